@@ -1,0 +1,45 @@
+#pragma once
+// The result code of every public operation of the drive library. The values are fixed:
+// they cross into the application (queued signals, result dialogs) and are compared by number.
+
+enum eReturnValues
+{
+    SUCCESS = 0,
+    FAILURE = 1,
+    NOT_SUPPORTED = 2,
+    COMMAND_FAILURE = 3,
+    IN_PROGRESS = 4,
+    ABORTED = 5,
+    BAD_PARAMETER = 6,
+    MEMORY_FAILURE = 7,
+    OS_PASSTHROUGH_FAILURE = 8,
+    LIBRARY_MISMATCH = 9,
+    FROZEN = 10,
+    PERMISSION_DENIED = 11,
+    FILE_OPEN_ERROR = 12,
+    WARNING_INCOMPLETE_RTFRS = 13,
+    COMMAND_TIMEOUT = 14,
+    WARNING_NOT_ALL_DEVICES_ENUMERATED = 15,
+    WARN_INVALID_CHECKSUM = 16,
+    OS_COMMAND_NOT_AVAILABLE = 17,
+    OS_COMMAND_BLOCKED = 18,
+    COMMAND_INTERRUPTED = 19,
+    VALIDATION_FAILURE = 20,
+    STRIP_HDR_FOOTER_FAILURE = 21,
+    PARSE_FAILURE = 22,
+    INVALID_LENGTH = 23,
+    ERROR_WRITING_FILE = 24,
+    TIMEOUT = 25,
+    OS_TIMEOUT_TOO_LARGE = 26,
+    PARSING_EXCEPTION_FAILURE = 27,
+    DIR_CREATION_FAILED = 28,
+    FILE_READ_ERROR = 29,
+    POWER_CYCLE_REQUIRED = 30,
+    DEVICE_ACCESS_DENIED = 31,
+    NOT_PARSED = 32,
+    MISSING_INFORMATION = 33,
+    TRUNCATED_FILE = 34,
+    INSECURE_PATH = 35,
+    UNKNOWN = 36,
+};
+
