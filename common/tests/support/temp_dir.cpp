@@ -155,6 +155,24 @@ std::string TempDir::make_Symlink(const std::string& relative, const std::string
     return link;
 }
 
+// Every directory of the chain lets other users pass, so tests that switch to another user reach it.
+static bool is_Chain_Traversable_By_Everyone(const std::string& path)
+{
+    std::string prefix;
+    size_t position = 0;
+    while (position != std::string::npos)
+    {
+        position = path.find('/', position + 1);
+        prefix = path.substr(0, position);
+        struct stat info {};
+        if (stat(prefix.empty() ? "/" : prefix.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string secure_Test_Base()
 {
     char cwd[4096];
@@ -163,12 +181,21 @@ std::string secure_Test_Base()
     {
         candidates.push_back(resolved_Directory(cwd));
     }
-    candidates.push_back(resolved_Directory(getenv("HOME")));
-    for (const std::string& candidate : candidates)
+    if (geteuid() == 0)
     {
-        if (!candidate.empty() && access(candidate.c_str(), W_OK | X_OK) == 0 && is_Chain_Secure(candidate))
+        // Root-owned and not world-writable on a normal system: a base that passes as root.
+        candidates.push_back(resolved_Directory("/run"));
+    }
+    candidates.push_back(resolved_Directory(getenv("HOME")));
+    for (bool needTraversable : {true, false})
+    {
+        for (const std::string& candidate : candidates)
         {
-            return candidate;
+            if (!candidate.empty() && access(candidate.c_str(), W_OK | X_OK) == 0 && is_Chain_Secure(candidate) &&
+                (!needTraversable || is_Chain_Traversable_By_Everyone(candidate)))
+            {
+                return candidate;
+            }
         }
     }
     return std::string();
