@@ -145,9 +145,10 @@ bool buffer_Holds(size_t bufferSize, size_t elementSize, size_t count)
     return count <= bufferSize / elementSize;
 }
 
-// Copy of up to length characters of text in which '/', '\\', control and non-ASCII bytes
-// become '_', so that a drive-supplied identifier can't leave the log directory.
-char* file_Name_Part(const char* text, size_t length)
+// Copy of up to length characters of a drive-supplied identifier or log name in which every byte
+// other than [A-Za-z0-9_-] becomes '_', so that a serial number can neither leave the log directory
+// nor put shell- or path-special characters into a file name. An extension may also hold dots.
+char* file_Name_Part(const char* text, size_t length, bool dotsAllowed = false)
 {
     size_t used = safe_strnlen(text, length);
     char* part = static_cast<char*>(safe_calloc(used + 1, sizeof(char)));
@@ -158,7 +159,9 @@ char* file_Name_Part(const char* text, size_t length)
     for (size_t i = 0; i < used; ++i)
     {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        part[i] = (c == '/' || c == '\\' || c < 0x20 || c >= 0x7F) ? '_' : static_cast<char>(c);
+        bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                    (dotsAllowed && c == '.');
+        part[i] = kept ? static_cast<char>(c) : '_';
     }
     return part;
 }
@@ -611,7 +614,7 @@ char* generate_Log_Name(int namingOption, const char* deviceIdentifier, size_t d
 
     char* id = haveId ? file_Name_Part(deviceIdentifier, deviceIdentifierLength) : strdup("unknown");
     char* name = logName != nullptr && logNameLength > 0 ? file_Name_Part(logName, logNameLength) : strdup("");
-    char* ext = logExt != nullptr && logExtLength > 0 ? file_Name_Part(logExt, logExtLength) : strdup("");
+    char* ext = logExt != nullptr && logExtLength > 0 ? file_Name_Part(logExt, logExtLength, true) : strdup("");
     char* suffix = nullptr;
     int suffixLength = -1;
     if (ext != nullptr)

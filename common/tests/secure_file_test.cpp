@@ -682,9 +682,10 @@ TEST_F(LogName, NamesFromTheirParts)
         {1, "", nullptr, "SMART", "bin", "(null)"},
         {3, "ZA1B2C3D", nullptr, "SMART", "bin", "(null)"},
         {-1, "ZA1B2C3D", nullptr, "SMART", "bin", "(null)"},
-        // A drive's identifier can't lead out of the directory or garble the name.
-        {0, "../../etc/x", "/var/log", "SMART", "bin", "/var/log/.._.._etc_x_SMART_" + stamp + ".bin"},
+        // A drive's identifier keeps only [A-Za-z0-9_-]: it can't lead out of the directory or garble the name.
+        {0, "../../etc/x", "/var/log", "SMART", "bin", "/var/log/______etc_x_SMART_" + stamp + ".bin"},
         {1, "A\\B\nC\x7f" "D\xe9", nullptr, nullptr, nullptr, "./A_B_C_D_"},
+        {1, "ZA1 B2:C3*$(rm)", nullptr, nullptr, nullptr, "./ZA1_B2_C3___rm_"},
         {1, "SN", nullptr, nullptr, "/../x", "./SN._.._x"},
     };
     for (const Case& c : cases)

@@ -1,0 +1,36 @@
+#pragma once
+// The one door between the Linux layer of the transport and the kernel. Every open, ioctl,
+// descriptor flag change, mapping, unmount and every read of /sys, /dev and /etc/mtab goes
+// through the installed interface. Only the Linux layer uses it; the production interface calls
+// the real functions, and tests install a simulated machine in its place.
+#include <cstddef>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+struct drevOsInterface
+{
+    virtual ~drevOsInterface() = default;
+    // Each member behaves as the libc function of the same name, errno included.
+    // open takes no mode: the Linux layer opens existing nodes and files only, never with O_CREAT.
+    virtual int open(const char* path, int flags) = 0;
+    virtual int close(int fd) = 0;
+    virtual int ioctl(int fd, unsigned long request, void* argument) = 0;
+    virtual int fcntl(int fd, int command, int argument) = 0;
+    virtual void* mmap(void* address, size_t length, int protection, int flags, int fd, off_t offset) = 0;
+    virtual int munmap(void* address, size_t length) = 0;
+    virtual int umount2(const char* target, int flags) = 0;
+    virtual int stat(const char* path, struct stat* info) = 0;
+    virtual int lstat(const char* path, struct stat* info) = 0;
+    virtual ssize_t readlink(const char* path, char* buffer, size_t size) = 0;
+    virtual int scandir(const char* directory, struct dirent*** entries, int (*filter)(const struct dirent*),
+                        int (*compare)(const struct dirent**, const struct dirent**)) = 0;
+    // The stream is read and closed with the ordinary stdio functions (fgets, fread, getmntent, fclose).
+    virtual FILE* fopen(const char* path, const char* mode) = 0;
+};
+
+// The interface in use: the real system unless a test installed another one.
+drevOsInterface* get_Os_Interface(void);
+// Installs an interface (null restores the real system) and returns the one it replaces.
+drevOsInterface* set_Os_Interface(drevOsInterface* os);

@@ -1,0 +1,12 @@
+#pragma once
+// The SCSI-to-NVMe translator: answers SCSI commands addressed to an NVMe drive with data and
+// sense data, so every SCSI-level service works on NVMe drives.
+#include "common_public.h"
+#include "return_codes.h"
+#include "scsi_io_context.h"
+
+// Translates one SCSI command. Without a sense buffer in the context the record's lastSenseData
+// is used. Drive-level errors travel in the sense data (fixed or descriptor format as the
+// record's descriptorSense flag says); an untranslated opcode answers ILLEGAL REQUEST, INVALID
+// COMMAND OPERATION CODE and NOT_SUPPORTED.
+eReturnValues sntl_Translate_SCSI_Command(tDevice* device, scsiIoContext* scsiIoCtx);

@@ -1,0 +1,195 @@
+// Media and interface predicates, transfer sizes, LBA alignment of an identified record and the
+// ATA data-structure checksum.
+#include "device_utils.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr uint32_t ASSUMED_LOGICAL_BLOCK_SIZE = 512; // when identification left the size 0
+
+uint16_t identify_Word(const tDevice* device, size_t word)
+{
+    const uint8_t* identify = device->driveInfo.identifyData.ataIdentify;
+    return static_cast<uint16_t>(identify[2 * word] | (identify[2 * word + 1] << 8));
+}
+
+// The identify-word tests of the ATA identification; local until that module exists.
+bool identify_Word_Valid(uint16_t word)
+{
+    return word != 0x0000 && word != 0xFFFF;
+}
+
+bool identify_Word_Valid_SATA(uint16_t word)
+{
+    return identify_Word_Valid(word) && (word & 0x0001) == 0;
+}
+
+uint32_t logical_Block_Size(const tDevice* device)
+{
+    return device->driveInfo.logicalBlockSize != 0 ? device->driveInfo.logicalBlockSize : ASSUMED_LOGICAL_BLOCK_SIZE;
+}
+
+bool is_Internal_Interface(eHostInterface interfaceType)
+{
+    return interfaceType >= IDE_INTERFACE && interfaceType <= NVME_INTERFACE;
+}
+
+bool is_External_Interface(eHostInterface interfaceType)
+{
+    return interfaceType >= USB_INTERFACE && interfaceType <= IEEE_1394_INTERFACE;
+}
+} // namespace
+
+bool is_SSD(const tDevice* device)
+{
+    if (device == nullptr)
+    {
+        return false;
+    }
+    return device->driveInfo.mediaType == MEDIA_SSD || device->driveInfo.mediaType == MEDIA_NVM;
+}
+
+bool is_SATA(const tDevice* device)
+{
+    if (device == nullptr)
+    {
+        return false;
+    }
+    return device->driveInfo.driveType == ATA_DRIVE && identify_Word_Valid_SATA(identify_Word(device, 76));
+}
+
+bool is_Sector_Size_Emulation_Active(const tDevice* device)
+{
+    if (device == nullptr)
+    {
+        return false;
+    }
+    return device->driveInfo.bridgeChildInfo.valid &&
+           device->driveInfo.logicalBlockSize != device->driveInfo.bridgeChildInfo.logicalBlockSize;
+}
+
+bool is_Removable_Media(const tDevice* device)
+{
+    if (device == nullptr)
+    {
+        return false;
+    }
+    const tDriveInfo& info = device->driveInfo;
+    bool removable = false;
+    if (info.interfaceType == IDE_INTERFACE)
+    {
+        const uint16_t word0 = identify_Word(device, 0);
+        removable = info.driveType == UNKNOWN_DRIVE || info.driveType == ATAPI_DRIVE || info.driveType == FLASH_DRIVE ||
+                    info.mediaType == MEDIA_SSM_FLASH || info.mediaType == MEDIA_OPTICAL ||
+                    info.mediaType == MEDIA_TAPE || info.mediaType == MEDIA_UNKNOWN ||
+                    (identify_Word_Valid(word0) && (word0 & 0x0080) != 0);
+    }
+    else if (info.interfaceType == SCSI_INTERFACE)
+    {
+        const uint8_t peripheralType = info.inquiryData[0] & 0x1F;
+        switch (peripheralType)
+        {
+        case 0x00:                                         // direct access
+        case 0x01:                                         // sequential access
+        case 0x0C:                                         // storage array
+        case 0x14:                                         // host-managed zoned
+            removable = (info.inquiryData[1] & 0x80) != 0; // RMB
+            break;
+        default:
+            removable = true;
+            break;
+        }
+    }
+    if (device->verbosity > VERBOSITY_COMMAND_NAMES)
+    {
+        printf("Calling from file : %s function : %s line : %li \n", __FILE__, "is_Removable_Media",
+               static_cast<long>(__LINE__));
+        fputs(removable ? "This is a Removable Media" : "This is not a Removable Media", stdout);
+    }
+    return removable;
+}
+
+uint32_t get_Sector_Count_For_Read_Write(const tDevice* device)
+{
+    if (device == nullptr)
+    {
+        return 64;
+    }
+    if (is_Internal_Interface(device->driveInfo.interfaceType))
+    {
+        return 65536 / logical_Block_Size(device);
+    }
+    if (is_External_Interface(device->driveInfo.interfaceType))
+    {
+        return 32768 / logical_Block_Size(device);
+    }
+    return 64;
+}
+
+uint32_t get_Sector_Count_For_512B_Based_XFers(const tDevice* device)
+{
+    if (device != nullptr && is_Internal_Interface(device->driveInfo.interfaceType))
+    {
+        return 128;
+    }
+    return 64;
+}
+
+uint32_t get_Sector_Count_For_4096B_Based_XFers(const tDevice* device)
+{
+    if (device != nullptr && is_Internal_Interface(device->driveInfo.interfaceType))
+    {
+        return 16;
+    }
+    return 8;
+}
+
+uint64_t align_LBA(const tDevice* device, uint64_t lba)
+{
+    if (device == nullptr || device->driveInfo.logicalBlockSize == 0)
+    {
+        return lba;
+    }
+    const uint16_t perPhysical =
+        static_cast<uint16_t>(device->driveInfo.physicalBlockSize / device->driveInfo.logicalBlockSize);
+    if (perPhysical <= 1)
+    {
+        return lba;
+    }
+    // LBA 0 sits blockAlignment logical blocks into its physical block, so physical blocks
+    // start at k * n - alignment. Rounding (lba + alignment) down keeps an already aligned LBA
+    // and never steps into the physical block before; the first, partial physical block starts
+    // at LBA 0. Split into quotient and remainder so that lba + alignment cannot overflow.
+    const uint64_t alignment = device->driveInfo.blockAlignment;
+    const uint64_t quotient = lba / perPhysical;
+    const uint64_t remainder = lba % perPhysical;
+    const uint64_t extraBlocks = (remainder + alignment) / perPhysical;
+    const uint64_t base = quotient * perPhysical;    // <= lba
+    const uint64_t step = extraBlocks * perPhysical; // <= remainder + alignment
+    if (step >= alignment)
+    {
+        return base + (step - alignment);
+    }
+    const uint64_t back = alignment - step;
+    return base >= back ? base - back : 0;
+}
+
+eReturnValues calculate_Checksum(uint8_t* pBuf, uint32_t blockSize)
+{
+    // The sum always covers 512 bytes and byte 511 is written, so a caller that names a smaller
+    // block has a buffer too small for it.
+    if (pBuf == nullptr || blockSize != 512)
+    {
+        return BAD_PARAMETER;
+    }
+    printf("%s: blksize %d, pBuf %p\n", "calculate_Checksum", static_cast<int>(blockSize), static_cast<void*>(pBuf));
+    uint8_t sum = 0;
+    for (size_t offset = 0; offset < 511; ++offset)
+    {
+        sum = static_cast<uint8_t>(sum + pBuf[offset]);
+    }
+    pBuf[511] = static_cast<uint8_t>(0x100 - sum);
+    printf("%s: counter %d\n", "calculate_Checksum", 511);
+    return SUCCESS;
+}

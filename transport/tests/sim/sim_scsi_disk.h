@@ -1,0 +1,205 @@
+#pragma once
+// A simulated SCSI direct-access logical unit (SPC-5 / SBC-4), byte for byte: standard INQUIRY and
+// VPD pages 00h, 80h, 83h, 89h, B0h, B1h, B2h; READ CAPACITY (10)/(16); TEST UNIT READY; REQUEST
+// SENSE; REPORT LUNS; REPORT SUPPORTED OPERATION CODES; MODE SENSE/SELECT (6)/(10); LOG
+// SENSE/SELECT; READ/WRITE in 6-, 10-, 12-, 16- and 32-byte form and VERIFY (10)/(12)/(16)/(32)
+// on a sparse medium; WRITE SAME (10)/(16)/(32); SYNCHRONIZE CACHE (10)/(16); START STOP UNIT.
+// Each command has one entry in the command table (CDB usage bits, handler); the same table
+// answers REPORT SUPPORTED OPERATION CODES and checks every CDB for bits the command does not use.
+#include "sim_medium.h"
+#include "sim_scsi_command.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// One designation descriptor of the Device Identification VPD page (83h).
+struct SimDesignator
+{
+    uint8_t protocolIdentifier = 0; // meaningful with piv
+    uint8_t codeSet = 1;            // 1 binary, 2 ASCII, 3 UTF-8
+    bool piv = false;
+    uint8_t association = 0;        // 0 logical unit, 1 target port, 2 target device
+    uint8_t type = 3;               // 0 vendor, 1 T10 vendor ID, 2 EUI-64, 3 NAA, 4 relative port
+    std::vector<uint8_t> identifier;
+
+    static SimDesignator naa(uint64_t wwn, uint8_t association = 0);
+    static SimDesignator sas_Naa(uint64_t sasAddress, uint8_t association); // PIV set, protocol SAS
+    static SimDesignator relative_Target_Port(uint16_t port, bool sas);
+    static SimDesignator t10_Vendor_Id(const std::string& text);
+    static SimDesignator vendor_Specific_Ascii(const std::string& text);
+};
+
+struct SimLogParameter
+{
+    uint16_t code = 0;
+    uint8_t control = 0x03;         // parameter control byte (format and linking in bits 1:0)
+    std::vector<uint8_t> value;
+};
+
+enum class SimPowerState
+{
+    active,
+    idle,
+    standby,
+    stopped,
+};
+
+struct SimScsiDiskConfig
+{
+    // Standard INQUIRY data.
+    uint8_t peripheralType = 0x00;
+    bool removable = false;
+    uint8_t version = 0x07;         // SPC-5
+    bool hisup = true;
+    bool cmdQue = true;
+    std::string vendor = "DREVSIM";
+    std::string product = "SIM SCSI DISK";
+    std::string revision = "0001";
+    std::string vendorSpecific;     // bytes 36-55
+    std::vector<uint16_t> versionDescriptors = {0x00C0, 0x05C0, 0x0600}; // SAM-5, SPC-5, SBC-4
+    uint8_t standardInquiryLength = 96;
+    // VPD pages, in the order of the supported-page list (00h first).
+    std::vector<uint8_t> vpdPages = {0x00, 0x80, 0x83, 0xB0, 0xB1, 0xB2};
+    std::string serial = "SIM0000001";
+    uint64_t wwn = 0x5000C50000000001ULL;
+    std::vector<SimDesignator> designators; // empty: one NAA designator of wwn
+    // ATA Information page (89h), for a unit that stands for an ATA drive behind SAT.
+    std::string satVendor = "linux   ";
+    std::string satProduct = "libata          ";
+    std::string satRevision = "3.00";
+    std::vector<uint8_t> ataIdentify; // 512 bytes of IDENTIFY DEVICE data
+    // Medium and capacity.
+    uint64_t maxLba = 1953525167;   // a 1 TB drive of 512-byte blocks
+    uint32_t logicalBlockSize = 512;
+    uint8_t physicalBlockExponent = 3; // logical blocks per physical block, as a power of two
+    uint16_t lowestAlignedLba = 0;
+    uint8_t protectionType = 0;     // 0 none, else type 1, 2 or 3 (formatted with protection)
+    uint8_t protectionIntervalExponent = 0;
+    bool thinProvisioned = false;   // LBPME; WRITE SAME with UNMAP deallocates
+    // Block Limits (B0h); 0 = no limit reported.
+    uint32_t maxTransferBlocks = 0;
+    uint32_t optimalTransferBlocks = 0;
+    uint64_t maxWriteSameBlocks = 0;
+    bool writeSameNonZero = false;  // WSNZ: WRITE SAME with 0 blocks is refused
+    // Block Device Characteristics (B1h).
+    uint16_t rotationRate = 7200;   // 1 = not rotating (SSD)
+    uint8_t productType = 0;
+    uint8_t formFactor = 2;         // 3.5 inch
+    // Mode pages, as page << 8 | subpage.
+    std::vector<uint16_t> modePages = {0x0100, 0x0800, 0x0A00, 0x0A01, 0x1A00, 0x1C00};
+    bool descriptorSense = false;   // D_SENSE at power-on
+    bool writeCache = true;
+    bool dpoFua = true;
+    uint16_t extendedSelfTestSeconds = 5400;
+    // Log pages, as page << 8 | subpage; 00h (and 00h/FFh) are built from this list.
+    std::vector<uint16_t> logPages = {0x0000, 0x0200, 0x0300, 0x0500, 0x0600, 0x0D00, 0x0E00, 0x1000, 0x2F00};
+    uint8_t temperature = 35;
+    // Command set.
+    std::set<uint8_t> unsupportedOpcodes; // answered ILLEGAL REQUEST, INVALID COMMAND OPERATION CODE
+    // REPORT SUPPORTED OPERATION CODES: bit n set = reporting option n is answered; without usage
+    // data a one-command answer is the 4-byte header alone (as libata gives it).
+    uint8_t reportOpcodesOptions = 0x0F;
+    bool reportOpcodesUsageData = true;
+    bool strictCdbChecks = true;    // a set bit the command does not use: INVALID FIELD IN CDB
+    unsigned lunCount = 1;
+    bool unitAttentionOnReset = false; // 29h/00h after an SG_SCSI_RESET reached the unit
+};
+
+class SimScsiDisk : public SimScsiLogicalUnit
+{
+  public:
+    explicit SimScsiDisk(const SimScsiDiskConfig& config);
+
+    void execute(SimScsiCommand& command) override;
+    bool descriptor_Sense() const override;
+    std::vector<uint8_t> standard_Inquiry() const override;
+    void reset(int kind) override;
+
+    const SimScsiDiskConfig& config() const { return config_; }
+    SimMedium& medium() { return medium_; }
+    SimPowerState power_State() const { return power_; }
+    // A unit attention reported on the next command (other than INQUIRY, REPORT LUNS, REQUEST SENSE).
+    void set_Unit_Attention(uint8_t asc, uint8_t ascq);
+    void set_Log_Parameters(uint8_t page, uint8_t subpage, std::vector<SimLogParameter> parameters);
+    // The current values of a mode page (empty when the page is not supported).
+    std::vector<uint8_t> mode_Page(uint8_t page, uint8_t subpage) const;
+    bool write_Cache_Enabled() const;
+
+  private:
+    using Handler = void (SimScsiDisk::*)(SimScsiCommand&);
+    struct CommandEntry
+    {
+        uint8_t opcode;
+        int serviceAction;           // -1: the opcode has none
+        std::vector<uint8_t> usage;  // CDB usage data; its size is the CDB length
+        Handler handler;
+        bool mediumAccess;           // refused while stopped
+        uint32_t timeoutSeconds;     // recommended time-out reported by REPORT SUPPORTED OPERATION CODES
+    };
+    struct ModePage
+    {
+        uint8_t page;
+        uint8_t subpage;
+        std::vector<uint8_t> current, saved, defaults, changeable;
+    };
+
+    void build_Command_Table();
+    const CommandEntry* find_Command(uint8_t opcode, int serviceAction) const;
+    bool has_Opcode(uint8_t opcode) const;
+    static int service_Action_Of(const std::vector<uint8_t>& cdb);
+
+    // Answers.
+    void fail(SimScsiCommand& command, const SimSenseSpec& sense);
+    void invalid_Field(SimScsiCommand& command, uint16_t byte, int bit = -1);
+    void invalid_Parameter(SimScsiCommand& command, uint16_t byte, int bit = -1);
+    void parameter_List_Length_Error(SimScsiCommand& command);
+    void lba_Out_Of_Range(SimScsiCommand& command);
+    void reply(SimScsiCommand& command, std::vector<uint8_t> data, uint32_t allocationLength);
+    bool take_Data_Out(SimScsiCommand& command, size_t needed);
+    SimSenseSpec state_Sense() const;
+
+    // One handler per command (or family of CDB sizes).
+    void cmd_Test_Unit_Ready(SimScsiCommand& command);
+    void cmd_Request_Sense(SimScsiCommand& command);
+    void cmd_Inquiry(SimScsiCommand& command);
+    void cmd_Read_Capacity_10(SimScsiCommand& command);
+    void cmd_Read_Capacity_16(SimScsiCommand& command);
+    void cmd_Report_Luns(SimScsiCommand& command);
+    void cmd_Report_Supported_Opcodes(SimScsiCommand& command);
+    void cmd_Mode_Sense(SimScsiCommand& command);
+    void cmd_Mode_Select(SimScsiCommand& command);
+    void cmd_Log_Sense(SimScsiCommand& command);
+    void cmd_Log_Select(SimScsiCommand& command);
+    void cmd_Read_Write_Verify(SimScsiCommand& command);
+    void cmd_Write_Same(SimScsiCommand& command);
+    void cmd_Synchronize_Cache(SimScsiCommand& command);
+    void cmd_Start_Stop_Unit(SimScsiCommand& command);
+
+    // Page builders.
+    std::vector<uint8_t> vpd_Page(uint8_t page) const;
+    std::vector<uint8_t> device_Identification() const;
+    void build_Mode_Pages();
+    ModePage* find_Mode_Page(uint8_t page, uint8_t subpage);
+    std::vector<uint8_t> mode_Page_Bytes(const ModePage& page, uint8_t pageControl) const;
+    void build_Log_Pages();
+    std::vector<uint8_t> log_Page_Bytes(uint8_t page, uint8_t subpage, uint16_t pointer, bool& known,
+                                        bool& pointerValid) const;
+
+    // Medium helpers.
+    uint32_t medium_Block_Bytes() const;
+    void protection_Information(uint64_t lba, const uint8_t* data, uint8_t* pi) const;
+
+    SimScsiDiskConfig config_;
+    SimMedium medium_;
+    std::vector<CommandEntry> commands_;
+    std::vector<ModePage> modePages_;
+    std::map<uint16_t, std::vector<SimLogParameter>> logPages_;
+    std::map<uint16_t, std::vector<SimLogParameter>> logDefaults_;
+    SimPowerState power_ = SimPowerState::active;
+    bool unitAttentionPending_ = false;
+    uint8_t unitAttentionAsc_ = 0;
+    uint8_t unitAttentionAscq_ = 0;
+};
