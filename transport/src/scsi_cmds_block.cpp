@@ -1,59 +1,14 @@
 // SBC write same, long, cache and block-management command builders.
 #include "scsi_cmds_block.h"
 
-#include <cstddef>
-#include <cstdio>
-
-#include "error_translation.h"
+#include "scsi_cmds_common.h"
 #include "scsi_helper.h"
 #include "sg_helper.h"
 
+using namespace scsi_cmds_detail;
+
 namespace
 {
-// Big-endian field of `width` bytes; higher bits of the value fall off.
-void put_Be(uint8_t* field, uint64_t value, size_t width)
-{
-    for (size_t i = 0; i < width; ++i)
-    {
-        field[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-    }
-}
-
-uint8_t flag(bool set, unsigned bit)
-{
-    return set ? static_cast<uint8_t>(1U << bit) : 0;
-}
-
-// Announces, sends and reports one command. A zero transfer length means no data phase at all,
-// so the OS layer never sees a direction without a buffer.
-eReturnValues send_Command(tDevice* device,
-                           const char* announce,
-                           const char* name,
-                           const uint8_t* cdb,
-                           uint32_t cdbLength,
-                           uint8_t* data,
-                           uint32_t dataSize,
-                           eDataDirection direction,
-                           uint32_t timeoutSeconds)
-{
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        printf("%s\n", announce);
-    }
-    if (dataSize == 0)
-    {
-        data = nullptr;
-        direction = XFER_NO_DATA;
-    }
-    eReturnValues ret = scsi_Send_Cdb(device, cdb, cdbLength, data, dataSize, direction,
-                                      device->driveInfo.lastSenseData, SENSE_DATA_SIZE, timeoutSeconds);
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
-}
-
 // Byte 1 of WRITE SAME (16), and byte 10 of WRITE SAME (32).
 uint8_t write_Same_Flags(uint8_t wrprotect, bool anchor, bool unmap, bool noDataOut)
 {
@@ -86,8 +41,9 @@ eReturnValues scsi_Write_Same_10(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 4);
     cdb[6] = groupNumber & 0x0F;
     put_Be(&cdb[7], numberOfLogicalBlocks, 2);
-    return send_Command(device, "Sending SCSI Write Same 10", "Write Same 10", cdb, sizeof(cdb), ptrData, dataSize,
-                        XFER_DATA_OUT, scsi_No_Limit_Timeout_Seconds());
+    announce(device, "Sending SCSI Write Same 10");
+    return send_And_Report(device, "Write Same 10", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT,
+                           scsi_No_Limit_Timeout_Seconds());
 }
 
 eReturnValues scsi_Write_Same_16(tDevice* device,
@@ -111,8 +67,9 @@ eReturnValues scsi_Write_Same_16(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], numberOfLogicalBlocks, 4);
     cdb[14] = groupNumber & 0x0F;
-    return send_Command(device, "Sending SCSI Write Same 16", "Write Same 16", cdb, sizeof(cdb), ptrData,
-                        noDataOut ? 0 : dataSize, XFER_DATA_OUT, scsi_No_Limit_Timeout_Seconds());
+    announce(device, "Sending SCSI Write Same 16");
+    return send_And_Report(device, "Write Same 16", cdb, sizeof(cdb), ptrData, noDataOut ? 0 : dataSize, XFER_DATA_OUT,
+                           scsi_No_Limit_Timeout_Seconds());
 }
 
 eReturnValues scsi_Write_Same_32(tDevice* device,
@@ -144,8 +101,9 @@ eReturnValues scsi_Write_Same_32(tDevice* device,
     put_Be(&cdb[24], expectedLogicalBlockAppTag, 2);
     put_Be(&cdb[26], logicalBlockAppTagMask, 2);
     put_Be(&cdb[28], numberOfLogicalBlocks, 4);
-    return send_Command(device, "Sending SCSI Write Same 32", "Write Same 32", cdb, sizeof(cdb), ptrData,
-                        noDataOut ? 0 : dataSize, XFER_DATA_OUT, scsi_No_Limit_Timeout_Seconds());
+    announce(device, "Sending SCSI Write Same 32");
+    return send_And_Report(device, "Write Same 32", cdb, sizeof(cdb), ptrData, noDataOut ? 0 : dataSize, XFER_DATA_OUT,
+                           scsi_No_Limit_Timeout_Seconds());
 }
 
 eReturnValues scsi_Read_Long_10(tDevice* device,
@@ -164,8 +122,8 @@ eReturnValues scsi_Read_Long_10(tDevice* device,
     cdb[1] = static_cast<uint8_t>(flag(physicalBlock, 2) | flag(correctBit, 1));
     put_Be(&cdb[2], logicalBlockAddress, 4);
     put_Be(&cdb[7], byteTransferLength, 2);
-    return send_Command(device, "Sending SCSI Read Long 10", "Read Long 10", cdb, sizeof(cdb), ptrData,
-                        byteTransferLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Read Long 10");
+    return send_And_Report(device, "Read Long 10", cdb, sizeof(cdb), ptrData, byteTransferLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_Long_16(tDevice* device,
@@ -185,8 +143,8 @@ eReturnValues scsi_Read_Long_16(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[12], byteTransferLength, 2);
     cdb[14] = static_cast<uint8_t>(flag(physicalBlock, 1) | flag(correctBit, 0));
-    return send_Command(device, "Sending SCSI Read Long 16", "Read Long 16", cdb, sizeof(cdb), ptrData,
-                        byteTransferLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Read Long 16");
+    return send_And_Report(device, "Read Long 16", cdb, sizeof(cdb), ptrData, byteTransferLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Write_Long_10(tDevice* device,
@@ -206,9 +164,9 @@ eReturnValues scsi_Write_Long_10(tDevice* device,
     cdb[1] = static_cast<uint8_t>(flag(correctionDisabled, 7) | flag(writeUncorrectable, 6) | flag(physicalBlock, 5));
     put_Be(&cdb[2], logicalBlockAddress, 4);
     put_Be(&cdb[7], byteTransferLength, 2);
-    return send_Command(device, "Sending SCSI Write Long 10", "Write Long 10", cdb, sizeof(cdb), ptrData,
-                        ptrData != nullptr ? byteTransferLength : 0, XFER_DATA_OUT,
-                        SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Write Long 10");
+    return send_And_Report(device, "Write Long 10", cdb, sizeof(cdb), ptrData,
+                           ptrData != nullptr ? byteTransferLength : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_Long_16(tDevice* device,
@@ -229,9 +187,9 @@ eReturnValues scsi_Write_Long_16(tDevice* device,
                                   0x11); // service action WRITE LONG (16)
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[12], byteTransferLength, 2);
-    return send_Command(device, "Sending SCSI Write Long 16", "Write Long 16", cdb, sizeof(cdb), ptrData,
-                        ptrData != nullptr ? byteTransferLength : 0, XFER_DATA_OUT,
-                        SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Write Long 16");
+    return send_And_Report(device, "Write Long 16", cdb, sizeof(cdb), ptrData,
+                           ptrData != nullptr ? byteTransferLength : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Synchronize_Cache_10(tDevice* device,
@@ -250,8 +208,8 @@ eReturnValues scsi_Synchronize_Cache_10(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 4);
     cdb[6] = groupNumber & 0x1F;
     put_Be(&cdb[7], numberOfLogicalBlocks, 2);
-    return send_Command(device, "Sending SCSI Synchronize Cache 10", "Synchronize Cache 10", cdb, sizeof(cdb),
-                        nullptr, 0, XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Synchronize Cache 10");
+    return send_And_Report(device, "Synchronize Cache 10", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
 eReturnValues scsi_Synchronize_Cache_16(tDevice* device,
@@ -270,8 +228,8 @@ eReturnValues scsi_Synchronize_Cache_16(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], numberOfLogicalBlocks, 4);
     cdb[14] = groupNumber & 0x3F;
-    return send_Command(device, "Sending SCSI Synchronize Cache 16", "Synchronize Cache 16", cdb, sizeof(cdb),
-                        nullptr, 0, XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Synchronize Cache 16");
+    return send_And_Report(device, "Synchronize Cache 16", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
 eReturnValues scsi_Prefetch_10(tDevice* device,
@@ -290,8 +248,8 @@ eReturnValues scsi_Prefetch_10(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 4);
     cdb[6] = groupNumber & 0x3F;
     put_Be(&cdb[7], prefetchLength, 2);
-    return send_Command(device, "Sending SCSI Pre-Fetch 10", "Pre-Fetch 10", cdb, sizeof(cdb), nullptr, 0,
-                        XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Pre-Fetch 10");
+    return send_And_Report(device, "Pre-Fetch 10", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
 eReturnValues scsi_Prefetch_16(tDevice* device,
@@ -310,8 +268,8 @@ eReturnValues scsi_Prefetch_16(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], prefetchLength, 4);
     cdb[14] = groupNumber & 0x3F;
-    return send_Command(device, "Sending SCSI Pre-Fetch 16", "Pre-Fetch 16", cdb, sizeof(cdb), nullptr, 0,
-                        XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Pre-Fetch 16");
+    return send_And_Report(device, "Pre-Fetch 16", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
 eReturnValues scsi_Unmap(tDevice* device, bool anchor, uint8_t groupNumber, uint16_t parameterListLength, uint8_t* ptrData)
@@ -325,8 +283,8 @@ eReturnValues scsi_Unmap(tDevice* device, bool anchor, uint8_t groupNumber, uint
     cdb[1] = flag(anchor, 0);
     cdb[6] = groupNumber & 0x3F;
     put_Be(&cdb[7], parameterListLength, 2);
-    return send_Command(device, "Sending SCSI Unmap", "Unmap", cdb, sizeof(cdb), ptrData, parameterListLength,
-                        XFER_DATA_OUT, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Unmap");
+    return send_And_Report(device, "Unmap", cdb, sizeof(cdb), ptrData, parameterListLength, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Get_Lba_Status(tDevice* device, uint64_t logicalBlockAddress, uint32_t allocationLength, uint8_t* ptrData)
@@ -340,8 +298,8 @@ eReturnValues scsi_Get_Lba_Status(tDevice* device, uint64_t logicalBlockAddress,
     cdb[1] = 0x12; // service action GET LBA STATUS
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], allocationLength, 4);
-    return send_Command(device, "Sending SCSI Get LBA Status", "Get LBA Status", cdb, sizeof(cdb), ptrData,
-                        allocationLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Get LBA Status");
+    return send_And_Report(device, "Get LBA Status", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Reassign_Blocks(tDevice* device, bool longLBA, bool longList, uint32_t dataSize, uint8_t* ptrData)
@@ -353,8 +311,8 @@ eReturnValues scsi_Reassign_Blocks(tDevice* device, bool longLBA, bool longList,
     uint8_t cdb[6] = {};
     cdb[0] = 0x07;
     cdb[1] = static_cast<uint8_t>(flag(longLBA, 1) | flag(longList, 0));
-    return send_Command(device, "Sending SCSI Reassign Blocks", "Reassign Blocks", cdb, sizeof(cdb), ptrData, dataSize,
-                        XFER_DATA_OUT, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Reassign Blocks");
+    return send_And_Report(device, "Reassign Blocks", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Read_Defect_Data_10(tDevice* device,
@@ -372,8 +330,8 @@ eReturnValues scsi_Read_Defect_Data_10(tDevice* device,
     cdb[0] = 0x37;
     cdb[2] = static_cast<uint8_t>(flag(primaryList, 4) | flag(grownList, 3) | (defectListFormat & 0x07));
     put_Be(&cdb[7], allocationLength, 2);
-    return send_Command(device, "Sending SCSI Read Defect Data 10", "Read Defect Data 10", cdb, sizeof(cdb), ptrData,
-                        allocationLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Read Defect Data 10");
+    return send_And_Report(device, "Read Defect Data 10", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_Defect_Data_12(tDevice* device,
@@ -393,8 +351,8 @@ eReturnValues scsi_Read_Defect_Data_12(tDevice* device,
     cdb[1] = static_cast<uint8_t>(flag(primaryList, 4) | flag(grownList, 3) | (defectListFormat & 0x07));
     put_Be(&cdb[2], addressDescriptorIndex, 4);
     put_Be(&cdb[6], allocationLength, 4);
-    return send_Command(device, "Sending SCSI Read Defect Data 12", "Read Defect Data 12", cdb, sizeof(cdb), ptrData,
-                        allocationLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Read Defect Data 12");
+    return send_And_Report(device, "Read Defect Data 12", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Report_Referrals(tDevice* device,
@@ -413,8 +371,8 @@ eReturnValues scsi_Report_Referrals(tDevice* device,
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], allocationLength, 4);
     cdb[14] = flag(oneSegment, 0);
-    return send_Command(device, "Sending SCSI Report Referrals", "Report Referrals", cdb, sizeof(cdb), ptrData,
-                        allocationLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Report Referrals");
+    return send_And_Report(device, "Report Referrals", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Start_Stop_Unit(tDevice* device,
@@ -435,8 +393,9 @@ eReturnValues scsi_Start_Stop_Unit(tDevice* device,
     cdb[3] = powerConditionModifier & 0x0F;
     cdb[4] = static_cast<uint8_t>(((powerCondition & 0x0FU) << 4) | flag(noFlush, 2) | flag(loadEject, 1) |
                                   flag(start, 0));
-    return send_Command(device, "Sending SCSI Start Stop Unit", "Start Stop Unit", cdb, sizeof(cdb), nullptr, 0,
-                        XFER_NO_DATA, SCSI_START_STOP_UNIT_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Start Stop Unit");
+    return send_And_Report(device, "Start Stop Unit", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA,
+                           SCSI_START_STOP_UNIT_TIMEOUT_SECONDS);
 }
 
 eReturnValues scsi_Prevent_Allow_Medium_Removal(tDevice* device, uint8_t prevent)
@@ -448,8 +407,8 @@ eReturnValues scsi_Prevent_Allow_Medium_Removal(tDevice* device, uint8_t prevent
     uint8_t cdb[6] = {};
     cdb[0] = 0x1E;
     cdb[4] = prevent & 0x03;
-    return send_Command(device, "Sending SCSI Prevent Allow Medium Removal", "Prevent Allow Medium Removal", cdb,
-                        sizeof(cdb), nullptr, 0, XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Prevent Allow Medium Removal");
+    return send_And_Report(device, "Prevent Allow Medium Removal", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
 eReturnValues scsi_Rezero_Unit(tDevice* device)
@@ -460,6 +419,6 @@ eReturnValues scsi_Rezero_Unit(tDevice* device)
     }
     uint8_t cdb[6] = {};
     cdb[0] = 0x01;
-    return send_Command(device, "Sending SCSI Rezero Unit", "Rezero Unit", cdb, sizeof(cdb), nullptr, 0,
-                        XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Rezero Unit");
+    return send_And_Report(device, "Rezero Unit", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }

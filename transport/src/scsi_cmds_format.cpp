@@ -1,66 +1,17 @@
 // SCSI sanitize, format, security protocol, diagnostic and buffer command builders.
 #include "scsi_cmds_format.h"
 
-#include <cstddef>
 #include <cstdio>
 
-#include "error_translation.h"
 #include "memory_safety.h"
+#include "scsi_cmds_common.h"
 #include "scsi_helper.h"
+
+using namespace scsi_cmds_detail;
 
 namespace
 {
-// Big-endian field of `width` bytes; higher bits of the value fall off.
-void put_Be(uint8_t* field, uint64_t value, size_t width)
-{
-    for (size_t i = 0; i < width; ++i)
-    {
-        field[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-    }
-}
-
-uint8_t flag(bool set, unsigned bit)
-{
-    return set ? static_cast<uint8_t>(1U << bit) : 0;
-}
-
 constexpr uint32_t MAX_24BIT = 0x00FFFFFF;
-
-void announce(const tDevice* device, const char* text)
-{
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        printf("%s\n", text);
-    }
-}
-
-// Sends one command and prints its return-code line. A zero transfer length means no data phase
-// at all, so the OS layer never sees a direction without a buffer.
-eReturnValues send_And_Report(tDevice* device,
-                              const char* name,
-                              const uint8_t* cdb,
-                              uint32_t cdbLength,
-                              uint8_t* data,
-                              uint32_t dataSize,
-                              eDataDirection direction,
-                              uint32_t timeoutSeconds,
-                              bool firstSegment = false,
-                              bool lastSegment = false)
-{
-    if (dataSize == 0)
-    {
-        data = nullptr;
-        direction = XFER_NO_DATA;
-    }
-    eReturnValues ret = scsi_Send_Cdb_Int(device, cdb, cdbLength, data, dataSize, direction,
-                                          device->driveInfo.lastSenseData, SENSE_DATA_SIZE, timeoutSeconds,
-                                          firstSegment, lastSegment);
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
-}
 
 // The byte count the OS moves for a SECURITY PROTOCOL length; false when it does not fit.
 bool security_Transfer_Bytes(bool inc512, uint32_t length, uint32_t& bytes)
@@ -126,7 +77,7 @@ eReturnValues scsi_Sanitize_Cmd(tDevice* device,
     // Only the overwrite service action carries a parameter list.
     const bool overwrite = (serviceAction & 0x1FU) == SCSI_SANITIZE_OVERWRITE;
     return send_And_Report(device, "Sanitize", cdb, sizeof(cdb), ptrData, overwrite ? parameterListLength : 0,
-                           XFER_DATA_OUT, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Sanitize_Block_Erase(tDevice* device, bool allowUnrestrictedSanitizeExit, bool immediate, bool znr)
@@ -297,7 +248,7 @@ eReturnValues scsi_Receive_Diagnostic_Results(tDevice* device,
     {
         return BAD_PARAMETER;
     }
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
+    if (names_Command(device))
     {
         printf("Sending SCSI Receive Diagnostic Results, page code = 0x%02X\n", pageCode);
     }
@@ -329,8 +280,7 @@ eReturnValues scsi_Read_Buffer(tDevice* device,
     cdb[2] = bufferID;
     put_Be(&cdb[3], bufferOffset, 3);
     put_Be(&cdb[6], length, 3);
-    return send_And_Report(device, "Read Buffer", cdb, sizeof(cdb), ptrData, length, XFER_DATA_IN,
-                           SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    return send_And_Report(device, "Read Buffer", cdb, sizeof(cdb), ptrData, length, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_Buffer_16(tDevice* device,
@@ -352,8 +302,7 @@ eReturnValues scsi_Read_Buffer_16(tDevice* device,
     put_Be(&cdb[2], bufferOffset, 8);
     put_Be(&cdb[10], allocationLength, 4);
     cdb[14] = bufferID;
-    return send_And_Report(device, "Read Buffer 16", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN,
-                           SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    return send_And_Report(device, "Read Buffer 16", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Write_Buffer(tDevice* device,
@@ -381,6 +330,7 @@ eReturnValues scsi_Write_Buffer(tDevice* device,
     put_Be(&cdb[3], bufferOffset, 3);
     put_Be(&cdb[6], length, 3);
     return send_And_Report(device, "Write Buffer", cdb, sizeof(cdb), ptrData, ptrData != nullptr ? length : 0,
-                           XFER_DATA_OUT, timeoutSeconds == 0 ? SCSI_WRITE_BUFFER_DEFAULT_TIMEOUT_SECONDS : timeoutSeconds,
+                           XFER_DATA_OUT,
+                           timeoutSeconds == 0 ? SCSI_WRITE_BUFFER_DEFAULT_TIMEOUT_SECONDS : timeoutSeconds,
                            firstSegment, lastSegment);
 }

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "error_translation.h"
+#include "scsi_cmds_common.h"
 #include "scsi_helper.h"
+
+using namespace scsi_cmds_detail;
 
 namespace
 {
@@ -26,56 +28,6 @@ constexpr uint8_t SA_READ_MEDIA_SERIAL_NUMBER = 0x01;
 constexpr uint32_t REQUEST_SENSE_MAX_ALLOCATION = 252;
 // Failures without the supported-page list before a device is taken to have no VPD pages.
 constexpr uint8_t VPD_FAILURES_BEFORE_NO_VPD = 4;
-
-void put_Be(uint8_t* at, uint64_t value, unsigned width)
-{
-    for (unsigned i = 0; i < width; ++i)
-        at[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-}
-
-void saturating_Increment(uint8_t& counter)
-{
-    if (counter < UINT8_MAX)
-        ++counter;
-}
-
-bool names_Command(tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-void print_Result(tDevice* device, const char* name, eReturnValues ret)
-{
-    if (names_Command(device))
-        print_Return_Enum(name, ret);
-}
-
-// The builders' common send: the record's own sense buffer and the default time-out. A zero
-// length means no data phase at all, whatever buffer the caller passed.
-eReturnValues send_Cdb(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, uint8_t* data, uint32_t dataLength,
-                       eDataDirection direction)
-{
-    if (dataLength == 0)
-    {
-        data = nullptr;
-        direction = XFER_NO_DATA;
-    }
-    return scsi_Send_Cdb(device, cdb, cdbLength, data, dataLength, direction, device->driveInfo.lastSenseData,
-                         static_cast<uint32_t>(SENSE_DATA_SIZE), SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
-}
-
-// The decoded sense data of the command just sent.
-void decode_Last_Sense(tDevice* device, senseFields& fields)
-{
-    memset(&fields, 0, sizeof(fields));
-    get_Sense_Data_Fields(device->driveInfo.lastSenseData, static_cast<uint32_t>(SENSE_DATA_SIZE), &fields);
-}
-
-bool has_Field_Pointer(const senseFields& fields)
-{
-    return fields.senseKeySpecificInformation.senseKeySpecificValid &&
-           fields.senseKeySpecificInformation.type == SENSE_KEY_SPECIFIC_FIELD_POINTER;
-}
 
 bool is_Illegal_Request(const senseFields& fields, uint8_t asc, uint8_t ascq)
 {
@@ -219,36 +171,30 @@ eReturnValues scsi_Read_Capacity_10(tDevice* device, uint8_t* pdata, uint16_t da
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Read Capacity 10 command\n");
+    announce(device, "Sending SCSI Read Capacity 10 command");
     uint8_t cdb[10] = {};
     cdb[0] = OP_READ_CAPACITY_10;
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), pdata, pdata != nullptr ? dataLength : 0, XFER_DATA_IN);
-    print_Result(device, "Read Capacity 10", ret);
-    return ret;
+    return send_And_Report(device, "Read Capacity 10", cdb, sizeof(cdb), pdata, pdata != nullptr ? dataLength : 0,
+                           XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_Capacity_16(tDevice* device, uint8_t* pdata, uint32_t allocationLength)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Read Capacity 16 command\n");
+    announce(device, "Sending SCSI Read Capacity 16 command");
     uint8_t cdb[16] = {};
     cdb[0] = OP_SERVICE_ACTION_IN_16;
     cdb[1] = SA_READ_CAPACITY_16;
     put_Be(&cdb[10], allocationLength, 4);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), pdata, allocationLength, XFER_DATA_IN);
-    print_Result(device, "Read Capacity 16", ret);
-    return ret;
+    return send_And_Report(device, "Read Capacity 16", cdb, sizeof(cdb), pdata, allocationLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Test_Unit_Ready(tDevice* device, scsiStatus* returnStatus)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Test Unit Ready\n");
+    announce(device, "Sending SCSI Test Unit Ready");
     uint8_t cdb[6] = {};
     cdb[0] = OP_TEST_UNIT_READY;
     eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
@@ -266,32 +212,26 @@ eReturnValues scsi_Request_Sense_Cmd(tDevice* device, bool descriptorBit, uint8_
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Request Sense Command\n");
+    announce(device, "Sending SCSI Request Sense Command");
     if (pdata == nullptr)
         return BAD_PARAMETER;
     uint8_t cdb[6] = {};
     cdb[0] = OP_REQUEST_SENSE;
     cdb[1] = descriptorBit ? 0x01 : 0x00;
     cdb[4] = static_cast<uint8_t>(dataSize < REQUEST_SENSE_MAX_ALLOCATION ? dataSize : REQUEST_SENSE_MAX_ALLOCATION);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), pdata, dataSize, XFER_DATA_IN);
-    print_Result(device, "Request Sense", ret);
-    return ret;
+    return send_And_Report(device, "Request Sense", cdb, sizeof(cdb), pdata, dataSize, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Report_Luns(tDevice* device, uint8_t selectReport, uint32_t allocationLength, uint8_t* ptrData)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Report LUNs\n");
+    announce(device, "Sending SCSI Report LUNs");
     uint8_t cdb[12] = {};
     cdb[0] = OP_REPORT_LUNS;
     cdb[2] = selectReport;
     put_Be(&cdb[6], allocationLength, 4);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
-    print_Result(device, "Report LUNs", ret);
-    return ret;
+    return send_And_Report(device, "Report LUNs", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Report_Supported_Operation_Codes(tDevice* device, bool rctd, uint8_t reportingOptions,
@@ -301,8 +241,7 @@ eReturnValues scsi_Report_Supported_Operation_Codes(tDevice* device, bool rctd, 
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Requesting SCSI Supported Op Codes\n");
+    announce(device, "Requesting SCSI Supported Op Codes");
     uint8_t cdb[12] = {};
     cdb[0] = OP_MAINTENANCE_IN;
     cdb[1] = SA_REPORT_SUPPORTED_OPERATION_CODES;
@@ -310,8 +249,8 @@ eReturnValues scsi_Report_Supported_Operation_Codes(tDevice* device, bool rctd, 
     cdb[3] = requestedOperationCode;
     put_Be(&cdb[4], requestedServiceAction, 2);
     put_Be(&cdb[6], allocationLength, 4);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
-    print_Result(device, "Supported Op Codes", ret);
+    eReturnValues ret =
+        send_And_Report(device, "Supported Op Codes", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
     if (ret != SUCCESS)
         learn_From_Supported_Opcodes(device, rctd, static_cast<uint8_t>(reportingOptions & 0x07));
     return ret;
@@ -321,13 +260,11 @@ eReturnValues scsi_Read_Media_Serial_Number(tDevice* device, uint32_t allocation
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Read Media Serial Number\n");
+    announce(device, "Sending SCSI Read Media Serial Number");
     uint8_t cdb[12] = {};
     cdb[0] = OP_SERVICE_ACTION_IN_12;
     cdb[1] = SA_READ_MEDIA_SERIAL_NUMBER;
     put_Be(&cdb[6], allocationLength, 4);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
-    print_Result(device, "Read Media Serial Number", ret);
-    return ret;
+    return send_And_Report(device, "Read Media Serial Number", cdb, sizeof(cdb), ptrData, allocationLength,
+                           XFER_DATA_IN);
 }

@@ -1,63 +1,17 @@
 // SPC maintenance, persistent reservation and attribute command builders.
 #include "scsi_cmds_maint.h"
 
-#include <cstddef>
 #include <cstdio>
 
-#include "error_translation.h"
+#include "scsi_cmds_common.h"
 #include "scsi_helper.h"
+
+using namespace scsi_cmds_detail;
 
 namespace
 {
 constexpr uint8_t MAINTENANCE_IN = 0xA3;
 constexpr uint8_t MAINTENANCE_OUT = 0xA4;
-
-// Big-endian field of `width` bytes; higher bits of the value fall off.
-void put_Be(uint8_t* field, uint64_t value, size_t width)
-{
-    for (size_t i = 0; i < width; ++i)
-    {
-        field[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-    }
-}
-
-uint8_t flag(bool set, unsigned bit)
-{
-    return set ? static_cast<uint8_t>(1U << bit) : 0;
-}
-
-void announce(const tDevice* device, const char* text)
-{
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        printf("%s\n", text);
-    }
-}
-
-// Sends one command and prints its return-code line. A zero transfer length means no data phase
-// at all, so the OS layer never sees a direction without a buffer.
-eReturnValues send_And_Report(tDevice* device,
-                              const char* name,
-                              const uint8_t* cdb,
-                              uint32_t cdbLength,
-                              uint8_t* data,
-                              uint32_t dataSize,
-                              eDataDirection direction)
-{
-    if (dataSize == 0)
-    {
-        data = nullptr;
-        direction = XFER_NO_DATA;
-    }
-    eReturnValues ret = scsi_Send_Cdb(device, cdb, cdbLength, data, dataSize, direction,
-                                      device->driveInfo.lastSenseData, SENSE_DATA_SIZE,
-                                      SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
-}
 
 // The 12-byte MAINTENANCE IN/OUT CDB with its length in bytes 6-9.
 void maintenance_Cdb(uint8_t (&cdb)[12], uint8_t opcode, uint8_t serviceAction, uint32_t length)
@@ -254,7 +208,7 @@ eReturnValues scsi_Persistent_Reserve_In(tDevice* device,
     cdb[0] = 0x5E;
     cdb[1] = serviceAction & 0x1F;
     put_Be(&cdb[7], allocationLength, 2);
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
+    if (names_Command(device))
     {
         printf("Sending SCSI Persistent Reserve In - %u\n", static_cast<unsigned>(cdb[1]));
     }
@@ -278,7 +232,7 @@ eReturnValues scsi_Persistent_Reserve_Out(tDevice* device,
     cdb[1] = serviceAction & 0x1F;
     cdb[2] = static_cast<uint8_t>(((scope & 0x0FU) << 4) | (type & 0x0FU));
     put_Be(&cdb[5], parameterListLength, 4);
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
+    if (names_Command(device))
     {
         printf("Sending SCSI Persistent Reserve Out - %u\n", static_cast<unsigned>(cdb[1]));
     }

@@ -3,10 +3,11 @@
 #include "scsi_cmds_pages.h"
 
 #include <cstdio>
-#include <cstring>
 
-#include "error_translation.h"
+#include "scsi_cmds_common.h"
 #include "scsi_helper.h"
+
+using namespace scsi_cmds_detail;
 
 namespace
 {
@@ -24,47 +25,10 @@ constexpr uint16_t SUBPAGE_CDB_BYTE = 3;
 constexpr uint8_t LOG_INVALID_FIELDS_BEFORE_NO_PAGES = 4;
 constexpr uint8_t MODE_INVALID_FIELDS_BEFORE_NO_PAGES = 7;
 
-void put_Be(uint8_t* at, uint64_t value, unsigned width)
-{
-    for (unsigned i = 0; i < width; ++i)
-        at[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-}
-
-void saturating_Increment(uint8_t& counter)
-{
-    if (counter < UINT8_MAX)
-        ++counter;
-}
-
-bool names_Command(tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-void print_Result(tDevice* device, const char* name, eReturnValues ret)
-{
-    if (names_Command(device))
-        print_Return_Enum(name, ret);
-}
-
 // Page control in bits 7:6, page code in bits 5:0.
 uint8_t page_Byte(uint32_t pageControl, uint8_t pageCode)
 {
     return static_cast<uint8_t>(((pageControl & 0x03) << 6) | (pageCode & 0x3F));
-}
-
-// The builders' common send: the record's own sense buffer and the default time-out. A zero
-// length means no data phase at all, whatever buffer the caller passed.
-eReturnValues send_Cdb(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, uint8_t* data, uint32_t dataLength,
-                       eDataDirection direction)
-{
-    if (dataLength == 0)
-    {
-        data = nullptr;
-        direction = XFER_NO_DATA;
-    }
-    return scsi_Send_Cdb(device, cdb, cdbLength, data, dataLength, direction, device->driveInfo.lastSenseData,
-                         static_cast<uint32_t>(SENSE_DATA_SIZE), SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
 }
 
 // How a failed sense command was rejected, as far as the learning cares.
@@ -80,18 +44,17 @@ enum class Rejection
 Rejection classify_Last_Sense(tDevice* device)
 {
     senseFields fields;
-    memset(&fields, 0, sizeof(fields));
-    get_Sense_Data_Fields(device->driveInfo.lastSenseData, static_cast<uint32_t>(SENSE_DATA_SIZE), &fields);
+    decode_Last_Sense(device, fields);
     if (!fields.validStructure || fields.senseKey != SENSE_KEY_ILLEGAL_REQUEST)
         return Rejection::unusable;
     if (fields.asc == 0x20 && fields.ascq == 0x00)
         return Rejection::invalidOpcode;
     if (fields.asc != 0x24 || fields.ascq != 0x00)
         return Rejection::unusable;
-    const senseKeySpecificInfo& specific = fields.senseKeySpecificInformation;
-    if (!specific.senseKeySpecificValid || specific.type != SENSE_KEY_SPECIFIC_FIELD_POINTER)
+    if (!has_Field_Pointer(fields))
         return Rejection::invalidFieldNoPointer;
-    if (specific.field.cdbOrData && specific.field.fieldPointer == SUBPAGE_CDB_BYTE)
+    const senseKeySpecificFieldPointer& pointer = fields.senseKeySpecificInformation.field;
+    if (pointer.cdbOrData && pointer.fieldPointer == SUBPAGE_CDB_BYTE)
         return Rejection::invalidFieldAtSubpage;
     return Rejection::invalidFieldElsewhere;
 }
@@ -217,8 +180,8 @@ eReturnValues scsi_Log_Sense_Cmd(tDevice* device, bool saveParameters, uint8_t p
     cdb[3] = subpageCode;
     put_Be(&cdb[5], paramPointer, 2);
     put_Be(&cdb[7], allocationLength, 2);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
-    print_Result(device, "Log Sense", ret);
+    eReturnValues ret =
+        send_And_Report(device, "Log Sense", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
     learn_From_Log_Sense(device, static_cast<uint8_t>(pageCode & 0x3F), subpageCode, ret);
     return ret;
 }
@@ -237,10 +200,8 @@ eReturnValues scsi_Log_Select_Cmd(tDevice* device, bool pcr, bool sp, uint8_t pa
     cdb[2] = page_Byte(pageControl, pageCode);
     cdb[3] = subpageCode;
     put_Be(&cdb[7], parameterListLength, 2);
-    eReturnValues ret =
-        send_Cdb(device, cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0, XFER_DATA_OUT);
-    print_Result(device, "Log Select", ret);
-    return ret;
+    return send_And_Report(device, "Log Select", cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Mode_Sense_6(tDevice* device, uint8_t pageCode, uint8_t allocationLength, uint8_t subPageCode,
@@ -256,8 +217,8 @@ eReturnValues scsi_Mode_Sense_6(tDevice* device, uint8_t pageCode, uint8_t alloc
     cdb[2] = page_Byte(pageControl, pageCode);
     cdb[3] = subPageCode;
     cdb[4] = allocationLength;
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
-    print_Result(device, "Mode Sense 6", ret);
+    eReturnValues ret =
+        send_And_Report(device, "Mode Sense 6", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
     learn_From_Mode_Sense_6(device, subPageCode, ret);
     return ret;
 }
@@ -275,8 +236,8 @@ eReturnValues scsi_Mode_Sense_10(tDevice* device, uint8_t pageCode, uint32_t all
     cdb[2] = page_Byte(pageControl, pageCode);
     cdb[3] = subPageCode;
     put_Be(&cdb[7], allocationLength & 0xFFFF, 2);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
-    print_Result(device, "Mode Sense 10", ret);
+    eReturnValues ret =
+        send_And_Report(device, "Mode Sense 10", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
     learn_From_Mode_Sense_10(device, subPageCode, ret);
     return ret;
 }
@@ -286,16 +247,13 @@ eReturnValues scsi_Mode_Select_6(tDevice* device, uint8_t parameterListLength, b
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Mode Select 6\n");
+    announce(device, "Sending SCSI Mode Select 6");
     uint8_t cdb[6] = {};
     cdb[0] = OP_MODE_SELECT_6;
     cdb[1] = mode_Select_Flags(pageFormat, savePages, rtd);
     cdb[4] = parameterListLength;
-    eReturnValues ret =
-        send_Cdb(device, cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0, XFER_DATA_OUT);
-    print_Result(device, "Mode Select 6", ret);
-    return ret;
+    return send_And_Report(device, "Mode Select 6", cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Mode_Select_10(tDevice* device, uint16_t parameterListLength, bool pageFormat, bool savePages,
@@ -303,14 +261,11 @@ eReturnValues scsi_Mode_Select_10(tDevice* device, uint16_t parameterListLength,
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    if (names_Command(device))
-        printf("Sending SCSI Mode Select 10\n");
+    announce(device, "Sending SCSI Mode Select 10");
     uint8_t cdb[10] = {};
     cdb[0] = OP_MODE_SELECT_10;
     cdb[1] = mode_Select_Flags(pageFormat, savePages, rtd);
     put_Be(&cdb[7], parameterListLength, 2);
-    eReturnValues ret =
-        send_Cdb(device, cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0, XFER_DATA_OUT);
-    print_Result(device, "Mode Select 10", ret);
-    return ret;
+    return send_And_Report(device, "Mode Select 10", cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }

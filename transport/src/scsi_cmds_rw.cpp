@@ -1,11 +1,13 @@
 // READ, WRITE, VERIFY, WRITE AND VERIFY, COMPARE AND WRITE, ORWRITE and XPWRITE CDBs (SBC-4).
 #include "scsi_cmds_rw.h"
 
-#include <cstdio>
-
-#include "error_translation.h"
+#include "scsi_cmds_common.h"
 #include "scsi_helper.h"
 
+using namespace scsi_cmds_detail;
+
+// The data phase follows the length field that governs it: a builder hands on a data length of 0
+// (no data phase at all) when that field is zero.
 namespace
 {
 constexpr uint8_t OP_READ_6 = 0x08;
@@ -36,45 +38,6 @@ constexpr uint16_t SA_WRITE_AND_VERIFY_32 = 0x000C;
 constexpr uint16_t SA_ORWRITE_32 = 0x000E;
 // Additional CDB length of every 32-byte block command.
 constexpr uint8_t VARIABLE_CDB_ADDITIONAL_LENGTH = 0x18;
-
-void put_Be(uint8_t* at, uint64_t value, unsigned width)
-{
-    for (unsigned i = 0; i < width; ++i)
-        at[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-}
-
-bool names_Command(tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-void announce(tDevice* device, const char* text)
-{
-    if (names_Command(device))
-        printf("%s\n", text);
-}
-
-void print_Result(tDevice* device, const char* name, eReturnValues ret)
-{
-    if (names_Command(device))
-        print_Return_Enum(name, ret);
-}
-
-// The builders' common send: the record's own sense buffer and the default time-out. The data
-// phase follows the length field that governs it: none at all (no buffer, length 0) when that
-// field is zero.
-eReturnValues send_Cdb(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, bool governingLengthNonZero,
-                       uint8_t* data, uint32_t dataLength, eDataDirection direction)
-{
-    if (!governingLengthNonZero || dataLength == 0)
-    {
-        data = nullptr;
-        dataLength = 0;
-        direction = XFER_NO_DATA;
-    }
-    return scsi_Send_Cdb(device, cdb, cdbLength, data, dataLength, direction, device->driveInfo.lastSenseData,
-                         static_cast<uint32_t>(SENSE_DATA_SIZE), SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
-}
 
 // Protect field bits 7:5, DPO bit 4, FUA bit 3, RARC bit 2.
 uint8_t flags_Byte(uint8_t protect, bool dpo, bool fua, bool rarc)
@@ -160,12 +123,11 @@ void fill_32(uint8_t (&cdb)[32], uint16_t serviceAction, uint8_t flags, uint64_t
 // VERIFY sends data only for a byte-by-byte comparison (BYTCHK 01b, or 11b with one block that
 // is compared against every block of the range). Without that comparison no buffer goes down at
 // all: the block layer refuses a transfer length with no data direction.
-eReturnValues send_Verify(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, uint8_t byteCheck,
-                          uint32_t verificationLength, uint8_t* data, uint32_t dataSize)
+uint32_t verify_Data_Size(uint8_t byteCheck, uint32_t verificationLength, uint32_t dataSize)
 {
     const uint8_t check = byteCheck & 0x03;
     const bool dataOut = (check == 0x01 || check == 0x03) && verificationLength != 0;
-    return send_Cdb(device, cdb, cdbLength, dataOut, data, dataSize, XFER_DATA_OUT);
+    return dataOut ? dataSize : 0;
 }
 
 // XPWRITE transfers whole logical blocks of the device; a byte count beyond 32 bits cannot be
@@ -191,9 +153,7 @@ eReturnValues scsi_Read_6(tDevice* device, uint32_t logicalBlockAddress, uint8_t
     announce(device, "Sending SCSI Read 6");
     uint8_t cdb[6] = {};
     fill_6(cdb, OP_READ_6, logicalBlockAddress, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, dataSize, XFER_DATA_IN);
-    print_Result(device, "Read 6", ret);
-    return ret;
+    return send_And_Report(device, "Read 6", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_10(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
@@ -206,9 +166,8 @@ eReturnValues scsi_Read_10(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[10] = {};
     fill_10(cdb, OP_READ_10, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_IN);
-    print_Result(device, "Read 10", ret);
-    return ret;
+    return send_And_Report(device, "Read 10", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_12(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
@@ -221,9 +180,8 @@ eReturnValues scsi_Read_12(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[12] = {};
     fill_12(cdb, OP_READ_12, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_IN);
-    print_Result(device, "Read 12", ret);
-    return ret;
+    return send_And_Report(device, "Read 12", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_16(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
@@ -236,9 +194,8 @@ eReturnValues scsi_Read_16(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[16] = {};
     fill_16(cdb, OP_READ_16, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_IN);
-    print_Result(device, "Read 16", ret);
-    return ret;
+    return send_And_Report(device, "Read 16", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_32(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
@@ -253,9 +210,8 @@ eReturnValues scsi_Read_32(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[32] = {};
     fill_32(cdb, SA_READ_32, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_IN);
-    print_Result(device, "Read 32", ret);
-    return ret;
+    return send_And_Report(device, "Read 32", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
 }
 
 // ---- WRITE ----
@@ -269,9 +225,7 @@ eReturnValues scsi_Write_6(tDevice* device, uint32_t logicalBlockAddress, uint8_
     announce(device, "Sending SCSI Write 6");
     uint8_t cdb[6] = {};
     fill_6(cdb, OP_WRITE_6, logicalBlockAddress, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write 6", ret);
-    return ret;
+    return send_And_Report(device, "Write 6", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_10(tDevice* device, uint8_t wrProtect, bool dpo, bool fua, uint32_t logicalBlockAddress,
@@ -283,9 +237,8 @@ eReturnValues scsi_Write_10(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[10] = {};
     fill_10(cdb, OP_WRITE_10, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write 10", ret);
-    return ret;
+    return send_And_Report(device, "Write 10", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_12(tDevice* device, uint8_t wrProtect, bool dpo, bool fua, uint32_t logicalBlockAddress,
@@ -297,9 +250,8 @@ eReturnValues scsi_Write_12(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[12] = {};
     fill_12(cdb, OP_WRITE_12, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write 12", ret);
-    return ret;
+    return send_And_Report(device, "Write 12", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_16(tDevice* device, uint8_t wrProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
@@ -311,9 +263,8 @@ eReturnValues scsi_Write_16(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[16] = {};
     fill_16(cdb, OP_WRITE_16, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write 16", ret);
-    return ret;
+    return send_And_Report(device, "Write 16", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_32(tDevice* device, uint8_t wrProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
@@ -327,9 +278,8 @@ eReturnValues scsi_Write_32(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[32] = {};
     fill_32(cdb, SA_WRITE_32, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write 32", ret);
-    return ret;
+    return send_And_Report(device, "Write 32", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
 }
 
 // ---- VERIFY ----
@@ -344,9 +294,8 @@ eReturnValues scsi_Verify_10(tDevice* device, uint8_t vrProtect, bool dpo, uint8
     uint8_t cdb[10] = {};
     fill_10(cdb, OP_VERIFY_10, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             verificationLength);
-    eReturnValues ret = send_Verify(device, cdb, sizeof(cdb), byteCheck, verificationLength, ptrData, dataSize);
-    print_Result(device, "Verify 10", ret);
-    return ret;
+    return send_And_Report(device, "Verify 10", cdb, sizeof(cdb), ptrData,
+                           verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Verify_12(tDevice* device, uint8_t vrProtect, bool dpo, uint8_t byteCheck,
@@ -359,9 +308,8 @@ eReturnValues scsi_Verify_12(tDevice* device, uint8_t vrProtect, bool dpo, uint8
     uint8_t cdb[12] = {};
     fill_12(cdb, OP_VERIFY_12, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             verificationLength);
-    eReturnValues ret = send_Verify(device, cdb, sizeof(cdb), byteCheck, verificationLength, ptrData, dataSize);
-    print_Result(device, "Verify 12", ret);
-    return ret;
+    return send_And_Report(device, "Verify 12", cdb, sizeof(cdb), ptrData,
+                           verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Verify_16(tDevice* device, uint8_t vrProtect, bool dpo, uint8_t byteCheck,
@@ -374,9 +322,8 @@ eReturnValues scsi_Verify_16(tDevice* device, uint8_t vrProtect, bool dpo, uint8
     uint8_t cdb[16] = {};
     fill_16(cdb, OP_VERIFY_16, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             verificationLength);
-    eReturnValues ret = send_Verify(device, cdb, sizeof(cdb), byteCheck, verificationLength, ptrData, dataSize);
-    print_Result(device, "Verify 16", ret);
-    return ret;
+    return send_And_Report(device, "Verify 16", cdb, sizeof(cdb), ptrData,
+                           verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Verify_32(tDevice* device, uint8_t vrProtect, bool dpo, uint8_t byteCheck,
@@ -391,9 +338,8 @@ eReturnValues scsi_Verify_32(tDevice* device, uint8_t vrProtect, bool dpo, uint8
     fill_32(cdb, SA_VERIFY_32, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask,
             verificationLength);
-    eReturnValues ret = send_Verify(device, cdb, sizeof(cdb), byteCheck, verificationLength, ptrData, dataSize);
-    print_Result(device, "Verify 32", ret);
-    return ret;
+    return send_And_Report(device, "Verify 32", cdb, sizeof(cdb), ptrData,
+                           verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
 }
 
 // ---- WRITE AND VERIFY ----
@@ -408,9 +354,7 @@ eReturnValues scsi_Write_And_Verify_10(tDevice* device, uint8_t wrProtect, bool 
     uint8_t cdb[10] = {};
     fill_10(cdb, OP_WRITE_AND_VERIFY_10, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write and Verify 10", ret);
-    return ret;
+    return send_And_Report(device, "Write and Verify 10", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_And_Verify_12(tDevice* device, uint8_t wrProtect, bool dpo, uint8_t byteCheck,
@@ -423,9 +367,7 @@ eReturnValues scsi_Write_And_Verify_12(tDevice* device, uint8_t wrProtect, bool 
     uint8_t cdb[12] = {};
     fill_12(cdb, OP_WRITE_AND_VERIFY_12, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write and Verify 12", ret);
-    return ret;
+    return send_And_Report(device, "Write and Verify 12", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_And_Verify_16(tDevice* device, uint8_t wrProtect, bool dpo, uint8_t byteCheck,
@@ -438,9 +380,7 @@ eReturnValues scsi_Write_And_Verify_16(tDevice* device, uint8_t wrProtect, bool 
     uint8_t cdb[16] = {};
     fill_16(cdb, OP_WRITE_AND_VERIFY_16, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write and Verify 16", ret);
-    return ret;
+    return send_And_Report(device, "Write and Verify 16", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_And_Verify_32(tDevice* device, uint8_t wrProtect, bool dpo, uint8_t byteCheck,
@@ -456,9 +396,7 @@ eReturnValues scsi_Write_And_Verify_32(tDevice* device, uint8_t wrProtect, bool 
     fill_32(cdb, SA_WRITE_AND_VERIFY_32, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Write and Verify 32", ret);
-    return ret;
+    return send_And_Report(device, "Write and Verify 32", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
 // ---- COMPARE AND WRITE, ORWRITE, XPWRITE ----
@@ -476,10 +414,8 @@ eReturnValues scsi_Compare_And_Write(tDevice* device, uint8_t wrProtect, bool dp
     put_Be(&cdb[2], logicalBlockAddress, 8);
     cdb[13] = numberOfLogicalBlocks;
     cdb[14] = group_Byte(groupNumber);
-    eReturnValues ret =
-        send_Cdb(device, cdb, sizeof(cdb), numberOfLogicalBlocks != 0, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "Compare And Write", ret);
-    return ret;
+    return send_And_Report(device, "Compare And Write", cdb, sizeof(cdb), ptrData,
+                           numberOfLogicalBlocks != 0 ? dataSize : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Orwrite_16(tDevice* device, uint8_t orProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
@@ -491,9 +427,8 @@ eReturnValues scsi_Orwrite_16(tDevice* device, uint8_t orProtect, bool dpo, bool
     uint8_t cdb[16] = {};
     fill_16(cdb, OP_ORWRITE_16, flags_Byte(orProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "ORWrite 16", ret);
-    return ret;
+    return send_And_Report(device, "ORWrite 16", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Orwrite_32(tDevice* device, uint8_t bmop, uint8_t previousGenProcessing, uint8_t groupNumber,
@@ -516,9 +451,8 @@ eReturnValues scsi_Orwrite_32(tDevice* device, uint8_t bmop, uint8_t previousGen
     put_Be(&cdb[20], expectedOrWgen, 4);
     put_Be(&cdb[24], newOrWgen, 4);
     put_Be(&cdb[28], transferLength, 4);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), transferLength != 0, ptrData, dataSize, XFER_DATA_OUT);
-    print_Result(device, "ORWrite 32", ret);
-    return ret;
+    return send_And_Report(device, "ORWrite 32", cdb, sizeof(cdb), ptrData,
+                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_xp_Write_10(tDevice* device, bool dpo, bool fua, bool xorPinfo, uint32_t logicalBlockAddress,
@@ -530,9 +464,7 @@ eReturnValues scsi_xp_Write_10(tDevice* device, bool dpo, bool fua, bool xorPinf
     announce(device, "Sending SCSI XP Write 10");
     uint8_t cdb[10] = {};
     fill_10(cdb, OP_XPWRITE_10, xp_Flags_Byte(dpo, fua, xorPinfo), logicalBlockAddress, groupNumber, transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, bytes, XFER_DATA_OUT);
-    print_Result(device, "Write XD Write 10", ret);
-    return ret;
+    return send_And_Report(device, "Write XD Write 10", cdb, sizeof(cdb), ptrData, bytes, XFER_DATA_OUT);
 }
 
 eReturnValues scsi_xp_Write_32(tDevice* device, bool dpo, bool fua, bool xorPinfo, uint64_t logicalBlockAddress,
@@ -545,7 +477,5 @@ eReturnValues scsi_xp_Write_32(tDevice* device, bool dpo, bool fua, bool xorPinf
     uint8_t cdb[32] = {};
     fill_32(cdb, SA_XPWRITE_32, xp_Flags_Byte(dpo, fua, xorPinfo), logicalBlockAddress, groupNumber, 0, 0, 0,
             transferLength);
-    eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), true, ptrData, bytes, XFER_DATA_OUT);
-    print_Result(device, "XP Write 32", ret);
-    return ret;
+    return send_And_Report(device, "XP Write 32", cdb, sizeof(cdb), ptrData, bytes, XFER_DATA_OUT);
 }

@@ -1,50 +1,23 @@
 // ZBC zone management and SBC storage-element depopulation command builders.
 #include "scsi_cmds_zone.h"
 
-#include <cstddef>
-#include <cstdio>
-
-#include "error_translation.h"
 #include "scsi_cmds_block.h" // scsi_No_Limit_Timeout_Seconds
+#include "scsi_cmds_common.h"
 #include "scsi_helper.h"
+
+using namespace scsi_cmds_detail;
 
 namespace
 {
-// Big-endian field of `width` bytes; higher bits of the value fall off.
-void put_Be(uint8_t* field, uint64_t value, size_t width)
+// Both ZONE MANAGEMENT IN forms ask for data in even with allocation length 0, so, unlike the
+// other builders, they hand the data phase to the send core exactly as given.
+eReturnValues zone_Management_In(tDevice* device, const uint8_t (&cdb)[16], uint32_t allocationLength, uint8_t* ptrData)
 {
-    for (size_t i = 0; i < width; ++i)
-    {
-        field[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-    }
-}
-
-uint8_t flag(bool set, unsigned bit)
-{
-    return set ? static_cast<uint8_t>(1U << bit) : 0;
-}
-
-// Announces, sends and reports one command; the data phase is passed exactly as given.
-eReturnValues send_Command(tDevice* device,
-                           const char* announce,
-                           const char* name,
-                           const uint8_t* cdb,
-                           uint32_t cdbLength,
-                           uint8_t* data,
-                           uint32_t dataSize,
-                           eDataDirection direction,
-                           uint32_t timeoutSeconds)
-{
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        printf("%s\n", announce);
-    }
-    eReturnValues ret = scsi_Send_Cdb(device, cdb, cdbLength, data, dataSize, direction,
-                                      device->driveInfo.lastSenseData, SENSE_DATA_SIZE, timeoutSeconds);
-    if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-    {
-        print_Return_Enum(name, ret);
-    }
+    announce(device, "Sending SCSI Zone Management In");
+    eReturnValues ret = scsi_Send_Cdb(device, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN,
+                                      device->driveInfo.lastSenseData, static_cast<uint32_t>(SENSE_DATA_SIZE),
+                                      SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    print_Result(device, "Zone Management In", ret);
     return ret;
 }
 
@@ -84,8 +57,8 @@ eReturnValues scsi_Zone_Management_Out_Std_Format_CDB(tDevice* device,
     put_Be(&cdb[10], bytes10To11, 2);
     put_Be(&cdb[12], zoneCount, 2);
     cdb[14] = static_cast<uint8_t>((byte14Bits7to1 & 0xFEU) | flag(all, 0));
-    return send_Command(device, "Sending SCSI Zone Management Out", "Zone Management Out", cdb, sizeof(cdb), nullptr,
-                        0, XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Zone Management Out");
+    return send_And_Report(device, "Zone Management Out", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
 eReturnValues scsi_Close_Zone(tDevice* device, bool all, uint64_t zoneID, uint16_t zoneCount)
@@ -134,8 +107,7 @@ eReturnValues scsi_Zone_Management_In_Report(tDevice* device,
     put_Be(&cdb[2], zoneLocator, 8);
     put_Be(&cdb[10], allocationLength, 4);
     cdb[14] = static_cast<uint8_t>(flag(partial, 7) | (reportingOptions & 0x3FU));
-    return send_Command(device, "Sending SCSI Zone Management In", "Zone Management In", cdb, sizeof(cdb), ptrData,
-                        allocationLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    return zone_Management_In(device, cdb, allocationLength, ptrData);
 }
 
 eReturnValues scsi_Zone_Management_In_ZD(tDevice* device,
@@ -159,8 +131,7 @@ eReturnValues scsi_Zone_Management_In_ZD(tDevice* device,
     put_Be(&cdb[10], numberOfZones, 2);
     put_Be(&cdb[12], allocationLength, 2);
     cdb[14] = otherZoneDomainID;
-    return send_Command(device, "Sending SCSI Zone Management In", "Zone Management In", cdb, sizeof(cdb), ptrData,
-                        allocationLength, XFER_DATA_IN, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    return zone_Management_In(device, cdb, allocationLength, ptrData);
 }
 
 eReturnValues scsi_Report_Zones(tDevice* device,
@@ -234,9 +205,9 @@ eReturnValues scsi_Get_Physical_Element_Status(tDevice* device,
     put_Be(&cdb[6], startingElement, 4);
     put_Be(&cdb[10], allocationLength, 4);
     cdb[14] = static_cast<uint8_t>(((filter & 0x03U) << 6) | (reportType & 0x0FU));
-    return send_Command(device, "Sending SCSI Get Physical Element Status", "Get Physical Element Status", cdb,
-                        sizeof(cdb), allocationLength != 0 ? ptrData : nullptr, allocationLength,
-                        allocationLength != 0 ? XFER_DATA_IN : XFER_NO_DATA, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+    announce(device, "Sending SCSI Get Physical Element Status");
+    return send_And_Report(device, "Get Physical Element Status", cdb, sizeof(cdb), ptrData, allocationLength,
+                           XFER_DATA_IN);
 }
 
 eReturnValues scsi_Remove_And_Truncate(tDevice* device, uint64_t requestedCapacity, uint32_t elementIdentifier)
@@ -249,8 +220,9 @@ eReturnValues scsi_Remove_And_Truncate(tDevice* device, uint64_t requestedCapaci
     element_Cdb(cdb, 0x18);
     put_Be(&cdb[2], requestedCapacity, 8);
     put_Be(&cdb[10], elementIdentifier, 4);
-    return send_Command(device, "Sending SCSI Remove And Truncate", "Remove And Truncate", cdb, sizeof(cdb), nullptr,
-                        0, XFER_NO_DATA, scsi_No_Limit_Timeout_Seconds());
+    announce(device, "Sending SCSI Remove And Truncate");
+    return send_And_Report(device, "Remove And Truncate", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA,
+                           scsi_No_Limit_Timeout_Seconds());
 }
 
 eReturnValues scsi_Remove_Element_And_Modify_Zones(tDevice* device, uint32_t elementIdentifier)
@@ -262,8 +234,9 @@ eReturnValues scsi_Remove_Element_And_Modify_Zones(tDevice* device, uint32_t ele
     uint8_t cdb[16] = {};
     element_Cdb(cdb, 0x1A);
     put_Be(&cdb[10], elementIdentifier, 4);
-    return send_Command(device, "Sending SCSI Remove Element And Modify Zones", "Remove Element And Modify Zones", cdb,
-                        sizeof(cdb), nullptr, 0, XFER_NO_DATA, scsi_No_Limit_Timeout_Seconds());
+    announce(device, "Sending SCSI Remove Element And Modify Zones");
+    return send_And_Report(device, "Remove Element And Modify Zones", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA,
+                           scsi_No_Limit_Timeout_Seconds());
 }
 
 eReturnValues scsi_Restore_Elements_And_Rebuild(tDevice* device)
@@ -274,6 +247,7 @@ eReturnValues scsi_Restore_Elements_And_Rebuild(tDevice* device)
     }
     uint8_t cdb[16] = {};
     element_Cdb(cdb, 0x19);
-    return send_Command(device, "Sending SCSI Restore Elements and Rebuild", "Restore Elements and Rebuild", cdb,
-                        sizeof(cdb), nullptr, 0, XFER_NO_DATA, scsi_No_Limit_Timeout_Seconds());
+    announce(device, "Sending SCSI Restore Elements and Rebuild");
+    return send_And_Report(device, "Restore Elements and Rebuild", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA,
+                           scsi_No_Limit_Timeout_Seconds());
 }

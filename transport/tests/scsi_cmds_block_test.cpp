@@ -4,37 +4,18 @@
 #include <scsi/sg.h>
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "scsi_cmds.h"
-#include "sg_helper.h"
-#include "sim_machine.h"
-#include "virtual_clock.h"
+#include "scsi_cmds_sim_fixture.h"
 
 namespace
 {
 using Bytes = std::vector<uint8_t>;
-using Builder = std::function<eReturnValues(tDevice*, uint8_t*)>;
 
 constexpr uint32_t NO_LIMIT_MS = UINT32_MAX; // what SG_IO gets for "no time-out"
-constexpr uint32_t BUFFER_SIZE = 65536;
 
-struct CdbRow
-{
-    const char* announce; // the builder's "Sending SCSI ..." line
-    const char* name;     // its return-code line name
-    Builder send;
-    Bytes cdb;
-    int direction;
-    uint32_t dxferLen;
-    uint32_t timeoutMs;
-    eReturnValues result;
-    uint32_t defaultTimeout = 0;
-};
-
-class ScsiBlockCommandsTest : public ::testing::Test
+class ScsiBlockCommandsTest : public ScsiCmdsSimFixture
 {
   protected:
     void SetUp() override
@@ -42,49 +23,14 @@ class ScsiBlockCommandsTest : public ::testing::Test
         SimScsiDiskConfig config = sim_Sas_Disk_Config();
         config.maxLba = 0x0FFFFFFFFFFFFFFFULL; // room for 64-bit LBAs; the medium is sparse
         config.thinProvisioned = true;
-        disk_ = &sim_->add_Sas_Disk(SimNodes(), config).disk();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device_.versionBlock));
-        device_.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device_));
-        buffer_.assign(BUFFER_SIZE, 0xA5);
-        sim_->log().clear();
+        open_Disk(config);
+        rowBuffer.assign(65536, 0xA5);
     }
-    void TearDown() override { close_Device(&device_); }
-
-    // Runs one row at verbosity 2 and checks the single SG_IO the disk received.
-    void check_Row(const CdbRow& row) { check_Row(row, device_); }
-    void check_Row(const CdbRow& row, tDevice& device)
-    {
-        SCOPED_TRACE(row.name);
-        sim_->log().clear();
-        device.verbosity = VERBOSITY_COMMAND_NAMES;
-        device.driveInfo.defaultTimeout = row.defaultTimeout;
-        fflush(stdout);
-        testing::internal::CaptureStdout();
-        eReturnValues ret = row.send(&device, buffer_.data());
-        std::string out = testing::internal::GetCapturedStdout();
-        device.verbosity = VERBOSITY_QUIET;
-        EXPECT_EQ(row.result, ret) << sim_->log().text();
-        EXPECT_NE(std::string::npos, out.find(std::string(row.announce) + "\n")) << out;
-        EXPECT_NE(std::string::npos, out.find(std::string(row.name) + " returning: ")) << out;
-        std::vector<SimCommandRecord> sent = sim_->log().sg_Io();
-        ASSERT_EQ(1U, sent.size()) << sim_->log().text();
-        EXPECT_EQ(row.cdb, sent[0].cdb) << sent[0].text();
-        EXPECT_EQ(row.direction, sent[0].direction) << sent[0].text();
-        EXPECT_EQ(row.dxferLen, sent[0].dxferLen) << sent[0].text();
-        EXPECT_EQ(row.timeoutMs, sent[0].timeoutMs) << sent[0].text();
-    }
-
-    ScopedVirtualClock clock_;
-    ScopedSimMachine sim_;
-    SimScsiDisk* disk_ = nullptr;
-    tDevice device_ = {};
-    Bytes buffer_;
 };
 
 TEST_F(ScsiBlockCommandsTest, CdbBytesDirectionLengthAndTimeout)
 {
-    const std::vector<CdbRow> rows = {
+    check_Rows({
         // WRITE SAME (10): 41h, WRPROTECT 7:5 ANCHOR 4 UNMAP 3, LBA 2-5, group 6, blocks 7-8.
         {"Sending SCSI Write Same 10", "Write Same 10",
          [](tDevice* d, uint8_t* b) { return scsi_Write_Same_10(d, 0, false, false, 0x11223344, 0x1F, 0x0010, b, 512); },
@@ -209,21 +155,17 @@ TEST_F(ScsiBlockCommandsTest, CdbBytesDirectionLengthAndTimeout)
         // A device default only lengthens the 30 seconds.
         {"Sending SCSI Start Stop Unit", "Start Stop Unit",
          [](tDevice* d, uint8_t*) { return scsi_Start_Stop_Unit(d, false, 0, 0, false, false, true); },
-         {0x1B, 0, 0, 0, 0x01, 0}, SG_DXFER_NONE, 0, 60000, SUCCESS, 60},
+         {0x1B, 0, 0, 0, 0x01, 0}, SG_DXFER_NONE, 0, 60000, SUCCESS, {}, 60},
         {"Sending SCSI Start Stop Unit", "Start Stop Unit",
          [](tDevice* d, uint8_t*) { return scsi_Start_Stop_Unit(d, false, 0, 0, false, false, true); },
-         {0x1B, 0, 0, 0, 0x01, 0}, SG_DXFER_NONE, 0, 30000, SUCCESS, 20},
+         {0x1B, 0, 0, 0, 0x01, 0}, SG_DXFER_NONE, 0, 30000, SUCCESS, {}, 20},
         // PREVENT ALLOW MEDIUM REMOVAL: 1Eh, PREVENT bits 1:0 of byte 4.
         {"Sending SCSI Prevent Allow Medium Removal", "Prevent Allow Medium Removal",
          [](tDevice* d, uint8_t*) { return scsi_Prevent_Allow_Medium_Removal(d, 5); },
          {0x1E, 0x00, 0x00, 0x00, 0x01, 0x00}, SG_DXFER_NONE, 0, 15000, NOT_SUPPORTED},
         {"Sending SCSI Rezero Unit", "Rezero Unit", [](tDevice* d, uint8_t*) { return scsi_Rezero_Unit(d); },
          {0x01, 0x00, 0x00, 0x00, 0x00, 0x00}, SG_DXFER_NONE, 0, 15000, NOT_SUPPORTED},
-    };
-    for (const CdbRow& row : rows)
-    {
-        check_Row(row);
-    }
+    });
 }
 
 // The 32-byte WRITE SAME exists only on a medium formatted with type 2 protection.
@@ -237,12 +179,12 @@ TEST_F(ScsiBlockCommandsTest, WriteSame32OnTypeTwoProtection)
     nodes.sg = "sg1";
     nodes.block = "sdb";
     nodes.address.target = 1;
-    sim_->add_Sas_Disk(nodes, config);
+    sim->machine().add_Sas_Disk(nodes, config);
     tDevice protectedDisk = {};
     ASSERT_EQ(SUCCESS, get_Version_Block(&protectedDisk.versionBlock));
     protectedDisk.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
     ASSERT_EQ(SUCCESS, get_Device("/dev/sg1", &protectedDisk));
-    const std::vector<CdbRow> rows = {
+    const std::vector<ScsiSimRow> rows = {
         // WRITE SAME (32): 7Fh, group 6, additional length 18h, SA 000Dh, flags 10, LBA 12-19,
         // reference tag 20-23, application tag 24-25, tag mask 26-27, blocks 28-31.
         {"Sending SCSI Write Same 32", "Write Same 32",
@@ -261,10 +203,7 @@ TEST_F(ScsiBlockCommandsTest, WriteSame32OnTypeTwoProtection)
           0, 0, 0x04},
          SG_DXFER_NONE, 0, NO_LIMIT_MS, SUCCESS},
     };
-    for (const CdbRow& row : rows)
-    {
-        check_Row(row, protectedDisk);
-    }
+    check_Rows(rows, protectedDisk);
     close_Device(&protectedDisk);
 }
 
@@ -273,25 +212,20 @@ TEST_F(ScsiBlockCommandsTest, WriteSameReachesTheMedium)
     // The pattern block really travels: the disk fills the range with it.
     for (uint32_t i = 0; i < 512; ++i)
     {
-        buffer_[i] = static_cast<uint8_t>(i * 7);
+        rowBuffer[i] = static_cast<uint8_t>(i * 7);
     }
-    ASSERT_EQ(SUCCESS, scsi_Write_Same_16(&device_, 0, false, false, false, 0x200, 0, 4, buffer_.data(), 512));
-    const Bytes pattern(buffer_.begin(), buffer_.begin() + 512);
+    ASSERT_EQ(SUCCESS, scsi_Write_Same_16(&device, 0, false, false, false, 0x200, 0, 4, rowBuffer.data(), 512));
+    const Bytes pattern(rowBuffer.begin(), rowBuffer.begin() + 512);
     for (uint64_t lba = 0x200; lba < 0x204; ++lba)
     {
-        EXPECT_EQ(pattern, disk_->medium().block(lba)) << "LBA " << lba;
+        EXPECT_EQ(pattern, drive->disk().medium().block(lba)) << "LBA " << lba;
     }
-    EXPECT_NE(pattern, disk_->medium().block(0x204));
+    EXPECT_NE(pattern, drive->disk().medium().block(0x204));
 }
 
 TEST_F(ScsiBlockCommandsTest, RefusedArgumentsSendAndPrintNothing)
 {
-    struct Refusal
-    {
-        const char* what;
-        Builder send;
-    };
-    const std::vector<Refusal> refusals = {
+    check_Refusals({
         {"write same 10 without buffer",
          [](tDevice* d, uint8_t*) { return scsi_Write_Same_10(d, 0, false, false, 0, 0, 1, nullptr, 512); }},
         {"write same 16 without buffer or NDOB",
@@ -304,16 +238,6 @@ TEST_F(ScsiBlockCommandsTest, RefusedArgumentsSendAndPrintNothing)
          [](tDevice* d, uint8_t*) { return scsi_Reassign_Blocks(d, false, false, 8, nullptr); }},
         {"null device", [](tDevice*, uint8_t* b) { return scsi_Write_Same_10(nullptr, 0, false, false, 0, 0, 1, b, 512); }},
         {"null device", [](tDevice*, uint8_t*) { return scsi_Start_Stop_Unit(nullptr, false, 0, 0, false, false, true); }},
-    };
-    device_.verbosity = VERBOSITY_COMMAND_NAMES;
-    for (const Refusal& refusal : refusals)
-    {
-        SCOPED_TRACE(refusal.what);
-        fflush(stdout);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(BAD_PARAMETER, refusal.send(&device_, buffer_.data()));
-        EXPECT_EQ("", testing::internal::GetCapturedStdout());
-        EXPECT_EQ(0U, sim_->log().sg_Io().size()) << sim_->log().text();
-    }
+    });
 }
 } // namespace

@@ -5,88 +5,30 @@
 #include <scsi/sg.h>
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "scsi_cmds.h"
-#include "sg_helper.h"
-#include "sim_machine.h"
-#include "virtual_clock.h"
+#include "scsi_cmds_sim_fixture.h"
 
 namespace
 {
 using Bytes = std::vector<uint8_t>;
-using Builder = std::function<eReturnValues(tDevice*, uint8_t*)>;
 
-constexpr uint32_t BUFFER_SIZE = 4096;
 const uint8_t PATTERN[4] = {0xDE, 0xAD, 0xBE, 0xEF};
 
-struct CdbRow
-{
-    const char* announce; // the builder's "Sending SCSI ..." line
-    const char* name;     // its return-code line name
-    Builder send;
-    Bytes cdb;
-    int direction;
-    uint32_t dxferLen;
-    uint32_t timeoutMs;
-    eReturnValues result;
-    Bytes dataOut = {};   // checked when not empty
-    uint32_t defaultTimeout = 0;
-};
-
-class ScsiFormatCommandsTest : public ::testing::Test
+class ScsiFormatCommandsTest : public ScsiCmdsSimFixture
 {
   protected:
     void SetUp() override
     {
-        sim_->add_Sas_Disk(SimNodes());
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device_.versionBlock));
-        device_.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device_));
-        // The open-handle-only opening does not identify the drive.
-        device_.driveInfo.logicalBlockSize = 512;
-        buffer_.assign(BUFFER_SIZE, 0x5A);
-        sim_->log().clear();
+        ScsiCmdsSimFixture::SetUp();
+        rowBuffer.assign(4096, 0x5A);
     }
-    void TearDown() override { close_Device(&device_); }
-
-    void check_Row(const CdbRow& row)
-    {
-        SCOPED_TRACE(row.announce);
-        sim_->log().clear();
-        device_.verbosity = VERBOSITY_COMMAND_NAMES;
-        device_.driveInfo.defaultTimeout = row.defaultTimeout;
-        fflush(stdout);
-        testing::internal::CaptureStdout();
-        eReturnValues ret = row.send(&device_, buffer_.data());
-        std::string out = testing::internal::GetCapturedStdout();
-        device_.verbosity = VERBOSITY_QUIET;
-        EXPECT_EQ(row.result, ret) << sim_->log().text();
-        EXPECT_NE(std::string::npos, out.find(std::string(row.announce) + "\n")) << out;
-        EXPECT_NE(std::string::npos, out.find(std::string(row.name) + " returning: ")) << out;
-        std::vector<SimCommandRecord> sent = sim_->log().sg_Io();
-        ASSERT_EQ(1U, sent.size()) << sim_->log().text();
-        EXPECT_EQ(row.cdb, sent[0].cdb) << sent[0].text();
-        EXPECT_EQ(row.direction, sent[0].direction) << sent[0].text();
-        EXPECT_EQ(row.dxferLen, sent[0].dxferLen) << sent[0].text();
-        EXPECT_EQ(row.timeoutMs, sent[0].timeoutMs) << sent[0].text();
-        if (!row.dataOut.empty())
-        {
-            EXPECT_EQ(row.dataOut, sent[0].dataOut);
-        }
-    }
-
-    ScopedVirtualClock clock_;
-    ScopedSimMachine sim_;
-    tDevice device_ = {};
-    Bytes buffer_;
 };
 
 TEST_F(ScsiFormatCommandsTest, CdbBytesDirectionLengthAndTimeout)
 {
-    const std::vector<CdbRow> rows = {
+    check_Rows({
         // SANITIZE: 48h, IMMED 7 ZNR 6 AUSE 5 service action 4:0, parameter list length 7-8.
         {"Sending SCSI Sanitize Command", "Sanitize",
          [](tDevice* d, uint8_t*) { return scsi_Sanitize_Block_Erase(d, true, true, false); },
@@ -192,24 +134,13 @@ TEST_F(ScsiFormatCommandsTest, CdbBytesDirectionLengthAndTimeout)
         {"Sending SCSI Write Buffer", "Write Buffer",
          [](tDevice* d, uint8_t*) { return scsi_Write_Buffer(d, 0x0D, 5, 0, 0x00ABCDEF, 0x400, nullptr, false, true, 45); },
          {0x3B, 0xAD, 0x00, 0xAB, 0xCD, 0xEF, 0x00, 0x04, 0x00, 0x00}, SG_DXFER_NONE, 0, 45000, NOT_SUPPORTED},
-    };
-    for (const CdbRow& row : rows)
-    {
-        check_Row(row);
-    }
+    });
 }
 
 TEST_F(ScsiFormatCommandsTest, RefusedArgumentsSendNothing)
 {
-    struct Refusal
-    {
-        const char* what;
-        Builder send;
-        uint32_t logicalBlockSize;
-        const char* printed;
-    };
     static const uint8_t longPattern[513] = {};
-    const std::vector<Refusal> refusals = {
+    check_Refusals({
         {"overwrite pattern missing",
          [](tDevice* d, uint8_t*) { return scsi_Sanitize_Overwrite(d, false, false, false, false, 0, 1, nullptr, 4); },
          512, ""},
@@ -240,27 +171,16 @@ TEST_F(ScsiFormatCommandsTest, RefusedArgumentsSendNothing)
         {"null device", [](tDevice*, uint8_t*) { return scsi_Sanitize_Exit_Failure_Mode(nullptr); }, 512, ""},
         {"null device",
          [](tDevice*, uint8_t* b) { return scsi_Write_Buffer(nullptr, 5, 0, 0, 0, 512, b, false, false, 0); }, 512, ""},
-    };
-    device_.verbosity = VERBOSITY_COMMAND_NAMES;
-    for (const Refusal& refusal : refusals)
-    {
-        SCOPED_TRACE(refusal.what);
-        device_.driveInfo.logicalBlockSize = refusal.logicalBlockSize;
-        fflush(stdout);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(BAD_PARAMETER, refusal.send(&device_, buffer_.data()));
-        EXPECT_EQ(refusal.printed, testing::internal::GetCapturedStdout());
-        EXPECT_EQ(0U, sim_->log().sg_Io().size()) << sim_->log().text();
-    }
+    });
 }
 
 TEST_F(ScsiFormatCommandsTest, OverwriteWithUnknownBlockSizeStillSendsAnEmptyPattern)
 {
-    device_.driveInfo.logicalBlockSize = 0;
-    EXPECT_EQ(NOT_SUPPORTED, scsi_Sanitize_Overwrite(&device_, false, false, false, false, 0, 1, nullptr, 0));
-    std::vector<SimCommandRecord> sent = sim_->log().sg_Io();
-    ASSERT_EQ(1U, sent.size());
-    EXPECT_EQ((Bytes{0x01, 0x00, 0x00, 0x00}), sent[0].dataOut);
+    device.driveInfo.logicalBlockSize = 0;
+    EXPECT_EQ(NOT_SUPPORTED, scsi_Sanitize_Overwrite(&device, false, false, false, false, 0, 1, nullptr, 0));
+    const std::vector<SimCommandRecord> ios = sent();
+    ASSERT_EQ(1U, ios.size());
+    EXPECT_EQ((Bytes{0x01, 0x00, 0x00, 0x00}), ios[0].dataOut);
 }
 
 // The segment flags of WRITE BUFFER reach the context the OS layer receives (the NVMe translator

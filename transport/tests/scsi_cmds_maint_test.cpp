@@ -6,76 +6,26 @@
 #include <scsi/sg.h>
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "scsi_cmds.h"
-#include "sg_helper.h"
-#include "sim_machine.h"
-#include "virtual_clock.h"
+#include "scsi_cmds_sim_fixture.h"
 
 namespace
 {
-using Bytes = std::vector<uint8_t>;
-using Builder = std::function<eReturnValues(tDevice*, uint8_t*)>;
-
-constexpr uint32_t BUFFER_SIZE = 4096;
-
-struct CdbRow
-{
-    const char* announce;
-    const char* name;
-    Builder send;
-    Bytes cdb;
-    int direction;
-    uint32_t dxferLen;
-};
-
-class ScsiMaintenanceCommandsTest : public ::testing::Test
+class ScsiMaintenanceCommandsTest : public ScsiCmdsSimFixture
 {
   protected:
     void SetUp() override
     {
-        sim_->add_Sas_Disk(SimNodes());
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device_.versionBlock));
-        device_.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device_));
-        buffer_.assign(BUFFER_SIZE, 0x3C);
-        sim_->log().clear();
+        ScsiCmdsSimFixture::SetUp();
+        rowBuffer.assign(4096, 0x3C);
     }
-    void TearDown() override { close_Device(&device_); }
-
-    void check_Row(const CdbRow& row)
-    {
-        SCOPED_TRACE(row.announce);
-        sim_->log().clear();
-        device_.verbosity = VERBOSITY_COMMAND_NAMES;
-        fflush(stdout);
-        testing::internal::CaptureStdout();
-        eReturnValues ret = row.send(&device_, buffer_.data());
-        std::string out = testing::internal::GetCapturedStdout();
-        device_.verbosity = VERBOSITY_QUIET;
-        EXPECT_EQ(NOT_SUPPORTED, ret) << sim_->log().text();
-        EXPECT_NE(std::string::npos, out.find(std::string(row.announce) + "\n")) << out;
-        EXPECT_NE(std::string::npos, out.find(std::string(row.name) + " returning: ")) << out;
-        std::vector<SimCommandRecord> sent = sim_->log().sg_Io();
-        ASSERT_EQ(1U, sent.size()) << sim_->log().text();
-        EXPECT_EQ(row.cdb, sent[0].cdb) << sent[0].text();
-        EXPECT_EQ(row.direction, sent[0].direction) << sent[0].text();
-        EXPECT_EQ(row.dxferLen, sent[0].dxferLen) << sent[0].text();
-        EXPECT_EQ(15000U, sent[0].timeoutMs) << sent[0].text();
-    }
-
-    ScopedVirtualClock clock_;
-    ScopedSimMachine sim_;
-    tDevice device_ = {};
-    Bytes buffer_;
 };
 
 TEST_F(ScsiMaintenanceCommandsTest, CdbBytesDirectionAndLength)
 {
-    const std::vector<CdbRow> rows = {
+    check_Rows({
         // MAINTENANCE IN: A3h, service action 4:0 of byte 1, allocation length 6-9.
         {"Sending SCSI Report Aliases", "Report Aliases",
          [](tDevice* d, uint8_t* b) { return scsi_Report_Aliases(d, 0x1000, b); },
@@ -152,34 +102,22 @@ TEST_F(ScsiMaintenanceCommandsTest, CdbBytesDirectionAndLength)
         {"Sending SCSI Write Attribute", "Write Attribute",
          [](tDevice* d, uint8_t* b) { return scsi_Write_Attribute(d, true, 0x00ABCDEF, 0x12, 0x34, 0x40, b); },
          {0x8D, 0x01, 0xAB, 0xCD, 0xEF, 0x12, 0, 0x34, 0, 0, 0x00, 0x00, 0x00, 0x40, 0, 0}, SG_DXFER_TO_DEV, 0x40},
-    };
-    for (const CdbRow& row : rows)
-    {
-        check_Row(row);
-    }
+    });
 }
 
 TEST_F(ScsiMaintenanceCommandsTest, MissingBufferOrDeviceIsRefused)
 {
-    struct Refusal
-    {
-        const char* what;
-        Builder send;
-    };
-    const std::vector<Refusal> refusals = {
-        // The send core refuses a length without a buffer.
-        {"report aliases", [](tDevice* d, uint8_t*) { return scsi_Report_Aliases(d, 16, nullptr); }},
-        {"set timestamp", [](tDevice* d, uint8_t*) { return scsi_Set_Timestamp(d, 12, nullptr); }},
+    check_Refusals({
+        // The send core refuses a length without a buffer, after the builder's announcement.
+        {"report aliases", [](tDevice* d, uint8_t*) { return scsi_Report_Aliases(d, 16, nullptr); }, 512,
+         "Sending SCSI Report Aliases\nReport Aliases returning: BAD PARAMETER\n\n"},
+        {"set timestamp", [](tDevice* d, uint8_t*) { return scsi_Set_Timestamp(d, 12, nullptr); }, 512,
+         "Sending SCSI Set Timestamp\nSet Timestamp returning: BAD PARAMETER\n\n"},
         {"read attribute",
-         [](tDevice* d, uint8_t*) { return scsi_Read_Attribute(d, 0, 0, 0, 0, 0, 16, false, nullptr); }},
+         [](tDevice* d, uint8_t*) { return scsi_Read_Attribute(d, 0, 0, 0, 0, 0, 16, false, nullptr); }, 512,
+         "Sending SCSI Read Attribute\nRead Attribute returning: BAD PARAMETER\n\n"},
         {"null device", [](tDevice*, uint8_t* b) { return scsi_Persistent_Reserve_In(nullptr, 0, 8, b); }},
         {"null device", [](tDevice*, uint8_t* b) { return scsi_Report_Timestamp(nullptr, 12, b); }},
-    };
-    for (const Refusal& refusal : refusals)
-    {
-        SCOPED_TRACE(refusal.what);
-        EXPECT_EQ(BAD_PARAMETER, refusal.send(&device_, buffer_.data()));
-        EXPECT_EQ(0U, sim_->log().sg_Io().size()) << sim_->log().text();
-    }
+    });
 }
 } // namespace

@@ -5,74 +5,23 @@
 #include <scsi/sg.h>
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "scsi_cmds.h"
-#include "sg_helper.h"
-#include "sim_machine.h"
-#include "virtual_clock.h"
+#include "scsi_cmds_sim_fixture.h"
 
 namespace
 {
-using Bytes = std::vector<uint8_t>;
-using Builder = std::function<eReturnValues(tDevice*, uint8_t*)>;
-
 constexpr uint32_t NO_LIMIT_MS = UINT32_MAX; // what SG_IO gets for "no time-out"
-constexpr uint32_t BUFFER_SIZE = 4096;
 
-struct CdbRow
-{
-    const char* announce;
-    const char* name;
-    Builder send;
-    Bytes cdb;
-    int direction;
-    uint32_t dxferLen;
-    uint32_t timeoutMs;
-};
-
-class ScsiZoneCommandsTest : public ::testing::Test
+class ScsiZoneCommandsTest : public ScsiCmdsSimFixture
 {
   protected:
     void SetUp() override
     {
-        sim_->add_Sas_Disk(SimNodes());
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device_.versionBlock));
-        device_.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device_));
-        buffer_.assign(BUFFER_SIZE, 0);
-        sim_->log().clear();
+        ScsiCmdsSimFixture::SetUp();
+        rowBuffer.assign(4096, 0);
     }
-    void TearDown() override { close_Device(&device_); }
-
-    void check_Row(const CdbRow& row)
-    {
-        SCOPED_TRACE(row.announce);
-        sim_->log().clear();
-        device_.verbosity = VERBOSITY_COMMAND_NAMES;
-        fflush(stdout);
-        testing::internal::CaptureStdout();
-        eReturnValues ret = row.send(&device_, buffer_.data());
-        std::string out = testing::internal::GetCapturedStdout();
-        device_.verbosity = VERBOSITY_QUIET;
-        // ILLEGAL REQUEST (invalid operation code or invalid field) maps to NOT_SUPPORTED.
-        EXPECT_EQ(NOT_SUPPORTED, ret) << sim_->log().text();
-        EXPECT_NE(std::string::npos, out.find(std::string(row.announce) + "\n")) << out;
-        EXPECT_NE(std::string::npos, out.find(std::string(row.name) + " returning: ")) << out;
-        std::vector<SimCommandRecord> sent = sim_->log().sg_Io();
-        ASSERT_EQ(1U, sent.size()) << sim_->log().text();
-        EXPECT_EQ(row.cdb, sent[0].cdb) << sent[0].text();
-        EXPECT_EQ(row.direction, sent[0].direction) << sent[0].text();
-        EXPECT_EQ(row.dxferLen, sent[0].dxferLen) << sent[0].text();
-        EXPECT_EQ(row.timeoutMs, sent[0].timeoutMs) << sent[0].text();
-    }
-
-    ScopedVirtualClock clock_;
-    ScopedSimMachine sim_;
-    tDevice device_ = {};
-    Bytes buffer_;
 };
 
 constexpr const char* ZM_OUT = "Sending SCSI Zone Management Out";
@@ -80,7 +29,7 @@ constexpr const char* ZM_IN = "Sending SCSI Zone Management In";
 
 TEST_F(ScsiZoneCommandsTest, CdbBytesDirectionLengthAndTimeout)
 {
-    const std::vector<CdbRow> rows = {
+    check_Rows({
         // ZONE MANAGEMENT OUT: 94h, service action 4:0, zone ID 2-9, zone count 12-13, ALL bit 0 of 14.
         {ZM_OUT, "Zone Management Out", [](tDevice* d, uint8_t*) { return scsi_Open_Zone(d, true, 0x1000, 5); },
          {0x94, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0}, SG_DXFER_NONE, 0, 15000},
@@ -151,21 +100,12 @@ TEST_F(ScsiZoneCommandsTest, CdbBytesDirectionLengthAndTimeout)
         {"Sending SCSI Restore Elements and Rebuild", "Restore Elements and Rebuild",
          [](tDevice* d, uint8_t*) { return scsi_Restore_Elements_And_Rebuild(d); },
          {0x9E, 0x19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, SG_DXFER_NONE, 0, NO_LIMIT_MS},
-    };
-    for (const CdbRow& row : rows)
-    {
-        check_Row(row);
-    }
+    });
 }
 
 TEST_F(ScsiZoneCommandsTest, ServiceActionOutsideEachFormIsRefused)
 {
-    struct Refusal
-    {
-        const char* what;
-        Builder send;
-    };
-    const std::vector<Refusal> refusals = {
+    check_Refusals({
         {"out 00h",
          [](tDevice* d, uint8_t*) { return scsi_Zone_Management_Out_Std_Format_CDB(d, 0x00, 0, 0, false, 0, 0, 0); }},
         {"out 06h",
@@ -182,16 +122,6 @@ TEST_F(ScsiZoneCommandsTest, ServiceActionOutsideEachFormIsRefused)
          [](tDevice* d, uint8_t* b) { return scsi_Zone_Management_In_ZD(d, 0x0A, false, 0, 0, 0, 16, b); }},
         {"null device", [](tDevice*, uint8_t*) { return scsi_Open_Zone(nullptr, true, 0, 0); }},
         {"null device", [](tDevice*, uint8_t*) { return scsi_Restore_Elements_And_Rebuild(nullptr); }},
-    };
-    device_.verbosity = VERBOSITY_COMMAND_NAMES;
-    for (const Refusal& refusal : refusals)
-    {
-        SCOPED_TRACE(refusal.what);
-        fflush(stdout);
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(BAD_PARAMETER, refusal.send(&device_, buffer_.data()));
-        EXPECT_EQ("", testing::internal::GetCapturedStdout());
-        EXPECT_EQ(0U, sim_->log().sg_Io().size()) << sim_->log().text();
-    }
+    });
 }
 } // namespace
