@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "ata_identify.h"
+
 namespace
 {
 constexpr uint32_t ASSUMED_LOGICAL_BLOCK_SIZE = 512; // when identification left the size 0
@@ -12,17 +14,6 @@ uint16_t identify_Word(const tDevice* device, size_t word)
 {
     const uint8_t* identify = device->driveInfo.identifyData.ataIdentify;
     return static_cast<uint16_t>(identify[2 * word] | (identify[2 * word + 1] << 8));
-}
-
-// The identify-word tests of the ATA identification; local until that module exists.
-bool identify_Word_Valid(uint16_t word)
-{
-    return word != 0x0000 && word != 0xFFFF;
-}
-
-bool identify_Word_Valid_SATA(uint16_t word)
-{
-    return identify_Word_Valid(word) && (word & 0x0001) == 0;
 }
 
 uint32_t logical_Block_Size(const tDevice* device)
@@ -56,7 +47,7 @@ bool is_SATA(const tDevice* device)
     {
         return false;
     }
-    return device->driveInfo.driveType == ATA_DRIVE && identify_Word_Valid_SATA(identify_Word(device, 76));
+    return device->driveInfo.driveType == ATA_DRIVE && is_ATA_Identify_Word_Valid_SATA(identify_Word(device, 76));
 }
 
 bool is_Sector_Size_Emulation_Active(const tDevice* device)
@@ -83,7 +74,7 @@ bool is_Removable_Media(const tDevice* device)
         removable = info.driveType == UNKNOWN_DRIVE || info.driveType == ATAPI_DRIVE || info.driveType == FLASH_DRIVE ||
                     info.mediaType == MEDIA_SSM_FLASH || info.mediaType == MEDIA_OPTICAL ||
                     info.mediaType == MEDIA_TAPE || info.mediaType == MEDIA_UNKNOWN ||
-                    (identify_Word_Valid(word0) && (word0 & 0x0080) != 0);
+                    (is_ATA_Identify_Word_Valid(word0) && (word0 & 0x0080) != 0);
     }
     else if (info.interfaceType == SCSI_INTERFACE)
     {

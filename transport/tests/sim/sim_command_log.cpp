@@ -227,6 +227,8 @@ std::string SimCommandRecord::text() const
 {
     char buffer[256];
     std::string out = node + " " + sim_Ioctl_Name(request);
+    if (nvme.present())
+        return out + " " + nvme.text(dxferLen, timeoutMs, result, error);
     if (!is_Sg_Io())
     {
         std::snprintf(buffer, sizeof(buffer), " (%#lx) arg %ld", request, argument);

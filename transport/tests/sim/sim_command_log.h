@@ -1,6 +1,8 @@
 #pragma once
 // The record of every ioctl the simulated machine received, in order, decoded, so that tests assert
 // what the library sent (CDB bytes, direction, lengths, time-out) and print it when they fail.
+#include "sim_nvme_record.h"
+
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -19,6 +21,8 @@ struct SimCommandRecord
     uint32_t timeoutMs = 0;
     uint32_t maxSenseLen = 0;    // mx_sb_len (v4: max_response_len)
     std::vector<uint8_t> dataOut;
+    // NVMe ioctls (dxferLen, timeoutMs and dataOut hold the command's data length, time-out, data).
+    SimNvmeRecord nvme;
     // Outcome.
     int result = 0;              // the ioctl's return value
     int error = 0;               // errno when result is -1

@@ -14,6 +14,8 @@
 #include "sim_command_log.h"
 #include "sim_device.h"
 #include "sim_fake_root.h"
+#include "sim_nvme_controller.h"
+#include "sim_sat_layer.h"
 #include "sim_scsi_device.h"
 #include "sim_scsi_disk.h"
 
@@ -107,6 +109,11 @@ class SimMachine
     // Drives. Each returns the SCSI device, whose unit() / disk() is the simulated drive.
     SimScsiDevice& add_Sata_Ahci_Disk(const SimNodes& nodes, const SimScsiDiskConfig& disk = sim_Sata_Disk_Config(),
                                       const SimPciFunction& controller = sim_Ahci_Controller(), unsigned ataPort = 0);
+    // A SATA drive on an AHCI port as libata shows it, with a real SAT layer and ATA device behind
+    // the node (ATA PASS-THROUGH runs on the simulated drive); see sim_sat_layer.h.
+    SimSataDrive add_Sata_Ahci_Ata_Disk(const SimNodes& nodes, const SimAtaDriveConfig& drive = sim_Ata_Drive_Config(),
+                                        const SimSatConfig& sat = SimSatConfig(),
+                                        const SimPciFunction& controller = sim_Ahci_Controller(), unsigned ataPort = 0);
     SimScsiDevice& add_Sas_Disk(const SimNodes& nodes, const SimScsiDiskConfig& disk = sim_Sas_Disk_Config(),
                                 const SimPciFunction& hba = sim_Sas_Hba());
     SimScsiDevice& add_Usb_Disk(const SimNodes& nodes, const SimScsiDiskConfig& disk = sim_Usb_Disk_Config(),
@@ -119,7 +126,10 @@ class SimMachine
     // `adapterDir` is the adapter's folder that the drive's sysfs path runs through.
     SimScsiDevice& add_Scsi_Device(const SimNodes& nodes, std::unique_ptr<SimScsiLogicalUnit> unit,
                                    const std::string& deviceDir, const std::string& adapterDir);
-    // Any other node (NVMe later): the file /dev/... and the device that answers its ioctls.
+    // An NVMe controller on its PCI function with its namespaces: /dev/nvmeN, /dev/nvmeNnM and their
+    // sysfs folders and register BAR (see sim_nvme_controller.h). Lives as long as the machine.
+    SimNvmeController& add_Nvme_Controller(const SimNvmeControllerConfig& config = sim_Nvme_Controller_Config());
+    // Any other node: the file /dev/... and the device that answers its ioctls.
     void add_Device_Node(const std::string& path, std::shared_ptr<SimDevice> device);
 
     // Adapters and drivers, for shapes the add_* calls do not make.
