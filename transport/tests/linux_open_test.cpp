@@ -377,7 +377,7 @@ TEST(LinuxOpen, ATwinThatWillNotOpenStaysClosed)
 TEST(LinuxOpen, CissRecordsCloseThroughTheirBlock)
 {
     ScopedSimMachine sim;
-    EXPECT_FALSE(is_Supported_ciss_Dev("ciss:sg5:0"));
+    EXPECT_TRUE(is_Supported_ciss_Dev("ciss:sg5:0"));
     tDevice device = fresh_Record();
     device.osInfo.cissDeviceInfo = static_cast<cissDeviceInfo*>(safe_calloc(1, sizeof(cissDeviceInfo)));
     ASSERT_NE(device.osInfo.cissDeviceInfo, nullptr);
