@@ -13,7 +13,7 @@ enum eNvmeCommandSet : uint32_t
     NVME_NVM_COMMAND_SET = 1,
 };
 
-// The submission queue entry as the NVM Express base specification lays it out.
+// The submission queue entry as NVM Express lays it out.
 struct nvmeNvmCommand
 {
     uint8_t opcode;

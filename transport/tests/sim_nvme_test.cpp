@@ -1,6 +1,6 @@
 // Tests of the simulated NVMe controller against the NVMe base and NVM command set
-// specifications: raw Linux NVMe ioctls through get_Os_Interface(), with submission entries built
-// here by hand, and the answers read at the specification's byte offsets.
+// standards: raw Linux NVMe ioctls through get_Os_Interface(), with submission entries built
+// here by hand, and the answers read at the standard's byte offsets.
 #include "common_public.h"
 #include "os_interface.h"
 #include "sg_helper.h"
@@ -60,7 +60,7 @@ std::string read_Link(const std::string& path)
     return length < 0 ? std::string("(error)") : std::string(buffer, static_cast<size_t>(length));
 }
 
-// One passthrough command as a host builds it from the base specification.
+// One passthrough command as a host builds it from the NVMe base standard.
 struct Passthru
 {
     uint8_t opcode = 0;

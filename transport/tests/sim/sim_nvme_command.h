@@ -1,7 +1,7 @@
 #pragma once
 // One NVMe command as it reaches the simulated controller, independent of the Linux block that
 // carried it (nvme_passthru_cmd, nvme_passthru_cmd64, nvme_user_io), and the controller's answer.
-// The submission entry is kept as its sixteen dwords, laid out as the NVMe base specification
+// The submission entry is kept as its sixteen dwords, laid out as the NVMe base standard
 // does: CDW0 opcode 7:0, flags 15:8, command identifier 31:16; CDW1 the namespace; CDW10-15 the
 // command's own fields. The data pointers (CDW4-9) stay zero: data travels in the buffers below.
 #include <cstdint>

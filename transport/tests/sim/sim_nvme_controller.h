@@ -1,5 +1,5 @@
 #pragma once
-// A simulated NVMe controller (NVMe base specification 2.0, NVM command set 1.0) and its
+// A simulated NVMe controller (NVMe base 2.0, NVM command set 1.0) and its
 // namespaces, as the Linux NVMe driver shows them: /dev/nvmeN for the controller, /dev/nvmeNnM for
 // each namespace, /sys/class/nvme/nvmeN and /sys/block/nvmeNnM, and the register BAR in
 // resource0. Build one with SimMachine::add_Nvme_Controller:

@@ -1,6 +1,6 @@
 // Identify: controller (CNS 01h), namespace (00h), active namespace list (02h) and namespace
-// identification descriptors (03h), laid out as the NVMe base and NVM command set
-// specifications give them.
+// identification descriptors (03h), laid out by the NVMe base and NVM command set
+// standards.
 #include "sim_nvme_controller.h"
 #include "sim_nvme_internal.h"
 
