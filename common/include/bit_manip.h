@@ -54,6 +54,38 @@ bool get_Bytes_To_32(const uint8_t* data, size_t dataSize, size_t first, size_t 
 bool get_Bytes_To_16(const uint8_t* data, size_t dataSize, size_t first, size_t last, uint16_t* out);
 
 // ---- Header shortcuts ----
+// Multi-byte fields in drive data and vendor CDBs: store or load `width` bytes (1 to 8) in big- or
+// little-endian order; bits of the value above the field fall off.
+static inline void put_Be(uint8_t* field, uint64_t value, size_t width)
+{
+    for (size_t i = 0; i < width; ++i)
+    {
+        field[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
+    }
+}
+
+static inline void put_Le(uint8_t* field, uint64_t value, size_t width)
+{
+    for (size_t i = 0; i < width; ++i)
+    {
+        field[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
+
+static inline uint64_t get_Le(const uint8_t* field, size_t width)
+{
+    uint64_t value = 0;
+    for (size_t i = width; i > 0; --i)
+    {
+        value = (value << 8) | field[i - 1];
+    }
+    return value;
+}
+
+static inline void put_Be32(uint8_t* field, uint32_t value) { put_Be(field, value, 4); }
+static inline void put_Le32(uint8_t* field, uint32_t value) { put_Le(field, value, 4); }
+static inline uint32_t get_Le32(const uint8_t* field) { return static_cast<uint32_t>(get_Le(field, 4)); }
+
 static inline uint16_t bytes_To_Uint16(uint8_t msb, uint8_t lsb)
 {
     return static_cast<uint16_t>((static_cast<uint16_t>(msb) << 8) | lsb);

@@ -3,6 +3,8 @@
 // command of bridges that carry only Identify and Get Log Page.
 #include "asmedia_nvme_helper.h"
 
+#include "bit_manip.h"
+#include "nvme_bridge_common.h"
 #include "memory_safety.h"
 #include "nvme_helper.h"
 #include "scsi_helper.h"
@@ -11,13 +13,6 @@
 
 namespace
 {
-// The command went out but its completion never came back: the drive's status is unknown, so a
-// good data phase must not read as a command that succeeded.
-eReturnValues completion_Missing(eReturnValues dataResult)
-{
-    return dataResult == SUCCESS ? WARNING_INCOMPLETE_RTFRS : dataResult;
-}
-
 constexpr uint32_t ASM_BRIDGE_PHASE_TIMEOUT_SECONDS = 15;
 // The bridge moves data in whole 512-byte units.
 constexpr uint32_t ASM_DATA_UNIT = 512;
@@ -25,27 +20,8 @@ constexpr uint32_t ASM_BASIC_IDENTIFY_UNIT = 4096;
 constexpr uint8_t NVME_ADMIN_GET_LOG_PAGE = 0x02;
 constexpr uint8_t NVME_ADMIN_IDENTIFY = 0x06;
 
-void put_Le32(uint8_t* at, uint32_t value)
-{
-    at[0] = static_cast<uint8_t>(value);
-    at[1] = static_cast<uint8_t>(value >> 8);
-    at[2] = static_cast<uint8_t>(value >> 16);
-    at[3] = static_cast<uint8_t>(value >> 24);
-}
 
-void put_Be32(uint8_t* at, uint32_t value)
-{
-    at[0] = static_cast<uint8_t>(value >> 24);
-    at[1] = static_cast<uint8_t>(value >> 16);
-    at[2] = static_cast<uint8_t>(value >> 8);
-    at[3] = static_cast<uint8_t>(value);
-}
 
-uint32_t get_Le32(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) | (static_cast<uint32_t>(at[2]) << 16) |
-           (static_cast<uint32_t>(at[3]) << 24);
-}
 
 bool is_Bidirectional(eDataDirection direction)
 {

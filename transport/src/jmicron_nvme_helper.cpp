@@ -2,6 +2,8 @@
 // three-phase exchange and the bridge resets.
 #include "jmicron_nvme_helper.h"
 
+#include "bit_manip.h"
+#include "nvme_bridge_common.h"
 #include "error_translation.h"
 #include "nvme_helper.h"
 #include "scsi_helper.h"
@@ -11,30 +13,11 @@
 
 namespace
 {
-// The command went out but its completion never came back: the drive's status is unknown, so a
-// good data phase must not read as a command that succeeded.
-eReturnValues completion_Missing(eReturnValues dataResult)
-{
-    return dataResult == SUCCESS ? WARNING_INCOMPLETE_RTFRS : dataResult;
-}
-
 constexpr uint32_t JM_BRIDGE_PHASE_TIMEOUT_SECONDS = 15;
 constexpr uint8_t JM_ADMIN_BIT = 0x80;
 const char JM_SIGNATURE[4] = {'N', 'V', 'M', 'E'};
 
-void put_Le32(uint8_t* at, uint32_t value)
-{
-    at[0] = static_cast<uint8_t>(value);
-    at[1] = static_cast<uint8_t>(value >> 8);
-    at[2] = static_cast<uint8_t>(value >> 16);
-    at[3] = static_cast<uint8_t>(value >> 24);
-}
 
-uint32_t get_Le32(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) | (static_cast<uint32_t>(at[2]) << 16) |
-           (static_cast<uint32_t>(at[3]) << 24);
-}
 
 bool is_Known_Phase(eJMNvmePhase phase)
 {

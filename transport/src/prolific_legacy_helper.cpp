@@ -2,9 +2,10 @@
 // with the upper ones for a 48-bit command), read-back D7h.
 #include "prolific_legacy_helper.h"
 
-#include <cstring>
-
+#include "bit_manip.h"
 #include "legacy_bridge_exchange.h"
+
+#include <cstring>
 
 namespace
 {
@@ -18,13 +19,6 @@ constexpr uint8_t PROLIFIC_EXTENSION_OUT = 0x00;
 constexpr uint8_t PROLIFIC_KEY_0 = 0x06;
 constexpr uint8_t PROLIFIC_KEY_1 = 0x7B;
 
-void put_Be32(uint8_t* at, uint32_t value)
-{
-    at[0] = static_cast<uint8_t>(value >> 24);
-    at[1] = static_cast<uint8_t>(value >> 16);
-    at[2] = static_cast<uint8_t>(value >> 8);
-    at[3] = static_cast<uint8_t>(value);
-}
 
 eReturnValues build_Prolific_Cdbs(const ataCommandRecord* rec, legacyBridgeCdbs* cdbs)
 {

@@ -2,6 +2,7 @@
 // other bridges), the 64-byte submission entry, the 16-byte completion and the three-phase exchange.
 #include "realtek_nvme_helper.h"
 
+#include "bit_manip.h"
 #include "nvme_helper.h"
 #include "scsi_helper.h"
 
@@ -13,19 +14,7 @@ constexpr uint32_t REALTEK_BRIDGE_PHASE_TIMEOUT_SECONDS = 15;
 constexpr uint8_t REALTEK_COMMAND_BLOCK_MARK = 0x40;
 constexpr uint8_t REALTEK_COMPLETION_MARK = 0x10;
 
-void put_Le32(uint8_t* at, uint32_t value)
-{
-    at[0] = static_cast<uint8_t>(value);
-    at[1] = static_cast<uint8_t>(value >> 8);
-    at[2] = static_cast<uint8_t>(value >> 16);
-    at[3] = static_cast<uint8_t>(value >> 24);
-}
 
-uint32_t get_Le32(const uint8_t* at)
-{
-    return static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) | (static_cast<uint32_t>(at[2]) << 16) |
-           (static_cast<uint32_t>(at[3]) << 24);
-}
 
 bool is_Bidirectional(eDataDirection direction)
 {

@@ -1,24 +1,16 @@
 #pragma once
-// What the SCSI command builders (scsi_cmds_*.cpp) share: big-endian CDB fields, the verbosity-2
+// What the SCSI command builders (scsi_cmds_*.cpp) share: the verbosity-2
 // lines and the send through the record's own sense buffer. Internal to the transport library;
 // nothing here is part of its public interface.
 #include <cstddef>
 #include <cstdint>
 
+#include "bit_manip.h"
 #include "common_public.h"
 #include "scsi_helper.h"
 
 namespace scsi_cmds_detail
 {
-// Big-endian field of `width` bytes; higher bits of the value fall off.
-inline void put_Be(uint8_t* field, uint64_t value, size_t width)
-{
-    for (size_t i = 0; i < width; ++i)
-    {
-        field[i] = static_cast<uint8_t>(value >> (8 * (width - 1 - i)));
-    }
-}
-
 inline uint8_t flag(bool set, unsigned bit)
 {
     return set ? static_cast<uint8_t>(1U << bit) : 0;
