@@ -245,6 +245,12 @@ bool create_OS_CISS_Handle_Name(const char* input, char osHandle[CISS_OS_HANDLE_
         return false;
     }
     const std::string name(input);
+    // Only a node directly under /dev names a controller: a separator or ".." would let the
+    // handle open some other file.
+    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    {
+        return false;
+    }
     std::string path;
     if (starts_With(name, "sg") || starts_With(name, "ciss") || starts_With(name, "smartpqi"))
     {

@@ -114,6 +114,13 @@ TEST(CissHandle, AcceptsOnlyTheThreeKnownParts)
     EXPECT_STREQ(node, "");
     EXPECT_TRUE(create_OS_CISS_Handle_Name("c65535d1", node));
     EXPECT_STREQ(node, "/dev/cciss/c65535d1");
+    // A handle names a controller node under /dev, never another path.
+    for (const char* escape : {"sg/../../etc/passwd", "sg..", "ciss/../sda", "smartpqi/x"})
+    {
+        EXPECT_FALSE(create_OS_CISS_Handle_Name(escape, node)) << escape;
+        EXPECT_STREQ(node, "") << escape;
+    }
+    EXPECT_FALSE(is_Supported_ciss_Dev("ciss:sg/../../dev/sda:0"));
 }
 
 TEST_F(CissTest, OpeningFindsTheDriveLocationThroughTheController)
