@@ -9,9 +9,10 @@ status=0
 for variant in release asan; do
   dir=build/$variant
   if [[ $variant == asan ]]; then
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DDREVANE_SANITIZE=ON)
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DDREVANE_SANITIZE=ON -DDREVANE_GUEST_TEST=OFF)
   else
-    flags=(-DCMAKE_BUILD_TYPE=Release)
+    # Only the optimised build also runs the library in a QEMU guest against the real kernel drivers.
+    flags=(-DCMAKE_BUILD_TYPE=Release -DDREVANE_GUEST_TEST=ON)
   fi
   echo "=== $variant build ==="
   cmake -S . -B "$dir" "${flags[@]}"

@@ -4,7 +4,9 @@
 set -euo pipefail
 
 build_packages=(cmake g++ make pkg-config googletest libgtest-dev libfltk1.3-dev gettext)
-test_packages=(xvfb xdotool)
+# The guest test: QEMU, the guest's busybox and module tools, and the reference tools it compares with.
+test_packages=(xvfb xdotool qemu-system-x86 busybox-static kmod cpio sg3-utils smartmontools nvme-cli hdparm lsscsi
+  python3)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-build}" == "test" ]]; then

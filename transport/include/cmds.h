@@ -52,7 +52,8 @@ eReturnValues security_Receive(tDevice* device, uint8_t securityProtocol, uint16
                                uint8_t* ptrData, uint32_t dataSize);
 
 // ---- Write same ----
-// pattern: one logical block, or null for zeros.
+// pattern: one logical block, or null for zeros (the 10-byte SCSI form needs a pattern and
+// answers BAD_PARAMETER to a null one).
 eReturnValues write_Same(tDevice* device, uint64_t startingLba, uint64_t numberOfLogicalBlocks, uint8_t* pattern);
 
 // ---- Uncorrectable errors ----

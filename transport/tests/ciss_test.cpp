@@ -141,8 +141,13 @@ TEST_F(CissTest, OpeningFindsTheDriveLocationThroughTheController)
     EXPECT_STREQ(device.osInfo.friendlyName, "ciss:sg5:1");
     EXPECT_GE(controller.pci_Info_Requests(), 1u);
 
+    // The controller's physical LUN report first, then the identification of the drive found there.
     const std::vector<SimCissRecord> records = controller.records();
-    ASSERT_EQ(records.size(), 1u);
+    ASSERT_GE(records.size(), 2u);
+    for (size_t i = 1; i < records.size(); ++i)
+        EXPECT_EQ(records[i].lun, lun) << "record " << i;
+    EXPECT_STREQ(device.driveInfo.modelNumber, "CISS DRIVE B");
+    EXPECT_EQ(device.driveInfo.maxLba, 1999999u);
     const SimCissRecord& report = records[0];
     EXPECT_EQ(report.request, static_cast<unsigned long>(CCISS_PASSTHRU));
     EXPECT_EQ(report.lun, SimCissLunAddress{}); // the controller itself
@@ -163,6 +168,8 @@ TEST_F(CissTest, OpeningFindsTheDriveLocationThroughTheController)
 TEST_F(CissTest, ScsiCommandsReachTheAddressedDrive)
 {
     ASSERT_EQ(get_Device("ciss:sg5:1", &device), SUCCESS);
+    const size_t opening = controller.records().size(); // the LUN report and the identification
+    const size_t driveCdbsOpening = controller.drive_Cdbs(1).size();
     uint8_t inquiry[96] = {};
     ASSERT_EQ(scsi_Send_Cdb(&device, INQUIRY.data(), 6, inquiry, sizeof(inquiry), XFER_DATA_IN, nullptr, 0, 0),
               SUCCESS);
@@ -172,19 +179,19 @@ TEST_F(CissTest, ScsiCommandsReachTheAddressedDrive)
     EXPECT_EQ(capacity[0] << 24 | capacity[1] << 16 | capacity[2] << 8 | capacity[3], 1999999);
 
     const std::vector<SimCissRecord> records = controller.records();
-    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(records.size(), opening + 2);
     const SimCissLunAddress lun = sim_Ciss_Lun_Address(9);
-    EXPECT_EQ(records[1].lun, lun);
-    EXPECT_EQ(records[1].cdb, INQUIRY);
-    EXPECT_EQ(records[1].direction, 2);
-    EXPECT_EQ(records[1].bufSize, 96u);
-    EXPECT_EQ(records[2].lun, lun);
-    EXPECT_EQ(records[2].cdb, READ_CAPACITY_10);
-    EXPECT_EQ(records[2].cdbLength, 10);
-    EXPECT_EQ(records[2].bufSize, 8u);
-    EXPECT_EQ(records[2].timeoutSeconds, 15); // 0 asks for the default
+    EXPECT_EQ(records[opening].lun, lun);
+    EXPECT_EQ(records[opening].cdb, INQUIRY);
+    EXPECT_EQ(records[opening].direction, 2);
+    EXPECT_EQ(records[opening].bufSize, 96u);
+    EXPECT_EQ(records[opening + 1].lun, lun);
+    EXPECT_EQ(records[opening + 1].cdb, READ_CAPACITY_10);
+    EXPECT_EQ(records[opening + 1].cdbLength, 10);
+    EXPECT_EQ(records[opening + 1].bufSize, 8u);
+    EXPECT_EQ(records[opening + 1].timeoutSeconds, 15); // 0 asks for the default
     EXPECT_TRUE(controller.drive_Cdbs(0).empty());
-    EXPECT_EQ(controller.drive_Cdbs(1).size(), 2u);
+    EXPECT_EQ(controller.drive_Cdbs(1).size(), driveCdbsOpening + 2);
 }
 
 TEST_F(CissTest, TimeoutDirectionAndSizeLimits)

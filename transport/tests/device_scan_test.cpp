@@ -359,10 +359,15 @@ TEST(ScanAndPrint, PrintsHeaderAndOneLinePerDriveThenClosesThem)
     const size_t headerAt = out.find(header);
     ASSERT_NE(headerAt, std::string::npos) << out;
     EXPECT_LT(headerAt, out.find("/dev/sg0")) << out;
-    // Identification is not part of the scan's own work: the line shows what the record holds.
-    EXPECT_NE(out.find(table_Line("", "/dev/sg0", "", "", "")), std::string::npos) << out;
-    EXPECT_NE(out.find(table_Line("", "/dev/sg10", "", "", "")), std::string::npos) << out;
-    EXPECT_NE(out.find(table_Line("", "/dev/nvme0n1", "", "", "")), std::string::npos) << out;
+    // Each line shows what the opening's identification put in the record.
+    EXPECT_NE(out.find(table_Line("ATA", "/dev/sg0", "DREVSIM SATA DISK", "SIMSATA0001", "SIM10001")),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(table_Line("DREVSIM", "/dev/sg10", "SIM SAS HDD", "SIMSAS00001", "S001")), std::string::npos)
+        << out;
+    EXPECT_NE(out.find(table_Line("NVMe", "/dev/nvme0n1", "DrevSim NVMe SSD", "SIMNVME0000000001", "1.0")),
+              std::string::npos)
+        << out;
     EXPECT_LT(out.find("/dev/sg2 "), out.find("/dev/sg10 ")) << out;
     EXPECT_EQ(open_Descriptors(sim.machine()), 0u);
 }

@@ -141,7 +141,8 @@ TEST_P(LinuxOpenAttachment, FillsTheOsHalfOfTheRecord)
 
 const AttachmentCase attachmentCases[] = {
     {"SataOnAhci",
-     [](SimMachine& m) { m.add_Sata_Ahci_Disk(nodes_Of("sg0", "sda", {0, 0, 0, 0})); },
+     // With its SAT layer, so that the opening's ATA identification finds the drive.
+     [](SimMachine& m) { m.add_Sata_Ahci_Ata_Disk(nodes_Of("sg0", "sda", {0, 0, 0, 0})); },
      "/dev/sg0", ATA_DRIVE, IDE_INTERFACE, "/dev/sg0", "sg0", "/dev/sda", true, {0, 0, 0, 0}, 5, 36,
      ADAPTER_TYPE_PCI, 0x8086, 0xA102, "ahci", "3.0", false, "/dev/sda2"},
     {"Sas",
@@ -312,8 +313,13 @@ TEST(LinuxOpen, NvmeNamespaceNodeAsksForItsNamespaceId)
     EXPECT_STREQ(device.osInfo.friendlyName, "nvme0n2");
     EXPECT_TRUE(device.osInfo.fileSystemInfo.activeFileSystem);
     EXPECT_TRUE(device.osInfo.fileSystemInfo.systemDisk);
-    ASSERT_EQ(node->requests.size(), 1u);
+    // The namespace query first, then the identification's Identify commands (namespace 2 last).
+    ASSERT_EQ(node->requests.size(), 3u);
     EXPECT_EQ(node->requests[0], static_cast<unsigned long>(NVME_IOCTL_ID));
+    EXPECT_EQ(node->requests[1], static_cast<unsigned long>(NVME_IOCTL_ADMIN_CMD));
+    EXPECT_EQ(node->requests[2], static_cast<unsigned long>(NVME_IOCTL_ADMIN_CMD));
+    EXPECT_EQ(node->lastPassthru.opcode, 0x06);
+    EXPECT_EQ(node->lastPassthru.nsid, 2u);
     close_Device(&device);
 }
 
@@ -394,8 +400,6 @@ TEST(LinuxOpen, IdentificationStepRefusesOnlyWhatItCannotDispatch)
     EXPECT_EQ(fill_Drive_Info_Data(nullptr), BAD_PARAMETER);
     tDevice device = fresh_Record();
     EXPECT_EQ(fill_Drive_Info_Data(&device), BAD_PARAMETER);
-    device.driveInfo.interfaceType = SCSI_INTERFACE;
-    EXPECT_EQ(fill_Drive_Info_Data(&device), SUCCESS);
     EXPECT_EQ(get_Device(nullptr, &device), BAD_PARAMETER);
 }
 

@@ -182,6 +182,10 @@ void SimAtaDevice::build_Command_Table()
         {0xF8, "READ NATIVE MAX ADDRESS", nd, false, &D::cmd_Read_Native_Max},
         {0xF9, "SET MAX", bf, false, &D::cmd_Set_Max},
     };
+    if (config_.legacyWriteSame)
+        for (CommandEntry& entry : commands_)
+            if (entry.opcode == 0xE9)
+                entry = {0xE9, "WRITE SAME", po, false, &D::cmd_Legacy_Write_Same};
 }
 
 const SimAtaDevice::CommandEntry* SimAtaDevice::find_Command(uint8_t opcode) const
@@ -208,6 +212,8 @@ bool SimAtaDevice::supported(uint8_t opcode) const
 {
     if (config_.unsupportedCommands.count(opcode))
         return false;
+    if (opcode == 0xE9 && config_.legacyWriteSame)
+        return true;
     const SimAtaDriveConfig& c = config_;
     switch (opcode)
     {

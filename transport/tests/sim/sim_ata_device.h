@@ -86,6 +86,7 @@ struct SimAtaDriveConfig
     std::vector<uint8_t> securityProtocols = {0x00}; // listed by TRUSTED RECEIVE protocol 00h
     bool readWriteBuffer = true;         // READ/WRITE BUFFER (DMA)
     bool readWriteBufferDma = true;      // word 69 bits 11 and 10
+    bool legacyWriteSame = false;        // E9h is the obsolete WRITE SAME (ATA-1, ATA-2), not READ BUFFER DMA
     bool apm = true;                     // advanced power management
     bool epc = false;                    // extended power conditions (SET FEATURES 4Ah, log 08h)
     bool senseDataReporting = true;      // REQUEST SENSE DATA EXT (word 119 bit 6)
@@ -366,6 +367,7 @@ class SimAtaDevice
     void cmd_Set_Max(SimAtaCommand& command);
     void cmd_Accessible_Max(SimAtaCommand& command);
     void cmd_Dco(SimAtaCommand& command);
+    void cmd_Legacy_Write_Same(SimAtaCommand& command); // sim_ata_device_write_same.cpp
 
     // Data builders.
     std::vector<uint8_t> build_Identify() const;

@@ -60,6 +60,8 @@ void SimScsiDisk::build_Command_Table()
         {0x2A, -1, concat({{0x2A, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x2F, -1, concat({{0x2F, 0xF6}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x35, -1, concat({{0x35, 0x02}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), sync, true, 60},
+        {0x3B, -1, concat({{0x3B, 0xFF, 0xFF}, ff(6), {CONTROL}}), &SimScsiDisk::cmd_Write_Buffer, false, 600},
+        {0x3F, -1, concat({{0x3F, 0xE0}, ff(4), {0, 0xFF, 0xFF, CONTROL}}), &SimScsiDisk::cmd_Write_Long, true, 30},
         {0x41, -1, concat({{0x41, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), same, true, 0},
         {0x4C, -1, {0x4C, 0x03, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Log_Select, false, 30},
         {0x4D, -1, {0x4D, 0x01, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Log_Sense, false, 30},
@@ -71,6 +73,8 @@ void SimScsiDisk::build_Command_Table()
         {0x91, -1, concat({{0x91, 0x02}, ff(12), {0x3F, CONTROL}}), sync, true, 60},
         {0x93, -1, concat({{0x93, 0xF9}, ff(12), {0x3F, CONTROL}}), same, true, 0},
         {0x9E, 0x10, concat({{0x9E, 0x1F}, ff(12), {0x01, CONTROL}}), &SimScsiDisk::cmd_Read_Capacity_16, false, 30},
+        {0x9F, 0x11, concat({{0x9F, 0xFF}, ff(8), {0, 0, 0xFF, 0xFF, 0, CONTROL}}), &SimScsiDisk::cmd_Write_Long, true,
+         30},
         {0xA0, -1, concat({{0xA0, 0, 0xFF, 0, 0, 0}, ff(4), {0, CONTROL}}), &SimScsiDisk::cmd_Report_Luns, false, 30},
         {0xA3, 0x0C, concat({{0xA3, 0x1F, 0x87}, ff(7), {0, CONTROL}}), &SimScsiDisk::cmd_Report_Supported_Opcodes,
          false, 30},
@@ -92,6 +96,8 @@ void SimScsiDisk::build_Command_Table()
         if (config_.unsupportedOpcodes.count(entry.opcode))
             continue;
         if (!logs && (entry.opcode == 0x4C || entry.opcode == 0x4D))
+            continue;
+        if (!config_.writeLong && (entry.opcode == 0x3F || entry.opcode == 0x9F))
             continue;
         commands_.push_back(entry);
     }
@@ -178,6 +184,8 @@ void SimScsiDisk::execute(SimScsiCommand& command)
         }
         power_ = SimPowerState::active;
     }
+    if (opcode == 0x12 && extended_Inquiry(command))
+        return;
     (this->*entry->handler)(command);
 }
 

@@ -61,6 +61,9 @@ struct SimScsiDiskConfig
     std::string vendorSpecific;     // bytes 36-55
     std::vector<uint16_t> versionDescriptors = {0x00C0, 0x05C0, 0x0600}; // SAM-5, SPC-5, SBC-4
     uint8_t standardInquiryLength = 96;
+    uint8_t responseDataFormat = 2;  // byte 3 bits 3:0
+    // Further bits of the standard data, byte number -> bits ORed in (e.g. {6, 0x08} MCHNGR).
+    std::map<uint8_t, uint8_t> inquiryBitsSet;
     // VPD pages, in the order of the supported-page list (00h first).
     std::vector<uint8_t> vpdPages = {0x00, 0x80, 0x83, 0xB0, 0xB1, 0xB2};
     std::string serial = "SIM0000001";
@@ -106,6 +109,13 @@ struct SimScsiDiskConfig
     bool strictCdbChecks = true;    // a set bit the command does not use: INVALID FIELD IN CDB
     unsigned lunCount = 1;
     bool unitAttentionOnReset = false; // 29h/00h after an SG_SCSI_RESET reached the unit
+    // WRITE LONG and the Extended INQUIRY Data page (86h, answered when listed in vpdPages).
+    bool writeLong = false;                  // WRITE LONG (10)/(16) in the command set
+    bool writeUncorrectableSupported = true; // WU_SUP: WR_UNCOR marks blocks unreadable
+    bool correctionDisableSupported = true;  // CRD_SUP: COR_DIS accepted
+    // WRITE BUFFER microcode modes the unit takes (04h-07h, 0Dh-0Fh); others: INVALID FIELD.
+    std::set<uint8_t> microcodeModes = {0x04, 0x05, 0x06, 0x07, 0x0D, 0x0E, 0x0F};
+    uint32_t microcodeImageBytes = 65536;   // a download is complete at this many bytes
 };
 
 class SimScsiDisk : public SimScsiLogicalUnit
@@ -127,6 +137,11 @@ class SimScsiDisk : public SimScsiLogicalUnit
     // The current values of a mode page (empty when the page is not supported).
     std::vector<uint8_t> mode_Page(uint8_t page, uint8_t subpage) const;
     bool write_Cache_Enabled() const;
+    // Microcode: bytes received since the last activation, a deferred image waiting for
+    // activation, and the activations so far.
+    size_t microcode_Bytes() const { return microcode_.size(); }
+    bool microcode_Deferred() const { return microcodeDeferred_; }
+    unsigned microcode_Activations() const { return microcodeActivations_; }
 
   private:
     using Handler = void (SimScsiDisk::*)(SimScsiCommand&);
@@ -177,6 +192,10 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Write_Same(SimScsiCommand& command);
     void cmd_Synchronize_Cache(SimScsiCommand& command);
     void cmd_Start_Stop_Unit(SimScsiCommand& command);
+    void cmd_Write_Buffer(SimScsiCommand& command);      // sim_scsi_disk_firmware.cpp
+    void cmd_Write_Long(SimScsiCommand& command);        // sim_scsi_disk_uncorrectable.cpp
+    // INQUIRY of the Extended INQUIRY Data page; false when the command is not that one.
+    bool extended_Inquiry(SimScsiCommand& command);      // sim_scsi_disk_uncorrectable.cpp
 
     // Page builders.
     std::vector<uint8_t> vpd_Page(uint8_t page) const;
@@ -202,4 +221,7 @@ class SimScsiDisk : public SimScsiLogicalUnit
     bool unitAttentionPending_ = false;
     uint8_t unitAttentionAsc_ = 0;
     uint8_t unitAttentionAscq_ = 0;
+    std::vector<uint8_t> microcode_;
+    bool microcodeDeferred_ = false;
+    unsigned microcodeActivations_ = 0;
 };

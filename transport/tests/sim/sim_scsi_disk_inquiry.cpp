@@ -56,7 +56,7 @@ std::vector<uint8_t> SimScsiDisk::standard_Inquiry() const
     data[0] = config_.peripheralType & 0x1F;
     data[1] = config_.removable ? 0x80 : 0x00;
     data[2] = config_.version;
-    data[3] = static_cast<uint8_t>((config_.hisup ? 0x10 : 0x00) | 0x02); // response data format 2
+    data[3] = static_cast<uint8_t>((config_.hisup ? 0x10 : 0x00) | (config_.responseDataFormat & 0x0F));
     data[4] = static_cast<uint8_t>(config_.standardInquiryLength - 5);
     data[5] = config_.protectionType ? 0x01 : 0x00;                      // PROTECT
     data[7] = config_.cmdQue ? 0x02 : 0x00;
@@ -67,6 +67,9 @@ std::vector<uint8_t> SimScsiDisk::standard_Inquiry() const
         sim_Put_Text(data, 36, config_.vendorSpecific, 20);
     for (size_t i = 0; i < config_.versionDescriptors.size() && i < 8; ++i)
         sim_Put_Be(data, 58 + 2 * i, config_.versionDescriptors[i], 2);
+    for (const auto& bits : config_.inquiryBitsSet)
+        if (bits.first < data.size())
+            data[bits.first] = static_cast<uint8_t>(data[bits.first] | bits.second);
     data.resize(std::max<size_t>(5, config_.standardInquiryLength), 0);
     return data;
 }

@@ -40,6 +40,33 @@ std::string hex4(uint16_t value)
     return text;
 }
 
+// ATA strings: two characters per word, the first in the high byte, blank padded.
+void put_Ata_String(std::vector<uint8_t>& identify, size_t firstWord, size_t words, const std::string& text)
+{
+    for (size_t i = 0; i < words * 2; ++i)
+    {
+        const char c = i < text.size() ? text[i] : ' ';
+        identify[firstWord * 2 + (i ^ 1)] = static_cast<uint8_t>(c);
+    }
+}
+
+// What the RTL9210 family gives for IDENTIFY DEVICE in ATA PASS-THROUGH (16) in front of an NVMe
+// drive: the drive's strings and nothing else (no capacity, no DMA, no features).
+std::vector<uint8_t> strings_Only_Identify(const SimNvmeControllerConfig& nvme)
+{
+    std::vector<uint8_t> identify(512, 0);
+    put_Ata_String(identify, 10, 10, nvme.serial);
+    put_Ata_String(identify, 23, 4, nvme.firmware);
+    put_Ata_String(identify, 27, 20, nvme.model);
+    return identify;
+}
+
+bool is_Ata_Pass_Through_16_Identify(const std::vector<uint8_t>& cdb)
+{
+    // 85h, PIO data-in, T_DIR from the device, BYT_BLOK, length in the count field; command ECh.
+    return cdb.size() == 16 && cdb[0] == 0x85 && ((cdb[1] >> 1) & 0x0F) == 4 && cdb[14] == 0xEC;
+}
+
 // The data phase direction that a bridge's direction code (1 in, 2 out, 0 none) names.
 SimDataDirection direction_Of_Code(uint8_t code)
 {
@@ -457,6 +484,13 @@ bool SimUsbNvmeBridge::handle_ASMedia_Basic(SimScsiCommand& command, SimUsbNvmeB
 bool SimUsbNvmeBridge::handle_Realtek(SimScsiCommand& command, SimUsbNvmeBridgeRecord& record)
 {
     const std::vector<uint8_t>& cdb = command.cdb;
+    if (is_Ata_Pass_Through_16_Identify(cdb) && command.direction == SimDataDirection::fromDevice &&
+        command.dataInCapacity >= 512)
+    {
+        record.action = "strings-only identify";
+        command.dataIn = strings_Only_Identify(controller_.config());
+        return true;
+    }
     if (cdb.size() < 4 || (cdb[0] != RTK_FROM_BRIDGE && cdb[0] != RTK_TO_BRIDGE))
         return false;
     if (cdb.size() != 16)
@@ -545,7 +579,7 @@ SimUsbNvmeDrive sim_Add_Usb_Nvme_Bridge(SimMachine& machine, const SimNodes& nod
     const std::string target = std::to_string(a.host) + ":" + std::to_string(a.channel) + ":" + std::to_string(a.target);
     const std::string deviceDir = usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName +
                                   ":1.0/host" + std::to_string(a.host) + "/target" + target + "/" + a.text();
-    auto unit = std::make_unique<SimUsbNvmeBridge>(sim_Usb_Disk_Config(), nvme, bridge);
+    auto unit = std::make_unique<SimUsbNvmeBridge>(bridge.scsi, nvme, bridge);
     SimUsbNvmeBridge& bridgeUnit = *unit;
     SimScsiDevice& device = machine.add_Scsi_Device(nodes, std::move(unit), deviceDir, usbDevice);
     return SimUsbNvmeDrive{device, bridgeUnit, bridgeUnit.controller()};

@@ -33,6 +33,8 @@ struct SimUsbNvmeBridgeConfig
     bool badCompletionSignature = false;
     // ASMedia: the completion says none is available (FFh FFh in bytes 14-15).
     bool withholdCompletion = false;
+    // What the bridge answers to the SCSI commands it does not take itself (INQUIRY, ...).
+    SimScsiDiskConfig scsi = sim_Usb_Disk_Config();
 };
 
 // One vendor CDB the bridge received and what it made of it.

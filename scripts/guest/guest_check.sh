@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Runs inside the test guest (in a chroot of the host's root): collects what the reference tools
+# and the kernel say about every drive, then drive_report's listing and its data test on every
+# drive (all of them are scratch images of the test), and reads the written blocks back through
+# the block devices. Everything goes to the output folder; the host compares it.
+# Usage: guest_check.sh <output folder> <drive_report>
+set -uo pipefail
+
+out=${1:?usage: guest_check.sh <output folder> <drive_report>}
+report=${2:?usage: guest_check.sh <output folder> <drive_report>}
+ref=$out/ref
+mkdir -p "$ref" "$out/raw" "$out/data"
+
+# Every tool gets a time limit so one stuck command cannot hold the guest until the hard time-out.
+run() {
+  local file=$1
+  shift
+  local start=$SECONDS status
+  timeout 120 "$@" >"$file" 2>"$file.err"
+  status=$?
+  echo "$status" >"$file.status"
+  echo "$((SECONDS - start))s $*" >>"$out/timings.txt"
+}
+
+sysval() { cat "$1" 2>/dev/null | head -n 1; }
+
+run "$ref/lsscsi.txt" lsscsi -g
+
+for sgdir in /sys/class/scsi_generic/sg*; do
+  [[ -e $sgdir ]] || continue
+  sg=${sgdir##*/}
+  node=/dev/$sg
+  hctl=$(basename "$(readlink -f "$sgdir/device")")
+  host=${hctl%%:*}
+  block=$(ls "$sgdir/device/block" 2>/dev/null | head -n 1)
+  {
+    echo "node=$node"
+    echo "hctl=$hctl"
+    echo "driver=$(sysval "/sys/class/scsi_host/host$host/proc_name")"
+    echo "type=$(sysval "$sgdir/device/type")"
+    echo "block=${block:+/dev/$block}"
+    if [[ -n $block ]]; then
+      echo "logical_block_size=$(sysval "/sys/block/$block/queue/logical_block_size")"
+      echo "physical_block_size=$(sysval "/sys/block/$block/queue/physical_block_size")"
+      echo "size_512=$(sysval "/sys/block/$block/size")"
+    fi
+  } >"$ref/$sg.sys"
+  run "$ref/$sg.sg_inq.txt" sg_inq "$node"
+  run "$ref/$sg.sg_vpd_sn.txt" sg_vpd -p sn "$node"
+  run "$ref/$sg.sg_readcap.txt" sg_readcap -l "$node"
+  # Whether the drive takes VERIFY and SYNCHRONIZE CACHE at all, for judging the library's data test.
+  run "$ref/$sg.sg_verify.txt" sg_verify --lba=0 --count=8 "$node"
+  run "$ref/$sg.sg_sync.txt" sg_sync "$node"
+  if [[ -n $block ]]; then
+    run "$ref/$sg.smartctl.json" smartctl -i -j "/dev/$block"
+    if [[ $(sysval "/sys/class/scsi_host/host$host/proc_name") == ahci ]]; then
+      run "$ref/$sg.hdparm.txt" hdparm -I "/dev/$block"
+      run "$ref/$sg.hdparm_raw.txt" hdparm --Istdout "/dev/$block"
+    fi
+  fi
+done
+
+run "$ref/nvme_list.json" nvme list -o json
+for ctrl in /sys/class/nvme/nvme*; do
+  [[ -e $ctrl ]] || continue
+  name=${ctrl##*/}
+  run "$ref/$name.id_ctrl.json" nvme id-ctrl "/dev/$name" -o json
+  run "$ref/$name.id_ctrl.bin" nvme id-ctrl "/dev/$name" -b
+done
+for nsdir in /sys/block/nvme*n*; do
+  [[ -e $nsdir ]] || continue
+  ns=${nsdir##*/}
+  {
+    echo "node=/dev/$ns"
+    echo "block=/dev/$ns"
+    echo "driver=nvme"
+    echo "nsid=$(sysval "$nsdir/nsid")"
+    echo "logical_block_size=$(sysval "$nsdir/queue/logical_block_size")"
+    echo "physical_block_size=$(sysval "$nsdir/queue/physical_block_size")"
+    echo "size_512=$(sysval "$nsdir/size")"
+  } >"$ref/$ns.sys"
+  run "$ref/$ns.id_ns.json" nvme id-ns "/dev/$ns" -o json
+  run "$ref/$ns.id_ns.bin" nvme id-ns "/dev/$ns" -b
+  run "$ref/$ns.smartctl.json" smartctl -i -j "/dev/$ns"
+  run "$ref/$ns.verify.txt" nvme verify "/dev/$ns" --start-block=0 --block-count=7
+  run "$ref/$ns.flush.txt" nvme flush "/dev/$ns"
+done
+
+run "$out/report.txt" "$report" list "$out/raw"
+
+# The data test on every drive drive_report listed, then the kernel's own read of those blocks.
+block_of() {
+  local node=$1
+  if [[ $node == /dev/sg* ]]; then
+    local block
+    block=$(ls "/sys/class/scsi_generic/${node#/dev/}/device/block" 2>/dev/null | head -n 1)
+    [[ -n $block ]] && echo "/dev/$block"
+  else
+    echo "$node"
+  fi
+}
+sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
+  name=${node##*/}
+  run "$out/data/$name.txt" "$report" data "$node" "$out/data"
+  block=$(block_of "$node")
+  result=$out/data/$name.kernel.txt
+  : >"$result"
+  if [[ -z $block ]]; then
+    echo "kernel.block=" >>"$result"
+    continue
+  fi
+  echo "kernel.block=$block" >>"$result"
+  sed -n 's/^data.expect=//p' "$out/data/$name.txt" | while read -r lba blocks size file; do
+    if dd if="$block" of=/tmp/readback.bin bs="$size" skip="$lba" count="$blocks" iflag=direct status=none 2>>"$result.err" &&
+      cmp -s /tmp/readback.bin "$out/data/$file"; then
+      echo "kernel.$file=match" >>"$result"
+    else
+      echo "kernel.$file=mismatch" >>"$result"
+    fi
+  done
+done
+exit 0

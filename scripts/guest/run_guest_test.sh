@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Boots the test guest under QEMU with emulated drives, runs drive_report and the reference tools
+# inside it against the real Linux drivers, and compares what they found.
+# Usage: scripts/guest/run_guest_test.sh --report <drive_report> --cache <folder> --work <folder>
+#   --report  the drive_report program built on this host (the guest runs it from the host root)
+#   --cache   where the kernel and initramfs are kept between runs
+#   --work    scratch folder of this run (emptied first; the drive images live here, the outputs
+#             and the console log stay for inspection)
+# Exits 0 only when the guest ran and every comparison matched.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+report=""
+cache=""
+work=""
+while (($#)); do
+  case $1 in
+    --report) report=$2; shift 2 ;;
+    --cache) cache=$2; shift 2 ;;
+    --work) work=$2; shift 2 ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+[[ -n $report && -n $cache && -n $work ]] || { echo "usage: $0 --report <program> --cache <folder> --work <folder>" >&2; exit 2; }
+
+fail() {
+  echo "GUEST TEST FAILED: $*" >&2
+  exit 1
+}
+
+[[ -x $report ]] || fail "$report is not built"
+report=$(cd "$(dirname "$report")" && pwd)/$(basename "$report")
+qemu=$(command -v qemu-system-x86_64 || true)
+[[ -n $qemu ]] || fail "qemu-system-x86_64 is missing (package qemu-system-x86; run scripts/install_deps.sh test)"
+python=$(command -v python3 || true)
+[[ -n $python ]] || fail "python3 is missing (run scripts/install_deps.sh test)"
+for tool in lsscsi sg_inq sg_vpd sg_readcap smartctl hdparm nvme; do
+  command -v "$tool" >/dev/null || fail "reference tool '$tool' is missing (run scripts/install_deps.sh test)"
+done
+
+"$here/build_guest.sh" "$cache" || fail "the guest kernel and initramfs could not be built (see above)"
+
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+rm -rf "${work:?}"/*
+mkdir -p "$work/out" "$work/images"
+
+# Drives of the guest; every one is a sparse scratch image of this run.
+declare -A size_mb=([sata]=64 [nvme]=64 [vscsi]=32 [megasas]=32 [jbod]=32 [usb]=32)
+for drive in "${!size_mb[@]}"; do
+  truncate -s "${size_mb[$drive]}M" "$work/images/$drive.img"
+done
+img() { echo "if=none,format=raw,cache=unsafe,id=$1,file=$work/images/$1.img"; }
+
+# What the comparison expects of each drive, by its serial number.
+cat >"$work/out/expected.txt" <<'EOF'
+# serial driver interface drive_type logical physical
+DRVSATA0001 ahci IDE ATA 512 4096
+DRVNVME0001 nvme NVME NVME 4096 4096
+DRVVSCSI001 virtio_scsi SCSI SCSI 512 512
+DRVMEGASAS1 megaraid_sas SCSI SCSI 512 512
+DRVMEGAJBOD megaraid_sas SCSI SCSI 512 4096
+DRVUSB00001 usb-storage USB SCSI 512 512
+- scsi_debug SCSI SCSI 4096 4096
+EOF
+
+cat >"$work/out/params" <<EOF
+CHECK_SCRIPT='$here/guest_check.sh'
+REPORT_PROGRAM='$report'
+SCSI_DEBUG_ARGS='dev_size_mb=16 sector_size=4096'
+EXPECT_SG=6
+EXPECT_NVME=1
+EOF
+
+qemu_args=(
+  -machine pc -accel tcg -cpu max -smp 2 -m 1024
+  -nodefaults -nographic -no-reboot -monitor none -serial "file:$work/console.log"
+  -kernel "$cache/vmlinuz" -initrd "$cache/initramfs.cpio.gz"
+  -append "console=ttyS0 panic=-1 loglevel=4 rdinit=/init"
+  -fsdev "local,id=hostroot,path=/,security_model=none,readonly=on,multidevs=remap"
+  -device "virtio-9p-pci,fsdev=hostroot,mount_tag=hostroot"
+  -fsdev "local,id=out,path=$work/out,security_model=none,multidevs=remap"
+  -device "virtio-9p-pci,fsdev=out,mount_tag=out"
+  # SATA through libata (the kernel's SAT layer); 512-byte logical, 4096-byte physical blocks
+  -device ahci,id=ahci0
+  -drive "$(img sata)"
+  -device "ide-hd,bus=ahci0.0,drive=sata,model=DREVANE SATA TEST DISK,serial=DRVSATA0001,ver=DRV1.2,physical_block_size=4096"
+  # NVMe with 4096-byte blocks
+  -drive "$(img nvme)"
+  -device "nvme,drive=nvme,serial=DRVNVME0001,logical_block_size=4096,physical_block_size=4096"
+  # virtio-scsi
+  -device virtio-scsi-pci,id=vscsi0
+  -drive "$(img vscsi)"
+  -device "scsi-hd,bus=vscsi0.0,drive=vscsi,vendor=DREVANE,product=VIRTIO TEST DISK,serial=DRVVSCSI001,ver=1.23"
+  # a RAID host adapter: the disk as a logical drive of the adapter's firmware
+  -device megasas-gen2,id=raid0
+  -drive "$(img megasas)"
+  -device "scsi-hd,bus=raid0.0,drive=megasas,vendor=DREVANE,product=RAID TEST DISK,serial=DRVMEGASAS1,ver=3.45"
+  # the same adapter passing a disk through (JBOD); 512-byte logical, 4096-byte physical blocks
+  -device megasas-gen2,id=raid1,use_jbod=on
+  -drive "$(img jbod)"
+  -device "scsi-hd,bus=raid1.0,drive=jbod,vendor=DREVANE,product=JBOD TEST DISK,serial=DRVMEGAJBOD,ver=2.34,physical_block_size=4096"
+  # USB mass storage behind xHCI
+  -device qemu-xhci,id=xhci0
+  -drive "$(img usb)"
+  -device "usb-storage,bus=xhci0.0,drive=usb,serial=DRVUSB00001"
+)
+
+guest_timeout=${DREVANE_GUEST_TIMEOUT:-480}
+echo "booting the guest (at most ${guest_timeout}s)"
+start=$(date +%s)
+set +e
+timeout -k 10 "$guest_timeout" "$qemu" "${qemu_args[@]}" </dev/null >"$work/qemu.log" 2>&1
+qemu_status=$?
+set -e
+echo "guest ran $(($(date +%s) - start))s (QEMU exit status $qemu_status)"
+rm -rf "$work/images"
+
+show_console() {
+  echo "---- last lines of $work/console.log ----" >&2
+  tail -n 40 "$work/console.log" >&2 || true
+  echo "---- $work/qemu.log ----" >&2
+  cat "$work/qemu.log" >&2 || true
+}
+if ((qemu_status == 124 || qemu_status == 137)); then
+  show_console
+  fail "the guest did not finish within ${guest_timeout}s"
+fi
+if [[ ! -f $work/out/status ]]; then
+  show_console
+  fail "the guest left no status (QEMU exit status $qemu_status)"
+fi
+if [[ -s $work/out/init_error ]]; then
+  echo "guest init reported:" >&2
+  cat "$work/out/init_error" >&2
+fi
+
+"$python" "$here/compare_reports.py" "$work/out"

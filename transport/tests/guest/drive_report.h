@@ -1,0 +1,38 @@
+#pragma once
+// Shared pieces of drive_report, the program the test guest runs against its emulated drives.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common_public.h"
+#include "return_codes.h"
+
+// "NAME (number)" of a result code, for the report.
+std::string return_Name(eReturnValues result);
+
+// A block of memory aligned for direct transfers, zero-filled; freed on scope exit.
+class AlignedBuffer
+{
+  public:
+    explicit AlignedBuffer(size_t size);
+    ~AlignedBuffer();
+    AlignedBuffer(const AlignedBuffer&) = delete;
+    AlignedBuffer& operator=(const AlignedBuffer&) = delete;
+    uint8_t* data() { return bytes; }
+    const uint8_t* data() const { return bytes; }
+    size_t size() const { return length; }
+    bool valid() const { return bytes != nullptr; }
+
+  private:
+    uint8_t* bytes = nullptr;
+    size_t length = 0;
+};
+
+// Writes the bytes to <folder>/<name>; false when it cannot.
+bool save_Bytes(const std::string& folder, const std::string& name, const uint8_t* data, size_t length);
+
+// The write, read-back and verify test of one scratch drive (see drive_report.cpp's usage).
+// Prints its report lines; returns the process exit status (0: the data read back was the data
+// written and every command succeeded).
+int run_Data_Test(const char* node, const std::string& dumpFolder, uint32_t assumedBlockSize);
