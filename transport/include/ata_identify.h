@@ -4,6 +4,7 @@
 // command is built from), then, with general-purpose logging, the log directory, the IDENTIFY
 // DEVICE data log (30h) and the device statistics log (04h) fill ataLogFlags. Also the small
 // identify-word tests the rest of the library uses.
+#include <cstddef>
 #include <cstdint>
 
 #include "common_public.h"
@@ -31,6 +32,9 @@ void fill_ATA_Strings_From_Identify_Data(const uint8_t* identifyData, char model
 bool is_ATA_Identify_Word_Valid(uint16_t word);
 bool is_ATA_Identify_Word_Valid_With_Bits_14_And_15(uint16_t word);
 bool is_ATA_Identify_Word_Valid_SATA(uint16_t word);
+
+// Word `word` (0-255) of the IDENTIFY data kept in the device record; the words are little-endian.
+uint16_t get_ATA_Identify_Word(const tDevice* device, size_t word);
 
 // False for a null pointer or all-zero bytes.
 bool is_Buffer_Non_Zero(const uint8_t* buffer, uint32_t length);

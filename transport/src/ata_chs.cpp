@@ -1,14 +1,9 @@
 // CHS addressing from the IDENTIFY geometry words.
 #include "ata_chs.h"
+#include "ata_identify.h"
 
 namespace
 {
-uint16_t identify_Word(const tDevice* device, unsigned word)
-{
-    const uint8_t* identify = device->driveInfo.identifyData.ataIdentify;
-    return static_cast<uint16_t>(identify[2 * word] | (identify[2 * word + 1] << 8));
-}
-
 struct ChsGeometry
 {
     uint32_t heads;
@@ -18,7 +13,7 @@ struct ChsGeometry
 
 uint32_t current_Capacity(const tDevice* device)
 {
-    return (static_cast<uint32_t>(identify_Word(device, 58)) << 16) | identify_Word(device, 57);
+    return (static_cast<uint32_t>(get_ATA_Identify_Word(device, 58)) << 16) | get_ATA_Identify_Word(device, 57);
 }
 
 // The current translation when the drive reports one, else the default geometry. The caller has
@@ -26,33 +21,33 @@ uint32_t current_Capacity(const tDevice* device)
 ChsGeometry active_Geometry(const tDevice* device)
 {
     if (is_Current_CHS_Info_Valid(device))
-        return {identify_Word(device, 55), identify_Word(device, 56), current_Capacity(device)};
-    const uint32_t cylinders = identify_Word(device, 1);
-    const uint32_t heads = identify_Word(device, 3);
-    const uint32_t sectors = identify_Word(device, 6);
+        return {get_ATA_Identify_Word(device, 55), get_ATA_Identify_Word(device, 56), current_Capacity(device)};
+    const uint32_t cylinders = get_ATA_Identify_Word(device, 1);
+    const uint32_t heads = get_ATA_Identify_Word(device, 3);
+    const uint32_t sectors = get_ATA_Identify_Word(device, 6);
     return {heads, sectors, static_cast<uint64_t>(cylinders) * heads * sectors};
 }
 } // namespace
 
 bool is_LBA_Mode_Supported(const tDevice* device)
 {
-    return device != nullptr && (identify_Word(device, 49) & 0x0200) != 0;
+    return device != nullptr && (get_ATA_Identify_Word(device, 49) & 0x0200) != 0;
 }
 
 bool is_CHS_Mode_Supported(const tDevice* device)
 {
-    return device != nullptr && identify_Word(device, 1) != 0 && identify_Word(device, 3) != 0 &&
-           identify_Word(device, 6) != 0;
+    return device != nullptr && get_ATA_Identify_Word(device, 1) != 0 && get_ATA_Identify_Word(device, 3) != 0 &&
+           get_ATA_Identify_Word(device, 6) != 0;
 }
 
 bool is_Current_CHS_Info_Valid(const tDevice* device)
 {
-    if (device == nullptr || (identify_Word(device, 53) & 0x0001) == 0)
+    if (device == nullptr || (get_ATA_Identify_Word(device, 53) & 0x0001) == 0)
         return false;
     static const unsigned geometryWords[] = {1, 3, 6, 54, 55, 56};
     for (unsigned word : geometryWords)
     {
-        if (identify_Word(device, word) == 0)
+        if (get_ATA_Identify_Word(device, word) == 0)
             return false;
     }
     return current_Capacity(device) != 0;

@@ -117,3 +117,8 @@ bool ata_Is_One_Extended_Power_Conditions_Feature_Supported(const uint8_t* ident
 {
     return identifyData != nullptr && (identify_Word(identifyData, 120) & 0x0080) != 0;
 }
+
+uint16_t get_ATA_Identify_Word(const tDevice* device, size_t word)
+{
+    return identify_Word(device->driveInfo.identifyData.ataIdentify, word);
+}

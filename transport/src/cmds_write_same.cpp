@@ -24,15 +24,9 @@ constexpr uint64_t WRITE_SAME_10_MAX_BLOCKS = 0xFFFF;
 constexpr uint64_t WRITE_SAME_16_MAX_BLOCKS = UINT32_MAX;
 constexpr uint8_t SCSI_VERSION_WITH_16_BYTE_FORM = 4;
 
-uint16_t identify_Word(const tDevice* device, unsigned word)
-{
-    const uint8_t* id = device->driveInfo.identifyData.ataIdentify;
-    return static_cast<uint16_t>(id[word * 2] | (id[word * 2 + 1] << 8));
-}
-
 bool identify_Bit(const tDevice* device, unsigned word, unsigned bit)
 {
-    const uint16_t value = identify_Word(device, word);
+    const uint16_t value = get_ATA_Identify_Word(device, word);
     return is_ATA_Identify_Word_Valid(value) && (value & (1u << bit)) != 0;
 }
 

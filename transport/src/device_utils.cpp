@@ -10,12 +10,6 @@ namespace
 {
 constexpr uint32_t ASSUMED_LOGICAL_BLOCK_SIZE = 512; // when identification left the size 0
 
-uint16_t identify_Word(const tDevice* device, size_t word)
-{
-    const uint8_t* identify = device->driveInfo.identifyData.ataIdentify;
-    return static_cast<uint16_t>(identify[2 * word] | (identify[2 * word + 1] << 8));
-}
-
 uint32_t logical_Block_Size(const tDevice* device)
 {
     return device->driveInfo.logicalBlockSize != 0 ? device->driveInfo.logicalBlockSize : ASSUMED_LOGICAL_BLOCK_SIZE;
@@ -47,7 +41,7 @@ bool is_SATA(const tDevice* device)
     {
         return false;
     }
-    return device->driveInfo.driveType == ATA_DRIVE && is_ATA_Identify_Word_Valid_SATA(identify_Word(device, 76));
+    return device->driveInfo.driveType == ATA_DRIVE && is_ATA_Identify_Word_Valid_SATA(get_ATA_Identify_Word(device, 76));
 }
 
 bool is_Sector_Size_Emulation_Active(const tDevice* device)
@@ -70,7 +64,7 @@ bool is_Removable_Media(const tDevice* device)
     bool removable = false;
     if (info.interfaceType == IDE_INTERFACE)
     {
-        const uint16_t word0 = identify_Word(device, 0);
+        const uint16_t word0 = get_ATA_Identify_Word(device, 0);
         removable = info.driveType == UNKNOWN_DRIVE || info.driveType == ATAPI_DRIVE || info.driveType == FLASH_DRIVE ||
                     info.mediaType == MEDIA_SSM_FLASH || info.mediaType == MEDIA_OPTICAL ||
                     info.mediaType == MEDIA_TAPE || info.mediaType == MEDIA_UNKNOWN ||

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ata_chs.h"
+#include "ata_identify.h"
 #include "ata_cmds_data.h"
 #include "ata_cmds_power.h"
 #include "ata_legacy_cmds.h"
@@ -17,16 +18,10 @@ constexpr uint32_t ATA28_MAX_BLOCKS = 256;
 constexpr uint64_t ATA28_MAX_LBA = 0xFFFFFFFULL;
 constexpr uint8_t MAX_MULTIPLE_SECTORS = 128;
 
-uint16_t identify_Word(const tDevice* device, unsigned word)
-{
-    const uint8_t* id = device->driveInfo.identifyData.ataIdentify;
-    return static_cast<uint16_t>(id[word * 2] | (id[word * 2 + 1] << 8));
-}
-
 // Words 83, 84 and 87 are meaningful only when bits 15:14 read 01b.
 bool identify_Word_Has(const tDevice* device, unsigned word, unsigned bit)
 {
-    const uint16_t value = identify_Word(device, word);
+    const uint16_t value = get_ATA_Identify_Word(device, word);
     return (value & 0xC000) == 0x4000 && (value & (1u << bit)) != 0;
 }
 
