@@ -46,7 +46,7 @@ rm -rf "${work:?}"/*
 mkdir -p "$work/out" "$work/images"
 
 # Drives of the guest; every one is a sparse scratch image of this run.
-declare -A size_mb=([sata]=64 [nvme]=64 [vscsi]=32 [megasas]=32 [jbod]=32 [usb]=32)
+declare -A size_mb=([sata]=64 [nvme]=64 [vscsi]=32 [megasas]=32 [jbod]=32 [sas]=32 [usb]=32)
 for drive in "${!size_mb[@]}"; do
   truncate -s "${size_mb[$drive]}M" "$work/images/$drive.img"
 done
@@ -60,6 +60,7 @@ DRVNVME0001 nvme NVME NVME 4096 4096
 DRVVSCSI001 virtio_scsi SCSI SCSI 512 512
 DRVMEGASAS1 megaraid_sas SCSI SCSI 512 512
 DRVMEGAJBOD megaraid_sas SCSI SCSI 512 4096
+DRVSAS00001 mptsas SCSI SCSI 512 512
 DRVUSB00001 usb-storage USB SCSI 512 512
 - scsi_debug SCSI SCSI 4096 4096
 EOF
@@ -68,7 +69,7 @@ cat >"$work/out/params" <<EOF
 CHECK_SCRIPT='$here/guest_check.sh'
 REPORT_PROGRAM='$report'
 SCSI_DEBUG_ARGS='dev_size_mb=16 sector_size=4096'
-EXPECT_SG=6
+EXPECT_SG=7
 EXPECT_NVME=1
 EOF
 
@@ -100,6 +101,11 @@ qemu_args=(
   -device megasas-gen2,id=raid1,use_jbod=on
   -drive "$(img jbod)"
   -device "scsi-hd,bus=raid1.0,drive=jbod,vendor=DREVANE,product=JBOD TEST DISK,serial=DRVMEGAJBOD,ver=2.34,physical_block_size=4096"
+  # a SAS disk on the LSI SAS1068 model (mptsas). The model gives the disk's wwn as its SAS address;
+  # without one the driver sees nothing attached to the phy and makes no port or disk.
+  -device mptsas1068,id=sas0
+  -drive "$(img sas)"
+  -device "scsi-hd,bus=sas0.0,drive=sas,vendor=DREVANE,product=SAS TEST DISK,serial=DRVSAS00001,ver=4.56,wwn=0x5000c50015ea5e01"
   # USB mass storage behind xHCI
   -device qemu-xhci,id=xhci0
   -drive "$(img usb)"

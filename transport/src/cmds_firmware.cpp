@@ -214,7 +214,8 @@ eReturnValues firmware_Download_Command(tDevice* device, eFirmwareDownloadMode d
                                         bool firstSegment, bool lastSegment, uint32_t timeoutSeconds,
                                         bool nvmeForceCA, uint8_t commitAction, bool forceDisableReset)
 {
-    if (device == nullptr)
+    // A length without data would announce a transfer with nothing behind it.
+    if (device == nullptr || (ptrData == nullptr && xferLen != 0))
     {
         return BAD_PARAMETER;
     }

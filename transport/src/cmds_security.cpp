@@ -80,10 +80,8 @@ eReturnValues ata_Security_Receive(tDevice* device, uint8_t securityProtocol, ui
     {
         return ata_Trusted_Non_Data(device, securityProtocol, true, securityProtocolSpecific);
     }
-    if (dataSize % SECURITY_BLOCK == 0)
-    {
-        return send_ATA_Trusted_Receive_Cmd(device, securityProtocol, securityProtocolSpecific, ptrData, dataSize);
-    }
+    // Always through a zero-filled buffer, whole blocks or not: after a refusal the caller then
+    // holds zeros rather than what its buffer held before, which could pass for an answer.
     uint32_t padded = 0;
     if (!padded_Size(dataSize, padded))
     {

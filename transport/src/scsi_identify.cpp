@@ -24,7 +24,7 @@ void check_Medium(tDevice* device, scsiIdentifyState& state)
         state.mediumNotPresent = true;
 }
 
-eReturnValues read_Standard_Inquiry(tDevice* device)
+eReturnValues read_Standard_Inquiry(tDevice* device, scsiIdentifyState& state)
 {
     uint8_t* inquiry = scsi_Identify_Buffer(device, SCSI_IDENTIFY_INQUIRY_LENGTH,
                                             "Error allocating memory for standard inquiry data (scsi)");
@@ -46,7 +46,16 @@ eReturnValues read_Standard_Inquiry(tDevice* device)
     copy_Inquiry_Data(inquiry, &info);
     safe_Free_aligned(&inquiry);
     if (!info.passthroughHacks.hacksSetByAdapterIds)
+    {
+        // A flash drive named by the quirk table must stay one when its direct-access device
+        // type is looked at.
+        const eMediaKind before = info.mediaType;
+        info.mediaType = MEDIA_UNKNOWN;
         set_Passthrough_Hacks_By_Inquiry_Data(device);
+        state.flashByInquiry = info.mediaType == MEDIA_SSM_FLASH;
+        if (!state.flashByInquiry)
+            info.mediaType = before;
+    }
     return SUCCESS;
 }
 
@@ -110,7 +119,8 @@ void read_Lun_Count(tDevice* device)
     {
         const uint32_t listLength =
             (static_cast<uint32_t>(luns[0]) << 24) | (luns[1] << 16) | (luns[2] << 8) | luns[3];
-        info.lunCount = listLength / 8;
+        // The device that answered is itself a LUN, whatever length it claims.
+        info.lunCount = listLength / 8 != 0 ? listLength / 8 : 1;
     }
     safe_Free_aligned(&luns);
 }
@@ -131,6 +141,7 @@ eReturnValues try_Nvme_Bridge(tDevice* device, const scsiIdentifyState& state, e
     if (!is_Nvme_Bridge_Passthrough(hacks.passthroughType) && !jmicron && !possibleAdapter)
         return ret;
     const eReturnValues remembered = ret;
+    const ePassthroughMethod previousPassthrough = hacks.passthroughType;
     if (state.jmicronCandidate)
         hacks.passthroughType = NVME_PASSTHROUGH_JMICRON;
     else if (possibleAdapter)
@@ -143,7 +154,11 @@ eReturnValues try_Nvme_Bridge(tDevice* device, const scsiIdentifyState& state, e
             info.driveType = NVME_DRIVE;
         return SUCCESS;
     }
-    if (state.jmicronCandidate || possibleAdapter)
+    // A drive that just answered IDENTIFY through the SAT layer keeps that layer: without it
+    // every later ATA command would be refused. Otherwise the guessed bridge is dropped.
+    if (satStepRan && satResult == SUCCESS)
+        hacks.passthroughType = previousPassthrough;
+    else if (state.jmicronCandidate || possibleAdapter)
         hacks.passthroughType = PASSTHROUGH_NONE;
     return remembered;
 }
@@ -200,7 +215,7 @@ eReturnValues fill_In_Device_Info(tDevice* device)
         return BAD_PARAMETER;
     scsiIdentifyState state;
     check_Medium(device, state);
-    const eReturnValues inquiry = read_Standard_Inquiry(device);
+    const eReturnValues inquiry = read_Standard_Inquiry(device, state);
     if (inquiry != SUCCESS)
         return inquiry;
     scsi_Identify_Classify_Inquiry(device, state);

@@ -58,7 +58,7 @@ void apply_Device_Type(tDevice* device, scsiIdentifyState& state, uint8_t device
     switch (deviceType)
     {
     case 0x00:
-        info.mediaType = MEDIA_HDD;
+        info.mediaType = state.flashByInquiry ? MEDIA_SSM_FLASH : MEDIA_HDD;
         break;
     case 0x01:
         info.mediaType = MEDIA_TAPE;

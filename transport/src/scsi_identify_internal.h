@@ -23,6 +23,7 @@ struct scsiIdentifyState
     bool satChecked = false;        // ... or at least ran
     bool emulatedVpdList = false;   // the supported-page list was made up here
     bool cardReader = false;        // a multi-slot card reader
+    bool flashByInquiry = false;    // the inquiry quirk table named a USB flash drive
 };
 
 // Size of the standard INQUIRY data read and kept.

@@ -87,6 +87,9 @@ TEST_F(CmdsFirmwareScsi, RefusedModesAndOversizedFieldsSendNothing)
     EXPECT_EQ(BAD_PARAMETER, download(&device, DL_FW_SEGMENTED, 0x01000000, 512, image.data()));
     EXPECT_EQ(BAD_PARAMETER, download(&device, DL_FW_SEGMENTED, 0, 0x01000000, image.data()));
     EXPECT_EQ(BAD_PARAMETER, download(nullptr, DL_FW_SEGMENTED, 0, 512, image.data()));
+    // A length without data would announce a transfer that has nothing behind it.
+    for (eFirmwareDownloadMode mode : {DL_FW_SEGMENTED, DL_FW_DEFERRED, DL_FW_ACTIVATE})
+        EXPECT_EQ(BAD_PARAMETER, download(&device, mode, 0, 512, nullptr)) << static_cast<unsigned>(mode);
     EXPECT_TRUE(sent().empty()) << log().text();
 }
 
@@ -172,6 +175,9 @@ TEST_F(CmdsFirmwareAta, RefusalsSendNothing)
     EXPECT_EQ(BAD_PARAMETER, download(&device, DL_FW_SEGMENTED, 100, 512, image.data()));
     EXPECT_EQ(BAD_PARAMETER, download(&device, DL_FW_SEGMENTED, 0x10000u * 512, 512, image.data()));
     EXPECT_EQ(BAD_PARAMETER, download(&device, DL_FW_SEGMENTED, 0, 0x10000u * 512, image.data()));
+    // A length without data would announce a transfer that has nothing behind it.
+    for (eFirmwareDownloadMode mode : {DL_FW_SEGMENTED, DL_FW_DEFERRED, DL_FW_ACTIVATE})
+        EXPECT_EQ(BAD_PARAMETER, download(&device, mode, 0, 512, nullptr)) << static_cast<unsigned>(mode);
     EXPECT_TRUE(sent().empty()) << sent_Text();
 }
 
@@ -232,6 +238,8 @@ TEST_F(CmdsFirmwareNvme, OnlyDeferredDownloadAndActivationExist)
     for (eFirmwareDownloadMode mode : {DL_FW_FULL, DL_FW_TEMP, DL_FW_SEGMENTED, DL_FW_DEFERRED_SELECT_ACTIVATE,
                                        DL_FW_DEFERRED_PLUS_ACTIVATE})
         EXPECT_EQ(NOT_SUPPORTED, download(&device, mode, 0, 512, image.data())) << static_cast<unsigned>(mode);
+    // A length without data would announce a transfer that has nothing behind it.
+    EXPECT_EQ(BAD_PARAMETER, download(&device, DL_FW_DEFERRED, 0, 512, nullptr));
     EXPECT_EQ(0u, ioctl_Count()) << log_Text();
 
     EXPECT_EQ(SUCCESS, firmware_Download_Command(&device, DL_FW_DEFERRED, 0x1000, 0x800, image.data(), 0, false, true,

@@ -226,6 +226,37 @@ TEST_F(CmdsSecurityAta, ShortReceiveReadsOneBlockAndCopiesOnlyTheAskedBytes)
         << "bytes past the asked length were written";
 }
 
+// Every receive goes through a zero-filled buffer of whole blocks that is copied back whatever
+// the result: after a refusal the caller sees zeros, never what its buffer held before.
+TEST_F(CmdsSecurityAta, ReceiveCopiesBackTheAskedBytesWhateverTheResult)
+{
+    const std::vector<uint8_t> stored = patterned(1024, 9);
+    std::vector<uint8_t> copy = stored;
+    ASSERT_EQ(SUCCESS, security_Send(&device, 0x01, 0, copy.data(), 1024)) << sent_Text();
+    struct Row
+    {
+        uint8_t protocol;
+        uint32_t size;
+        bool refused;
+    };
+    for (const Row& row : std::vector<Row>{{0x01, 512, false}, {0x01, 1024, false}, {0x01, 700, false},
+                                           {0x02, 100, true}, {0x02, 512, true}, {0x02, 1024, true}})
+    {
+        SCOPED_TRACE(std::to_string(row.protocol) + " " + std::to_string(row.size));
+        std::vector<uint8_t> caller(1100, 0xEE);
+        clear_Logs();
+        const eReturnValues ret = security_Receive(&device, row.protocol, 0, caller.data(), row.size);
+        EXPECT_EQ(row.refused, ret != SUCCESS) << sent_Text();
+        const SimAtaLogEntry entry = only_Ata();
+        EXPECT_TRUE(is_Trusted_Receive(entry.ata.taskFile.command)) << entry.text();
+        EXPECT_EQ((row.size + 511) / 512, blocks_Of(entry)) << entry.text();
+        std::vector<uint8_t> expected(1100, 0xEE);
+        for (uint32_t i = 0; i < row.size; ++i)
+            expected[i] = row.refused ? 0 : stored[i];
+        EXPECT_EQ(expected, caller);
+    }
+}
+
 TEST_F(CmdsSecurityAta, SendPadsToWholeBlocksOrSendsTheCallersBuffer)
 {
     struct Row
@@ -271,7 +302,7 @@ TEST_F(CmdsSecurityAta, LengthZeroIsTrustedNonDataWithTheDirectionBit)
 
 TEST_F(CmdsSecurityAta, RefusalsAreReturned)
 {
-    std::vector<uint8_t> data(100, 0x22);
+    std::vector<uint8_t> data(512, 0x22); // room for the 512-byte receive below
     EXPECT_NE(SUCCESS, security_Send(&device, 0x02, 0, data.data(), 100));
     EXPECT_NE(SUCCESS, security_Receive(&device, 0x02, 0, data.data(), 100));
     EXPECT_NE(SUCCESS, security_Send(&device, 0x02, 0, nullptr, 0));

@@ -169,15 +169,17 @@ TEST_F(CmdsUncorrectableAta, WriteUncorrectableExtOptions)
     EXPECT_EQ(8u, entries[0].ata.taskFile.lba);
     EXPECT_EQ(range_Of(8, 8), drive->ata.medium().unreadable());
 
-    // Physical blocks that begin at a lowest aligned LBA of 1 (1-8, 9-16, ...), and the short
-    // first one (LBA 0).
+    // LBA 0 at offset 7 of its physical block (IDENTIFY word 209 = 4007h): physical blocks begin
+    // at LBA 1 (1-8, 9-16, ...), and LBA 0 is alone in the first one.
     struct AlignedRow
     {
         uint64_t lba;
         uint64_t firstMarked;
         uint16_t count;
     };
-    device.driveInfo.blockAlignment = 1;
+    uint8_t* word209 = &device.driveInfo.identifyData.ataIdentify[209 * 2];
+    word209[0] = 0x07;
+    word209[1] = 0x40;
     for (const AlignedRow& row : {AlignedRow{13, 9, 8}, AlignedRow{9, 9, 8}, AlignedRow{8, 1, 8}, AlignedRow{0, 0, 1}})
     {
         SCOPED_TRACE(row.lba);
@@ -188,7 +190,8 @@ TEST_F(CmdsUncorrectableAta, WriteUncorrectableExtOptions)
         EXPECT_EQ(row.count, entries[0].ata.taskFile.count) << entries[0].text();
         EXPECT_EQ(row.firstMarked, entries[0].ata.taskFile.lba);
     }
-    device.driveInfo.blockAlignment = 0;
+    word209[0] = 0;
+    word209[1] = 0;
 
     clear_Logs();
     ASSERT_EQ(SUCCESS, write_Flagged_Uncorrectable_Error(&device, 13)) << sent_Text();

@@ -220,6 +220,20 @@ TEST_F(ScsiIdentify, InquiryDataDecidesWhetherAtaIsTried)
              m.add_Usb_Disk(SimNodes(), config, usb);
          },
          USB_INTERFACE, SCSI_DRIVE, MEDIA_HDD, true},
+        // The quirk table names these USB flash drives; their direct-access device type must not undo it.
+        {"flash drive SMI USB DISK",
+         [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("SMI", "USB DISK"), usb); }, USB_INTERFACE,
+         SCSI_DRIVE, MEDIA_SSM_FLASH, false},
+        {"flash drive without vendor, revision 8.07",
+         [usb](SimMachine& m) {
+             SimScsiDiskConfig config = usb_Face("", "Flash Disk");
+             config.revision = "8.07";
+             m.add_Usb_Disk(SimNodes(), config, usb);
+         },
+         USB_INTERFACE, SCSI_DRIVE, MEDIA_SSM_FLASH, false},
+        {"SMI product the table does not know",
+         [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("SMI", "USB FLASH"), usb); }, USB_INTERFACE,
+         SCSI_DRIVE, MEDIA_HDD, true},
         {"card reader SD/MMC",
          [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("Generic-", "SD/MMC"), usb); },
          USB_INTERFACE, SCSI_DRIVE, MEDIA_SSM_FLASH, false},
@@ -327,6 +341,165 @@ TEST_F(ScsiIdentify, StandardInquiryFailureIsCommandFailure)
     tDevice other = tDevice();
     EXPECT_EQ(COMMAND_FAILURE, open_Identified(machine(), other, 0));
     close_Device(&other);
+}
+
+// ---- What each command asks for ----
+
+TEST_F(ScsiIdentify, EachCommandAsksForItsOwnLength)
+{
+    SimScsiDiskConfig face = sim_Sat_Scsi_Config(sim_Ata_Drive_Config());
+    face.vpdPages = {0x00, 0x80, 0x83, 0x89, 0xB1};
+    add_Sat_Unit_On_Hba(machine(), face);
+    ASSERT_EQ(SUCCESS, identify());
+
+    struct Expected
+    {
+        const char* what;
+        std::function<bool(const SimCommandRecord&)> matches;
+        uint32_t allocationLength; // as the CDB carries it
+    };
+    auto vpd = [](uint8_t page) {
+        return [page](const SimCommandRecord& io) {
+            return io.opcode() == OP_INQUIRY && (io.cdb[1] & 0x01) != 0 && io.cdb[2] == page;
+        };
+    };
+    const std::vector<Expected> rows = {
+        {"standard INQUIRY",
+         [](const SimCommandRecord& io) { return io.opcode() == OP_INQUIRY && io.cdb[1] == 0; }, 96},
+        {"REPORT LUNS", [](const SimCommandRecord& io) { return io.opcode() == OP_REPORT_LUNS; }, 16},
+        {"supported VPD pages", vpd(0x00), 96},
+        {"unit serial number", vpd(0x80), 24},
+        {"device identification", vpd(0x83), 96},
+        {"ATA information", vpd(0x89), 572},
+        {"block device characteristics", vpd(0xB1), 64},
+        {"READ CAPACITY (10)", [](const SimCommandRecord& io) { return io.opcode() == OP_READ_CAPACITY_10; }, 8},
+        {"READ CAPACITY (16)",
+         [](const SimCommandRecord& io) {
+             return io.opcode() == OP_SERVICE_ACTION_IN_16 && (io.cdb[1] & 0x1F) == 0x10;
+         },
+         32},
+    };
+    const std::vector<SimCommandRecord> ios = sent();
+    ASSERT_GE(ios.size(), 2u);
+    // TEST UNIT READY clears a pending unit attention before anything is asked.
+    EXPECT_EQ(0x00, ios[0].opcode()) << log().text();
+    EXPECT_TRUE(rows[0].matches(ios[1])) << log().text();
+    for (const Expected& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        size_t count = 0;
+        for (const SimCommandRecord& io : ios)
+        {
+            if (!row.matches(io))
+                continue;
+            ++count;
+            uint32_t allocation = 0;
+            if (io.opcode() == OP_INQUIRY)
+                allocation = (io.cdb[3] << 8) | io.cdb[4];
+            else if (io.opcode() == OP_REPORT_LUNS)
+                allocation = (static_cast<uint32_t>(io.cdb[6]) << 24) | (io.cdb[7] << 16) | (io.cdb[8] << 8) | io.cdb[9];
+            else if (io.opcode() == OP_SERVICE_ACTION_IN_16)
+                allocation = (static_cast<uint32_t>(io.cdb[10]) << 24) | (io.cdb[11] << 16) | (io.cdb[12] << 8) |
+                             io.cdb[13];
+            else
+                allocation = 8; // READ CAPACITY (10) carries no length
+            EXPECT_EQ(row.allocationLength, allocation) << io.text();
+            EXPECT_EQ(row.allocationLength, io.dxferLen) << io.text();
+        }
+        EXPECT_EQ(1u, count) << log().text();
+    }
+}
+
+// ---- What the pages and the capacity tell ----
+
+struct RecordCase
+{
+    const char* what;
+    std::function<void(SimScsiDiskConfig&)> edit;
+    std::function<void(SimScsiDevice&)> faults; // null for none
+    eMediaKind mediaType;
+    eZoneModel zonedType;
+    uint32_t lunCount;
+    bool capacityRead;
+    const char* serial; // null: the configured one
+};
+
+TEST_F(ScsiIdentify, PagesAndCapacityFillTheRecord)
+{
+    const std::vector<RecordCase> cases = {
+        {"rotation rate 1: SSD", [](SimScsiDiskConfig& c) { c.rotationRate = 1; }, nullptr, MEDIA_SSD,
+         ZONED_TYPE_NOT_ZONED, 1, true, nullptr},
+        {"product type 2: flash card", [](SimScsiDiskConfig& c) { c.productType = 2; }, nullptr, MEDIA_SSM_FLASH,
+         ZONED_TYPE_NOT_ZONED, 1, true, nullptr},
+        {"host aware", [](SimScsiDiskConfig& c) { c.zoned = 1; }, nullptr, MEDIA_HDD, ZONED_TYPE_HOST_AWARE, 1, true,
+         nullptr},
+        {"device managed", [](SimScsiDiskConfig& c) { c.zoned = 2; }, nullptr, MEDIA_HDD, ZONED_TYPE_DEVICE_MANAGED,
+         1, true, nullptr},
+        {"host managed device type keeps its zoned type",
+         [](SimScsiDiskConfig& c) {
+             c.peripheralType = 0x14;
+             c.zoned = 1;
+         },
+         nullptr, MEDIA_HDD, ZONED_TYPE_HOST_MANAGED, 1, true, nullptr},
+        {"three LUNs reported", [](SimScsiDiskConfig& c) { c.lunCount = 3; }, nullptr, MEDIA_HDD,
+         ZONED_TYPE_NOT_ZONED, 3, true, nullptr},
+        {"REPORT LUNS refused: one LUN", [](SimScsiDiskConfig& c) { c.lunCount = 3; },
+         [](SimScsiDevice& d) { d.faults().add(SimFault::on_Opcode(OP_REPORT_LUNS).invalid_Opcode()); }, MEDIA_HDD,
+         ZONED_TYPE_NOT_ZONED, 1, true, nullptr},
+        {"no medium: no capacity read", [](SimScsiDiskConfig&) {},
+         [](SimScsiDevice& d) { d.faults().add(SimFault::on_Opcode(0x00).check_Condition(0x02, 0x3A, 0x00)); },
+         MEDIA_HDD, ZONED_TYPE_NOT_ZONED, 1, false, nullptr},
+        {"version 1: serial from the standard data, not trimmed",
+         [](SimScsiDiskConfig& c) {
+             c.version = 0x01;
+             c.vendorSpecific = "INQ SERIAL";
+         },
+         nullptr, MEDIA_HDD, ZONED_TYPE_NOT_ZONED, 1, true, "INQ SERIAL          "},
+    };
+    for (const RecordCase& row : cases)
+    {
+        SCOPED_TRACE(row.what);
+        ScopedSimMachine local;
+        SimScsiDiskConfig config = sim_Sas_Disk_Config();
+        row.edit(config);
+        SimScsiDevice& disk = local.machine().add_Sas_Disk(SimNodes(), config);
+        if (row.faults)
+            row.faults(disk);
+        EXPECT_EQ(SUCCESS, open_Identified(local.machine(), device, 0));
+        const tDriveInfo& info = device.driveInfo;
+        const std::string text = local.machine().log().text();
+        EXPECT_EQ(row.mediaType, info.mediaType) << text;
+        EXPECT_EQ(row.zonedType, info.zonedType) << text;
+        EXPECT_EQ(row.lunCount, info.lunCount) << text;
+        EXPECT_EQ(row.capacityRead ? config.maxLba : 0u, info.maxLba) << text;
+        bool capacity = false;
+        bool serialPage = false;
+        for (const SimCommandRecord& io : local.machine().log().sg_Io())
+        {
+            capacity = capacity || io.opcode() == OP_READ_CAPACITY_10 || io.opcode() == OP_SERVICE_ACTION_IN_16;
+            serialPage = serialPage || (io.opcode() == OP_INQUIRY && (io.cdb[1] & 0x01) != 0 && io.cdb[2] == 0x80);
+        }
+        EXPECT_EQ(row.capacityRead, capacity) << text;
+        EXPECT_STREQ(row.serial != nullptr ? row.serial : config.serial.c_str(), info.serialNumber);
+        EXPECT_EQ(row.serial == nullptr, serialPage) << text;
+        close_Device(&device);
+    }
+}
+
+// Once the ATA Information page found an ATA drive, its IDENTIFY data decides the media; the SAT
+// layer's Block Device Characteristics page does not override it.
+TEST_F(ScsiIdentify, AtaDriveFoundThroughSatKeepsItsMediaType)
+{
+    const SimAtaDriveConfig ata = sim_Ata_Drive_Config();
+    SimScsiDiskConfig face = sim_Sat_Scsi_Config(ata);
+    face.vpdPages = {0x00, 0x80, 0x83, 0x89, 0xB1};
+    face.rotationRate = 1;
+    face.productType = 2;
+    add_Sat_Unit_On_Hba(machine(), face, ata);
+    ASSERT_EQ(SUCCESS, identify());
+    EXPECT_EQ(ATA_DRIVE, device.driveInfo.driveType);
+    EXPECT_EQ(MEDIA_HDD, device.driveInfo.mediaType) << log().text();
+    EXPECT_TRUE(vpd_Requested(0xB1)) << log().text();
 }
 
 // ---- Capacity ----
@@ -690,3 +863,25 @@ TEST_F(ScsiIdentify, ASMediaLookalikeWithoutTheMarkIsNotProbed)
     EXPECT_EQ(0u, device.driveInfo.passthroughHacks.turAfterFailureValue);
 }
 } // namespace
+
+TEST_F(ScsiIdentify, FailedUsbNvmeAdapterGuessKeepsTheSatLayerThatAnswered)
+{
+    // An ATA drive that reports its strings but no capacity looks like a USB-to-NVMe adapter; when
+    // no NVMe drive answers, the SAT layer that carried IDENTIFY stays the way to reach it.
+    ScopedSimMachine local;
+    SimAtaDriveConfig ata = sim_Ata_Drive_Config();
+    ata.identity.maxLba = 0;
+    SimScsiDiskConfig face = sim_Sat_Scsi_Config(ata);
+    face.vpdPages = {0x00, 0x80, 0x83}; // no ATA Information page: the SAT step comes after capacity
+    add_Sat_Unit_On_Hba(local.machine(), face, ata);
+    EXPECT_EQ(SUCCESS, open_Identified(local.machine(), device, 0));
+    EXPECT_EQ(ATA_DRIVE, device.driveInfo.driveType) << local.machine().log().text();
+    // The NVMe identification through the guessed bridge was tried.
+    bool realtekBlock = false;
+    for (const SimCommandRecord& io : local.machine().log().sg_Io())
+        realtekBlock = realtekBlock || io.opcode() == 0xE4 || io.opcode() == 0xE5;
+    EXPECT_TRUE(realtekBlock) << local.machine().log().text();
+    EXPECT_EQ(0u, device.driveInfo.bridgeChildInfo.maxLba);
+    EXPECT_EQ(ATA_PASSTHROUGH_SAT, device.driveInfo.passthroughHacks.passthroughType);
+    close_Device(&device);
+}

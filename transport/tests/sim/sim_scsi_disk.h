@@ -91,6 +91,7 @@ struct SimScsiDiskConfig
     uint16_t rotationRate = 7200;   // 1 = not rotating (SSD)
     uint8_t productType = 0;
     uint8_t formFactor = 2;         // 3.5 inch
+    uint8_t zoned = 0;              // ZONED (byte 8 bits 5:4): 1 host aware, 2 device managed
     // Mode pages, as page << 8 | subpage.
     std::vector<uint16_t> modePages = {0x0100, 0x0800, 0x0A00, 0x0A01, 0x1A00, 0x1C00};
     bool descriptorSense = false;   // D_SENSE at power-on

@@ -168,6 +168,7 @@ std::vector<uint8_t> SimScsiDisk::vpd_Page(uint8_t page) const
         sim_Put_Be(body, 0, config_.rotationRate, 2);
         body[2] = config_.productType;
         body[3] = config_.formFactor & 0x0F;
+        body[4] = static_cast<uint8_t>((config_.zoned & 0x03) << 4);
         break;
     case 0xB2:
         body.assign(4, 0);
