@@ -111,8 +111,8 @@ sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
   fi
   echo "kernel.block=$block" >>"$result"
   sed -n 's/^data.expect=//p' "$out/data/$name.txt" | while read -r lba blocks size file; do
-    if dd if="$block" of=/tmp/readback.bin bs="$size" skip="$lba" count="$blocks" iflag=direct status=none 2>>"$result.err" &&
-      cmp -s /tmp/readback.bin "$out/data/$file"; then
+    if dd if="$block" of="$TMPDIR/readback.bin" bs="$size" skip="$lba" count="$blocks" iflag=direct status=none 2>>"$result.err" &&
+      cmp -s "$TMPDIR/readback.bin" "$out/data/$file"; then
       echo "kernel.$file=match" >>"$result"
     else
       echo "kernel.$file=mismatch" >>"$result"

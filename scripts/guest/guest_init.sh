@@ -65,18 +65,19 @@ dmesg >/out/dmesg.txt
 mount -t proc proc /host/proc
 mount -t sysfs sysfs /host/sys
 mount -t devtmpfs devtmpfs /host/dev
-mount -t tmpfs tmpfs /host/tmp
+# Scratch space lives under /run: the host's /tmp stays visible, since the checkout (and with it
+# the check script and drive_report) may well be there.
 mount -t tmpfs tmpfs /host/run
-mkdir -p /host/run/guest-out
+mkdir -p /host/run/guest-out /host/run/guest-tmp
 mount -o bind /out /host/run/guest-out
 
 say "running $CHECK_SCRIPT"
-chroot /host /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp LC_ALL=C \
+chroot /host /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/run/guest-tmp TMPDIR=/run/guest-tmp LC_ALL=C \
   /bin/bash "$CHECK_SCRIPT" /run/guest-out "$REPORT_PROGRAM"
 status=$?
 echo "$status" >/out/status
 say "check script finished with status $status"
 
-umount /host/run/guest-out /host/run /host/tmp /host/dev /host/sys /host/proc 2>/dev/null
+umount /host/run/guest-out /host/run /host/dev /host/sys /host/proc 2>/dev/null
 umount /out
 halt_guest
