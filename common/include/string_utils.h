@@ -92,6 +92,9 @@ size_t find_first_occurrence_in_string(const char* string, const char* pattern);
 // none; SIZE_MAX for a null argument or an empty pattern.
 size_t find_last_occurrence_in_string(const char* string, const char* pattern);
 
+// True when text begins with prefix (case-sensitive); false for a null argument.
+bool string_Begins_With(const char* text, const char* prefix);
+
 // Case-sensitive match where '*' matches any run of characters (also none) and '?' exactly one;
 // there is no escape. False for a null argument.
 bool wildcard_Match(const char* pattern, const char* text);

@@ -144,6 +144,11 @@ size_t find_last_occurrence_in_string(const char* string, const char* pattern)
     return static_cast<size_t>(last - string);
 }
 
+bool string_Begins_With(const char* text, const char* prefix)
+{
+    return text != nullptr && prefix != nullptr && strncmp(text, prefix, strlen(prefix)) == 0;
+}
+
 bool wildcard_Match(const char* pattern, const char* text)
 {
     if (pattern == nullptr || text == nullptr)

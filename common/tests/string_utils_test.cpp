@@ -389,4 +389,15 @@ TEST(StringUtilsWildcard, MatchTable)
     EXPECT_FALSE(wildcard_Match(nullptr, "a"));
     EXPECT_FALSE(wildcard_Match("a", nullptr));
 }
+
+TEST(StringUtilsSearch, BeginsWithComparesThePrefixOnly)
+{
+    EXPECT_TRUE(string_Begins_With("NVMe Drive", "NVMe"));
+    EXPECT_TRUE(string_Begins_With("NVMe", "NVMe"));
+    EXPECT_TRUE(string_Begins_With("abc", ""));
+    EXPECT_FALSE(string_Begins_With("NVM", "NVMe"));
+    EXPECT_FALSE(string_Begins_With("nvme", "NVMe"));
+    EXPECT_FALSE(string_Begins_With(nullptr, "a"));
+    EXPECT_FALSE(string_Begins_With("a", nullptr));
+}
 } // namespace

@@ -12,14 +12,10 @@
 #include "ciss_helper.h"
 #include "os_interface.h"
 #include "sg_helper.h"
+#include "string_utils.h"
 
 namespace
 {
-bool starts_With(const char* name, const char* prefix)
-{
-    return strncmp(name, prefix, strlen(prefix)) == 0;
-}
-
 // One scandir of /dev in version order; a failed scandir gives no names.
 std::vector<std::string> scan_Dev(int (*filter)(const struct dirent*))
 {
@@ -114,12 +110,12 @@ void prepare_Slot(tDevice* slot, const versionBlock& ver, uint64_t flags)
 
 int sg_filter(const struct dirent* entry)
 {
-    return entry != nullptr && starts_With(entry->d_name, "sg");
+    return entry != nullptr && string_Begins_With(entry->d_name, "sg");
 }
 
 int sd_filter(const struct dirent* entry)
 {
-    if (entry == nullptr || !starts_With(entry->d_name, "sd"))
+    if (entry == nullptr || !string_Begins_With(entry->d_name, "sd"))
     {
         return 0;
     }
@@ -128,7 +124,7 @@ int sd_filter(const struct dirent* entry)
 
 int nvme_filter(const struct dirent* entry)
 {
-    if (entry == nullptr || !starts_With(entry->d_name, "nvme"))
+    if (entry == nullptr || !string_Begins_With(entry->d_name, "nvme"))
     {
         return 0;
     }
@@ -137,7 +133,7 @@ int nvme_filter(const struct dirent* entry)
 
 int ciss_filter(const struct dirent* entry)
 {
-    return entry != nullptr && starts_With(entry->d_name, "cciss/c");
+    return entry != nullptr && string_Begins_With(entry->d_name, "cciss/c");
 }
 
 int smartpqi_filter(const struct dirent* /*entry*/)

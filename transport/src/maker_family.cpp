@@ -155,7 +155,7 @@ bool is_Wexlon_Model_Number(const char* modelNumber)
     }
     for (const char* prefix : WEXLON_MODEL_PREFIXES)
     {
-        if (strncmp(modelNumber, prefix, strlen(prefix)) == 0)
+        if (string_Begins_With(modelNumber, prefix))
         {
             return true;
         }

@@ -135,7 +135,7 @@ bool is_Vornake_Model_Vendor_A(const tDevice* device)
     }
     for (const char* prefix : MODEL_TABLE_A)
     {
-        if (strncmp(device->driveInfo.modelNumber, prefix, strlen(prefix)) == 0)
+        if (string_Begins_With(device->driveInfo.modelNumber, prefix))
         {
             return true;
         }

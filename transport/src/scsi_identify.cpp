@@ -7,11 +7,13 @@
 #include <cstring>
 
 #include "ata_identify.h"
+#include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_identify.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_helper.h"
 #include "scsi_identify_internal.h"
+#include "string_utils.h"
 
 namespace
 {
@@ -63,7 +65,7 @@ eReturnValues minimal_Discovery(tDevice* device, const scsiIdentifyState& state)
 {
     const tDriveInfo& info = device->driveInfo;
     const eHostInterface interface = info.interfaceType;
-    const bool ataPath = state.descriptorSaysAta || begins_With(info.t10VendorId, "ATA") ||
+    const bool ataPath = state.descriptorSaysAta || string_Begins_With(info.t10VendorId, "ATA") ||
                          interface == USB_INTERFACE || interface == IEEE_1394_INTERFACE || interface == IDE_INTERFACE;
     if (!state.ataCandidate || !is_Ata_Passthrough(info.passthroughHacks.passthroughType) || !ataPath ||
         info.driveType == ATAPI_DRIVE || info.driveType == TAPE_DRIVE)
@@ -117,8 +119,7 @@ void read_Lun_Count(tDevice* device)
         return;
     if (scsi_Report_Luns(device, 0, REPORT_LUNS_LENGTH, luns) == SUCCESS)
     {
-        const uint32_t listLength =
-            (static_cast<uint32_t>(luns[0]) << 24) | (luns[1] << 16) | (luns[2] << 8) | luns[3];
+        const uint32_t listLength = bytes_To_Uint32(luns[0], luns[1], luns[2], luns[3]);
         // The device that answered is itself a LUN, whatever length it claims.
         info.lunCount = listLength / 8 != 0 ? listLength / 8 : 1;
     }

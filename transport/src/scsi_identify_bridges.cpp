@@ -1,6 +1,7 @@
 // USB-to-NVMe bridges found during SCSI-side identification: the ASMedia-style probe from the
 // inquiry data and the JMicron attempt, each confirmed by an NVMe identification through the bridge.
 #include "scsi_identify_internal.h"
+#include "string_utils.h"
 
 #include <cstring>
 
@@ -21,7 +22,7 @@ bool looks_Like_ASMedia(const tDevice* device)
 {
     const tDriveInfo& info = device->driveInfo;
     const char* vendor = info.t10VendorId;
-    const bool named = begins_With(vendor, "ASMT") || begins_With(vendor, "ASMedia") ||
+    const bool named = string_Begins_With(vendor, "ASMT") || string_Begins_With(vendor, "ASMedia") ||
                        strstr(info.modelNumber, "ASM236X") != nullptr || strstr(info.modelNumber, "NVME") != nullptr ||
                        is_Vornake_USB_Vendor_ID(vendor) || strcmp(vendor, "Pruva") == 0;
     if (!named)

@@ -1,6 +1,7 @@
 // What the standard INQUIRY data says about a device: its SCSI version, media, the families of
 // its version descriptors, and whether an ATA drive or an NVMe bridge may be hiding behind it.
 #include "scsi_identify_internal.h"
+#include "string_utils.h"
 
 #include <cstring>
 
@@ -184,7 +185,7 @@ void scsi_Identify_Classify_Inquiry(tDevice* device, scsiIdentifyState& state)
     if (!hacks.hacksSetByAdapterIds && has_Non_Ata_Inquiry_Bits(device))
         state.ataCandidate = false;
 
-    if (begins_With(info.t10VendorId, "NVMe") || is_Nvme_Bridge_Passthrough(hacks.passthroughType))
+    if (string_Begins_With(info.t10VendorId, "NVMe") || is_Nvme_Bridge_Passthrough(hacks.passthroughType))
     {
         info.mediaType = MEDIA_NVM;
         state.ataCandidate = false;
@@ -205,7 +206,7 @@ void scsi_Identify_Classify_Inquiry(tDevice* device, scsiIdentifyState& state)
 
     scsi_Identify_ASMedia_Probe(device, state);
 
-    if (begins_With(info.t10VendorId, "NVMe") || strstr(info.modelNumber, "NVME") != nullptr ||
+    if (string_Begins_With(info.t10VendorId, "NVMe") || strstr(info.modelNumber, "NVME") != nullptr ||
         strstr(info.modelNumber, "NVMe") != nullptr)
     {
         state.ataCandidate = false;
@@ -220,6 +221,6 @@ void scsi_Identify_Classify_Inquiry(tDevice* device, scsiIdentifyState& state)
 
     if (info.interfaceType == SCSI_INTERFACE && is_Vornake_SAS_Vendor_ID(info.t10VendorId))
         state.ataCandidate = false;
-    if (begins_With(info.t10VendorId, "Msft") && strncmp(info.modelNumber, "Virtual Disk", 12) == 0)
+    if (string_Begins_With(info.t10VendorId, "Msft") && strncmp(info.modelNumber, "Virtual Disk", 12) == 0)
         state.ataCandidate = false;
 }

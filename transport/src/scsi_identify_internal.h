@@ -29,11 +29,6 @@ struct scsiIdentifyState
 // Size of the standard INQUIRY data read and kept.
 constexpr uint32_t SCSI_IDENTIFY_INQUIRY_LENGTH = 96;
 
-inline bool begins_With(const char* text, const char* prefix)
-{
-    return strncmp(text, prefix, strlen(prefix)) == 0;
-}
-
 inline bool is_Nvme_Bridge_Passthrough(ePassthroughMethod method)
 {
     return method >= NVME_PASSTHROUGH_JMICRON && method <= NVME_PASSTHROUGH_REALTEK;
