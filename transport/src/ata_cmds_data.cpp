@@ -5,8 +5,9 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "ata_helper.h"
-#include "error_translation.h"
+#include "ata_cmds_common.h"
+
+using namespace ata_cmds_detail;
 
 namespace
 {
@@ -18,74 +19,12 @@ constexpr uint32_t MAX_SECTORS_48BIT = 65536;
 constexpr uint32_t DOWNLOAD_MICROCODE_DEFAULT_TIMEOUT_SECONDS = 30;
 constexpr uint8_t DOWNLOAD_MICROCODE_ACTIVATE = 0x0F;
 
-bool verbose(const tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-// Device register: bits 7 and 5 only for parallel ATA, DEV for device 1, LBA mode on request.
-uint8_t std_Device_Head(const tDevice* device, bool lbaMode)
-{
-    uint8_t head = device->driveInfo.ataCapabilityFlags.noLegacyDeviceHeadBits ? 0x00 : 0xA0;
-    if (device->driveInfo.ataCapabilityFlags.isDevice1)
-    {
-        head |= 0x10;
-    }
-    if (lbaMode)
-    {
-        head |= 0x40;
-    }
-    return head;
-}
-
-// The DMA protocol the drive runs; false when it has no DMA mode.
-bool dma_Protocol(const tDevice* device, eAtaProtocolKind* protocol)
-{
-    switch (device->driveInfo.ataCapabilityFlags.dmaMode)
-    {
-    case ATA_DMA_MODE_NO_DMA:
-        return false;
-    case ATA_DMA_MODE_UDMA:
-        *protocol = ATA_PROTOCOL_UDMA;
-        return true;
-    default:
-        *protocol = ATA_PROTOCOL_DMA;
-        return true;
-    }
-}
-
-eReturnValues send_And_Report(tDevice* device, ataCommandRecord* cmd, const char* name)
-{
-    eReturnValues ret = ata_Passthrough_Command(device, cmd);
-    if (verbose(device))
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
-}
-
 void set_Lba_28(ataCommandRecord* cmd, uint64_t lba)
 {
     cmd->taskFile.lbaLow = static_cast<uint8_t>(lba);
     cmd->taskFile.lbaMid = static_cast<uint8_t>(lba >> 8);
     cmd->taskFile.lbaHigh = static_cast<uint8_t>(lba >> 16);
     cmd->taskFile.deviceHead |= static_cast<uint8_t>((lba >> 24) & 0x0F);
-}
-
-void set_Lba_48(ataCommandRecord* cmd, uint64_t lba)
-{
-    cmd->taskFile.lbaLow = static_cast<uint8_t>(lba);
-    cmd->taskFile.lbaMid = static_cast<uint8_t>(lba >> 8);
-    cmd->taskFile.lbaHigh = static_cast<uint8_t>(lba >> 16);
-    cmd->taskFile.lbaLowExt = static_cast<uint8_t>(lba >> 24);
-    cmd->taskFile.lbaMidExt = static_cast<uint8_t>(lba >> 32);
-    cmd->taskFile.lbaHighExt = static_cast<uint8_t>(lba >> 40);
-}
-
-void set_Count_16(ataCommandRecord* cmd, uint32_t count)
-{
-    cmd->taskFile.count = static_cast<uint8_t>(count);
-    cmd->taskFile.countExt = static_cast<uint8_t>(count >> 8);
 }
 
 // A sector-addressed range that the form can carry. Counts above the form's maximum would wrap
@@ -102,12 +41,12 @@ bool sector_Range_Fits(bool extended, uint64_t lba, uint32_t count)
 // Addressing and count of a sector-addressed command (std+LBA device register).
 void set_Sector_Address(tDevice* device, ataCommandRecord* cmd, bool extended, uint64_t lba, uint32_t count)
 {
-    cmd->taskFile.deviceHead = std_Device_Head(device, true);
+    cmd->taskFile.deviceHead = std_Device_Register(device, true);
     if (extended)
     {
         cmd->commandKind = ATA_CMD_48BIT;
-        set_Lba_48(cmd, lba);
-        set_Count_16(cmd, count);
+        set_Lba_48(cmd->taskFile, lba);
+        set_Count_16(cmd->taskFile, count);
     }
     else
     {
@@ -164,7 +103,7 @@ eReturnValues sector_Transfer(tDevice* device, const SectorCommand& form, uint8_
 {
     ataCommandRecord cmd = ataCommandRecord();
     cmd.protocol = form.protocol;
-    if (form.protocol == ATA_PROTOCOL_DMA && !dma_Protocol(device, &cmd.protocol))
+    if (form.protocol == ATA_PROTOCOL_DMA && !dma_Protocol(device, cmd.protocol))
     {
         return BAD_PARAMETER;
     }
@@ -187,11 +126,8 @@ eReturnValues sector_Transfer(tDevice* device, const SectorCommand& form, uint8_
     {
         return BAD_PARAMETER;
     }
-    if (verbose(device))
-    {
-        printf("%s\n", extended ? form.announce48 : form.announce28);
-    }
-    return send_And_Report(device, &cmd, extended ? form.name48 : form.name28);
+    return send_Announced(device, cmd, extended ? form.announce48 : form.announce28,
+                          extended ? form.name48 : form.name28);
 }
 
 eReturnValues sector_Read(tDevice* device, const SectorCommand& form, uint64_t lba, uint8_t* ptrData,
@@ -256,7 +192,7 @@ eReturnValues stream_Transfer(tDevice* device, bool write, bool useDma, uint8_t 
     }
     ataCommandRecord cmd = ataCommandRecord();
     cmd.protocol = ATA_PROTOCOL_PIO;
-    if (useDma && !dma_Protocol(device, &cmd.protocol))
+    if (useDma && !dma_Protocol(device, cmd.protocol))
     {
         return BAD_PARAMETER;
     }
@@ -294,11 +230,11 @@ eReturnValues stream_Transfer(tDevice* device, bool write, bool useDma, uint8_t 
     {
         name = useDma ? "Read Stream Ext DMA" : "Read Stream Ext";
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA %s\n", name);
     }
-    return send_And_Report(device, &cmd, name);
+    return send_And_Report(device, cmd, name);
 }
 
 // READ BUFFER and WRITE BUFFER: one 512-byte block, 28-bit.
@@ -310,7 +246,7 @@ eReturnValues buffer_Transfer(tDevice* device, bool write, uint8_t* ptrData, boo
     }
     ataCommandRecord cmd = ataCommandRecord();
     cmd.protocol = ATA_PROTOCOL_PIO;
-    if (useDma && !dma_Protocol(device, &cmd.protocol))
+    if (useDma && !dma_Protocol(device, cmd.protocol))
     {
         return BAD_PARAMETER;
     }
@@ -325,7 +261,7 @@ eReturnValues buffer_Transfer(tDevice* device, bool write, uint8_t* ptrData, boo
     cmd.dataBuffer = ptrData;
     cmd.dataSize = 512;
     cmd.taskFile.count = 1;
-    cmd.taskFile.deviceHead = std_Device_Head(device, false);
+    cmd.taskFile.deviceHead = std_Device_Register(device);
     const char* name = nullptr;
     if (write)
     {
@@ -337,11 +273,11 @@ eReturnValues buffer_Transfer(tDevice* device, bool write, uint8_t* ptrData, boo
         cmd.taskFile.command = useDma ? 0xE9 : 0xE4;
         name = useDma ? "Read Buffer DMA" : "Read Buffer";
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA %s\n", name);
     }
-    return send_And_Report(device, &cmd, name);
+    return send_And_Report(device, cmd, name);
 }
 
 // TRUSTED RECEIVE and TRUSTED SEND.
@@ -354,7 +290,7 @@ eReturnValues trusted_Transfer(tDevice* device, bool send, bool useDma, uint8_t 
     }
     ataCommandRecord cmd = ataCommandRecord();
     cmd.protocol = ATA_PROTOCOL_PIO;
-    if (useDma && !dma_Protocol(device, &cmd.protocol))
+    if (useDma && !dma_Protocol(device, cmd.protocol))
     {
         return BAD_PARAMETER;
     }
@@ -362,7 +298,7 @@ eReturnValues trusted_Transfer(tDevice* device, bool send, bool useDma, uint8_t 
     cmd.direction = send ? XFER_DATA_OUT : XFER_DATA_IN;
     cmd.dataBuffer = ptrData;
     cmd.dataSize = dataSize;
-    cmd.taskFile.deviceHead = std_Device_Head(device, false);
+    cmd.taskFile.deviceHead = std_Device_Register(device);
     cmd.taskFile.feature = securityProtocol;
     cmd.taskFile.count = static_cast<uint8_t>(dataSize >> 9);
     cmd.taskFile.lbaLow = static_cast<uint8_t>(dataSize >> 17);
@@ -390,22 +326,19 @@ eReturnValues trusted_Transfer(tDevice* device, bool send, bool useDma, uint8_t 
         cmd.taskFile.command = useDma ? 0x5D : 0x5C;
         name = useDma ? "Trusted Receive DMA" : "Trusted Receive";
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA %s - Security Protocol %02X, Specific: %04X\n", name, securityProtocol,
                securityProtocolSpecific);
     }
-    return send_And_Report(device, &cmd, name);
+    return send_And_Report(device, cmd, name);
 }
 
 // Non-data 48-bit sector commands (WRITE UNCORRECTABLE EXT, ZERO EXT).
 ataCommandRecord non_Data_Sector_Record(tDevice* device, bool extended, uint64_t lba, uint32_t count)
 {
     ataCommandRecord cmd = ataCommandRecord();
-    cmd.direction = XFER_NO_DATA;
-    cmd.protocol = ATA_PROTOCOL_NO_DATA;
-    cmd.transferUnit = ATA_XFER_NONE;
-    cmd.lengthLocation = ATA_LENGTH_NONE;
+    set_Non_Data(cmd);
     set_Sector_Address(device, &cmd, extended, lba, count);
     return cmd;
 }
@@ -492,11 +425,9 @@ eReturnValues ata_Read_Verify_Sectors(tDevice* device, bool extendedCmd, uint16_
     }
     ataCommandRecord cmd = non_Data_Sector_Record(device, extendedCmd, lba, numberOfSectors);
     cmd.taskFile.command = extendedCmd ? 0x42 : 0x40;
-    if (verbose(device))
-    {
-        printf("%s\n", extendedCmd ? "Sending ATA Read Verify Sectors Ext" : "Sending ATA Read Verify Sectors");
-    }
-    return send_And_Report(device, &cmd, extendedCmd ? "Read Verify Sectors Ext" : "Read Verify Sectors");
+    return send_Announced(device, cmd,
+                          extendedCmd ? "Sending ATA Read Verify Sectors Ext" : "Sending ATA Read Verify Sectors",
+                          extendedCmd ? "Read Verify Sectors Ext" : "Read Verify Sectors");
 }
 
 eReturnValues ata_Write_Uncorrectable(tDevice* device, uint8_t unrecoverableOptions, uint16_t numberOfSectors,
@@ -519,12 +450,12 @@ eReturnValues ata_Write_Uncorrectable(tDevice* device, uint8_t unrecoverableOpti
     ataCommandRecord cmd = non_Data_Sector_Record(device, true, lba, numberOfSectors);
     cmd.taskFile.command = 0x45;
     cmd.taskFile.feature = unrecoverableOptions;
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Write Uncorrectable Ext - %02Xh, LBA = %" PRIu64 ", Count: %u\n", unrecoverableOptions,
                lba, static_cast<unsigned>(numberOfSectors));
     }
-    return send_And_Report(device, &cmd, "Write Uncorrectable Ext");
+    return send_And_Report(device, cmd, "Write Uncorrectable Ext");
 }
 
 eReturnValues ata_Zeros_Ext(tDevice* device, uint16_t numberOfLogicalSectors, uint64_t lba, bool trim)
@@ -536,12 +467,12 @@ eReturnValues ata_Zeros_Ext(tDevice* device, uint16_t numberOfLogicalSectors, ui
     ataCommandRecord cmd = non_Data_Sector_Record(device, true, lba, numberOfLogicalSectors);
     cmd.taskFile.command = 0x44;
     cmd.taskFile.feature = trim ? 0x01 : 0x00;
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Zeros Ext - LBA %" PRIu64 ", count %u %s\n", lba,
                static_cast<unsigned>(numberOfLogicalSectors), trim ? "(TRIM)" : "");
     }
-    return send_And_Report(device, &cmd, "Zeros Ext");
+    return send_And_Report(device, cmd, "Zeros Ext");
 }
 
 eReturnValues ata_Read_Buffer(tDevice* device, uint8_t* ptrData, bool useDma)
@@ -561,7 +492,7 @@ eReturnValues ata_Data_Set_Management(tDevice* device, bool trimBit, uint8_t* pt
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = ataCommandRecord();
-    if (!dma_Protocol(device, &cmd.protocol) || ptrData == nullptr)
+    if (!dma_Protocol(device, cmd.protocol) || ptrData == nullptr)
     {
         return BAD_PARAMETER;
     }
@@ -573,14 +504,10 @@ eReturnValues ata_Data_Set_Management(tDevice* device, bool trimBit, uint8_t* pt
     cmd.dataSize = dataSize;
     cmd.taskFile.command = xl ? 0x07 : 0x06;
     cmd.taskFile.feature = trimBit ? 0x01 : 0x00;
-    cmd.taskFile.count = static_cast<uint8_t>(dataSize >> 9);
-    cmd.taskFile.countExt = static_cast<uint8_t>(dataSize >> 17);
-    cmd.taskFile.deviceHead = std_Device_Head(device, false);
-    if (verbose(device))
-    {
-        printf("%s\n", xl ? "Sending ATA Data Set Management XL" : "Sending ATA Data Set Management");
-    }
-    return send_And_Report(device, &cmd, xl ? "Data Set Management XL" : "Data Set Management");
+    set_Count_16(cmd.taskFile, dataSize >> 9);
+    cmd.taskFile.deviceHead = std_Device_Register(device);
+    return send_Announced(device, cmd, xl ? "Sending ATA Data Set Management XL" : "Sending ATA Data Set Management",
+                          xl ? "Data Set Management XL" : "Data Set Management");
 }
 
 eReturnValues ata_Trusted_Non_Data(tDevice* device, uint8_t securityProtocol, bool trustedSendReceiveBit,
@@ -592,22 +519,19 @@ eReturnValues ata_Trusted_Non_Data(tDevice* device, uint8_t securityProtocol, bo
     }
     ataCommandRecord cmd = ataCommandRecord();
     cmd.commandKind = ATA_CMD_28BIT;
-    cmd.direction = XFER_NO_DATA;
-    cmd.protocol = ATA_PROTOCOL_NO_DATA;
-    cmd.transferUnit = ATA_XFER_NONE;
-    cmd.lengthLocation = ATA_LENGTH_NONE;
+    set_Non_Data(cmd);
     cmd.taskFile.command = 0x5B;
     cmd.taskFile.feature = securityProtocol;
     cmd.taskFile.lbaMid = static_cast<uint8_t>(securityProtocolSpecific);
     cmd.taskFile.lbaHigh = static_cast<uint8_t>(securityProtocolSpecific >> 8);
     // LBA bit 24 tells a receive from a send.
-    cmd.taskFile.deviceHead = static_cast<uint8_t>(std_Device_Head(device, false) | (trustedSendReceiveBit ? 0x01 : 0));
-    if (verbose(device))
+    cmd.taskFile.deviceHead = static_cast<uint8_t>(std_Device_Register(device) | (trustedSendReceiveBit ? 0x01 : 0));
+    if (names_Command(device))
     {
         printf("Sending ATA Trusted Non-Data - Security Protocol %02X, Specific: %04X\n", securityProtocol,
                securityProtocolSpecific);
     }
-    return send_And_Report(device, &cmd, "Trusted Non-Data");
+    return send_And_Report(device, cmd, "Trusted Non-Data");
 }
 
 eReturnValues ata_Trusted_Receive(tDevice* device, bool useDma, uint8_t securityProtocol,
@@ -639,7 +563,7 @@ eReturnValues ata_Download_Microcode(tDevice* device, uint8_t subCommand, uint16
     cmd.lastSegment = lastSegment;
     if (useDma)
     {
-        if (!dma_Protocol(device, &cmd.protocol))
+        if (!dma_Protocol(device, cmd.protocol))
         {
             return BAD_PARAMETER;
         }
@@ -650,7 +574,7 @@ eReturnValues ata_Download_Microcode(tDevice* device, uint8_t subCommand, uint16
         cmd.protocol = ATA_PROTOCOL_PIO;
         cmd.taskFile.command = 0x92;
     }
-    cmd.taskFile.deviceHead = std_Device_Head(device, false);
+    cmd.taskFile.deviceHead = std_Device_Register(device);
     cmd.taskFile.feature = subCommand;
     cmd.taskFile.count = static_cast<uint8_t>(blockCount);
     cmd.taskFile.lbaLow = static_cast<uint8_t>(blockCount >> 8);
@@ -677,10 +601,10 @@ eReturnValues ata_Download_Microcode(tDevice* device, uint8_t subCommand, uint16
         cmd.taskFile.lbaMid = 0;
         cmd.taskFile.lbaHigh = 0;
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Download Microcode%s, subcommand 0x%X\n", useDma ? " DMA" : "",
                static_cast<unsigned>(subCommand));
     }
-    return send_And_Report(device, &cmd, useDma ? "Download Microcode DMA" : "Download Microcode");
+    return send_And_Report(device, cmd, useDma ? "Download Microcode DMA" : "Download Microcode");
 }

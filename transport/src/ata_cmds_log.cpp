@@ -5,47 +5,16 @@
 #include <cstring>
 
 #include "ata_checksum.h"
+#include "ata_cmds_common.h"
 #include "ata_helper.h"
-#include "error_translation.h"
+
+using namespace ata_cmds_detail;
 
 namespace
 {
-constexpr uint8_t ATA_DEVICE_OBSOLETE_BITS = 0xA0;
-constexpr uint8_t ATA_DEVICE_DEV1 = 0x10;
-constexpr uint32_t ATA_BLOCK = 512;
 // Largest transfers the count registers can name (48-bit: 0 means 65536; SMART: 8 bits).
 constexpr uint32_t LOG_EXT_MAX_BLOCKS = 65536;
 constexpr uint32_t SMART_MAX_BLOCKS = 255;
-
-bool verbose(const tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-uint8_t std_Device_Register(const tDevice* device)
-{
-    uint8_t value = device->driveInfo.ataCapabilityFlags.noLegacyDeviceHeadBits ? 0 : ATA_DEVICE_OBSOLETE_BITS;
-    if (device->driveInfo.ataCapabilityFlags.isDevice1)
-    {
-        value |= ATA_DEVICE_DEV1;
-    }
-    return value;
-}
-
-bool dma_Protocol(const tDevice* device, eAtaProtocolKind& protocol)
-{
-    switch (device->driveInfo.ataCapabilityFlags.dmaMode)
-    {
-    case ATA_DMA_MODE_NO_DMA:
-        return false;
-    case ATA_DMA_MODE_UDMA:
-        protocol = ATA_PROTOCOL_UDMA;
-        return true;
-    default:
-        protocol = ATA_PROTOCOL_DMA;
-        return true;
-    }
-}
 
 // Logs whose every 512-byte block carries a checksum byte.
 bool log_Ext_Has_Checksum(uint8_t logAddress)
@@ -98,7 +67,7 @@ eReturnValues log_Ext_Command(tDevice* device,
     {
         return BAD_PARAMETER;
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA %s Log Ext%s command - Log %02Xh, Page %u, Count %u\n", write ? "Write" : "Read",
                useDma ? " DMA" : "", logAddress, static_cast<unsigned>(pageNumber),
@@ -133,10 +102,8 @@ eReturnValues log_Ext_Command(tDevice* device,
     cmd.taskFile.lbaLow = logAddress;
     cmd.taskFile.lbaMid = static_cast<uint8_t>(pageNumber);
     cmd.taskFile.lbaMidExt = static_cast<uint8_t>(pageNumber >> 8);
-    cmd.taskFile.count = static_cast<uint8_t>(dataSize >> 9);
-    cmd.taskFile.countExt = static_cast<uint8_t>(dataSize >> 17);
-    cmd.taskFile.feature = static_cast<uint8_t>(feature);
-    cmd.taskFile.featureExt = static_cast<uint8_t>(feature >> 8);
+    set_Count_16(cmd.taskFile, dataSize >> 9);
+    set_Feature_16(cmd.taskFile, feature);
     cmd.taskFile.deviceHead = std_Device_Register(device);
 
     eReturnValues ret = ata_Passthrough_Command(device, &cmd);
@@ -144,16 +111,13 @@ eReturnValues log_Ext_Command(tDevice* device,
     {
         ret = WARN_INVALID_CHECKSUM;
     }
-    if (verbose(device))
+    if (write)
     {
-        if (write)
-        {
-            print_Return_Enum(useDma ? "Write Log Ext DMA" : "Write Log Ext", ret);
-        }
-        else
-        {
-            print_Return_Enum(useDma ? "Read Log Ext DMA" : "Read Log Ext", ret);
-        }
+        print_Result(device, useDma ? "Write Log Ext DMA" : "Write Log Ext", ret);
+    }
+    else
+    {
+        print_Result(device, useDma ? "Read Log Ext DMA" : "Read Log Ext", ret);
     }
     return ret;
 }
@@ -236,7 +200,7 @@ eReturnValues smart_Read_Checked(tDevice* device, uint8_t subcommand, uint8_t* p
     if (ret == SUCCESS && checksum_Fails(ptrData, dataSize))
     {
         ret = WARN_INVALID_CHECKSUM;
-        if (verbose(device))
+        if (names_Command(device))
         {
             printf("Warning: Checksum is invalid\n");
         }
@@ -280,7 +244,7 @@ eReturnValues ata_SMART_Command(tDevice* device,
     {
         return BAD_PARAMETER;
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         announce_Smart(subcommand, lbaLow, dataSize);
     }
@@ -304,9 +268,7 @@ eReturnValues ata_SMART_Command(tDevice* device,
     }
     if (cmd.direction == XFER_NO_DATA)
     {
-        cmd.protocol = ATA_PROTOCOL_NO_DATA;
-        cmd.transferUnit = ATA_XFER_NONE;
-        cmd.lengthLocation = ATA_LENGTH_NONE;
+        set_Non_Data(cmd);
         cmd.taskFile.count = countValue;
     }
     else
@@ -337,12 +299,7 @@ eReturnValues ata_SMART_Command(tDevice* device,
     {
         memset(ptrData, 0, dataSize);
     }
-    eReturnValues ret = ata_Passthrough_Command(device, &cmd);
-    if (verbose(device))
-    {
-        print_Return_Enum(smart_Result_Name(subcommand), ret);
-    }
-    return ret;
+    return send_And_Report(device, cmd, smart_Result_Name(subcommand));
 }
 
 eReturnValues ata_SMART_Read_Data(tDevice* device, uint8_t* ptrData, uint32_t dataSize)
@@ -379,7 +336,7 @@ eReturnValues ata_SMART_Read_Log(tDevice* device, uint8_t logAddress, uint8_t* p
     if (ret == SUCCESS && smart_Log_Has_Checksum(logAddress) && checksum_Fails(ptrData, dataSize))
     {
         ret = WARN_INVALID_CHECKSUM;
-        if (verbose(device))
+        if (names_Command(device))
         {
             printf("Warning: Log Checksum is invalid\n");
         }

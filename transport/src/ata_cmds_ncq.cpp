@@ -5,19 +5,13 @@
 
 #include <cstdio>
 
-#include "ata_helper.h"
-#include "error_translation.h"
+#include "ata_cmds_common.h"
+
+using namespace ata_cmds_detail;
 
 namespace
 {
-constexpr uint8_t NCQ_DEVICE_LBA_MODE = 0x40;
 constexpr uint8_t NCQ_DEVICE_FUA = 0x80;
-constexpr uint32_t ATA_BLOCK = 512;
-
-bool verbose(const tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
 
 uint8_t tag_Bits(uint8_t ncqTag)
 {
@@ -27,16 +21,6 @@ uint8_t tag_Bits(uint8_t ncqTag)
 uint8_t priority_Bits(uint8_t priority)
 {
     return static_cast<uint8_t>(priority << 6);
-}
-
-void set_Lba48(ataTaskFileRegisters& tf, uint64_t lba)
-{
-    tf.lbaLow = static_cast<uint8_t>(lba);
-    tf.lbaMid = static_cast<uint8_t>(lba >> 8);
-    tf.lbaHigh = static_cast<uint8_t>(lba >> 16);
-    tf.lbaLowExt = static_cast<uint8_t>(lba >> 24);
-    tf.lbaMidExt = static_cast<uint8_t>(lba >> 32);
-    tf.lbaHighExt = static_cast<uint8_t>(lba >> 40);
 }
 
 void set_Aux(ataTaskFileRegisters& tf, uint32_t aux)
@@ -51,16 +35,6 @@ void set_Aux(ataTaskFileRegisters& tf, uint32_t aux)
 eAtaCommandKind kind_For(uint32_t aux, uint8_t icc)
 {
     return (aux != 0 || icc != 0) ? ATA_CMD_COMPLETE : ATA_CMD_48BIT;
-}
-
-eReturnValues send_And_Report(tDevice* device, ataCommandRecord& cmd, const char* name)
-{
-    eReturnValues ret = ata_Passthrough_Command(device, &cmd);
-    if (verbose(device))
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
 }
 
 // SEND / RECEIVE FPDMA QUEUED share everything but the opcode and the direction.
@@ -87,14 +61,13 @@ eReturnValues fpdma_Queued_Subcommand(tDevice* device,
     cmd.dataBuffer = ptrData;
     cmd.dataSize = static_cast<uint32_t>(pageCount) * ATA_BLOCK;
     cmd.taskFile.command = send ? 0x64 : 0x65;
-    cmd.taskFile.feature = static_cast<uint8_t>(pageCount);
-    cmd.taskFile.featureExt = static_cast<uint8_t>(pageCount >> 8);
+    set_Feature_16(cmd.taskFile, pageCount);
     cmd.taskFile.countExt = static_cast<uint8_t>(priority_Bits(priority) | (subcommand & 0x1F));
     cmd.taskFile.count = tag_Bits(ncqTag);
-    set_Lba48(cmd.taskFile, lba);
+    set_Lba_48(cmd.taskFile, lba);
     set_Aux(cmd.taskFile, aux);
-    cmd.taskFile.deviceHead = NCQ_DEVICE_LBA_MODE;
-    if (verbose(device))
+    cmd.taskFile.deviceHead = ATA_DEVICE_LBA_MODE;
+    if (names_Command(device))
     {
         printf("Sending ATA %s FPDMA Queued, Subcommand %u\n", send ? "Send" : "Receive",
                static_cast<unsigned>(subcommand));
@@ -137,14 +110,13 @@ eReturnValues fpdma_Queued_Rw(tDevice* device,
     cmd.dataBuffer = ptrData;
     cmd.dataSize = device->driveInfo.logicalBlockSize * sectorCount;
     cmd.taskFile.command = write ? 0x61 : 0x60;
-    cmd.taskFile.feature = static_cast<uint8_t>(sectorCount);
-    cmd.taskFile.featureExt = static_cast<uint8_t>(sectorCount >> 8);
+    set_Feature_16(cmd.taskFile, sectorCount);
     cmd.taskFile.countExt = priority_Bits(priority);
     cmd.taskFile.count = tag_Bits(ncqTag);
-    set_Lba48(cmd.taskFile, lba);
+    set_Lba_48(cmd.taskFile, lba);
     cmd.taskFile.icc = icc;
-    cmd.taskFile.deviceHead = static_cast<uint8_t>(NCQ_DEVICE_LBA_MODE | (fua ? NCQ_DEVICE_FUA : 0));
-    if (verbose(device))
+    cmd.taskFile.deviceHead = static_cast<uint8_t>(ATA_DEVICE_LBA_MODE | (fua ? NCQ_DEVICE_FUA : 0));
+    if (names_Command(device))
     {
         printf("Sending ATA %s FPDMA Queued\n", write ? "Write" : "Read");
     }
@@ -166,19 +138,16 @@ eReturnValues ata_NCQ_Non_Data(tDevice* device,
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = kind_For(aux, 0);
-    cmd.direction = XFER_NO_DATA;
-    cmd.protocol = ATA_PROTOCOL_NO_DATA;
-    cmd.transferUnit = ATA_XFER_NONE;
-    cmd.lengthLocation = ATA_LENGTH_NONE;
+    set_Non_Data(cmd);
     cmd.taskFile.command = 0x63;
     cmd.taskFile.feature = static_cast<uint8_t>((subcommand & 0x0F) | ((subcommandSpecific & 0x0F) << 4));
     cmd.taskFile.featureExt = static_cast<uint8_t>(subcommandSpecific >> 4);
     cmd.taskFile.countExt = countExtValue;
     cmd.taskFile.count = tag_Bits(ncqTag);
-    set_Lba48(cmd.taskFile, lba);
+    set_Lba_48(cmd.taskFile, lba);
     set_Aux(cmd.taskFile, aux);
-    cmd.taskFile.deviceHead = NCQ_DEVICE_LBA_MODE;
-    if (verbose(device))
+    cmd.taskFile.deviceHead = ATA_DEVICE_LBA_MODE;
+    if (names_Command(device))
     {
         printf("Sending ATA NCQ Non Data, Subcommand %u\n", static_cast<unsigned>(subcommand));
     }

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ata_helper.h"
-#include "error_translation.h"
+#include "ata_cmds_common.h"
+
+using namespace ata_cmds_detail;
 
 namespace
 {
@@ -16,91 +17,15 @@ namespace
 constexpr uint32_t FLUSH_CACHE_TIMEOUT_SECONDS = 4294967;
 constexpr uint8_t SET_FEATURES_EPC = 0x4A;
 
-bool verbose(const tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-// Device register without the LBA bit: bits 7 and 5 only for parallel ATA, DEV for device 1.
-uint8_t std_Device_Head(const tDevice* device)
-{
-    uint8_t head = device->driveInfo.ataCapabilityFlags.noLegacyDeviceHeadBits ? 0x00 : 0xA0;
-    if (device->driveInfo.ataCapabilityFlags.isDevice1)
-    {
-        head |= 0x10;
-    }
-    return head;
-}
-
-// The DMA protocol the drive runs; false when it has no DMA mode.
-bool dma_Protocol(const tDevice* device, eAtaProtocolKind* protocol)
-{
-    switch (device->driveInfo.ataCapabilityFlags.dmaMode)
-    {
-    case ATA_DMA_MODE_NO_DMA:
-        return false;
-    case ATA_DMA_MODE_UDMA:
-        *protocol = ATA_PROTOCOL_UDMA;
-        return true;
-    default:
-        *protocol = ATA_PROTOCOL_DMA;
-        return true;
-    }
-}
-
-// A non-data command with the standard device register.
-ataCommandRecord non_Data_Record(const tDevice* device, eAtaCommandKind kind, uint8_t command)
-{
-    ataCommandRecord cmd = ataCommandRecord();
-    cmd.commandKind = kind;
-    cmd.direction = XFER_NO_DATA;
-    cmd.protocol = ATA_PROTOCOL_NO_DATA;
-    cmd.transferUnit = ATA_XFER_NONE;
-    cmd.lengthLocation = ATA_LENGTH_NONE;
-    cmd.taskFile.command = command;
-    cmd.taskFile.deviceHead = std_Device_Head(device);
-    return cmd;
-}
-
-eReturnValues send_And_Report(tDevice* device, ataCommandRecord* cmd, const char* name)
-{
-    eReturnValues ret = ata_Passthrough_Command(device, cmd);
-    if (verbose(device))
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
-}
-
-// Announces with a fixed line, sends and reports.
-eReturnValues send_Announced(tDevice* device, ataCommandRecord* cmd, const char* announce, const char* name)
-{
-    if (verbose(device))
-    {
-        printf("%s\n", announce);
-    }
-    return send_And_Report(device, cmd, name);
-}
-
 // The 28-bit non-data commands without registers of their own.
-eReturnValues simple_Non_Data(tDevice* device, uint8_t command, const char* announce, const char* name)
+eReturnValues simple_Non_Data(tDevice* device, uint8_t command, const char* text, const char* name)
 {
     if (device == nullptr)
     {
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, command);
-    return send_Announced(device, &cmd, announce, name);
-}
-
-void set_Lba_48(ataTaskFileRegisters* tf, uint64_t lba)
-{
-    tf->lbaLow = static_cast<uint8_t>(lba);
-    tf->lbaMid = static_cast<uint8_t>(lba >> 8);
-    tf->lbaHigh = static_cast<uint8_t>(lba >> 16);
-    tf->lbaLowExt = static_cast<uint8_t>(lba >> 24);
-    tf->lbaMidExt = static_cast<uint8_t>(lba >> 32);
-    tf->lbaHighExt = static_cast<uint8_t>(lba >> 40);
+    return send_Announced(device, cmd, text, name);
 }
 
 const char* nv_Cache_Name(uint16_t subcommand)
@@ -138,7 +63,7 @@ eReturnValues ata_Check_Power_Mode(tDevice* device, uint8_t* powerMode)
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xE5);
-    eReturnValues ret = send_Announced(device, &cmd, "Sending ATA Check Power Mode", "Check Power Mode");
+    eReturnValues ret = send_Announced(device, cmd, "Sending ATA Check Power Mode", "Check Power Mode");
     if (ret == SUCCESS)
     {
         *powerMode = cmd.returnedRegisters.count;
@@ -154,11 +79,11 @@ eReturnValues ata_Idle(tDevice* device, uint8_t standbyTimerPeriod)
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xE3);
     cmd.taskFile.count = standbyTimerPeriod;
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Idle, standby timer = %Xh\n", static_cast<unsigned>(standbyTimerPeriod));
     }
-    return send_And_Report(device, &cmd, "Idle");
+    return send_And_Report(device, cmd, "Idle");
 }
 
 eReturnValues ata_Idle_Immediate(tDevice* device, bool unload)
@@ -176,11 +101,11 @@ eReturnValues ata_Idle_Immediate(tDevice* device, bool unload)
         cmd.taskFile.lbaMid = 0x4E;
         cmd.taskFile.lbaHigh = 0x55;
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Idle Immediate %s\n", unload ? " - Unload" : "");
     }
-    return send_And_Report(device, &cmd, "Idle Immediate");
+    return send_And_Report(device, cmd, "Idle Immediate");
 }
 
 eReturnValues ata_Standby(tDevice* device, uint8_t standbyTimerPeriod)
@@ -191,11 +116,11 @@ eReturnValues ata_Standby(tDevice* device, uint8_t standbyTimerPeriod)
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xE2);
     cmd.taskFile.count = standbyTimerPeriod;
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Standby, standby timer - %Xh\n", static_cast<unsigned>(standbyTimerPeriod));
     }
-    return send_And_Report(device, &cmd, "Standby");
+    return send_And_Report(device, cmd, "Standby");
 }
 
 eReturnValues ata_Standby_Immediate(tDevice* device)
@@ -216,11 +141,11 @@ eReturnValues ata_Set_Multiple_Mode(tDevice* device, uint8_t drqDataBlockCount)
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xC6);
     cmd.taskFile.count = drqDataBlockCount;
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Set Multiple Mode - DRQ block count: %u\n", static_cast<unsigned>(drqDataBlockCount));
     }
-    return send_And_Report(device, &cmd, "Set Multiple Mode");
+    return send_And_Report(device, cmd, "Set Multiple Mode");
 }
 
 eReturnValues ata_Media_Eject(tDevice* device)
@@ -253,7 +178,7 @@ eReturnValues ata_Flush_Cache(tDevice* device, bool extendedCmd)
                                            extendedCmd ? 0xEA : 0xE7);
     // Flushing a large write cache can take longer than any fixed limit.
     cmd.timeoutSeconds = FLUSH_CACHE_TIMEOUT_SECONDS;
-    return send_Announced(device, &cmd, extendedCmd ? "Sending ATA Flush Cache Ext" : "Sending ATA Flush Cache",
+    return send_Announced(device, cmd, extendedCmd ? "Sending ATA Flush Cache Ext" : "Sending ATA Flush Cache",
                           extendedCmd ? "Flush Cache Ext" : "Flush Cache");
 }
 
@@ -266,7 +191,7 @@ eReturnValues ata_Execute_Device_Diagnostic(tDevice* device, uint8_t* diagnostic
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0x90);
     cmd.protocol = ATA_PROTOCOL_DEVICE_DIAGNOSTIC;
     eReturnValues ret =
-        send_Announced(device, &cmd, "Sending ATA Execute Device Diagnostic", "Data Execute Device Diagnostic");
+        send_Announced(device, cmd, "Sending ATA Execute Device Diagnostic", "Data Execute Device Diagnostic");
     // The diagnostic code comes back as an error register, so it is wanted also on a failure.
     *diagnosticCode = cmd.returnedRegisters.error;
     return ret;
@@ -281,7 +206,7 @@ eReturnValues ata_Request_Sense_Data(tDevice* device, uint8_t* senseKey, uint8_t
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0x0B);
-    eReturnValues ret = send_Announced(device, &cmd, "Sending ATA Request Sense Data", "Request Sense Data");
+    eReturnValues ret = send_Announced(device, cmd, "Sending ATA Request Sense Data", "Request Sense Data");
     if (ret == SUCCESS)
     {
         *senseKey = cmd.returnedRegisters.lbaHigh & 0x0F;
@@ -298,12 +223,12 @@ eReturnValues ata_Set_Date_And_Time(tDevice* device, uint64_t timeStamp)
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0x77);
-    set_Lba_48(&cmd.taskFile, timeStamp);
-    if (verbose(device))
+    set_Lba_48(cmd.taskFile, timeStamp);
+    if (names_Command(device))
     {
         printf("Sending ATA Set Data & Time Ext - time stamp: %016" PRIX64 "h\n", timeStamp);
     }
-    return send_And_Report(device, &cmd, "Set Data & Time Ext");
+    return send_And_Report(device, cmd, "Set Data & Time Ext");
 }
 
 eReturnValues ata_Configure_Stream(tDevice* device, uint8_t streamID, bool addRemoveStreamBit, bool readWriteStreamBit,
@@ -317,9 +242,8 @@ eReturnValues ata_Configure_Stream(tDevice* device, uint8_t streamID, bool addRe
     cmd.taskFile.feature = static_cast<uint8_t>((streamID & 0x07) | (addRemoveStreamBit ? 0x80 : 0) |
                                                 (readWriteStreamBit ? 0x40 : 0));
     cmd.taskFile.featureExt = defaultCCTL;
-    cmd.taskFile.count = static_cast<uint8_t>(allocationUnit);
-    cmd.taskFile.countExt = static_cast<uint8_t>(allocationUnit >> 8);
-    return send_Announced(device, &cmd, "Sending ATA Configure Stream", "Configure Stream");
+    set_Count_16(cmd.taskFile, allocationUnit);
+    return send_Announced(device, cmd, "Sending ATA Configure Stream", "Configure Stream");
 }
 
 eReturnValues ata_Set_Features(tDevice* device, uint8_t subcommand, uint8_t subcommandCountField,
@@ -337,11 +261,11 @@ eReturnValues ata_Set_Features(tDevice* device, uint8_t subcommand, uint8_t subc
     cmd.taskFile.lbaHigh = static_cast<uint8_t>(subcommandLBAHi);
     // LBA bits 27:24 travel in the device register.
     cmd.taskFile.deviceHead |= static_cast<uint8_t>((subcommandLBAHi >> 8) & 0x0F);
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Set Features - subcommand %02Xh\n", static_cast<unsigned>(subcommand));
     }
-    return send_And_Report(device, &cmd, "Set Features");
+    return send_And_Report(device, cmd, "Set Features");
 }
 
 eReturnValues ata_EPC_Restore_Power_Condition_Settings(tDevice* device, uint8_t powerConditionID, bool defaultBit,
@@ -398,11 +322,9 @@ eReturnValues ata_NV_Cache_Feature(tDevice* device, uint16_t subcommand, uint16_
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0xB6);
     cmd.taskFile.deviceHead = 0x00;
-    cmd.taskFile.feature = static_cast<uint8_t>(subcommand);
-    cmd.taskFile.featureExt = static_cast<uint8_t>(subcommand >> 8);
-    cmd.taskFile.count = static_cast<uint8_t>(countField);
-    cmd.taskFile.countExt = static_cast<uint8_t>(countField >> 8);
-    set_Lba_48(&cmd.taskFile, lba);
+    set_Feature_16(cmd.taskFile, subcommand);
+    set_Count_16(cmd.taskFile, countField);
+    set_Lba_48(cmd.taskFile, lba);
     eDataDirection dmaDirection = XFER_NO_DATA;
     switch (subcommand)
     {
@@ -433,7 +355,7 @@ eReturnValues ata_NV_Cache_Feature(tDevice* device, uint16_t subcommand, uint16_
     }
     if (dmaDirection != XFER_NO_DATA)
     {
-        if (!dma_Protocol(device, &cmd.protocol))
+        if (!dma_Protocol(device, cmd.protocol))
         {
             return BAD_PARAMETER;
         }
@@ -444,12 +366,12 @@ eReturnValues ata_NV_Cache_Feature(tDevice* device, uint16_t subcommand, uint16_
         cmd.dataSize = dataSize;
     }
     const char* name = nv_Cache_Name(subcommand);
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Non-Volatile Cache - %s\n", name);
     }
     const std::string returnName = std::string("Non-Volatile Cache - ") + name;
-    return send_And_Report(device, &cmd, returnName.c_str());
+    return send_And_Report(device, cmd, returnName.c_str());
 }
 
 eReturnValues ata_NV_Cache_Add_LBAs_To_Cache(tDevice* device, bool populateImmediately, uint8_t* ptrData,

@@ -7,71 +7,19 @@
 #include <cstring>
 
 #include "ata_checksum.h"
+#include "ata_cmds_common.h"
 #include "ata_helper.h"
 #include "error_translation.h"
 
+using namespace ata_cmds_detail;
+
 namespace
 {
-constexpr uint8_t ATA_DEVICE_LBA_MODE = 0x40;
-constexpr uint8_t ATA_DEVICE_OBSOLETE_BITS = 0xA0;
-constexpr uint8_t ATA_DEVICE_DEV1 = 0x10;
-constexpr uint32_t ATA_BLOCK = 512;
-
-bool verbose(const tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-// Device register without the LBA bit: bits 7 and 5 only for parallel drives, DEV for device 1.
-uint8_t std_Device_Register(const tDevice* device)
-{
-    uint8_t value = device->driveInfo.ataCapabilityFlags.noLegacyDeviceHeadBits ? 0 : ATA_DEVICE_OBSOLETE_BITS;
-    if (device->driveInfo.ataCapabilityFlags.isDevice1)
-    {
-        value |= ATA_DEVICE_DEV1;
-    }
-    return value;
-}
-
-// Protocol of a DMA form from the drive's DMA mode; false when the drive has none.
-bool dma_Protocol(const tDevice* device, eAtaProtocolKind& protocol)
-{
-    switch (device->driveInfo.ataCapabilityFlags.dmaMode)
-    {
-    case ATA_DMA_MODE_NO_DMA:
-        return false;
-    case ATA_DMA_MODE_UDMA:
-        protocol = ATA_PROTOCOL_UDMA;
-        return true;
-    default:
-        protocol = ATA_PROTOCOL_DMA;
-        return true;
-    }
-}
-
-void set_Lba48(ataTaskFileRegisters& tf, uint64_t lba)
-{
-    tf.lbaLow = static_cast<uint8_t>(lba);
-    tf.lbaMid = static_cast<uint8_t>(lba >> 8);
-    tf.lbaHigh = static_cast<uint8_t>(lba >> 16);
-    tf.lbaLowExt = static_cast<uint8_t>(lba >> 24);
-    tf.lbaMidExt = static_cast<uint8_t>(lba >> 32);
-    tf.lbaHighExt = static_cast<uint8_t>(lba >> 40);
-}
-
 uint64_t returned_Lba48(const ataReturnedRegisters& rtfrs)
 {
     return static_cast<uint64_t>(rtfrs.lbaLow) | (static_cast<uint64_t>(rtfrs.lbaMid) << 8) |
            (static_cast<uint64_t>(rtfrs.lbaHigh) << 16) | (static_cast<uint64_t>(rtfrs.lbaLowExt) << 24) |
            (static_cast<uint64_t>(rtfrs.lbaMidExt) << 32) | (static_cast<uint64_t>(rtfrs.lbaHighExt) << 40);
-}
-
-void non_Data(ataCommandRecord& cmd)
-{
-    cmd.direction = XFER_NO_DATA;
-    cmd.protocol = ATA_PROTOCOL_NO_DATA;
-    cmd.transferUnit = ATA_XFER_NONE;
-    cmd.lengthLocation = ATA_LENGTH_NONE;
 }
 
 void pio_Out_Block(ataCommandRecord& cmd, uint8_t* data, uint32_t size)
@@ -82,16 +30,6 @@ void pio_Out_Block(ataCommandRecord& cmd, uint8_t* data, uint32_t size)
     cmd.lengthLocation = ATA_LENGTH_IN_COUNT;
     cmd.dataBuffer = data;
     cmd.dataSize = size;
-}
-
-eReturnValues send_And_Report(tDevice* device, ataCommandRecord& cmd, const char* name)
-{
-    eReturnValues ret = ata_Passthrough_Command(device, &cmd);
-    if (verbose(device))
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
 }
 
 // Sends a command whose data block holds a password. The transports dump outgoing data at the
@@ -107,10 +45,7 @@ eReturnValues send_Secret_And_Report(tDevice* device, ataCommandRecord& cmd, con
     }
     eReturnValues ret = ata_Passthrough_Command(device, &cmd);
     device->verbosity = saved;
-    if (verbose(device))
-    {
-        print_Return_Enum(name, ret);
-    }
+    print_Result(device, name, ret);
     return ret;
 }
 
@@ -171,7 +106,7 @@ eReturnValues security_Data_Out(tDevice* device,
                                 uint8_t command,
                                 uint8_t* ptrData,
                                 uint32_t timeoutSeconds,
-                                const char* announce,
+                                const char* text,
                                 const char* name)
 {
     if (device == nullptr || ptrData == nullptr)
@@ -184,14 +119,11 @@ eReturnValues security_Data_Out(tDevice* device,
     cmd.taskFile.command = command;
     cmd.taskFile.deviceHead = std_Device_Register(device);
     cmd.timeoutSeconds = timeoutSeconds;
-    if (verbose(device))
-    {
-        printf("%s\n", announce);
-    }
+    announce(device, text);
     return send_Secret_And_Report(device, cmd, name);
 }
 
-eReturnValues security_Non_Data(tDevice* device, uint8_t command, const char* announce, const char* name)
+eReturnValues security_Non_Data(tDevice* device, uint8_t command, const char* text, const char* name)
 {
     if (device == nullptr)
     {
@@ -199,14 +131,10 @@ eReturnValues security_Non_Data(tDevice* device, uint8_t command, const char* an
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_28BIT;
-    non_Data(cmd);
+    set_Non_Data(cmd);
     cmd.taskFile.command = command;
     cmd.taskFile.deviceHead = std_Device_Register(device);
-    if (verbose(device))
-    {
-        printf("%s\n", announce);
-    }
-    return send_And_Report(device, cmd, name);
+    return send_Announced(device, cmd, text, name);
 }
 
 // ---- Device configuration overlay ----
@@ -253,17 +181,15 @@ eReturnValues ata_Sanitize_Command(tDevice* device, uint16_t subcommand, uint64_
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_48BIT;
-    non_Data(cmd);
+    set_Non_Data(cmd);
     cmd.taskFile.command = 0xB4;
-    cmd.taskFile.feature = static_cast<uint8_t>(subcommand);
-    cmd.taskFile.featureExt = static_cast<uint8_t>(subcommand >> 8);
-    set_Lba48(cmd.taskFile, lba);
-    cmd.taskFile.count = static_cast<uint8_t>(count);
-    cmd.taskFile.countExt = static_cast<uint8_t>(count >> 8);
+    set_Feature_16(cmd.taskFile, subcommand);
+    set_Lba_48(cmd.taskFile, lba);
+    set_Count_16(cmd.taskFile, count);
     cmd.taskFile.deviceHead = std_Device_Register(device);
 
     const SanitizeName& names = sanitize_Name(subcommand);
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Sanitize command - %s\n", names.announce);
     }
@@ -366,15 +292,13 @@ eReturnValues ata_Accessible_Max_Address_Feature(tDevice* device,
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_48BIT;
-    non_Data(cmd);
+    set_Non_Data(cmd);
     cmd.taskFile.command = 0x78;
-    cmd.taskFile.feature = static_cast<uint8_t>(subcommand);
-    cmd.taskFile.featureExt = static_cast<uint8_t>(subcommand >> 8);
-    set_Lba48(cmd.taskFile, lba);
-    cmd.taskFile.count = static_cast<uint8_t>(count);
-    cmd.taskFile.countExt = static_cast<uint8_t>(count >> 8);
+    set_Feature_16(cmd.taskFile, subcommand);
+    set_Lba_48(cmd.taskFile, lba);
+    set_Count_16(cmd.taskFile, count);
     cmd.taskFile.deviceHead = std_Device_Register(device);
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Accessible Max Address Command - Feature = 0x%04X, LBA = %" PRIu64 ", Count = %u\n",
                static_cast<unsigned>(subcommand), lba, static_cast<unsigned>(count));
@@ -418,10 +342,10 @@ eReturnValues ata_Read_Native_Max_Address(tDevice* device, uint64_t* nativeMaxLb
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = ext ? ATA_CMD_48BIT : ATA_CMD_28BIT;
-    non_Data(cmd);
+    set_Non_Data(cmd);
     cmd.taskFile.command = ext ? 0x27 : 0xF8;
-    cmd.taskFile.deviceHead = static_cast<uint8_t>(std_Device_Register(device) | ATA_DEVICE_LBA_MODE);
-    if (verbose(device))
+    cmd.taskFile.deviceHead = std_Device_Register(device, true);
+    if (names_Command(device))
     {
         printf("Sending ATA Read Native Max Address%s\n", ext ? " Ext" : "");
     }
@@ -469,7 +393,7 @@ eReturnValues ata_Set_Max(tDevice* device,
     }
     else
     {
-        non_Data(cmd);
+        set_Non_Data(cmd);
         cmd.dataBuffer = ptrData;
         cmd.dataSize = dataSize;
     }
@@ -478,13 +402,12 @@ eReturnValues ata_Set_Max(tDevice* device,
     cmd.taskFile.lbaLow = static_cast<uint8_t>(lba);
     cmd.taskFile.lbaMid = static_cast<uint8_t>(lba >> 8);
     cmd.taskFile.lbaHigh = static_cast<uint8_t>(lba >> 16);
-    cmd.taskFile.deviceHead = static_cast<uint8_t>(std_Device_Register(device) | ATA_DEVICE_LBA_MODE |
-                                                   ((lba >> 24) & 0x0F));
+    cmd.taskFile.deviceHead = static_cast<uint8_t>(std_Device_Register(device, true) | ((lba >> 24) & 0x0F));
     if (volatileValue)
     {
         cmd.taskFile.count |= 0x01;
     }
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Set Max, LBA = %" PRIu32 ", %s\n", lba, volatileValue ? "Volatile" : "Non-Volatile");
     }
@@ -524,12 +447,12 @@ eReturnValues ata_Set_Max_Address_Ext(tDevice* device, uint64_t newMaxLba, bool 
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_48BIT;
-    non_Data(cmd);
+    set_Non_Data(cmd);
     cmd.taskFile.command = 0x37;
-    set_Lba48(cmd.taskFile, newMaxLba);
-    cmd.taskFile.deviceHead = static_cast<uint8_t>(std_Device_Register(device) | ATA_DEVICE_LBA_MODE);
+    set_Lba_48(cmd.taskFile, newMaxLba);
+    cmd.taskFile.deviceHead = std_Device_Register(device, true);
     cmd.taskFile.count = volatileValue ? 0x01 : 0x00;
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Set Native Max Address Ext, LBA = %" PRIu64 ", %s\n", newMaxLba,
                volatileValue ? "Volatile" : "Non-Volatile");
@@ -550,7 +473,7 @@ eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device,
     const DcoName* known = dco_Name(subcommand);
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_28BIT;
-    non_Data(cmd);
+    set_Non_Data(cmd);
     if (known != nullptr && known->movesData)
     {
         // One 512-byte block moves; the drive would read or write past a shorter buffer.
@@ -575,12 +498,12 @@ eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device,
     cmd.taskFile.deviceHead = 0;
 
     const char* name = known != nullptr ? known->name : "Unknown DCO feature";
-    if (verbose(device))
+    if (names_Command(device))
     {
         printf("Sending ATA Device Configuration Overlay - %s\n", name);
     }
     eReturnValues ret = ata_Passthrough_Command(device, &cmd);
-    if (verbose(device))
+    if (names_Command(device))
     {
         if (known != nullptr)
         {

@@ -2,11 +2,10 @@
 // builders.
 #include "ata_cmds_zone.h"
 
-#include <cstdio>
-
-#include "ata_helper.h"
-#include "error_translation.h"
+#include "ata_cmds_common.h"
 #include "sg_helper.h" // os_Is_Infinite_Timeout_Supported
+
+using namespace ata_cmds_detail;
 
 namespace
 {
@@ -15,58 +14,6 @@ namespace
 constexpr uint32_t NO_TIMEOUT_FALLBACK_SECONDS = 4294967;
 constexpr uint32_t INFINITE_TIMEOUT_SECONDS = 0xFFFFFFFF;
 constexpr uint32_t SET_SECTOR_CONFIGURATION_TIMEOUT_SECONDS = 3600;
-
-bool verbose(const tDevice* device)
-{
-    return device->verbosity >= VERBOSITY_COMMAND_NAMES;
-}
-
-// Device register: bits 7 and 5 only for parallel ATA, DEV for device 1, LBA mode on request.
-uint8_t std_Device_Head(const tDevice* device, bool lbaMode)
-{
-    uint8_t head = device->driveInfo.ataCapabilityFlags.noLegacyDeviceHeadBits ? 0x00 : 0xA0;
-    if (device->driveInfo.ataCapabilityFlags.isDevice1)
-    {
-        head |= 0x10;
-    }
-    if (lbaMode)
-    {
-        head |= 0x40;
-    }
-    return head;
-}
-
-// The DMA protocol the drive runs; false when it has no DMA mode.
-bool dma_Protocol(const tDevice* device, eAtaProtocolKind* protocol)
-{
-    switch (device->driveInfo.ataCapabilityFlags.dmaMode)
-    {
-    case ATA_DMA_MODE_NO_DMA:
-        return false;
-    case ATA_DMA_MODE_UDMA:
-        *protocol = ATA_PROTOCOL_UDMA;
-        return true;
-    default:
-        *protocol = ATA_PROTOCOL_DMA;
-        return true;
-    }
-}
-
-void set_Lba_48(ataTaskFileRegisters* tf, uint64_t lba)
-{
-    tf->lbaLow = static_cast<uint8_t>(lba);
-    tf->lbaMid = static_cast<uint8_t>(lba >> 8);
-    tf->lbaHigh = static_cast<uint8_t>(lba >> 16);
-    tf->lbaLowExt = static_cast<uint8_t>(lba >> 24);
-    tf->lbaMidExt = static_cast<uint8_t>(lba >> 32);
-    tf->lbaHighExt = static_cast<uint8_t>(lba >> 40);
-}
-
-void set_Count_16(ataTaskFileRegisters* tf, uint16_t count)
-{
-    tf->count = static_cast<uint8_t>(count);
-    tf->countExt = static_cast<uint8_t>(count >> 8);
-}
 
 // AUX bits 31:16; a command that carries AUX needs the complete (32-byte CDB) form.
 void set_Aux_High(ataCommandRecord* cmd, uint16_t aux)
@@ -82,21 +29,13 @@ void set_Aux_High(ataCommandRecord* cmd, uint16_t aux)
 // A 48-bit non-data command with the standard device register (no LBA bit).
 ataCommandRecord non_Data_48(const tDevice* device, uint8_t command)
 {
-    ataCommandRecord cmd = ataCommandRecord();
-    cmd.commandKind = ATA_CMD_48BIT;
-    cmd.direction = XFER_NO_DATA;
-    cmd.protocol = ATA_PROTOCOL_NO_DATA;
-    cmd.transferUnit = ATA_XFER_NONE;
-    cmd.lengthLocation = ATA_LENGTH_NONE;
-    cmd.taskFile.command = command;
-    cmd.taskFile.deviceHead = std_Device_Head(device, false);
-    return cmd;
+    return non_Data_Record(device, ATA_CMD_48BIT, command);
 }
 
 // Element identifier: bits 15:0 in count, 23:16 in feature, 31:24 in feature ext.
 void set_Element_Identifier(ataTaskFileRegisters* tf, uint32_t elementIdentifier)
 {
-    set_Count_16(tf, static_cast<uint16_t>(elementIdentifier));
+    set_Count_16(*tf, static_cast<uint16_t>(elementIdentifier));
     tf->feature = static_cast<uint8_t>(elementIdentifier >> 16);
     tf->featureExt = static_cast<uint8_t>(elementIdentifier >> 24);
 }
@@ -105,20 +44,6 @@ void set_Element_Identifier(ataTaskFileRegisters* tf, uint32_t elementIdentifier
 uint32_t long_Running_Timeout(void)
 {
     return os_Is_Infinite_Timeout_Supported() ? INFINITE_TIMEOUT_SECONDS : NO_TIMEOUT_FALLBACK_SECONDS;
-}
-
-eReturnValues send_Announced(tDevice* device, ataCommandRecord* cmd, const char* announce, const char* name)
-{
-    if (verbose(device))
-    {
-        printf("%s\n", announce);
-    }
-    eReturnValues ret = ata_Passthrough_Command(device, cmd);
-    if (verbose(device))
-    {
-        print_Return_Enum(name, ret);
-    }
-    return ret;
 }
 
 bool zac_In_Action(uint8_t action)
@@ -170,7 +95,7 @@ eReturnValues ata_ZAC_Management_In(tDevice* device, uint8_t action, uint8_t act
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = ataCommandRecord();
-    if (!dma_Protocol(device, &cmd.protocol))
+    if (!dma_Protocol(device, cmd.protocol))
     {
         return BAD_PARAMETER;
     }
@@ -183,11 +108,11 @@ eReturnValues ata_ZAC_Management_In(tDevice* device, uint8_t action, uint8_t act
     cmd.taskFile.command = 0x4A;
     cmd.taskFile.feature = static_cast<uint8_t>(action | (actionSpecificFeatureBits & 0xE0));
     cmd.taskFile.featureExt = actionSpecificFeatureExt;
-    set_Count_16(&cmd.taskFile, returnPageCount);
-    set_Lba_48(&cmd.taskFile, actionSpecificLBA);
-    cmd.taskFile.deviceHead = std_Device_Head(device, true);
+    set_Count_16(cmd.taskFile, returnPageCount);
+    set_Lba_48(cmd.taskFile, actionSpecificLBA);
+    cmd.taskFile.deviceHead = std_Device_Register(device, true);
     set_Aux_High(&cmd, actionSpecificAUX);
-    return send_Announced(device, &cmd, "Sending ATA Zone Management In", "Zone Management In");
+    return send_Announced(device, cmd, "Sending ATA Zone Management In", "Zone Management In");
 }
 
 eReturnValues ata_ZAC_Management_Out(tDevice* device, uint8_t action, uint8_t actionSpecificFeatureExt,
@@ -205,11 +130,11 @@ eReturnValues ata_ZAC_Management_Out(tDevice* device, uint8_t action, uint8_t ac
     cmd.taskFile.feature = action;
     cmd.taskFile.featureExt = actionSpecificFeatureExt;
     // The zone count of the zone actions (0 and 1 both mean one zone).
-    set_Count_16(&cmd.taskFile, countValue);
-    set_Lba_48(&cmd.taskFile, actionSpecificLBA);
-    cmd.taskFile.deviceHead = std_Device_Head(device, true);
+    set_Count_16(cmd.taskFile, countValue);
+    set_Lba_48(cmd.taskFile, actionSpecificLBA);
+    cmd.taskFile.deviceHead = std_Device_Register(device, true);
     set_Aux_High(&cmd, actionSpecificAUX);
-    return send_Announced(device, &cmd, "Sending ATA Zone Management Out", "Zone Management Out");
+    return send_Announced(device, cmd, "Sending ATA Zone Management Out", "Zone Management Out");
 }
 
 eReturnValues ata_Report_Zones_Ext(tDevice* device, uint8_t reportingOptions, bool partial, uint16_t returnPageCount,
@@ -283,7 +208,7 @@ eReturnValues ata_Get_Physical_Element_Status(tDevice* device, uint8_t filter, u
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = ataCommandRecord();
-    if (!dma_Protocol(device, &cmd.protocol))
+    if (!dma_Protocol(device, cmd.protocol))
     {
         return BAD_PARAMETER;
     }
@@ -295,11 +220,10 @@ eReturnValues ata_Get_Physical_Element_Status(tDevice* device, uint8_t filter, u
     cmd.dataSize = dataSize;
     cmd.taskFile.command = 0x12;
     cmd.taskFile.featureExt = static_cast<uint8_t>((filter << 6) | (reportType & 0x0F));
-    cmd.taskFile.count = static_cast<uint8_t>(dataSize >> 9);
-    cmd.taskFile.countExt = static_cast<uint8_t>(dataSize >> 17);
-    set_Lba_48(&cmd.taskFile, startingElement);
-    cmd.taskFile.deviceHead = std_Device_Head(device, false);
-    return send_Announced(device, &cmd, "Sending ATA Get Physical Element Status", "Get Physical Element Status");
+    set_Count_16(cmd.taskFile, dataSize >> 9);
+    set_Lba_48(cmd.taskFile, startingElement);
+    cmd.taskFile.deviceHead = std_Device_Register(device);
+    return send_Announced(device, cmd, "Sending ATA Get Physical Element Status", "Get Physical Element Status");
 }
 
 eReturnValues ata_Remove_Element_And_Truncate(tDevice* device, uint32_t elementIdentifier, uint64_t requestedMaxLBA)
@@ -310,9 +234,9 @@ eReturnValues ata_Remove_Element_And_Truncate(tDevice* device, uint32_t elementI
     }
     ataCommandRecord cmd = non_Data_48(device, 0x7C);
     set_Element_Identifier(&cmd.taskFile, elementIdentifier);
-    set_Lba_48(&cmd.taskFile, requestedMaxLBA);
+    set_Lba_48(cmd.taskFile, requestedMaxLBA);
     cmd.timeoutSeconds = long_Running_Timeout();
-    return send_Announced(device, &cmd, "Sending ATA Remove And Truncate", "Remove And Truncate");
+    return send_Announced(device, cmd, "Sending ATA Remove And Truncate", "Remove And Truncate");
 }
 
 eReturnValues ata_Remove_Element_And_Modify_Zones(tDevice* device, uint32_t elementIdentifier)
@@ -324,7 +248,7 @@ eReturnValues ata_Remove_Element_And_Modify_Zones(tDevice* device, uint32_t elem
     ataCommandRecord cmd = non_Data_48(device, 0x7E);
     set_Element_Identifier(&cmd.taskFile, elementIdentifier);
     cmd.timeoutSeconds = long_Running_Timeout();
-    return send_Announced(device, &cmd, "Sending ATA Remove And Modify Zones", "Remove And Modify Zones");
+    return send_Announced(device, cmd, "Sending ATA Remove And Modify Zones", "Remove And Modify Zones");
 }
 
 eReturnValues ata_Restore_Elements_And_Rebuild(tDevice* device)
@@ -335,7 +259,7 @@ eReturnValues ata_Restore_Elements_And_Rebuild(tDevice* device)
     }
     ataCommandRecord cmd = non_Data_48(device, 0x7D);
     cmd.timeoutSeconds = long_Running_Timeout();
-    return send_Announced(device, &cmd, "Sending ATA Restore Elements and Rebuild", "Restore Elements and Rebuild");
+    return send_Announced(device, cmd, "Sending ATA Restore Elements and Rebuild", "Restore Elements and Rebuild");
 }
 
 eReturnValues ata_Mutate_Ext(tDevice* device, bool requestedGetFeatureSettings, uint32_t requestedConfigurationID)
@@ -346,9 +270,9 @@ eReturnValues ata_Mutate_Ext(tDevice* device, bool requestedGetFeatureSettings, 
     }
     ataCommandRecord cmd = non_Data_48(device, 0x96);
     cmd.taskFile.feature = requestedGetFeatureSettings ? 0x01 : 0x00;
-    set_Lba_48(&cmd.taskFile, requestedConfigurationID);
+    set_Lba_48(cmd.taskFile, requestedConfigurationID);
     cmd.timeoutSeconds = long_Running_Timeout();
-    return send_Announced(device, &cmd, "Sending ATA Mutate Ext", "Mutate Ext");
+    return send_Announced(device, cmd, "Sending ATA Mutate Ext", "Mutate Ext");
 }
 
 eReturnValues ata_Set_Sector_Configuration_Ext(tDevice* device, uint16_t commandCheck,
@@ -359,10 +283,9 @@ eReturnValues ata_Set_Sector_Configuration_Ext(tDevice* device, uint16_t command
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_48(device, 0xB2);
-    cmd.taskFile.feature = static_cast<uint8_t>(commandCheck);
-    cmd.taskFile.featureExt = static_cast<uint8_t>(commandCheck >> 8);
+    set_Feature_16(cmd.taskFile, commandCheck);
     cmd.taskFile.count = static_cast<uint8_t>(sectorConfigurationDescriptorIndex & 0x07);
     // Reformatting to another sector layout takes long, but not without bound.
     cmd.timeoutSeconds = SET_SECTOR_CONFIGURATION_TIMEOUT_SECONDS;
-    return send_Announced(device, &cmd, "Sending ATA Set Sector Configuration Ext", "Set Sector Configuration Ext");
+    return send_Announced(device, cmd, "Sending ATA Set Sector Configuration Ext", "Set Sector Configuration Ext");
 }
