@@ -12,6 +12,7 @@
 #include "memory_safety.h"
 #include "posix_secure_file.h"
 #include "scoped_environ.h"
+#include "secure_temp_dir_fixture.h"
 #include "secured_env_vars.h"
 #include "temp_dir.h"
 
@@ -76,25 +77,16 @@ CheckResult check(const std::string& path)
     return result;
 }
 
-class DirectorySecurity : public ::testing::Test
+class DirectorySecurity : public SecureTempDirFixture<>
 {
   protected:
     void SetUp() override
     {
         reset_Sudo_Uid_For_Tests();
         reset_Environment_Tamper_Flag_For_Tests();
-        base_ = secure_Test_Base();
-        if (base_.empty())
-        {
-            GTEST_SKIP() << "no directory with a secure chain (cwd, $HOME) to work in";
-        }
-        dir_.reset(new TempDir(0755, base_));
-        ASSERT_TRUE(dir_->valid());
+        SecureTempDirFixture::SetUp();
     }
     void TearDown() override { reset_Sudo_Uid_For_Tests(); }
-
-    std::string base_;
-    std::unique_ptr<TempDir> dir_;
 };
 
 TEST(DirectorySecurityRoot, RootAloneFollowsItsOwnerAndMode)

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "env_detect.h"
+#include "secure_temp_dir_fixture.h"
 #include "temp_dir.h"
 
 namespace
@@ -347,20 +348,9 @@ TEST(RunningSystem, PrettyNameFromOsRelease)
     EXPECT_FALSE(parse_OS_Release_Pretty_Name(nullptr, small, sizeof(small)));
 }
 
-class DistributionFiles : public ::testing::Test
+class DistributionFiles : public SecureTempDirFixture<>
 {
   protected:
-    void SetUp() override
-    {
-        std::string base = secure_Test_Base();
-        if (base.empty())
-        {
-            GTEST_SKIP() << "no directory with a secure chain (cwd, $HOME) to work in";
-        }
-        dir_.reset(new TempDir(0755, base));
-        ASSERT_TRUE(dir_->valid());
-    }
-
     std::string name_From_Directory()
     {
         char name[OS_NAME_SIZE] = "unchanged";
@@ -368,7 +358,6 @@ class DistributionFiles : public ::testing::Test
         return name;
     }
 
-    std::unique_ptr<TempDir> dir_;
     bool found_ = false;
 };
 

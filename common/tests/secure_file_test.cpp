@@ -16,6 +16,7 @@
 
 #include "memory_safety.h"
 #include "secure_file.h"
+#include "secure_temp_dir_fixture.h"
 #include "temp_dir.h"
 #include "time_utils.h"
 #include "virtual_clock.h"
@@ -64,20 +65,9 @@ struct Record
     secureFileInfo* ptr;
 };
 
-class SecureFile : public ::testing::Test
+class SecureFile : public SecureTempDirFixture<>
 {
   protected:
-    void SetUp() override
-    {
-        std::string base = secure_Test_Base();
-        if (base.empty())
-        {
-            GTEST_SKIP() << "no directory with a secure chain (cwd, $HOME) to work in";
-        }
-        dir_.reset(new TempDir(0755, base));
-        ASSERT_TRUE(dir_->valid());
-    }
-
     // A file opened for reading whose content is known.
     secureFileInfo* open_Text(const std::string& content, const char* mode = "rb")
     {
@@ -91,8 +81,6 @@ class SecureFile : public ::testing::Test
         }
         return info;
     }
-
-    std::unique_ptr<TempDir> dir_;
 };
 
 TEST_F(SecureFile, OpenForReadingFillsTheRecord)
@@ -722,28 +710,14 @@ TEST_F(LogName, EveryNameOfTheProcessCarriesTheFirstStamp)
     EXPECT_STREQ(local_Stamp(wall).c_str(), CURRENT_TIME_STRING);
 }
 
-class LogFile : public LogName
+class LogFile : public SecureTempDirFixture<LogName>
 {
   protected:
-    void SetUp() override
-    {
-        LogName::SetUp();
-        std::string base = secure_Test_Base();
-        if (base.empty())
-        {
-            GTEST_SKIP() << "no directory with a secure chain (cwd, $HOME) to work in";
-        }
-        dir_.reset(new TempDir(0755, base));
-        ASSERT_TRUE(dir_->valid());
-    }
-
     eReturnValues create(const char* id, const std::string& path, secureFileInfo** file)
     {
         return create_And_Open_Secure_Log_File(id, strlen(id), file, 0, path.c_str(), path.size(), "TELEMETRY", 9,
                                                "bin", 3);
     }
-
-    std::unique_ptr<TempDir> dir_;
 };
 
 TEST_F(LogFile, CreatesTheNamedFileOnce)

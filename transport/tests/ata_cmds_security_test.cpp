@@ -25,19 +25,6 @@ AtaBuilderCase non_Data_Case(const char* label,
                           result,   announce,        resultName, 0};
 }
 
-AtaBuilderCase data_Case(const char* label,
-                         std::function<eReturnValues(tDevice*, uint8_t*)> send,
-                         const SimAtaTaskFile& registers,
-                         const AtaTransfer& transfer,
-                         uint32_t timeoutMs,
-                         eReturnValues result,
-                         const char* announce,
-                         const char* resultName)
-{
-    return AtaBuilderCase{label,  std::move(send), registers,  12, transfer, timeoutMs,
-                          result, announce,        resultName, 0};
-}
-
 AtaTransfer pio_Out_Block()
 {
     return ata_Transfer(SimSatProtocol::PIO_DATA_OUT, false, 512, AtaUnit::blocks512);
@@ -117,27 +104,28 @@ TEST_F(AtaSecurityCmdsTest, SecurityCommandsSendTheCallersBlockByPio)
     ata->set_Master_Password(case_Block_Password(), 0xF8F1);
     ata->set_User_Password({'u', 's', 'e', 'r'}, true);
     check_Cases({
-        data_Case("unlock with the master password", [](tDevice* d, uint8_t* b) { return ata_Security_Unlock(d, b); },
-                  ata_Registers(0xF2, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Security Unlock Command", "Security Unlock"),
-        data_Case("set password", [](tDevice* d, uint8_t* b) { return ata_Security_Set_Password(d, b); },
-                  ata_Registers(0xF1, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Security Set Password Command", "Security Set Password"),
+        ata_Cdb12_Case("unlock with the master password",
+                       [](tDevice* d, uint8_t* b) { return ata_Security_Unlock(d, b); },
+                       ata_Registers(0xF2, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Security Unlock Command", "Security Unlock"),
+        ata_Cdb12_Case("set password", [](tDevice* d, uint8_t* b) { return ata_Security_Set_Password(d, b); },
+                       ata_Registers(0xF1, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Security Set Password Command", "Security Set Password"),
         non_Data_Case("erase prepare", [](tDevice* d, uint8_t*) { return ata_Security_Erase_Prepare(d); },
                       ata_Registers(0xF3, 0, 0, 0, 0x00), 12, SUCCESS, "Sending ATA Security Erase Prepare Command",
                       "Security Erase Prepare"),
-        data_Case("erase unit with its own time-out",
-                  [](tDevice* d, uint8_t* b) { return ata_Security_Erase_Unit(d, b, 7200); },
-                  ata_Registers(0xF4, 0, 1, 0, 0x00), pio_Out_Block(), 7200 * 1000, SUCCESS,
-                  "Sending ATA Security Erase Unit Command", "Security Erase Unit"),
+        ata_Cdb12_Case("erase unit with its own time-out",
+                       [](tDevice* d, uint8_t* b) { return ata_Security_Erase_Unit(d, b, 7200); },
+                       ata_Registers(0xF4, 0, 1, 0, 0x00), pio_Out_Block(), 7200 * 1000, SUCCESS,
+                       "Sending ATA Security Erase Unit Command", "Security Erase Unit"),
     });
     EXPECT_EQ(SimAtaSecurityState::disabled, ata->security_State());
 
     ata->set_User_Password({'u', 's', 'e', 'r'}, false);
     check_Cases({
-        data_Case("disable password", [](tDevice* d, uint8_t* b) { return ata_Security_Disable_Password(d, b); },
-                  ata_Registers(0xF6, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Security Disable Password Command", "Security Disable Password"),
+        ata_Cdb12_Case("disable password", [](tDevice* d, uint8_t* b) { return ata_Security_Disable_Password(d, b); },
+                       ata_Registers(0xF6, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Security Disable Password Command", "Security Disable Password"),
         // The return line keeps the word "Erase".
         non_Data_Case("freeze lock", [](tDevice* d, uint8_t*) { return ata_Security_Freeze_Lock(d); },
                       ata_Registers(0xF5, 0, 0, 0, 0x00), 12, SUCCESS, "Sending ATA Security Freeze Lock Command",
@@ -232,15 +220,15 @@ TEST_F(AtaSecurityCmdsTest, HostProtectedAreaCommands)
                       ata_Registers(0x37, 0, 0x00, 0x00123456789AULL, 0x40), 16, SUCCESS,
                       "Sending ATA Set Native Max Address Ext, LBA = 78187493530, Non-Volatile",
                       "Set Native Max Address Ext"),
-        data_Case("set max password", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Password(d, b, 512); },
-                  ata_Registers(0xF9, 0x01, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
+        ata_Cdb12_Case("set max password", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Password(d, b, 512); },
+                       ata_Registers(0xF9, 0x01, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
         non_Data_Case("set max lock", [](tDevice* d, uint8_t*) { return ata_Set_Max_Lock(d); },
                       ata_Registers(0xF9, 0x02, 0x00, 0, 0x40), 12, SUCCESS,
                       "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
-        data_Case("set max unlock", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Unlock(d, b, 512); },
-                  ata_Registers(0xF9, 0x03, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
+        ata_Cdb12_Case("set max unlock", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Unlock(d, b, 512); },
+                       ata_Registers(0xF9, 0x03, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
         non_Data_Case("set max freeze lock", [](tDevice* d, uint8_t*) { return ata_Set_Max_Freeze_Lock(d); },
                       ata_Registers(0xF9, 0x04, 0x00, 0, 0x40), 12, SUCCESS,
                       "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
@@ -323,32 +311,32 @@ TEST_F(AtaSecurityCmdsTest, DeviceConfigurationOverlayCommands)
     const AtaTransfer dmaIn = ata_Transfer(SimSatProtocol::DMA, true, 512, AtaUnit::blocks512);
     const AtaTransfer udmaOut = ata_Transfer(SimSatProtocol::UDMA_DATA_OUT, false, 512, AtaUnit::blocks512);
     check_Cases({
-        data_Case("identify", [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, false, b, 512); },
-                  ata_Registers(0xB1, 0xC2, 1, 0, 0x00), pioIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Device Configuration Overlay - Identify",
-                  "Device Configuration Overlay Command - Identify"),
-        data_Case("identify DMA on a UDMA drive",
-                  [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, true, b, 512); },
-                  ata_Registers(0xB1, 0xC4, 1, 0, 0x00), udmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Device Configuration Overlay - Identify DMA",
-                  "Device Configuration Overlay Command - Identify DMA"),
-        data_Case("identify DMA on a multiword DMA drive",
-                  [](tDevice* d, uint8_t* b) {
-                      d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_MWDMA;
-                      eReturnValues ret = ata_DCO_Identify(d, true, b, 512);
-                      d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_UDMA;
-                      return ret;
-                  },
-                  ata_Registers(0xB1, 0xC4, 1, 0, 0x00), dmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                  "Sending ATA Device Configuration Overlay - Identify DMA",
-                  "Device Configuration Overlay Command - Identify DMA"),
-        data_Case("set", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, false, b, 512); },
-                  ata_Registers(0xB1, 0xC3, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
-                  "Sending ATA Device Configuration Overlay - Set", "Device Configuration Overlay Command - Set"),
-        data_Case("set DMA", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, true, b, 512); },
-                  ata_Registers(0xB1, 0xC5, 1, 0, 0x00), udmaOut, ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
-                  "Sending ATA Device Configuration Overlay - Set DMA",
-                  "Device Configuration Overlay Command - Set DMA"),
+        ata_Cdb12_Case("identify", [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, false, b, 512); },
+                       ata_Registers(0xB1, 0xC2, 1, 0, 0x00), pioIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Device Configuration Overlay - Identify",
+                       "Device Configuration Overlay Command - Identify"),
+        ata_Cdb12_Case("identify DMA on a UDMA drive",
+                       [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, true, b, 512); },
+                       ata_Registers(0xB1, 0xC4, 1, 0, 0x00), udmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Device Configuration Overlay - Identify DMA",
+                       "Device Configuration Overlay Command - Identify DMA"),
+        ata_Cdb12_Case("identify DMA on a multiword DMA drive",
+                       [](tDevice* d, uint8_t* b) {
+                           d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_MWDMA;
+                           eReturnValues ret = ata_DCO_Identify(d, true, b, 512);
+                           d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_UDMA;
+                           return ret;
+                       },
+                       ata_Registers(0xB1, 0xC4, 1, 0, 0x00), dmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+                       "Sending ATA Device Configuration Overlay - Identify DMA",
+                       "Device Configuration Overlay Command - Identify DMA"),
+        ata_Cdb12_Case("set", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, false, b, 512); },
+                       ata_Registers(0xB1, 0xC3, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
+                       "Sending ATA Device Configuration Overlay - Set", "Device Configuration Overlay Command - Set"),
+        ata_Cdb12_Case("set DMA", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, true, b, 512); },
+                       ata_Registers(0xB1, 0xC5, 1, 0, 0x00), udmaOut, ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
+                       "Sending ATA Device Configuration Overlay - Set DMA",
+                       "Device Configuration Overlay Command - Set DMA"),
         non_Data_Case("unknown subcommand",
                       [](tDevice* d, uint8_t*) {
                           return ata_Device_Configuration_Overlay_Feature(d, 0xC7, nullptr, 0);

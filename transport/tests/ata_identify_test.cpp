@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ata_identify.h"
+#include "captured_stdout.h"
 #include "common_public.h"
 #include "sg_helper.h"
 #include "sim_machine.h"
@@ -19,15 +20,6 @@
 
 namespace
 {
-template <typename Fn> std::string stdout_Of(Fn fn)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
-
 // 512 bytes of IDENTIFY DEVICE data, word by word as ACS-4 lays them out: little-endian words,
 // strings two characters per word with the first in the high byte, word 255 the checksum.
 class AcsIdentify

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ata_legacy_cmds.h"
+#include "captured_stdout.h"
 #include "common_public.h"
 #include "sg_helper.h"
 #include "sim_machine.h"
@@ -19,15 +20,6 @@
 
 namespace
 {
-template <typename Fn> std::string stdout_Of(Fn fn)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
-
 constexpr uint32_t DEFAULT_TIMEOUT_MS = 15000;
 constexpr uint32_t NO_TIMEOUT_MS = UINT32_MAX;
 constexpr size_t BUFFER_SIZE = 256 * 1024;

@@ -13,32 +13,12 @@
 #include "ata_helper.h"
 #include "ata_print.h"
 #include "ata_wrappers_sim_fixture.h"
+#include "blank_device_record.h"
+#include "captured_stdout.h"
 #include "sim_ata_identify.h"
 
 namespace
 {
-
-std::unique_ptr<tDevice> blank_Device()
-{
-    std::unique_ptr<tDevice> device(new tDevice);
-    memset(device.get(), 0, sizeof(tDevice));
-    return device;
-}
-
-void set_Identify_Word(tDevice* device, size_t word, uint16_t value)
-{
-    device->driveInfo.identifyData.ataIdentify[2 * word] = static_cast<uint8_t>(value & 0xFF);
-    device->driveInfo.identifyData.ataIdentify[2 * word + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-template <typename Fn> std::string stdout_Of(Fn fn)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
 
 ataCommandRecord record_Of(uint8_t command, eAtaProtocolKind protocol, eDataDirection direction,
                            eAtaCommandKind kind = ATA_CMD_28BIT)

@@ -12,54 +12,13 @@
 #include "ata_helper.h"
 #include "common_public.h"
 #include "csmi_legacy_pt_cdb_helper.h"
+#include "distinct_ata_record.h"
+#include "hex_text.h"
 #include "sim_legacy_bridges.h"
 
 namespace
 {
 using Bytes = std::vector<uint8_t>;
-
-ataCommandRecord distinct_Record(eAtaCommandKind kind, eAtaProtocolKind protocol, eDataDirection direction,
-                                 uint8_t command, uint32_t dataSize, eAtaTransferUnit unit)
-{
-    ataCommandRecord rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.commandKind = kind;
-    rec.protocol = protocol;
-    rec.direction = direction;
-    rec.dataSize = dataSize;
-    rec.transferUnit = unit;
-    ataTaskFileRegisters& tf = rec.taskFile;
-    tf.command = command;
-    tf.feature = 0x11;
-    tf.count = 0x22;
-    tf.lbaLow = 0x33;
-    tf.lbaMid = 0x44;
-    tf.lbaHigh = 0x55;
-    tf.deviceHead = 0xE6;
-    tf.lbaLowExt = 0x77;
-    tf.lbaMidExt = 0x88;
-    tf.lbaHighExt = 0x99;
-    tf.featureExt = 0xAA;
-    tf.countExt = 0xBB;
-    return rec;
-}
-
-std::string hex(const uint8_t* bytes, size_t count)
-{
-    std::string out;
-    char b[4];
-    for (size_t i = 0; i < count; ++i)
-    {
-        std::snprintf(b, sizeof(b), "%02X ", bytes[i]);
-        out += b;
-    }
-    return out;
-}
-
-std::string hex(const Bytes& bytes)
-{
-    return hex(bytes.data(), bytes.size());
-}
 
 const eAtaCommandKind K28 = ATA_CMD_28BIT;
 const eAtaCommandKind K48 = ATA_CMD_48BIT;

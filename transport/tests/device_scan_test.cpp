@@ -11,35 +11,13 @@
 #include <vector>
 
 #include "device_scan.h"
+#include "linux_sim_fixture.h"
 #include "sg_helper.h"
 #include "sim_machine.h"
 #include "sim_os_interface.h"
 
 namespace
 {
-
-SimNodes nodes_Of(const char* sg, const char* block, SimScsiAddress address)
-{
-    SimNodes nodes;
-    nodes.sg = sg;
-    nodes.block = block;
-    nodes.address = address;
-    return nodes;
-}
-
-std::string stdout_Of(const std::function<void()>& action)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    action();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
-
-size_t open_Descriptors(SimMachine& machine)
-{
-    return dynamic_cast<SimOsInterface&>(machine.os_Interface()).open_Descriptors();
-}
 
 versionBlock this_Version()
 {

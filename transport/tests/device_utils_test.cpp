@@ -8,32 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "blank_device_record.h"
+#include "captured_stdout.h"
 #include "device_utils.h"
 
 namespace
 {
-
-std::unique_ptr<tDevice> blank_Device()
-{
-    std::unique_ptr<tDevice> device(new tDevice);
-    memset(device.get(), 0, sizeof(tDevice));
-    return device;
-}
-
-void set_Identify_Word(tDevice* device, size_t word, uint16_t value)
-{
-    device->driveInfo.identifyData.ataIdentify[2 * word] = static_cast<uint8_t>(value & 0xFF);
-    device->driveInfo.identifyData.ataIdentify[2 * word + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-template <typename Fn> std::string stdout_Of(Fn fn)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    fn();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
 
 // ---- Command time ----
 

@@ -16,6 +16,8 @@
 #include "ata_helper.h"
 #include "common_public.h"
 #include "cypress_legacy_helper.h"
+#include "distinct_ata_record.h"
+#include "hex_text.h"
 #include "nec_legacy_helper.h"
 #include "prolific_legacy_helper.h"
 #include "qmb_legacy_helper.h"
@@ -28,31 +30,13 @@ namespace
 {
 using Bytes = std::vector<uint8_t>;
 
-// Every register a different value, so a byte in the wrong place shows.
+// The shared record with the transfer unit its size implies and the reserved byte set too.
 ataCommandRecord distinct_Record(eAtaCommandKind kind, eAtaProtocolKind protocol, eDataDirection direction,
                                  uint8_t command, uint32_t dataSize)
 {
-    ataCommandRecord rec;
-    std::memset(&rec, 0, sizeof(rec));
-    rec.commandKind = kind;
-    rec.protocol = protocol;
-    rec.direction = direction;
-    rec.dataSize = dataSize;
-    rec.transferUnit = dataSize ? ATA_XFER_512_BYTE_BLOCKS : ATA_XFER_NONE;
-    ataTaskFileRegisters& tf = rec.taskFile;
-    tf.command = command;
-    tf.feature = 0x11;
-    tf.count = 0x22;
-    tf.lbaLow = 0x33;
-    tf.lbaMid = 0x44;
-    tf.lbaHigh = 0x55;
-    tf.deviceHead = 0xE6;
-    tf.lbaLowExt = 0x77;
-    tf.lbaMidExt = 0x88;
-    tf.lbaHighExt = 0x99;
-    tf.featureExt = 0xAA;
-    tf.countExt = 0xBB;
-    tf.reserved = 0xCC;
+    ataCommandRecord rec = ::distinct_Record(kind, protocol, direction, command, dataSize,
+                                             dataSize ? ATA_XFER_512_BYTE_BLOCKS : ATA_XFER_NONE);
+    rec.taskFile.reserved = 0xCC;
     return rec;
 }
 
@@ -60,18 +44,6 @@ ataCommandRecord with_Multiple(ataCommandRecord rec, uint8_t multipleCount)
 {
     rec.multipleCount = multipleCount;
     return rec;
-}
-
-std::string hex(const Bytes& bytes)
-{
-    std::string out;
-    char b[4];
-    for (uint8_t v : bytes)
-    {
-        std::snprintf(b, sizeof(b), "%02X ", v);
-        out += b;
-    }
-    return out;
 }
 
 // A builder call: the CDB bytes it made (main, and the extension when there is one).

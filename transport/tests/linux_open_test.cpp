@@ -14,6 +14,7 @@
 #include "ciss_helper.h"
 #include "cmds.h"
 #include "linux_nvme_node.h"
+#include "linux_sim_fixture.h"
 #include "memory_safety.h"
 #include "sg_helper.h"
 #include "sim_machine.h"
@@ -22,35 +23,12 @@
 namespace
 {
 
-SimNodes nodes_Of(const char* sg, const char* block, SimScsiAddress address)
-{
-    SimNodes nodes;
-    nodes.sg = sg;
-    nodes.block = block;
-    nodes.address = address;
-    return nodes;
-}
-
-std::string stdout_Of(const std::function<void()>& action)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    action();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
-
 tDevice fresh_Record(uint64_t scanFlags = 0)
 {
     tDevice device = {};
     get_Version_Block(&device.versionBlock);
     device.deviceScanFlags = scanFlags;
     return device;
-}
-
-size_t open_Descriptors(SimMachine& machine)
-{
-    return dynamic_cast<SimOsInterface&>(machine.os_Interface()).open_Descriptors();
 }
 
 // ---- The four attachments ----

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "linux_nvme_node.h"
+#include "linux_sim_fixture.h"
 #include "sg_helper.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
@@ -29,27 +30,9 @@ constexpr uint8_t INQUIRY = 0x12;
 constexpr uint8_t SECURITY_PROTOCOL_IN = 0xA2;
 constexpr uint8_t SECURITY_PROTOCOL_OUT = 0xB5;
 
-std::string stdout_Of(const std::function<void()>& action)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    action();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
-
 bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
-}
-
-SimNodes nodes_Of(const char* sg, const char* block, SimScsiAddress address)
-{
-    SimNodes nodes;
-    nodes.sg = sg;
-    nodes.block = block;
-    nodes.address = address;
-    return nodes;
 }
 
 // One SAS disk at sg0/sda, opened.

@@ -8,30 +8,13 @@
 #include <functional>
 #include <string>
 
+#include "linux_sim_fixture.h"
 #include "memory_safety.h"
 #include "sg_helper.h"
 #include "sim_machine.h"
 
 namespace
 {
-
-SimNodes nodes_Of(const char* sg, const char* block, SimScsiAddress address)
-{
-    SimNodes nodes;
-    nodes.sg = sg;
-    nodes.block = block;
-    nodes.address = address;
-    return nodes;
-}
-
-std::string stdout_Of(const std::function<void()>& action)
-{
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    action();
-    fflush(stdout);
-    return testing::internal::GetCapturedStdout();
-}
 
 // The walk on a record zeroed and preset as set_Device_Fields_From_Handle does.
 struct Walk

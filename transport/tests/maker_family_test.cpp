@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "blank_device_record.h"
 #include "maker_family.h"
 #include "maker_ids.h"
 
@@ -25,13 +26,6 @@ constexpr uint32_t OTHER_OUI = 0x001122;
 uint64_t naa5_Wwn(uint32_t oui)
 {
     return (UINT64_C(5) << 60) | (static_cast<uint64_t>(oui) << 36) | UINT64_C(0x123456789);
-}
-
-std::unique_ptr<tDevice> blank_Device()
-{
-    std::unique_ptr<tDevice> device(new tDevice);
-    memset(device.get(), 0, sizeof(tDevice));
-    return device;
 }
 
 void set_Text(char* field, size_t size, const char* text)

@@ -10,23 +10,12 @@
 
 #include "ata_types.h"
 #include "common_public.h"
+#include "hex_text.h"
 #include "memory_safety.h"
 #include "sat_helper.h"
 
 namespace
 {
-std::string hex(const std::vector<uint8_t>& bytes)
-{
-    std::string text;
-    char digits[4];
-    for (uint8_t b : bytes)
-    {
-        snprintf(digits, sizeof(digits), "%02X ", b);
-        text += digits;
-    }
-    return text;
-}
-
 ataCommandRecord zeroed_Record()
 {
     ataCommandRecord rec;

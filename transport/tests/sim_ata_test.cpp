@@ -3,6 +3,7 @@
 // SAT-4 and ACS-4 (identify checksum, status return descriptor, CK_COND, error sense, medium
 // errors, security states, logs, the bridge flavours).
 #include "os_interface.h"
+#include "raw_sg_io.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
@@ -19,13 +20,8 @@ drevOsInterface* os()
     return get_Os_Interface();
 }
 
-struct SgResult
+struct SgResult : RawSgIo
 {
-    int result = 0;
-    sg_io_hdr_t header{};
-    std::vector<uint8_t> data;
-    std::vector<uint8_t> sense;
-
     bool good() const { return result == 0 && header.status == 0 && header.host_status == 0; }
     bool check() const { return result == 0 && header.status == 0x02; }
     uint8_t key() const { return sense.size() < 3 ? 0xFF : (sense[0] & 0x7F) >= 0x72 ? sense[1] & 0x0F : sense[2] & 0x0F; }
@@ -46,21 +42,7 @@ struct SgResult
 SgResult send(int fd, const std::vector<uint8_t>& cdb, int direction, std::vector<uint8_t> data, uint32_t timeoutMs = 15000)
 {
     SgResult out;
-    std::vector<uint8_t> command = cdb;
-    out.data = std::move(data);
-    out.sense.assign(252, 0);
-    out.header.interface_id = 'S';
-    out.header.dxfer_direction = direction;
-    out.header.cmd_len = static_cast<unsigned char>(command.size());
-    out.header.cmdp = command.data();
-    out.header.mx_sb_len = static_cast<unsigned char>(out.sense.size());
-    out.header.sbp = out.sense.data();
-    out.header.dxfer_len = static_cast<unsigned>(out.data.size());
-    out.header.dxferp = out.data.empty() ? nullptr : out.data.data();
-    out.header.timeout = timeoutMs;
-    out.result = os()->ioctl(fd, SG_IO, &out.header);
-    out.sense.resize(out.header.sb_len_wr);
-    out.header.cmdp = nullptr;
+    raw_Sg_Io(out, fd, cdb, direction, std::move(data), timeoutMs);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Tests of the simulated machine itself: its file tree against the kernel's shapes, its OS
 // interface, and its drives against SPC/SBC, all through get_Os_Interface() with raw CDBs.
 #include "os_interface.h"
+#include "raw_sg_io.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
@@ -46,14 +47,8 @@ std::string read_File(const std::string& path)
 }
 
 // One SG_IO through the OS interface and what came back.
-struct SgResult
+struct SgResult : RawSgIo
 {
-    int result = 0;
-    int error = 0;
-    sg_io_hdr_t header{};
-    std::vector<uint8_t> data;
-    std::vector<uint8_t> sense;
-
     bool good() const { return result == 0 && header.status == 0 && header.host_status == 0; }
     bool descriptor() const { return !sense.empty() && (sense[0] & 0x7E) == 0x72; }
     uint8_t key() const { return sense.empty() ? 0xFF : descriptor() ? sense[1] & 0x0F : sense[2] & 0x0F; }
@@ -74,22 +69,7 @@ SgResult send_Cdb(int fd, const std::vector<uint8_t>& cdb, int direction, std::v
                   uint32_t timeoutMs = 15000)
 {
     SgResult out;
-    std::vector<uint8_t> command = cdb;
-    out.data = std::move(data);
-    out.sense.assign(252, 0);
-    out.header.interface_id = 'S';
-    out.header.dxfer_direction = direction;
-    out.header.cmd_len = static_cast<unsigned char>(command.size());
-    out.header.cmdp = command.data();
-    out.header.mx_sb_len = static_cast<unsigned char>(out.sense.size());
-    out.header.sbp = out.sense.data();
-    out.header.dxfer_len = static_cast<unsigned>(out.data.size());
-    out.header.dxferp = out.data.empty() ? nullptr : out.data.data();
-    out.header.timeout = timeoutMs;
-    out.result = os()->ioctl(fd, SG_IO, &out.header);
-    out.error = out.result < 0 ? errno : 0;
-    out.sense.resize(out.header.sb_len_wr);
-    out.header.cmdp = nullptr;
+    raw_Sg_Io(out, fd, cdb, direction, std::move(data), timeoutMs);
     return out;
 }
 
