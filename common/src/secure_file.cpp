@@ -145,6 +145,43 @@ bool buffer_Holds(size_t bufferSize, size_t elementSize, size_t count)
     return count <= bufferSize / elementSize;
 }
 
+// What a read or a write checks before it touches the stream: an open record, a buffer, and room
+// in it for count elements. False with *result set (and recorded) when a check fails.
+bool begin_Transfer(secureFileInfo* info, const void* buffer, size_t bufferSize, size_t elementSize, size_t count,
+                    eSecureFileError* result)
+{
+    if (!begin_Stream_Operation(info, result))
+    {
+        return false;
+    }
+    if (buffer == nullptr)
+    {
+        *result = finish(info, SFE_NULL_BUFFER);
+        return false;
+    }
+    if (!buffer_Holds(bufferSize, elementSize, count))
+    {
+        *result = finish(info, SFE_BUFFER_TOO_SMALL);
+        return false;
+    }
+    return true;
+}
+
+// How a transfer of count elements ended that moved `moved` of them; shortEnd is the outcome of a
+// transfer that moved some but not all.
+eSecureFileError transfer_Outcome(size_t moved, size_t elementSize, size_t count, eSecureFileError shortEnd)
+{
+    if (moved == 0)
+    {
+        return (elementSize == 0 || count == 0) ? SFE_SUCCESS : SFE_INCOMPLETE_TRANSFER;
+    }
+    if (moved < count)
+    {
+        return shortEnd;
+    }
+    return SFE_SUCCESS;
+}
+
 // Copy of up to length characters of a drive-supplied identifier or log name in which every byte
 // other than [A-Za-z0-9_-] becomes '_', so that a serial number can neither leave the log directory
 // nor put shell- or path-special characters into a file name. An extension may also hold dots.
@@ -339,64 +376,34 @@ eSecureFileError secure_Read_File(secureFileInfo* fileInfo, void* buffer, size_t
                                   size_t count, size_t* numberRead)
 {
     eSecureFileError result = SFE_FAILURE;
-    if (!begin_Stream_Operation(fileInfo, &result))
+    if (!begin_Transfer(fileInfo, buffer, bufferSize, elementSize, count, &result))
     {
         return result;
-    }
-    if (buffer == nullptr)
-    {
-        return finish(fileInfo, SFE_NULL_BUFFER);
-    }
-    if (!buffer_Holds(bufferSize, elementSize, count))
-    {
-        return finish(fileInfo, SFE_BUFFER_TOO_SMALL);
     }
     size_t readCount = fread(buffer, elementSize, count, fileInfo->file);
     if (numberRead != nullptr)
     {
         *numberRead = readCount;
     }
-    if (readCount == 0)
-    {
-        return finish(fileInfo, (elementSize == 0 || count == 0) ? SFE_SUCCESS : SFE_INCOMPLETE_TRANSFER);
-    }
-    if (readCount < count)
-    {
-        return finish(fileInfo, feof(fileInfo->file) ? SFE_END_OF_FILE : SFE_INCOMPLETE_TRANSFER);
-    }
-    return finish(fileInfo, SFE_SUCCESS);
+    const eSecureFileError shortEnd = feof(fileInfo->file) ? SFE_END_OF_FILE : SFE_INCOMPLETE_TRANSFER;
+    return finish(fileInfo, transfer_Outcome(readCount, elementSize, count, shortEnd));
 }
 
 eSecureFileError secure_Write_File(secureFileInfo* fileInfo, const void* buffer, size_t bufferSize,
                                    size_t elementSize, size_t count, size_t* numberWritten)
 {
     eSecureFileError result = SFE_FAILURE;
-    if (!begin_Stream_Operation(fileInfo, &result))
+    if (!begin_Transfer(fileInfo, buffer, bufferSize, elementSize, count, &result))
     {
         return result;
-    }
-    if (buffer == nullptr)
-    {
-        return finish(fileInfo, SFE_NULL_BUFFER);
-    }
-    if (!buffer_Holds(bufferSize, elementSize, count))
-    {
-        return finish(fileInfo, SFE_BUFFER_TOO_SMALL);
     }
     size_t writtenCount = fwrite(buffer, elementSize, count, fileInfo->file);
     if (numberWritten != nullptr)
     {
         *numberWritten = writtenCount;
     }
-    if (writtenCount == 0)
-    {
-        return finish(fileInfo, (elementSize == 0 || count == 0) ? SFE_SUCCESS : SFE_INCOMPLETE_TRANSFER);
-    }
-    if (writtenCount < count)
-    {
-        return finish(fileInfo, ferror(fileInfo->file) ? SFE_WRITE_ERROR : SFE_INCOMPLETE_TRANSFER);
-    }
-    return finish(fileInfo, SFE_SUCCESS);
+    const eSecureFileError shortEnd = ferror(fileInfo->file) ? SFE_WRITE_ERROR : SFE_INCOMPLETE_TRANSFER;
+    return finish(fileInfo, transfer_Outcome(writtenCount, elementSize, count, shortEnd));
 }
 
 eSecureFileError secure_Seek_File(secureFileInfo* fileInfo, int64_t offset, int origin)

@@ -13,20 +13,11 @@
 
 namespace
 {
-constexpr uint32_t ASM_BRIDGE_PHASE_TIMEOUT_SECONDS = 15;
 // The bridge moves data in whole 512-byte units.
 constexpr uint32_t ASM_DATA_UNIT = 512;
 constexpr uint32_t ASM_BASIC_IDENTIFY_UNIT = 4096;
 constexpr uint8_t NVME_ADMIN_GET_LOG_PAGE = 0x02;
 constexpr uint8_t NVME_ADMIN_IDENTIFY = 0x06;
-
-
-
-
-bool is_Bidirectional(eDataDirection direction)
-{
-    return direction == XFER_DATA_IN_OUT || direction == XFER_DATA_OUT_IN;
-}
 
 // The wrapped command's direction as byte 4 gives it; a command without data counts as none.
 uint8_t wrapped_Direction_Code(const nvmeCommandContext* nvmeIoCtx)
@@ -71,7 +62,7 @@ eReturnValues send_Bridge_Operation(tDevice* device, uint8_t subOperation, uint8
         return NOT_SUPPORTED;
     }
     return scsi_Send_Cdb(device, cdb, ASM_NVME_CDB_LENGTH, nullptr, 0, direction, nullptr, 0,
-                         ASM_BRIDGE_PHASE_TIMEOUT_SECONDS);
+                         NVME_BRIDGE_PHASE_TIMEOUT_SECONDS);
 }
 
 uint32_t padded_Length(uint32_t length)
@@ -225,7 +216,7 @@ eReturnValues send_ASM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
     }
 
     result = scsi_Send_Cdb(device, cdb, ASM_NVME_CDB_LENGTH, block, ASM_NVME_COMMAND_BLOCK_LENGTH, direction, nullptr,
-                           0, ASM_BRIDGE_PHASE_TIMEOUT_SECONDS);
+                           0, NVME_BRIDGE_PHASE_TIMEOUT_SECONDS);
     if (result != SUCCESS)
     {
         safe_Free_aligned(&bounce);
@@ -254,7 +245,7 @@ eReturnValues send_ASM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
     uint8_t completionBlock[ASM_NVME_COMPLETION_LENGTH] = {};
     if (build_ASMedia_Packet_Command_CDB(cdb, &direction, ASM_NVME_COMPLETION, 0, nvmeIoCtx, nullptr, 0) != SUCCESS ||
         scsi_Send_Cdb(device, cdb, ASM_NVME_CDB_LENGTH, completionBlock, ASM_NVME_COMPLETION_LENGTH, direction,
-                      nullptr, 0, ASM_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS)
+                      nullptr, 0, NVME_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS)
     {
         return completion_Missing(dataResult);
     }
@@ -263,12 +254,7 @@ eReturnValues send_ASM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
     {
         return completion_Missing(dataResult);
     }
-    nvmeCommandCompletion& completion = nvmeIoCtx->completion;
-    completion.dw0Valid = completion.dw1Valid = completion.dw2Valid = completion.dw3Valid = true;
-    completion.dw0 = get_Le32(&completionBlock[0]);
-    completion.dw1 = get_Le32(&completionBlock[4]);
-    completion.dw2 = get_Le32(&completionBlock[8]);
-    completion.dw3 = get_Le32(&completionBlock[12]);
+    take_Bridge_Completion(nvmeIoCtx->completion, completionBlock);
     return SUCCESS;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ata_helper.h"
 #include "ata_identify.h"
+#include "drive_identity_fields.h"
 #include "scsi_cmds_identify.h"
 
 namespace
@@ -12,31 +13,6 @@ namespace
 // Marks the maker's SSD firmware behind a bridge whose model names the SSD line.
 constexpr const char* MAKER_SSD_CHILD_MODEL = "Vornake SSD";
 constexpr const char* MAKER_SSD_FIRMWARE_MARKER = "VSF1";
-
-// Where the drive's own values go: its own fields, or the bridge child's.
-struct DriveValues
-{
-    char* modelNumber;
-    char* serialNumber;
-    char* firmwareRevision;
-    uint64_t* wwn;
-    uint32_t* logicalBlockSize;
-    uint32_t* physicalBlockSize;
-    uint16_t* blockAlignment;
-    uint64_t* maxLba;
-};
-
-DriveValues drive_Values_Of(tDriveInfo& info, bool own)
-{
-    if (own)
-    {
-        return {info.modelNumber,      info.serialNumber,       info.firmwareRevision,    &info.wwn,
-                &info.logicalBlockSize, &info.physicalBlockSize, &info.blockAlignment, &info.maxLba};
-    }
-    tBridgeChildInfo& child = info.bridgeChildInfo;
-    return {child.modelNumber,      child.serialNumber,       child.firmwareRevision,    &child.wwn,
-            &child.logicalBlockSize, &child.physicalBlockSize, &child.blockAlignment, &child.maxLba};
-}
 
 class IdentifyWords
 {
@@ -102,7 +78,7 @@ void mark_SATA(tAtaCapabilityFlags& caps)
 
 // Word 106. Sizes the data cannot describe (no logical size, or one beyond 32 bits) keep the
 // 512-byte default instead of leaving a zero size for later divisions.
-void apply_Sector_Sizes(const IdentifyWords& id, const DriveValues& values)
+void apply_Sector_Sizes(const IdentifyWords& id, const driveIdentityFields& values)
 {
     const uint16_t word106 = id[106];
     if (!id.valid01(106))
@@ -133,7 +109,7 @@ void apply_Sector_Sizes(const IdentifyWords& id, const DriveValues& values)
 
 // The words of the identify data in the order they are evaluated; returns nothing, fills the
 // capability flags and the drive values.
-void apply_Identify_Words(tDevice* device, const DriveValues& values)
+void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
 {
     tDriveInfo& info = device->driveInfo;
     tAtaCapabilityFlags& caps = info.ataCapabilityFlags;
@@ -345,7 +321,7 @@ void apply_Identification(tDevice* device)
         info.bridgeChildInfo.valid = true;
     }
     info.lunCount = 1;
-    const DriveValues values = drive_Values_Of(info, ownFields);
+    const driveIdentityFields values = drive_Identity_Fields(info, ownFields);
     apply_Identify_Words(device, values);
 
     if (info.mediaType != MEDIA_SSD && strstr(info.bridgeChildInfo.modelNumber, MAKER_SSD_CHILD_MODEL) != nullptr &&

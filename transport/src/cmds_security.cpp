@@ -33,16 +33,18 @@ bool use_Inc512(const tDevice* device, uint32_t dataSize)
     return !nvme_Behind_Translation(device) || device->driveInfo.passthroughHacks.scsiHacks.securityProtocolInc512;
 }
 
-// The TRUSTED commands move whole 512-byte blocks. False when the rounded size does not fit.
-bool padded_Size(uint32_t dataSize, uint32_t& padded)
+// The TRUSTED commands move whole 512-byte blocks: a zeroed, aligned buffer of dataSize rounded up
+// to them. BAD_PARAMETER when the rounded size does not fit, MEMORY_FAILURE without memory.
+eReturnValues alloc_Padded_Buffer(const tDevice* device, uint32_t dataSize, uint8_t** buffer, uint32_t* padded)
 {
     const uint64_t rounded = (static_cast<uint64_t>(dataSize) + SECURITY_BLOCK - 1) / SECURITY_BLOCK * SECURITY_BLOCK;
     if (rounded > UINT32_MAX)
     {
-        return false;
+        return BAD_PARAMETER;
     }
-    padded = static_cast<uint32_t>(rounded);
-    return true;
+    *padded = static_cast<uint32_t>(rounded);
+    *buffer = static_cast<uint8_t*>(safe_calloc_aligned(*padded, sizeof(uint8_t), device->osInfo.minimumAlignment));
+    return *buffer == nullptr ? MEMORY_FAILURE : SUCCESS;
 }
 
 eReturnValues ata_Security_Send(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
@@ -56,19 +58,15 @@ eReturnValues ata_Security_Send(tDevice* device, uint8_t securityProtocol, uint1
     {
         return send_ATA_Trusted_Send_Cmd(device, securityProtocol, securityProtocolSpecific, ptrData, dataSize);
     }
+    uint8_t* buffer = nullptr;
     uint32_t padded = 0;
-    if (!padded_Size(dataSize, padded))
+    eReturnValues ret = alloc_Padded_Buffer(device, dataSize, &buffer, &padded);
+    if (ret != SUCCESS)
     {
-        return BAD_PARAMETER;
-    }
-    uint8_t* buffer =
-        static_cast<uint8_t*>(safe_calloc_aligned(padded, sizeof(uint8_t), device->osInfo.minimumAlignment));
-    if (buffer == nullptr)
-    {
-        return MEMORY_FAILURE;
+        return ret;
     }
     safe_memcpy(buffer, padded, ptrData, dataSize);
-    eReturnValues ret = send_ATA_Trusted_Send_Cmd(device, securityProtocol, securityProtocolSpecific, buffer, padded);
+    ret = send_ATA_Trusted_Send_Cmd(device, securityProtocol, securityProtocolSpecific, buffer, padded);
     safe_Free_aligned(&buffer);
     return ret;
 }
@@ -82,19 +80,14 @@ eReturnValues ata_Security_Receive(tDevice* device, uint8_t securityProtocol, ui
     }
     // Always through a zero-filled buffer, whole blocks or not: after a refusal the caller then
     // holds zeros rather than what its buffer held before, which could pass for an answer.
+    uint8_t* buffer = nullptr;
     uint32_t padded = 0;
-    if (!padded_Size(dataSize, padded))
+    eReturnValues ret = alloc_Padded_Buffer(device, dataSize, &buffer, &padded);
+    if (ret != SUCCESS)
     {
-        return BAD_PARAMETER;
+        return ret;
     }
-    uint8_t* buffer =
-        static_cast<uint8_t*>(safe_calloc_aligned(padded, sizeof(uint8_t), device->osInfo.minimumAlignment));
-    if (buffer == nullptr)
-    {
-        return MEMORY_FAILURE;
-    }
-    eReturnValues ret =
-        send_ATA_Trusted_Receive_Cmd(device, securityProtocol, securityProtocolSpecific, buffer, padded);
+    ret = send_ATA_Trusted_Receive_Cmd(device, securityProtocol, securityProtocolSpecific, buffer, padded);
     // Whatever arrived goes back, also after a failure (the caller may look at partial data).
     safe_memcpy(ptrData, dataSize, buffer, dataSize);
     safe_Free_aligned(&buffer);

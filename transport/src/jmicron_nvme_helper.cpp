@@ -13,11 +13,8 @@
 
 namespace
 {
-constexpr uint32_t JM_BRIDGE_PHASE_TIMEOUT_SECONDS = 15;
 constexpr uint8_t JM_ADMIN_BIT = 0x80;
 const char JM_SIGNATURE[4] = {'N', 'V', 'M', 'E'};
-
-
 
 bool is_Known_Phase(eJMNvmePhase phase)
 {
@@ -63,7 +60,7 @@ eReturnValues send_Control_Block(tDevice* device, eJMNvmeControl controlCode)
         return NOT_SUPPORTED;
     }
     return scsi_Send_Cdb(device, cdb, JM_NVME_CDB_LENGTH, block, JM_NVME_BLOCK_LENGTH, direction, nullptr, 0,
-                         JM_BRIDGE_PHASE_TIMEOUT_SECONDS);
+                         NVME_BRIDGE_PHASE_TIMEOUT_SECONDS);
 }
 
 void clear_Completion(nvmeCommandCompletion& completion)
@@ -182,7 +179,7 @@ eReturnValues send_JM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
         return result;
     }
     result = scsi_Send_Cdb(device, cdb, JM_NVME_CDB_LENGTH, block, JM_NVME_BLOCK_LENGTH, direction, nullptr, 0,
-                           JM_BRIDGE_PHASE_TIMEOUT_SECONDS);
+                           NVME_BRIDGE_PHASE_TIMEOUT_SECONDS);
     if (result != SUCCESS)
     {
         return result;
@@ -230,7 +227,7 @@ eReturnValues send_JM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
         return completion_Missing(dataResult);
     }
     if (scsi_Send_Cdb(device, cdb, JM_NVME_CDB_LENGTH, block, JM_NVME_BLOCK_LENGTH, direction, nullptr, 0,
-                      JM_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS ||
+                      NVME_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS ||
         memcmp(block, JM_SIGNATURE, sizeof(JM_SIGNATURE)) != 0)
     {
         return completion_Missing(dataResult);

@@ -81,6 +81,96 @@ void finish_Record(tDevice* device, ataCommandRecord* rec, bool clearSense)
     copy_Legacy_Sense_Data(device, rec, clearSense);
     std::memcpy(&device->driveInfo.lastAtaRegisters, &rec->returnedRegisters, sizeof(ataReturnedRegisters));
 }
+
+// The extension CDB (when there is one), the main CDB and the read-back, judged by the status
+// register the bridge returned.
+eReturnValues send_With_Read_Back(tDevice* device, ataCommandRecord* rec, const legacyBridgeCdbs& cdbs,
+                                  legacyBridgeReadBackFn readBack)
+{
+    eReturnValues ret = UNKNOWN;
+    bool mainSent = true;
+    eReturnValues commandResult = UNKNOWN;
+    if (cdbs.hasExtension)
+    {
+        // The upper registers live only in the extension; a main CDB sent without them would
+        // reach a 48-bit address other than the one asked for.
+        ret = send_Cdb(device, rec, cdbs.extension, LEGACY_BRIDGE_CDB16_LENGTH, false);
+        mainSent = ret == SUCCESS;
+    }
+    if (mainSent)
+    {
+        commandResult = send_Cdb(device, rec, cdbs.main, cdbs.mainLength, true);
+        // The read-back's own duration is not the command's.
+        const uint64_t commandTimeNs = device->driveInfo.lastCommandTimeNs;
+        ret = readBack(device, rec, commandResult);
+        device->driveInfo.lastCommandTimeNs = commandTimeNs;
+    }
+    if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
+    {
+        print_Verbose_ATA_Command_Result_Information(rec, device);
+    }
+    ret = judge_Status(rec, ret);
+    if (mainSent && ret == SUCCESS && commandResult != SUCCESS)
+    {
+        // The bridge keeps the registers of the last task file it ran; after a CDB it did not
+        // take they are an earlier command's and cannot turn the failure into a success.
+        ret = commandResult;
+    }
+    return ret;
+}
+
+// The main CDB alone; its result stands for the registers the bridge cannot return.
+eReturnValues send_Without_Read_Back(tDevice* device, ataCommandRecord* rec, const legacyBridgeCdbs& cdbs)
+{
+    const eReturnValues ret = send_Cdb(device, rec, cdbs.main, cdbs.mainLength, true);
+    synthesize_Registers(rec, ret);
+    if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
+    {
+        print_Verbose_ATA_Command_Result_Information(rec, device);
+    }
+    return ret;
+}
+
+// Build, send (with the family's read-back, or without one when readBack is null), copy into the
+// device record and apply the time-out rule.
+eReturnValues run_Exchange(tDevice* device, ataCommandRecord* rec, legacyBridgeBuildFn build,
+                           legacyBridgeReadBackFn readBack)
+{
+    if (device == nullptr || rec == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    uint8_t* ownSense = nullptr;
+    if (!attach_Legacy_Sense_Buffer(device, rec, &ownSense))
+    {
+        return MEMORY_FAILURE;
+    }
+    std::memset(&rec->returnedRegisters, 0, sizeof(rec->returnedRegisters));
+    legacyBridgeCdbs cdbs;
+    std::memset(&cdbs, 0, sizeof(cdbs));
+    eReturnValues ret = build(rec, &cdbs);
+    if (ret == SUCCESS)
+    {
+        if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
+        {
+            print_Verbose_ATA_Command_Information(rec);
+        }
+        ret = readBack != nullptr ? send_With_Read_Back(device, rec, cdbs, readBack)
+                                  : send_Without_Read_Back(device, rec, cdbs);
+    }
+    else
+    {
+        // Nothing was sent: the previous command's time must not turn the refusal into a time-out.
+        device->driveInfo.lastCommandTimeNs = 0;
+    }
+    finish_Record(device, rec, readBack != nullptr);
+    release_Legacy_Sense_Buffer(rec, &ownSense);
+    if (legacy_Command_Timed_Out(device, rec))
+    {
+        ret = COMMAND_TIMEOUT;
+    }
+    return ret;
+}
 } // namespace
 
 bool attach_Legacy_Sense_Buffer(const tDevice* device, ataCommandRecord* rec, uint8_t** owned)
@@ -163,108 +253,11 @@ eReturnValues read_Legacy_Bridge_Registers(tDevice* device, eReturnValues comman
 eReturnValues run_Legacy_Bridge_Command(tDevice* device, ataCommandRecord* rec, legacyBridgeBuildFn build,
                                         legacyBridgeReadBackFn readBack)
 {
-    if (device == nullptr || rec == nullptr)
-    {
-        return BAD_PARAMETER;
-    }
-    eReturnValues ret = UNKNOWN;
-    uint8_t* ownSense = nullptr;
-    if (!attach_Legacy_Sense_Buffer(device, rec, &ownSense))
-    {
-        return MEMORY_FAILURE;
-    }
-    std::memset(&rec->returnedRegisters, 0, sizeof(rec->returnedRegisters));
-    legacyBridgeCdbs cdbs;
-    std::memset(&cdbs, 0, sizeof(cdbs));
-    ret = build(rec, &cdbs);
-    if (ret == SUCCESS)
-    {
-        if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
-        {
-            print_Verbose_ATA_Command_Information(rec);
-        }
-        bool mainSent = true;
-        eReturnValues commandResult = UNKNOWN;
-        if (cdbs.hasExtension)
-        {
-            // The upper registers live only in the extension; a main CDB sent without them would
-            // reach a 48-bit address other than the one asked for.
-            ret = send_Cdb(device, rec, cdbs.extension, LEGACY_BRIDGE_CDB16_LENGTH, false);
-            mainSent = ret == SUCCESS;
-        }
-        if (mainSent)
-        {
-            commandResult = send_Cdb(device, rec, cdbs.main, cdbs.mainLength, true);
-            // The read-back's own duration is not the command's.
-            const uint64_t commandTimeNs = device->driveInfo.lastCommandTimeNs;
-            ret = readBack(device, rec, commandResult);
-            device->driveInfo.lastCommandTimeNs = commandTimeNs;
-        }
-        if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
-        {
-            print_Verbose_ATA_Command_Result_Information(rec, device);
-        }
-        ret = judge_Status(rec, ret);
-        if (mainSent && ret == SUCCESS && commandResult != SUCCESS)
-        {
-            // The bridge keeps the registers of the last task file it ran; after a CDB it did not
-            // take they are an earlier command's and cannot turn the failure into a success.
-            ret = commandResult;
-        }
-    }
-    else
-    {
-        // Nothing was sent: the previous command's time must not turn the refusal into a time-out.
-        device->driveInfo.lastCommandTimeNs = 0;
-    }
-    finish_Record(device, rec, true);
-    release_Legacy_Sense_Buffer(rec, &ownSense);
-    if (legacy_Command_Timed_Out(device, rec))
-    {
-        ret = COMMAND_TIMEOUT;
-    }
-    return ret;
+    return run_Exchange(device, rec, build, readBack);
 }
 
 eReturnValues run_Legacy_Bridge_Command_Without_Read_Back(tDevice* device, ataCommandRecord* rec,
                                                           legacyBridgeBuildFn build)
 {
-    if (device == nullptr || rec == nullptr)
-    {
-        return BAD_PARAMETER;
-    }
-    eReturnValues ret = UNKNOWN;
-    uint8_t* ownSense = nullptr;
-    if (!attach_Legacy_Sense_Buffer(device, rec, &ownSense))
-    {
-        return MEMORY_FAILURE;
-    }
-    std::memset(&rec->returnedRegisters, 0, sizeof(rec->returnedRegisters));
-    legacyBridgeCdbs cdbs;
-    std::memset(&cdbs, 0, sizeof(cdbs));
-    ret = build(rec, &cdbs);
-    if (ret == SUCCESS)
-    {
-        if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
-        {
-            print_Verbose_ATA_Command_Information(rec);
-        }
-        ret = send_Cdb(device, rec, cdbs.main, cdbs.mainLength, true);
-        synthesize_Registers(rec, ret);
-        if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
-        {
-            print_Verbose_ATA_Command_Result_Information(rec, device);
-        }
-    }
-    else
-    {
-        device->driveInfo.lastCommandTimeNs = 0;
-    }
-    finish_Record(device, rec, false);
-    release_Legacy_Sense_Buffer(rec, &ownSense);
-    if (legacy_Command_Timed_Out(device, rec))
-    {
-        ret = COMMAND_TIMEOUT;
-    }
-    return ret;
+    return run_Exchange(device, rec, build, nullptr);
 }

@@ -19,6 +19,30 @@ uint32_t security_Cdw10(uint8_t securityProtocol, uint16_t securityProtocolSpeci
     return static_cast<uint32_t>(securityProtocol) << 24 | static_cast<uint32_t>(securityProtocolSpecific) << 8 |
            nvmeSecuritySpecificField;
 }
+
+// Security Send and Security Receive differ only in opcode, direction and the printed names.
+eReturnValues send_Security_Command(tDevice* device,
+                                    uint8_t opcode,
+                                    eDataDirection direction,
+                                    uint8_t securityProtocol,
+                                    uint16_t securityProtocolSpecific,
+                                    uint8_t nvmeSecuritySpecificField,
+                                    uint8_t* ptrData,
+                                    uint32_t dataLength,
+                                    const char* announce,
+                                    const char* resultName)
+{
+    if (device == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    nvmeCommandContext cmdCtx = nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, opcode, 0, direction, ptrData,
+                                                     dataLength, NVME_COMMAND_TIMEOUT_SECONDS);
+    cmdCtx.submissionEntry.admin.cdw10 =
+        security_Cdw10(securityProtocol, securityProtocolSpecific, nvmeSecuritySpecificField);
+    cmdCtx.submissionEntry.admin.cdw11 = dataLength;
+    return send_Nvme_Builder_Command(device, &cmdCtx, announce, resultName);
+}
 } // namespace
 
 eReturnValues nvme_Abort_Command(tDevice* device, uint16_t submissionQueueId, uint16_t commandId)
@@ -70,16 +94,9 @@ eReturnValues nvme_Security_Send(tDevice* device,
                                  uint8_t* ptrData,
                                  uint32_t dataLength)
 {
-    if (device == nullptr)
-    {
-        return BAD_PARAMETER;
-    }
-    nvmeCommandContext cmdCtx = nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_SECURITY_SEND, 0,
-                                                     XFER_DATA_OUT, ptrData, dataLength, NVME_COMMAND_TIMEOUT_SECONDS);
-    cmdCtx.submissionEntry.admin.cdw10 =
-        security_Cdw10(securityProtocol, securityProtocolSpecific, nvmeSecuritySpecificField);
-    cmdCtx.submissionEntry.admin.cdw11 = dataLength;
-    return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Security Send Command", "Security Send");
+    return send_Security_Command(device, NVME_ADMIN_SECURITY_SEND, XFER_DATA_OUT, securityProtocol,
+                                 securityProtocolSpecific, nvmeSecuritySpecificField, ptrData, dataLength,
+                                 "Sending NVMe Security Send Command", "Security Send");
 }
 
 eReturnValues nvme_Security_Receive(tDevice* device,
@@ -89,16 +106,9 @@ eReturnValues nvme_Security_Receive(tDevice* device,
                                     uint8_t* ptrData,
                                     uint32_t dataLength)
 {
-    if (device == nullptr)
-    {
-        return BAD_PARAMETER;
-    }
-    nvmeCommandContext cmdCtx = nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_SECURITY_RECEIVE, 0,
-                                                     XFER_DATA_IN, ptrData, dataLength, NVME_COMMAND_TIMEOUT_SECONDS);
-    cmdCtx.submissionEntry.admin.cdw10 =
-        security_Cdw10(securityProtocol, securityProtocolSpecific, nvmeSecuritySpecificField);
-    cmdCtx.submissionEntry.admin.cdw11 = dataLength;
-    return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Security Receive Command", "Security Receive");
+    return send_Security_Command(device, NVME_ADMIN_SECURITY_RECEIVE, XFER_DATA_IN, securityProtocol,
+                                 securityProtocolSpecific, nvmeSecuritySpecificField, ptrData, dataLength,
+                                 "Sending NVMe Security Receive Command", "Security Receive");
 }
 
 eReturnValues nvme_Identify(tDevice* device, uint8_t* ptrData, uint32_t nsid, uint32_t cdw10)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bit_manip.h"
+#include "drive_identity_fields.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "string_utils.h"
@@ -28,32 +29,16 @@ uint64_t le_Bytes_To_64(const uint8_t* data)
     return bytes_To_Uint64(data[7], data[6], data[5], data[4], data[3], data[2], data[1], data[0]);
 }
 
-// Where the values of the identification go: the drive's own fields, or bridgeChildInfo for a
-// drive behind a bridge.
-struct identifyTarget
-{
-    char* modelNumber;
-    char* serialNumber;
-    char* firmwareRevision;
-    uint64_t* wwn;
-    uint32_t* logicalBlockSize;
-    uint32_t* physicalBlockSize;
-    uint16_t* blockAlignment;
-    uint64_t* maxLba;
-};
-
-identifyTarget choose_Target(tDevice* device)
+// A drive behind a bridge keeps its values in bridgeChildInfo, which they make valid.
+driveIdentityFields choose_Target(tDevice* device)
 {
     tDriveInfo& drive = device->driveInfo;
-    if (drive.interfaceType == NVME_INTERFACE || drive.interfaceType == RAID_INTERFACE)
+    const bool own = drive.interfaceType == NVME_INTERFACE || drive.interfaceType == RAID_INTERFACE;
+    if (!own)
     {
-        return {drive.modelNumber,      drive.serialNumber,      drive.firmwareRevision, &drive.wwn,
-                &drive.logicalBlockSize, &drive.physicalBlockSize, &drive.blockAlignment, &drive.maxLba};
+        drive.bridgeChildInfo.valid = true;
     }
-    tBridgeChildInfo& child = drive.bridgeChildInfo;
-    child.valid = true;
-    return {child.modelNumber,      child.serialNumber,      child.firmwareRevision, &child.wwn,
-            &child.logicalBlockSize, &child.physicalBlockSize, &child.blockAlignment, &child.maxLba};
+    return drive_Identity_Fields(drive, own);
 }
 
 uint64_t wwn_From_Ieee_Oui(const uint8_t* ctrlData)
@@ -76,7 +61,7 @@ uint8_t current_Lba_Format_Index(const uint8_t* nsData)
     return index;
 }
 
-void set_Capacity(const uint8_t* nsData, const identifyTarget& target)
+void set_Capacity(const uint8_t* nsData, const driveIdentityFields& target)
 {
     const uint8_t index = current_Lba_Format_Index(nsData);
     // An index past the formats the drive reports names no descriptor: keep the sizes as they
@@ -159,7 +144,7 @@ eReturnValues fill_In_NVMe_Device_Info(tDevice* device)
         return BAD_PARAMETER;
     }
     tDriveInfo& drive = device->driveInfo;
-    const identifyTarget target = choose_Target(device);
+    const driveIdentityFields target = choose_Target(device);
     uint8_t* ctrlData = drive.identifyData.nvmeControllerIdentify;
     eReturnValues result = nvme_Identify(device, ctrlData, 0, IDENTIFY_CNS_CONTROLLER);
     if (result != SUCCESS)

@@ -3,6 +3,7 @@
 #include "realtek_nvme_helper.h"
 
 #include "bit_manip.h"
+#include "nvme_bridge_common.h"
 #include "nvme_helper.h"
 #include "scsi_helper.h"
 
@@ -10,16 +11,8 @@
 
 namespace
 {
-constexpr uint32_t REALTEK_BRIDGE_PHASE_TIMEOUT_SECONDS = 15;
 constexpr uint8_t REALTEK_COMMAND_BLOCK_MARK = 0x40;
 constexpr uint8_t REALTEK_COMPLETION_MARK = 0x10;
-
-
-
-bool is_Bidirectional(eDataDirection direction)
-{
-    return direction == XFER_DATA_IN_OUT || direction == XFER_DATA_OUT_IN;
-}
 
 // The length the data phase moves: none for a command without data.
 uint32_t data_Phase_Length(const nvmeCommandContext* nvmeIoCtx)
@@ -122,7 +115,7 @@ eReturnValues send_Realtek_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
         return result;
     }
     result = scsi_Send_Cdb(device, cdb, REALTEK_NVME_CDB_LENGTH, block, REALTEK_NVME_COMMAND_BLOCK_LENGTH, direction,
-                           nullptr, 0, REALTEK_BRIDGE_PHASE_TIMEOUT_SECONDS);
+                           nullptr, 0, NVME_BRIDGE_PHASE_TIMEOUT_SECONDS);
     if (result != SUCCESS)
     {
         return result;
@@ -145,15 +138,10 @@ eReturnValues send_Realtek_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
     if (build_Realtek_NVMe_CDB_And_Payload(cdb, &direction, nullptr, 0, REALTEK_NVME_COMPLETION, nvmeIoCtx) !=
             SUCCESS ||
         scsi_Send_Cdb(device, cdb, REALTEK_NVME_CDB_LENGTH, completionBlock, REALTEK_NVME_COMPLETION_LENGTH, direction,
-                      nullptr, 0, REALTEK_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS)
+                      nullptr, 0, NVME_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS)
     {
         return dataResult;
     }
-    nvmeCommandCompletion& completion = nvmeIoCtx->completion;
-    completion.dw0Valid = completion.dw1Valid = completion.dw2Valid = completion.dw3Valid = true;
-    completion.dw0 = get_Le32(&completionBlock[0]);
-    completion.dw1 = get_Le32(&completionBlock[4]);
-    completion.dw2 = get_Le32(&completionBlock[8]);
-    completion.dw3 = get_Le32(&completionBlock[12]);
+    take_Bridge_Completion(nvmeIoCtx->completion, completionBlock);
     return SUCCESS;
 }

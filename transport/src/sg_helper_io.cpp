@@ -1,12 +1,11 @@
 // SCSI commands out of the library: the road by interface type, and SG_IO with its status mapping.
 #include "sg_helper.h"
 
-#include "error_translation.h"
 #include "memory_safety.h"
 #include "os_interface.h"
 #include "precision_timer.h"
 #include "scsi_helper.h"
-#include "sleep.h"
+#include "sg_helper_common.h"
 #include "sntl_helper.h"
 
 #include <cerrno>
@@ -29,18 +28,6 @@ constexpr uint32_t SG_INFINITE_TIMEOUT_MS = UINT32_MAX;
 constexpr uint8_t HOST_STATUS_ERROR = 0x07;
 constexpr uint8_t SECURITY_PROTOCOL_IN = 0xA2;
 constexpr uint8_t SECURITY_PROTOCOL_OUT = 0xB5;
-
-void pause_After_Command(const tDevice* device)
-{
-    if (device->commandDelayMs != 0)
-    {
-        if (device->verbosity > VERBOSITY_DEFAULT)
-        {
-            printf("Delaying between commands %u ms\n", device->commandDelayMs);
-        }
-        delay_Milliseconds(device->commandDelayMs);
-    }
-}
 
 int sg_Direction(eDataDirection direction)
 {
@@ -391,13 +378,7 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
 
     if (answer < 0)
     {
-        device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
-        result = OS_PASSTHROUGH_FAILURE;
-        if (device->verbosity > VERBOSITY_COMMAND_NAMES && error != 0)
-        {
-            printf("Error: ");
-            print_Errno_To_Screen(error);
-        }
+        result = pass_Through_Ioctl_Failed(device, error);
     }
     else
     {

@@ -5,7 +5,7 @@
 #include "error_translation.h"
 #include "os_interface.h"
 #include "precision_timer.h"
-#include "sleep.h"
+#include "sg_helper_common.h"
 
 #include <cerrno>
 #include <climits>
@@ -166,13 +166,7 @@ eReturnValues send_NVMe_IO(nvmeCommandContext* nvmeIoCtx)
     stop_Timer(&timer);
     if (answer < 0)
     {
-        device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
-        result = OS_PASSTHROUGH_FAILURE;
-        if (device->verbosity > VERBOSITY_COMMAND_NAMES && error != 0)
-        {
-            printf("Error: ");
-            print_Errno_To_Screen(error);
-        }
+        result = pass_Through_Ioctl_Failed(device, error);
     }
     else
     {
@@ -186,14 +180,7 @@ eReturnValues send_NVMe_IO(nvmeCommandContext* nvmeIoCtx)
         }
     }
     device->driveInfo.lastCommandTimeNs = get_Nano_Seconds(timer);
-    if (device->commandDelayMs != 0)
-    {
-        if (device->verbosity > VERBOSITY_DEFAULT)
-        {
-            printf("Delaying between commands %u ms\n", device->commandDelayMs);
-        }
-        delay_Milliseconds(device->commandDelayMs);
-    }
+    pause_After_Command(device);
     return result;
 }
 
