@@ -140,7 +140,7 @@ eReturnValues send_Realtek_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
         scsi_Send_Cdb(device, cdb, REALTEK_NVME_CDB_LENGTH, completionBlock, REALTEK_NVME_COMPLETION_LENGTH, direction,
                       nullptr, 0, NVME_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS)
     {
-        return dataResult;
+        return completion_Missing(dataResult);
     }
     take_Bridge_Completion(nvmeIoCtx->completion, completionBlock);
     return SUCCESS;

@@ -602,6 +602,21 @@ TEST_F(UsbNvmeBridgeEdge, JMicronCompletionWithoutSignatureIsMissing)
     EXPECT_EQ(3u, sent().size());
 }
 
+TEST_F(UsbNvmeBridgeEdge, RealtekRefusedCompletionIsMissing)
+{
+    open_Bridge(SimUsbNvmeBridgeFamily::realtek);
+    scsi->faults().add(SimFault::when([](const SimFaultView& view) {
+                           return view.cdb != nullptr && (*view.cdb)[0] == 0xE4 && (*view.cdb)[1] == 0x10;
+                       })
+                           .check_Condition(0x05, 0x24, 0x00)
+                           .once());
+    std::vector<uint8_t> data(4096, 0);
+    // The data phase went well, but the drive's status never came back.
+    EXPECT_EQ(WARNING_INCOMPLETE_RTFRS, nvme_Identify(device.get(), data.data(), 0, 1))
+        << sim->machine().log().text();
+    EXPECT_EQ(0u, device->driveInfo.lastNvmeStatus);
+}
+
 TEST_F(UsbNvmeBridgeEdge, ASMediaShortLogPageMovesWholeUnits)
 {
     open_Bridge(SimUsbNvmeBridgeFamily::asmedia);
