@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common_public.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 
 // SG_IO milliseconds of the transport's 15-second default and of "no time-out".

@@ -14,7 +14,7 @@
 #include "ata_identify.h"
 #include "captured_stdout.h"
 #include "common_public.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "sim_sat_layer.h"
 

@@ -11,7 +11,7 @@
 #include "ata_checksum.h"
 #include "ata_chs.h"
 #include "ata_helper.h"
-#include "ata_print.h"
+#include "ata/ata_print.h"
 #include "ata_wrappers_sim_fixture.h"
 #include "blank_device_record.h"
 #include "captured_stdout.h"

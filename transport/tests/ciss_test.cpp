@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "ciss_helper.h"
+#include "raid/ciss_helper.h"
 #include "common_public.h"
 #include "raid_scan_helper.h"
 #include "scsi_helper.h"
-#include "sg_helper.h"
-#include "sim/sim_ciss_controller.h"
-#include "sim/sim_machine.h"
+#include "linux/sg_helper_internal.h"
+#include "sim_ciss_controller.h"
+#include "sim_machine.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "ata_cmds_data.h"
 #include "ata_helper.h"
 #include "common_public.h"
-#include "csmi_legacy_pt_cdb_helper.h"
+#include "bridges/csmi_legacy_pt_cdb_helper.h"
 #include "distinct_ata_record.h"
 #include "hex_text.h"
 #include "sim_legacy_bridges.h"

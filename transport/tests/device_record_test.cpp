@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common_public.h"
-#include "csmi_info.h"
+#include "raid/csmi_info.h"
 #include "temp_dir.h"
 
 namespace

@@ -12,7 +12,7 @@
 
 #include "device_scan.h"
 #include "linux_sim_fixture.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "sim_os_interface.h"
 

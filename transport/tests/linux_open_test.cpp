@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "ciss_helper.h"
+#include "raid/ciss_helper.h"
 #include "cmds.h"
 #include "linux_nvme_node.h"
 #include "linux_sim_fixture.h"
 #include "memory_safety.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "sim_os_interface.h"
 

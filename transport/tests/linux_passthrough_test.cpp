@@ -18,7 +18,7 @@
 
 #include "linux_nvme_node.h"
 #include "linux_sim_fixture.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 

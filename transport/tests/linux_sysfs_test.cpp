@@ -10,7 +10,7 @@
 
 #include "linux_sim_fixture.h"
 #include "memory_safety.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include "common_public.h"
 #include "nvme_cmds.h"
 #include "nvme_helper.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 
 // Time-outs as the ioctl carries them. SUBMIT_IO has no time-out field, so its record shows 0.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "maker_ids.h"
-#include "passthrough_quirks.h"
+#include "identify/passthrough_quirks.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "common_public.h"
 #include "hex_text.h"
 #include "memory_safety.h"
-#include "sat_helper.h"
+#include "sat/sat_helper.h"
 
 namespace
 {

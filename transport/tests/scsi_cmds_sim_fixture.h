@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common_public.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 

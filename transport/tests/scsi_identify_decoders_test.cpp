@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scsi_identify.h"
-#include "scsi_identify_products.h"
+#include "identify/scsi_identify_products.h"
 
 namespace
 {

@@ -13,7 +13,7 @@
 #include "cmds.h"
 #include "common_public.h"
 #include "scsi_identify.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "sim_usb_nvme_bridges.h"
 #include "virtual_clock.h"

@@ -12,7 +12,7 @@
 
 #include "common_public.h"
 #include "scsi_helper.h"
-#include "sg_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 

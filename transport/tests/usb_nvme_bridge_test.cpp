@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "asmedia_nvme_helper.h"
+#include "bridges/asmedia_nvme_helper.h"
 #include "common_public.h"
-#include "jmicron_nvme_helper.h"
+#include "bridges/jmicron_nvme_helper.h"
 #include "nvme_cmds.h"
 #include "nvme_helper.h"
-#include "realtek_nvme_helper.h"
-#include "sg_helper.h"
+#include "bridges/realtek_nvme_helper.h"
+#include "linux/sg_helper_internal.h"
 #include "sim_machine.h"
 #include "sim_usb_nvme_bridges.h"
 #include "virtual_clock.h"

@@ -1,0 +1,307 @@
+// Verbose dumps of ATA command records and their returned registers, and the command classes
+// the result dump needs to name error and status bits.
+#include "ata/ata_print.h"
+
+#include <cstdio>
+
+#include "device_utils.h"
+
+namespace
+{
+constexpr uint8_t ATA_STATUS_BSY = 0x80;
+constexpr uint8_t ATA_STATUS_ERR = 0x01;
+
+constexpr uint8_t ATA_CMD_RECALIBRATE = 0x10;
+constexpr uint8_t ATA_CMD_SEEK = 0x70;
+constexpr uint8_t ATA_CMD_WRITE_SAME = 0xE9;
+constexpr uint8_t ATA_CMD_NV_CACHE = 0xB6;
+constexpr uint8_t NV_CACHE_ADD_LBAS_TO_PINNED_SET = 0x10;
+constexpr uint8_t NV_CACHE_REMOVE_LBAS_FROM_PINNED_SET = 0x11;
+
+const char* protocol_Name(uint32_t protocol)
+{
+    switch (protocol)
+    {
+    case ATA_PROTOCOL_PIO:
+        return "PIO";
+    case ATA_PROTOCOL_DMA:
+        return "DMA";
+    case ATA_PROTOCOL_NO_DATA:
+        return "NON-Data";
+    case ATA_PROTOCOL_DEVICE_RESET:
+        return "Device Reset";
+    case ATA_PROTOCOL_DEVICE_DIAGNOSTIC:
+        return "Device Diagnostic";
+    case ATA_PROTOCOL_DMA_QUEUED:
+        return "DMA Queued";
+    case ATA_PROTOCOL_PACKET:
+    case ATA_PROTOCOL_PACKET_DMA:
+        return "Packet";
+    case ATA_PROTOCOL_FPDMA:
+        return "FPDMA";
+    case ATA_PROTOCOL_SOFT_RESET:
+        return "Soft Reset";
+    case ATA_PROTOCOL_HARD_RESET:
+        return "Hard Reset";
+    case ATA_PROTOCOL_RETURN_RESPONSE_INFO:
+        return "Return Response Information";
+    case ATA_PROTOCOL_UDMA:
+        return "UDMA";
+    default:
+        return "";
+    }
+}
+
+const char* direction_Name(int32_t direction)
+{
+    switch (direction)
+    {
+    case XFER_DATA_IN:
+        return "Data In";
+    case XFER_NO_DATA:
+        return "No Data";
+    case XFER_DATA_OUT:
+        return "Data Out";
+    default:
+        return "Unknown";
+    }
+}
+
+bool has_Ext_Registers(const ataCommandRecord* record)
+{
+    return record->commandKind == ATA_CMD_48BIT || record->commandKind == ATA_CMD_COMPLETE;
+}
+
+bool is_Nv_Cache(const ataCommandRecord* record, uint8_t feature)
+{
+    return record->taskFile.command == ATA_CMD_NV_CACHE && record->taskFile.feature == feature;
+}
+
+bool is_Queued_Protocol(const ataCommandRecord* record)
+{
+    return record->protocol == ATA_PROTOCOL_FPDMA || record->protocol == ATA_PROTOCOL_DMA_QUEUED;
+}
+
+void print_Error_Bits(const ataCommandRecord* record, const tDevice* device)
+{
+    const uint8_t error = record->returnedRegisters.error;
+    const bool userData = is_User_Data_Access_Command(record);
+    // Asked only when a bit depends on it: the media test prints its own trace at high verbosity.
+    const bool removable = (error & 0x42) != 0 && is_Removable_Media(device);
+    if (error & 0x80)
+    {
+        const bool udmaDevice = device != nullptr && device->driveInfo.ataCapabilityFlags.dmaMode == ATA_DMA_MODE_UDMA;
+        const bool dmaCommand = record->protocol == ATA_PROTOCOL_UDMA || record->protocol == ATA_PROTOCOL_DMA;
+        if (is_SATA(device) || (udmaDevice && dmaCommand))
+            printf("\t\tInterface CRC error\n");
+        else if (userData)
+            printf("\t\tBad Block (?)\n");
+        else
+            printf("\t\tUnknown Error bit 7\n");
+    }
+    if (error & 0x40)
+        printf(removable ? "\t\tWrite Protected\n" : "\t\tUncorrectable Data\n");
+    if (error & 0x20)
+        printf("\t\tMedia Change\n");
+    if (error & 0x10)
+        printf("\t\tID Not Found\n");
+    if (error & 0x08)
+        printf("\t\tMedia Change\n");
+    if (error & 0x04)
+        printf("\t\tAbort\n");
+    if (error & 0x02)
+    {
+        if (record->taskFile.command == ATA_CMD_RECALIBRATE)
+            printf("\t\tTrack 0 not found\n");
+        else if (is_Nv_Cache(record, NV_CACHE_ADD_LBAS_TO_PINNED_SET))
+            printf("\t\tInsufficient LBA Range Entries Remaining\n");
+        else if (removable)
+            printf("\t\tNo Media\n");
+        else
+            printf("\t\tUnknown Error Bit 1\n");
+    }
+    if (error & 0x01)
+    {
+        if (is_Streaming_Command(record))
+            printf("\t\tCommand Completion Time out (Streaming)\n");
+        else if (is_Nv_Cache(record, NV_CACHE_ADD_LBAS_TO_PINNED_SET))
+            printf("\t\tInsufficient NV Cache Space\n");
+        else if (is_Nv_Cache(record, NV_CACHE_REMOVE_LBAS_FROM_PINNED_SET))
+            printf("\t\tAttempted Partial Range Removal\n");
+        else if (userData && record->taskFile.command != ATA_CMD_SEEK && (error & 0x10))
+            printf("\t\tAddress Mark Not Found\n");
+        else
+            printf("\t\tUnknown Error Bit 0\n");
+    }
+}
+
+void print_Status_Bits(const ataCommandRecord* record, const tDevice* device)
+{
+    const uint8_t status = record->returnedRegisters.status;
+    const uint8_t command = record->taskFile.command;
+    if ((status & ATA_STATUS_BSY) && !is_Queued_Protocol(record))
+        printf("\t\tBusy\n");
+    if (status & 0x40)
+        printf("\t\tReady\n");
+    if (status & 0x20)
+    {
+        const bool streamCommand = command == 0x2A || command == 0x2B || command == 0x3A || command == 0x3B;
+        printf(streamCommand && (record->taskFile.feature & 0x40) ? "\t\tStream Error\n" : "\t\tDevice Fault\n");
+    }
+    if (status & 0x10)
+    {
+        if (record->protocol == ATA_PROTOCOL_DMA_QUEUED)
+            printf("\t\tService\n");
+        else if (command == 0x3A || command == 0x3B)
+            printf("\t\tDeferred Write Error\n");
+        else
+            printf("\t\tSeek Complete\n");
+    }
+    if (status & 0x08)
+        printf("\t\tData Request\n");
+    if (status & 0x04)
+    {
+        const bool userData = is_User_Data_Access_Command(record);
+        if (userData && record->direction == XFER_DATA_IN)
+            printf("\t\tCorrected Data\n");
+        else if (userData && record->direction == XFER_DATA_OUT)
+            printf("\t\tAlignment Error\n");
+        else
+            printf("\t\tUnknown Status bit 2 (CORR or ALIGNMENT?)\n");
+    }
+    if (status & 0x02)
+    {
+        const bool senseReporting = device != nullptr && device->driveInfo.ataCapabilityFlags.senseDataReportingEnabled;
+        printf(senseReporting ? "\t\tSense Data Available\n" : "\t\tUnknown Status bit 1\n");
+    }
+    if (status & ATA_STATUS_ERR)
+        printf("\t\tError\n");
+}
+} // namespace
+
+bool is_User_Data_Access_Command(const ataCommandRecord* ataCommandOptions)
+{
+    if (ataCommandOptions == nullptr)
+        return false;
+    switch (ataCommandOptions->taskFile.command)
+    {
+    case 0x20: // READ SECTORS
+    case 0x21: // READ SECTORS (no retry)
+    case 0x24: // READ SECTORS EXT
+    case 0x25: // READ DMA EXT
+    case 0x26: // READ DMA QUEUED EXT
+    case 0x29: // READ MULTIPLE EXT
+    case 0x30: // WRITE SECTORS
+    case 0x31: // WRITE SECTORS (no retry)
+    case 0x34: // WRITE SECTORS EXT
+    case 0x35: // WRITE DMA EXT
+    case 0x36: // WRITE DMA QUEUED EXT
+    case 0x39: // WRITE MULTIPLE EXT
+    case 0x3C: // WRITE VERIFY
+    case 0x3D: // WRITE DMA FUA EXT
+    case 0x3E: // WRITE DMA QUEUED FUA EXT
+    case 0x40: // READ VERIFY SECTORS
+    case 0x41: // READ VERIFY SECTORS (no retry)
+    case 0x42: // READ VERIFY SECTORS EXT
+    case 0x60: // READ FPDMA QUEUED
+    case 0x61: // WRITE FPDMA QUEUED
+    case 0x70: // SEEK
+    case 0xC4: // READ MULTIPLE
+    case 0xC5: // WRITE MULTIPLE
+    case 0xC7: // READ DMA QUEUED
+    case 0xC8: // READ DMA
+    case 0xC9: // READ DMA (no retry)
+    case 0xCA: // WRITE DMA
+    case 0xCB: // WRITE DMA (no retry)
+    case 0xCC: // WRITE DMA QUEUED
+    case 0xCE: // WRITE MULTIPLE FUA EXT
+        return true;
+    case ATA_CMD_WRITE_SAME: // only its data-out PIO form writes by LBA
+        return ataCommandOptions->direction == XFER_DATA_OUT && ataCommandOptions->protocol == ATA_PROTOCOL_PIO;
+    default:
+        return false;
+    }
+}
+
+bool is_Streaming_Command(const ataCommandRecord* ataCommandOptions)
+{
+    if (ataCommandOptions == nullptr)
+        return false;
+    switch (ataCommandOptions->taskFile.command)
+    {
+    case 0x2A: // READ STREAM DMA EXT
+    case 0x2B: // READ STREAM EXT
+    case 0x3A: // WRITE STREAM DMA EXT
+    case 0x3B: // WRITE STREAM EXT
+    case 0x51: // CONFIGURE STREAM
+        return true;
+    default:
+        return false;
+    }
+}
+
+void print_Verbose_ATA_Command_Information(const ataCommandRecord* ataCommandOptions)
+{
+    if (ataCommandOptions == nullptr)
+        return;
+    const ataTaskFileRegisters& tfr = ataCommandOptions->taskFile;
+    const bool ext = has_Ext_Registers(ataCommandOptions);
+    printf("Sending SAT ATA Pass-Through Command:\n");
+    printf("\tProtocol: %s\n", protocol_Name(ataCommandOptions->protocol));
+    printf("\tData Direction: %s\n", direction_Name(ataCommandOptions->direction));
+    printf("\tTask File Registers:\n");
+    if (ext)
+        printf("\t[FeatureExt] = %02Xh\n", tfr.featureExt);
+    printf("\t[Feature] = %02Xh\n", tfr.feature);
+    if (ext)
+        printf("\t[CountExt] = %02Xh\n", tfr.countExt);
+    printf("\t[Count] = %02Xh\n", tfr.count);
+    if (ext)
+        printf("\t[LBA Lo Ext] = %02Xh\n", tfr.lbaLowExt);
+    printf("\t[LBA Lo] = %02Xh\n", tfr.lbaLow);
+    if (ext)
+        printf("\t[LBA Mid Ext] = %02Xh\n", tfr.lbaMidExt);
+    printf("\t[LBA Mid] = %02Xh\n", tfr.lbaMid);
+    if (ext)
+        printf("\t[LBA Hi Ext] = %02Xh\n", tfr.lbaHighExt);
+    printf("\t[LBA Hi] = %02Xh\n", tfr.lbaHigh);
+    if (ataCommandOptions->commandKind == ATA_CMD_COMPLETE)
+    {
+        printf("\t[ICC] = %02Xh\n", tfr.icc);
+        printf("\t[Aux (7:0)] = %02Xh\n", tfr.aux1);
+        printf("\t[Aux (15:8)] = %02Xh\n", tfr.aux2);
+        printf("\t[Aux (23:16)] = %02Xh\n", tfr.aux3);
+        printf("\t[Aux (31:24)] = %02Xh\n", tfr.aux4);
+    }
+    printf("\t[DeviceHead] = %02Xh\n", tfr.deviceHead);
+    printf("\t[Command] = %02Xh\n", tfr.command);
+    printf("\n");
+}
+
+void print_Verbose_ATA_Command_Result_Information(const ataCommandRecord* ataCommandOptions, const tDevice* device)
+{
+    if (ataCommandOptions == nullptr)
+        return;
+    const ataReturnedRegisters& rtfr = ataCommandOptions->returnedRegisters;
+    const bool ext = has_Ext_Registers(ataCommandOptions);
+    printf("\tReturn Task File Registers:\n");
+    printf("\t[Error] = %02Xh\n", rtfr.error);
+    if (rtfr.status & ATA_STATUS_ERR)
+        print_Error_Bits(ataCommandOptions, device);
+    if (ext)
+        printf("\t[Count Ext] = %02Xh\n", rtfr.countExt);
+    printf("\t[Count] = %02Xh\n", rtfr.count);
+    if (ext)
+        printf("\t[LBA Lo Ext] = %02Xh\n", rtfr.lbaLowExt);
+    printf("\t[LBA Lo] = %02Xh\n", rtfr.lbaLow);
+    if (ext)
+        printf("\t[LBA Mid Ext] = %02Xh\n", rtfr.lbaMidExt);
+    printf("\t[LBA Mid] = %02Xh\n", rtfr.lbaMid);
+    if (ext)
+        printf("\t[LBA Hi Ext] = %02Xh\n", rtfr.lbaHighExt);
+    printf("\t[LBA Hi] = %02Xh\n", rtfr.lbaHigh);
+    printf("\t[Device] = %02Xh\n", rtfr.device);
+    printf("\t[Status] = %02Xh\n", rtfr.status);
+    print_Status_Bits(ataCommandOptions, device);
+    printf("\n");
+}

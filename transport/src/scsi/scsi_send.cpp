@@ -1,0 +1,240 @@
+// The SCSI send core: packs a CDB into a context, picks the time-out, sends it through the Linux
+// layer and turns the sense data into the command's result.
+#include <cstdio>
+#include <cstring>
+
+#include "device_utils.h"
+#include "io_utils.h"
+#include "memory_safety.h"
+#include "scsi_cmds_identify.h"
+#include "scsi_helper.h"
+#include "linux/sg_helper_internal.h"
+
+namespace
+{
+constexpr uint32_t REFUSED_CDB_LENGTH = 33;
+constexpr uint64_t NANOSECONDS_PER_SECOND = UINT64_C(1000000000);
+// Some USB bridges need a TEST UNIT READY after a failure; the adapter tables set the value.
+constexpr uint8_t TUR_AFTER_FAILURE_MIN_VALUE = 10;
+
+uint32_t choose_Timeout(const tDevice* device, uint32_t requestedSeconds)
+{
+    const uint32_t deviceDefault = device->driveInfo.defaultTimeout;
+    const uint32_t wanted = requestedSeconds == 0 ? SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS : requestedSeconds;
+    return deviceDefault > wanted ? deviceDefault : wanted;
+}
+
+// Results after which the bridge is known to be in a state a TEST UNIT READY does not help.
+bool result_Wants_Test_Unit_Ready(eReturnValues ret)
+{
+    switch (ret)
+    {
+    case SUCCESS:
+    case FAILURE:
+    case OS_PASSTHROUGH_FAILURE:
+    case OS_COMMAND_NOT_AVAILABLE:
+    case OS_COMMAND_BLOCKED:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void test_Unit_Ready_After_Failure(tDevice* device, uint8_t failedOperationCode, eReturnValues ret)
+{
+    const tPassthroughHacks& hacks = device->driveInfo.passthroughHacks;
+    if (!hacks.turAfterFailure || hacks.turAfterFailureValue < TUR_AFTER_FAILURE_MIN_VALUE ||
+        failedOperationCode == 0x00 || !result_Wants_Test_Unit_Ready(ret))
+    {
+        return;
+    }
+    // The record must keep describing the failed command, not the TEST UNIT READY.
+    const uint64_t savedTimeNs = device->driveInfo.lastCommandTimeNs;
+    uint8_t savedSense[SENSE_DATA_SIZE];
+    std::memcpy(savedSense, device->driveInfo.lastSenseData, SENSE_DATA_SIZE);
+    (void)scsi_Test_Unit_Ready(device, nullptr);
+    device->driveInfo.lastCommandTimeNs = savedTimeNs;
+    std::memcpy(device->driveInfo.lastSenseData, savedSense, SENSE_DATA_SIZE);
+}
+
+eReturnValues refuse(const char* message)
+{
+    perror(message);
+    return BAD_PARAMETER;
+}
+} // namespace
+
+void safe_free_sensefields(senseFields** sense)
+{
+    safe_Free(sense);
+}
+
+eReturnValues private_SCSI_Send_CDB(scsiIoContext* scsiIoCtx, senseFields* decodedSense)
+{
+    if (scsiIoCtx == nullptr || scsiIoCtx->device == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    tDevice* device = scsiIoCtx->device;
+    senseFields* ownSense = nullptr;
+    if (decodedSense == nullptr)
+    {
+        ownSense = static_cast<senseFields*>(safe_calloc(1, sizeof(senseFields)));
+        if (ownSense == nullptr)
+        {
+            return MEMORY_FAILURE;
+        }
+        decodedSense = ownSense;
+    }
+    const eVerbosity verbosity = device->verbosity;
+    std::memset(device->driveInfo.lastSenseData, 0, SENSE_DATA_SIZE);
+    // A command refused before it reached the drive has no duration; a stale one from the
+    // previous command must not turn the refusal into a time-out.
+    device->driveInfo.lastCommandTimeNs = 0;
+
+    if (verbosity >= VERBOSITY_COMMAND_VERBOSE)
+    {
+        printf("\n  CDB:\n");
+        print_Data_Buffer(scsiIoCtx->cdb, scsiIoCtx->cdbLength, false);
+    }
+    if (verbosity >= VERBOSITY_BUFFERS && scsiIoCtx->dataBuffer != nullptr && scsiIoCtx->direction == XFER_DATA_OUT)
+    {
+        printf("\t  Data Buffer being sent:\n");
+        print_Data_Buffer(scsiIoCtx->dataBuffer, scsiIoCtx->dataSize, true);
+        printf("\n");
+    }
+
+    const eReturnValues ioResult = send_IO(scsiIoCtx);
+
+    const bool haveSense = scsiIoCtx->senseBuffer != nullptr && scsiIoCtx->senseSize > 0;
+    if (verbosity >= VERBOSITY_COMMAND_VERBOSE && haveSense)
+    {
+        // The length inside the sense data may claim more than the buffer holds.
+        uint32_t returned = get_Returned_Sense_Data_Length(scsiIoCtx->senseBuffer);
+        if (returned > scsiIoCtx->senseSize)
+        {
+            returned = scsiIoCtx->senseSize;
+        }
+        printf("\n  Sense Data Buffer:\n");
+        print_Data_Buffer(scsiIoCtx->senseBuffer, returned, false);
+        printf("\n");
+    }
+    if (haveSense)
+    {
+        get_Sense_Data_Fields(scsiIoCtx->senseBuffer, scsiIoCtx->senseSize, decodedSense);
+    }
+    else
+    {
+        std::memset(decodedSense, 0, sizeof(senseFields)); // no sense came back: all zero
+    }
+    eReturnValues ret = check_Sense_Key_ASC_ASCQ_And_FRU(device, decodedSense->senseKey, decodedSense->asc,
+                                                         decodedSense->ascq, decodedSense->fru);
+    if (verbosity >= VERBOSITY_COMMAND_VERBOSE && haveSense)
+    {
+        print_Sense_Fields(decodedSense);
+    }
+    if (verbosity >= VERBOSITY_COMMAND_VERBOSE)
+    {
+        print_Command_Time(device->driveInfo.lastCommandTimeNs);
+    }
+    if (verbosity >= VERBOSITY_BUFFERS && scsiIoCtx->dataBuffer != nullptr && scsiIoCtx->direction == XFER_DATA_IN)
+    {
+        printf("\t  Data Buffer being returned:\n");
+        print_Data_Buffer(scsiIoCtx->dataBuffer, scsiIoCtx->dataSize, true);
+        printf("\n");
+    }
+    // An OS failure is never hidden by empty sense data; a sense-derived failure stays.
+    if (ret == SUCCESS && ioResult != SUCCESS)
+    {
+        ret = ioResult;
+    }
+    if (device->driveInfo.lastCommandTimeNs / NANOSECONDS_PER_SECOND > scsiIoCtx->timeoutSeconds)
+    {
+        ret = COMMAND_TIMEOUT;
+    }
+    test_Unit_Ready_After_Failure(device, scsiIoCtx->cdb[0], ret);
+    safe_free_sensefields(&ownSense);
+    fflush(stdout);
+    return ret;
+}
+
+eReturnValues scsi_Send_Cdb_Int(tDevice* device,
+                                const uint8_t* cdb,
+                                uint32_t cdbLength,
+                                uint8_t* pdata,
+                                uint32_t dataLength,
+                                eDataDirection direction,
+                                uint8_t* senseData,
+                                uint32_t senseDataLength,
+                                uint32_t timeoutSeconds,
+                                bool firstSegment,
+                                bool lastSegment)
+{
+    scsiIoContext context;
+    std::memset(&context, 0, sizeof(context));
+    const bool callerSense = senseData != nullptr && senseDataLength > 0;
+    if (callerSense)
+    {
+        std::memset(senseData, 0, senseDataLength);
+    }
+    if (device == nullptr)
+    {
+        return refuse("device struct is M_NULLPTR!");
+    }
+    if (cdb == nullptr)
+    {
+        return refuse("cdb array is M_NULLPTR!");
+    }
+    // The context holds 64 CDB bytes; nothing longer can be sent.
+    if (cdbLength == REFUSED_CDB_LENGTH || cdbLength > SCSI_IO_CONTEXT_CDB_SIZE)
+    {
+        return refuse("Invalid CDB length specified!");
+    }
+    if (pdata == nullptr && dataLength != 0)
+    {
+        return refuse("Datalen must be set to 0 when pdata is M_NULLPTR");
+    }
+    context.device = device;
+    if (callerSense)
+    {
+        context.senseBuffer = senseData;
+        context.senseSize = senseDataLength;
+    }
+    else
+    {
+        context.senseBuffer = device->driveInfo.lastSenseData;
+        context.senseSize = static_cast<uint32_t>(SENSE_DATA_SIZE);
+    }
+    std::memcpy(context.cdb, cdb, cdbLength);
+    context.cdbLength = static_cast<uint8_t>(cdbLength);
+    context.direction = direction;
+    context.dataBuffer = pdata;
+    context.dataSize = dataLength;
+    context.firstSegment = firstSegment;
+    context.lastSegment = lastSegment;
+    context.timeoutSeconds = choose_Timeout(device, timeoutSeconds);
+
+    const eReturnValues ret = private_SCSI_Send_CDB(&context, nullptr);
+
+    if (callerSense && senseData != device->driveInfo.lastSenseData)
+    {
+        const uint32_t copyLength =
+            senseDataLength < SENSE_DATA_SIZE ? senseDataLength : static_cast<uint32_t>(SENSE_DATA_SIZE);
+        std::memcpy(device->driveInfo.lastSenseData, senseData, copyLength);
+    }
+    return ret;
+}
+
+eReturnValues scsi_Send_Cdb(tDevice* device,
+                            const uint8_t* cdb,
+                            uint32_t cdbLength,
+                            uint8_t* pdata,
+                            uint32_t dataLength,
+                            eDataDirection direction,
+                            uint8_t* senseData,
+                            uint32_t senseDataLength,
+                            uint32_t timeoutSeconds)
+{
+    return scsi_Send_Cdb_Int(device, cdb, cdbLength, pdata, dataLength, direction, senseData, senseDataLength,
+                             timeoutSeconds, false, false);
+}
