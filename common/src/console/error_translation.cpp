@@ -1,7 +1,8 @@
 #include "error_translation.h"
 
-#include <cstdio>
 #include <cstring>
+
+#include "output_sink.h"
 
 #if defined(__GLIBC__)
 // With _GNU_SOURCE glibc's strerror_r is the GNU form, which never fails and invents a text for
@@ -61,18 +62,18 @@ void print_Return_Enum(const char* funcName, eReturnValues ret)
 {
     if (funcName != nullptr)
     {
-        printf("%s returning: ", funcName);
+        drev_printf("%s returning: ", funcName);
     }
     else
     {
-        printf("Unknown funtion returning: ");
+        drev_printf("Unknown funtion returning: ");
     }
     const char* text = return_Enum_Text(ret);
     if (text != nullptr)
     {
-        printf("%s\n", text);
+        drev_printf("%s\n", text);
     }
-    printf("\n");
+    drev_printf("\n");
 }
 
 void print_Errno_To_Screen(int error)
@@ -82,10 +83,10 @@ void print_Errno_To_Screen(int error)
     if (XSI_STRERROR_R(error, errorString, sizeof(errorString)) == 0)
     {
         errorString[sizeof(errorString) - 1] = '\0';
-        printf("%d - %s\n", error, errorString);
+        drev_printf("%d - %s\n", error, errorString);
     }
     else
     {
-        printf("%d - <Unable to convert error to string>\n", error);
+        drev_printf("%d - <Unable to convert error to string>\n", error);
     }
 }

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -6,6 +5,7 @@
 #include "env_detect.h"
 #include "io_utils.h"
 #include "memory_safety.h"
+#include "output_sink.h"
 #include "secured_env_vars.h"
 
 static bool running_Kernel_Version(uint16_t version[3])
@@ -238,7 +238,7 @@ void set_Console_Foreground_Background_Colors(eConsoleColourCode foreground, eCo
     }
     if (foreground == CONSOLE_COLOUR_DEFAULT && background == CONSOLE_COLOUR_DEFAULT)
     {
-        printf("\033[0m");
+        drev_printf("\033[0m");
         return;
     }
     if (background != CONSOLE_COLOUR_CURRENT)
@@ -246,19 +246,19 @@ void set_Console_Foreground_Background_Colors(eConsoleColourCode foreground, eCo
         unsigned code = background_Code(background);
         if (code != 49U && caps.palette256Support && !caps.noPalette256Background)
         {
-            printf("\033[48;5;%um", code >= 100U ? code - 92U : code - 40U);
+            drev_printf("\033[48;5;%um", code >= 100U ? code - 92U : code - 40U);
         }
         else if (caps.brightAsBold && code > 99U)
         {
-            printf("\033[1;%um", code - 60U);
+            drev_printf("\033[1;%um", code - 60U);
         }
         else if (caps.brightAsBold)
         {
-            printf("\033[22;%um", code);
+            drev_printf("\033[22;%um", code);
         }
         else
         {
-            printf("\033[%um", code);
+            drev_printf("\033[%um", code);
         }
     }
     if (foreground != CONSOLE_COLOUR_CURRENT)
@@ -266,19 +266,19 @@ void set_Console_Foreground_Background_Colors(eConsoleColourCode foreground, eCo
         unsigned code = foreground_Code(foreground);
         if (code != 39U && caps.palette256Support)
         {
-            printf("\033[38;5;%um", code >= 90U ? code - 82U : code - 30U);
+            drev_printf("\033[38;5;%um", code >= 90U ? code - 82U : code - 30U);
         }
         else if (caps.brightAsBold && code > 89U)
         {
-            printf("\033[1;%um", code - 60U);
+            drev_printf("\033[1;%um", code - 60U);
         }
         else if (caps.brightAsBold)
         {
-            printf("\033[22;%um", code);
+            drev_printf("\033[22;%um", code);
         }
         else
         {
-            printf("\033[%um", code);
+            drev_printf("\033[%um", code);
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "io_utils.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "output_sink.h"
 #include "string_utils.h"
 
 // Worker of both dumps. Offsets are as wide as the largest offset of the buffer needs.
@@ -26,10 +26,10 @@ static void internal_Print_Data_Buffer(const uint8_t* dataBuffer, uint32_t buffe
     if (showHeaderAndOffsets)
     {
         // The header is indented past the offset column.
-        printf("\n%*s", offsetDigits + 6, "");
+        drev_printf("\n%*s", offsetDigits + 6, "");
         for (uint32_t column = 0; column < 16 && column < bufferLen; ++column)
         {
-            printf("%X  ", column);
+            drev_printf("%X  ", column);
         }
     }
 
@@ -42,15 +42,15 @@ static void internal_Print_Data_Buffer(const uint8_t* dataBuffer, uint32_t buffe
         {
             if (showHeaderAndOffsets)
             {
-                printf("\n  0x%0*X ", offsetDigits, position);
+                drev_printf("\n  0x%0*X ", offsetDigits, position);
             }
             else
             {
-                printf("\n  ");
+                drev_printf("\n  ");
             }
         }
         uint8_t byte = dataBuffer[position];
-        printf("%02X ", byte);
+        drev_printf("%02X ", byte);
         if (showPrint)
         {
             printable[column] = (safe_isascii(byte) && safe_isprint(byte)) ? static_cast<char>(byte) : '.';
@@ -58,15 +58,15 @@ static void internal_Print_Data_Buffer(const uint8_t* dataBuffer, uint32_t buffe
             {
                 for (uint32_t missing = column + 1; missing < 16; ++missing)
                 {
-                    printf("   ");
+                    drev_printf("   ");
                 }
-                printf("  %s", printable);
+                drev_printf("  %s", printable);
                 memset(printable, 0, sizeof(printable));
             }
         }
     }
-    printf("\n");
-    puts("");
+    drev_printf("\n");
+    drev_puts("\n");
 }
 
 void print_Data_Buffer(const uint8_t* dataBuffer, uint32_t bufferLen, bool showPrint)

@@ -7,6 +7,7 @@
 #include <termios.h>
 
 #include "io_utils.h"
+#include "output_sink.h"
 #include "string_utils.h"
 
 bool is_Allowed_Unit_For_Get_And_Validate_Input(const char* unit, eInputUnitKind unitType)
@@ -437,13 +438,13 @@ eReturnValues get_Secure_User_Input(const char* prompt, char** userInput, size_t
     }
     else
     {
-        printf("%s", prompt != nullptr ? prompt : "");
-        fflush(stdout);
+        drev_printf("%s", prompt != nullptr ? prompt : "");
+        drev_flush();
         struct termios noEcho = saved;
         noEcho.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         if (tcsetattr(fd, TCSAFLUSH, &noEcho) != 0)
         {
-            printf("\n");
+            drev_printf("\n");
             ret = FAILURE;
         }
         else
@@ -461,7 +462,7 @@ eReturnValues get_Secure_User_Input(const char* prompt, char** userInput, size_t
             {
                 ret = FAILURE;
             }
-            printf("\n");
+            drev_printf("\n");
         }
     }
     if (terminal != nullptr)

@@ -2,8 +2,9 @@
 #include "env_detect.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstring>
+
+#include "output_sink.h"
 
 eBuildArchitecture get_Compiled_Architecture(void)
 {
@@ -154,7 +155,7 @@ void print_Architecture(eBuildArchitecture arch)
                                         "IA64", "SPARC", "Alpha", "SystemZ", "MIPS", "Unknown Architecture"};
     if (arch < sizeof(names) / sizeof(names[0]))
     {
-        printf("%s", names[arch]);
+        drev_printf("%s", names[arch]);
     }
 }
 
@@ -165,7 +166,7 @@ void print_Endianness(eByteOrder endianness, bool shortPrint)
     static const char* const shortNames[] = {"LSB", "MSB", "LSW", "MSW", "???"};
     if (endianness < sizeof(longNames) / sizeof(longNames[0]))
     {
-        printf("%s", shortPrint ? shortNames[endianness] : longNames[endianness]);
+        drev_printf("%s", shortPrint ? shortNames[endianness] : longNames[endianness]);
     }
 }
 
@@ -176,11 +177,11 @@ void print_OS_Type(eOSType osType)
                                         "Dragonfly BSD",      "HP UX",   "VMWare ESXi"};
     if (osType >= OS_WINDOWS && osType <= OS_ESXI)
     {
-        printf("%s", names[osType - OS_WINDOWS]);
+        drev_printf("%s", names[osType - OS_WINDOWS]);
     }
     else
     {
-        printf("Unknown OS");
+        drev_printf("Unknown OS");
     }
 }
 
@@ -194,14 +195,14 @@ void print_OS_Version(const osVersionNumber* versionNumber)
     switch (versionNumber->osVersioningIdentifier)
     {
     case OS_WINDOWS:
-        printf("%u.%u.%u", versionNumber->versionType.windowsVersion.major,
-               versionNumber->versionType.windowsVersion.minor, versionNumber->versionType.windowsVersion.build);
+        drev_printf("%u.%u.%u", versionNumber->versionType.windowsVersion.major,
+                    versionNumber->versionType.windowsVersion.minor, versionNumber->versionType.windowsVersion.build);
         break;
     case OS_LINUX:
-        printf("%u.%u.%u-%u", versionNumber->versionType.linuxVersion.kernelMajor,
-               versionNumber->versionType.linuxVersion.kernelMinor,
-               versionNumber->versionType.linuxVersion.kernelRevision,
-               versionNumber->versionType.linuxVersion.kernelBuild);
+        drev_printf("%u.%u.%u-%u", versionNumber->versionType.linuxVersion.kernelMajor,
+                    versionNumber->versionType.linuxVersion.kernelMinor,
+                    versionNumber->versionType.linuxVersion.kernelRevision,
+                    versionNumber->versionType.linuxVersion.kernelBuild);
         break;
     case OS_FREEBSD:
     case OS_UEFI:
@@ -210,25 +211,25 @@ void print_OS_Version(const osVersionNumber* versionNumber)
     case OS_OPENBSD:
     case OS_DRAGONFLYBSD:
     case OS_HPUX:
-        printf("%u.%u", generic.major, generic.minor);
+        drev_printf("%u.%u", generic.major, generic.minor);
         break;
     case OS_SOLARIS:
     {
         const solarisVersionNumber& solaris = versionNumber->versionType.solarisVersion;
-        printf("%u.%u.%u", solaris.sunOSMajor, solaris.sunOSMinor, solaris.sunOSRevision);
+        drev_printf("%u.%u.%u", solaris.sunOSMajor, solaris.sunOSMinor, solaris.sunOSRevision);
         if (solaris.solarisMajor != 0)
         {
-            printf("-%u.%u.%u", solaris.solarisMajor, solaris.solarisMinor, solaris.solarisRevision);
+            drev_printf("-%u.%u.%u", solaris.solarisMajor, solaris.solarisMinor, solaris.solarisRevision);
         }
         break;
     }
     case OS_MACOSX:
     case OS_NETBSD:
     case OS_ESXI:
-        printf("%u.%u.%u", generic.major, generic.minor, generic.revision);
+        drev_printf("%u.%u.%u", generic.major, generic.minor, generic.revision);
         break;
     default:
-        printf("Unknown OS Version");
+        drev_printf("Unknown OS Version");
         break;
     }
 }
@@ -242,7 +243,7 @@ void print_Compiler(eCompilerKind compilerUsed)
                                         "IBM XL C/C++ for SystemZ", "HP aCC"};
     if (compilerUsed < sizeof(names) / sizeof(names[0]))
     {
-        printf("%s", names[compilerUsed]);
+        drev_printf("%s", names[compilerUsed]);
     }
 }
 
@@ -250,6 +251,6 @@ void print_Compiler_Version_Info(const compilerVersionNumber* compilerVersionInf
 {
     if (compilerVersionInfo != nullptr)
     {
-        printf("%u.%u.%u", compilerVersionInfo->major, compilerVersionInfo->minor, compilerVersionInfo->patch);
+        drev_printf("%u.%u.%u", compilerVersionInfo->major, compilerVersionInfo->minor, compilerVersionInfo->patch);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "io_utils.h"
 #include "memory_safety.h"
+#include "output_sink.h"
 #include "string_utils.h"
 #include "time_utils.h"
 #include "validate_format.h"
@@ -287,7 +288,7 @@ secureFileInfo* secure_Open_File(const char* path, const char* mode, const fileE
     safe_Free(&directory);
     if (!secure)
     {
-        printf("Insecure path detected: %s\n", reason != nullptr ? reason : "");
+        drev_printf("Insecure path detected: %s\n", reason != nullptr ? reason : "");
         safe_Free(&reason);
         info->error = SFE_INSECURE_PATH;
         return info;

@@ -2,7 +2,8 @@
 #include "time_utils.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "output_sink.h"
 
 namespace
 {
@@ -22,7 +23,7 @@ uint64_t truncate_Part(double value)
 
 void print_Part(unsigned value, const char* unit)
 {
-    printf(" %u %s%s", value, unit, value > 1 ? "s" : "");
+    drev_printf(" %u %s%s", value, unit, value > 1 ? "s" : "");
 }
 } // namespace
 
@@ -106,6 +107,6 @@ void print_Time_To_Screen(const uint8_t* years, const uint16_t* days, const uint
     }
     if (years != nullptr || days != nullptr || hours != nullptr || minutes != nullptr || seconds != nullptr)
     {
-        printf(" ");
+        drev_printf(" ");
     }
 }

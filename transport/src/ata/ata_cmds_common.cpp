@@ -1,10 +1,9 @@
 // The helpers shared by the ATA command builders.
 #include "ata/ata_cmds_common.h"
 
-#include <cstdio>
-
 #include "ata_helper.h"
 #include "error_translation.h"
+#include "output_sink.h"
 
 namespace ata_cmds_detail
 {
@@ -81,7 +80,7 @@ void announce(const tDevice* device, const char* text)
 {
     if (names_Command(device))
     {
-        printf("%s\n", text);
+        drev_printf("%s\n", text);
     }
 }
 

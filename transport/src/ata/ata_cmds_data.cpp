@@ -3,9 +3,9 @@
 #include "ata_cmds_data.h"
 
 #include <cinttypes>
-#include <cstdio>
 
 #include "ata/ata_cmds_common.h"
+#include "output_sink.h"
 
 using namespace ata_cmds_detail;
 
@@ -232,7 +232,7 @@ eReturnValues stream_Transfer(tDevice* device, bool write, bool useDma, uint8_t 
     }
     if (names_Command(device))
     {
-        printf("Sending ATA %s\n", name);
+        drev_printf("Sending ATA %s\n", name);
     }
     return send_And_Report(device, cmd, name);
 }
@@ -275,7 +275,7 @@ eReturnValues buffer_Transfer(tDevice* device, bool write, uint8_t* ptrData, boo
     }
     if (names_Command(device))
     {
-        printf("Sending ATA %s\n", name);
+        drev_printf("Sending ATA %s\n", name);
     }
     return send_And_Report(device, cmd, name);
 }
@@ -328,8 +328,8 @@ eReturnValues trusted_Transfer(tDevice* device, bool send, bool useDma, uint8_t 
     }
     if (names_Command(device))
     {
-        printf("Sending ATA %s - Security Protocol %02X, Specific: %04X\n", name, securityProtocol,
-               securityProtocolSpecific);
+        drev_printf("Sending ATA %s - Security Protocol %02X, Specific: %04X\n", name, securityProtocol,
+                    securityProtocolSpecific);
     }
     return send_And_Report(device, cmd, name);
 }
@@ -452,8 +452,8 @@ eReturnValues ata_Write_Uncorrectable(tDevice* device, uint8_t unrecoverableOpti
     cmd.taskFile.feature = unrecoverableOptions;
     if (names_Command(device))
     {
-        printf("Sending ATA Write Uncorrectable Ext - %02Xh, LBA = %" PRIu64 ", Count: %u\n", unrecoverableOptions,
-               lba, static_cast<unsigned>(numberOfSectors));
+        drev_printf("Sending ATA Write Uncorrectable Ext - %02Xh, LBA = %" PRIu64 ", Count: %u\n", unrecoverableOptions,
+                    lba, static_cast<unsigned>(numberOfSectors));
     }
     return send_And_Report(device, cmd, "Write Uncorrectable Ext");
 }
@@ -469,8 +469,8 @@ eReturnValues ata_Zeros_Ext(tDevice* device, uint16_t numberOfLogicalSectors, ui
     cmd.taskFile.feature = trim ? 0x01 : 0x00;
     if (names_Command(device))
     {
-        printf("Sending ATA Zeros Ext - LBA %" PRIu64 ", count %u %s\n", lba,
-               static_cast<unsigned>(numberOfLogicalSectors), trim ? "(TRIM)" : "");
+        drev_printf("Sending ATA Zeros Ext - LBA %" PRIu64 ", count %u %s\n", lba,
+                    static_cast<unsigned>(numberOfLogicalSectors), trim ? "(TRIM)" : "");
     }
     return send_And_Report(device, cmd, "Zeros Ext");
 }
@@ -528,8 +528,8 @@ eReturnValues ata_Trusted_Non_Data(tDevice* device, uint8_t securityProtocol, bo
     cmd.taskFile.deviceHead = static_cast<uint8_t>(std_Device_Register(device) | (trustedSendReceiveBit ? 0x01 : 0));
     if (names_Command(device))
     {
-        printf("Sending ATA Trusted Non-Data - Security Protocol %02X, Specific: %04X\n", securityProtocol,
-               securityProtocolSpecific);
+        drev_printf("Sending ATA Trusted Non-Data - Security Protocol %02X, Specific: %04X\n", securityProtocol,
+                    securityProtocolSpecific);
     }
     return send_And_Report(device, cmd, "Trusted Non-Data");
 }
@@ -603,8 +603,8 @@ eReturnValues ata_Download_Microcode(tDevice* device, uint8_t subCommand, uint16
     }
     if (names_Command(device))
     {
-        printf("Sending ATA Download Microcode%s, subcommand 0x%X\n", useDma ? " DMA" : "",
-               static_cast<unsigned>(subCommand));
+        drev_printf("Sending ATA Download Microcode%s, subcommand 0x%X\n", useDma ? " DMA" : "",
+                    static_cast<unsigned>(subCommand));
     }
     return send_And_Report(device, cmd, useDma ? "Download Microcode DMA" : "Download Microcode");
 }

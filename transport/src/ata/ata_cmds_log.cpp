@@ -1,12 +1,12 @@
 // ATA READ/WRITE LOG (DMA) EXT and SMART command builders.
 #include "ata_cmds_log.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ata_checksum.h"
 #include "ata/ata_cmds_common.h"
 #include "ata_helper.h"
+#include "output_sink.h"
 
 using namespace ata_cmds_detail;
 
@@ -69,9 +69,9 @@ eReturnValues log_Ext_Command(tDevice* device,
     }
     if (names_Command(device))
     {
-        printf("Sending ATA %s Log Ext%s command - Log %02Xh, Page %u, Count %u\n", write ? "Write" : "Read",
-               useDma ? " DMA" : "", logAddress, static_cast<unsigned>(pageNumber),
-               static_cast<unsigned>(dataSize / ATA_BLOCK));
+        drev_printf("Sending ATA %s Log Ext%s command - Log %02Xh, Page %u, Count %u\n", write ? "Write" : "Read",
+                    useDma ? " DMA" : "", logAddress, static_cast<unsigned>(pageNumber),
+                    static_cast<unsigned>(dataSize / ATA_BLOCK));
     }
     if (ptrData == nullptr || dataSize < ATA_BLOCK || dataSize % ATA_BLOCK != 0 ||
         dataSize / ATA_BLOCK > LOG_EXT_MAX_BLOCKS)
@@ -125,38 +125,38 @@ eReturnValues log_Ext_Command(tDevice* device,
 // Prints the subcommand part of the SMART "Sending" line.
 void announce_Smart(uint8_t subcommand, uint8_t lbaLow, uint32_t dataSize)
 {
-    printf("Sending ATA SMART command - ");
+    drev_printf("Sending ATA SMART command - ");
     switch (subcommand)
     {
     case ATA_SMART_READ_DATA:
-        printf("Read Data\n");
+        drev_printf("Read Data\n");
         break;
     case ATA_SMART_READ_THRESHOLDS:
-        printf("Read Thresholds\n");
+        drev_printf("Read Thresholds\n");
         break;
     case ATA_SMART_ATTRIBUTE_AUTOSAVE:
-        printf("Attribute Autosave\n");
+        drev_printf("Attribute Autosave\n");
         break;
     case ATA_SMART_SAVE_ATTRIBUTES:
-        printf("Save Attributes\n");
+        drev_printf("Save Attributes\n");
         break;
     case ATA_SMART_OFFLINE_IMMEDIATE:
-        printf("Offline Immediate - test %02Xh\n", lbaLow);
+        drev_printf("Offline Immediate - test %02Xh\n", lbaLow);
         break;
     case ATA_SMART_READ_LOG:
-        printf("Read Log - Log %02Xh, Count %u\n", lbaLow, static_cast<unsigned>(dataSize / ATA_BLOCK));
+        drev_printf("Read Log - Log %02Xh, Count %u\n", lbaLow, static_cast<unsigned>(dataSize / ATA_BLOCK));
         break;
     case ATA_SMART_WRITE_LOG:
-        printf("Write Log - Log %02Xh, Count %u\n", lbaLow, static_cast<unsigned>(dataSize / ATA_BLOCK));
+        drev_printf("Write Log - Log %02Xh, Count %u\n", lbaLow, static_cast<unsigned>(dataSize / ATA_BLOCK));
         break;
     case ATA_SMART_ENABLE_OPERATIONS:
-        printf("Enable Operations\n");
+        drev_printf("Enable Operations\n");
         break;
     case ATA_SMART_DISABLE_OPERATIONS:
-        printf("Disable Operations\n");
+        drev_printf("Disable Operations\n");
         break;
     case ATA_SMART_RETURN_STATUS:
-        printf("Return Status\n");
+        drev_printf("Return Status\n");
         break;
     default:
         break;
@@ -202,7 +202,7 @@ eReturnValues smart_Read_Checked(tDevice* device, uint8_t subcommand, uint8_t* p
         ret = WARN_INVALID_CHECKSUM;
         if (names_Command(device))
         {
-            printf("Warning: Checksum is invalid\n");
+            drev_printf("Warning: Checksum is invalid\n");
         }
     }
     return ret;
@@ -338,7 +338,7 @@ eReturnValues ata_SMART_Read_Log(tDevice* device, uint8_t logAddress, uint8_t* p
         ret = WARN_INVALID_CHECKSUM;
         if (names_Command(device))
         {
-            printf("Warning: Log Checksum is invalid\n");
+            drev_printf("Warning: Log Checksum is invalid\n");
         }
     }
     return ret;

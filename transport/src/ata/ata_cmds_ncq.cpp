@@ -3,9 +3,8 @@
 // holds only the LBA-mode bit (and FUA for the queued reads and writes).
 #include "ata_cmds_ncq.h"
 
-#include <cstdio>
-
 #include "ata/ata_cmds_common.h"
+#include "output_sink.h"
 
 using namespace ata_cmds_detail;
 
@@ -69,8 +68,8 @@ eReturnValues fpdma_Queued_Subcommand(tDevice* device,
     cmd.taskFile.deviceHead = ATA_DEVICE_LBA_MODE;
     if (names_Command(device))
     {
-        printf("Sending ATA %s FPDMA Queued, Subcommand %u\n", send ? "Send" : "Receive",
-               static_cast<unsigned>(subcommand));
+        drev_printf("Sending ATA %s FPDMA Queued, Subcommand %u\n", send ? "Send" : "Receive",
+                    static_cast<unsigned>(subcommand));
     }
     return send_And_Report(device, cmd, send ? "Send FPDMA Queued" : "Receive FPDMA Queued");
 }
@@ -118,7 +117,7 @@ eReturnValues fpdma_Queued_Rw(tDevice* device,
     cmd.taskFile.deviceHead = static_cast<uint8_t>(ATA_DEVICE_LBA_MODE | (fua ? NCQ_DEVICE_FUA : 0));
     if (names_Command(device))
     {
-        printf("Sending ATA %s FPDMA Queued\n", write ? "Write" : "Read");
+        drev_printf("Sending ATA %s FPDMA Queued\n", write ? "Write" : "Read");
     }
     return send_And_Report(device, cmd, write ? "Write FPDMA Queued" : "Read FPDMA Queued");
 }
@@ -149,7 +148,7 @@ eReturnValues ata_NCQ_Non_Data(tDevice* device,
     cmd.taskFile.deviceHead = ATA_DEVICE_LBA_MODE;
     if (names_Command(device))
     {
-        printf("Sending ATA NCQ Non Data, Subcommand %u\n", static_cast<unsigned>(subcommand));
+        drev_printf("Sending ATA NCQ Non Data, Subcommand %u\n", static_cast<unsigned>(subcommand));
     }
     return send_And_Report(device, cmd, "NCQ Non Data");
 }

@@ -3,10 +3,10 @@
 #include "ata_cmds_power.h"
 
 #include <cinttypes>
-#include <cstdio>
 #include <string>
 
 #include "ata/ata_cmds_common.h"
+#include "output_sink.h"
 
 using namespace ata_cmds_detail;
 
@@ -81,7 +81,7 @@ eReturnValues ata_Idle(tDevice* device, uint8_t standbyTimerPeriod)
     cmd.taskFile.count = standbyTimerPeriod;
     if (names_Command(device))
     {
-        printf("Sending ATA Idle, standby timer = %Xh\n", static_cast<unsigned>(standbyTimerPeriod));
+        drev_printf("Sending ATA Idle, standby timer = %Xh\n", static_cast<unsigned>(standbyTimerPeriod));
     }
     return send_And_Report(device, cmd, "Idle");
 }
@@ -103,7 +103,7 @@ eReturnValues ata_Idle_Immediate(tDevice* device, bool unload)
     }
     if (names_Command(device))
     {
-        printf("Sending ATA Idle Immediate %s\n", unload ? " - Unload" : "");
+        drev_printf("Sending ATA Idle Immediate %s\n", unload ? " - Unload" : "");
     }
     return send_And_Report(device, cmd, "Idle Immediate");
 }
@@ -118,7 +118,7 @@ eReturnValues ata_Standby(tDevice* device, uint8_t standbyTimerPeriod)
     cmd.taskFile.count = standbyTimerPeriod;
     if (names_Command(device))
     {
-        printf("Sending ATA Standby, standby timer - %Xh\n", static_cast<unsigned>(standbyTimerPeriod));
+        drev_printf("Sending ATA Standby, standby timer - %Xh\n", static_cast<unsigned>(standbyTimerPeriod));
     }
     return send_And_Report(device, cmd, "Standby");
 }
@@ -143,7 +143,7 @@ eReturnValues ata_Set_Multiple_Mode(tDevice* device, uint8_t drqDataBlockCount)
     cmd.taskFile.count = drqDataBlockCount;
     if (names_Command(device))
     {
-        printf("Sending ATA Set Multiple Mode - DRQ block count: %u\n", static_cast<unsigned>(drqDataBlockCount));
+        drev_printf("Sending ATA Set Multiple Mode - DRQ block count: %u\n", static_cast<unsigned>(drqDataBlockCount));
     }
     return send_And_Report(device, cmd, "Set Multiple Mode");
 }
@@ -226,7 +226,7 @@ eReturnValues ata_Set_Date_And_Time(tDevice* device, uint64_t timeStamp)
     set_Lba_48(cmd.taskFile, timeStamp);
     if (names_Command(device))
     {
-        printf("Sending ATA Set Data & Time Ext - time stamp: %016" PRIX64 "h\n", timeStamp);
+        drev_printf("Sending ATA Set Data & Time Ext - time stamp: %016" PRIX64 "h\n", timeStamp);
     }
     return send_And_Report(device, cmd, "Set Data & Time Ext");
 }
@@ -263,7 +263,7 @@ eReturnValues ata_Set_Features(tDevice* device, uint8_t subcommand, uint8_t subc
     cmd.taskFile.deviceHead |= static_cast<uint8_t>((subcommandLBAHi >> 8) & 0x0F);
     if (names_Command(device))
     {
-        printf("Sending ATA Set Features - subcommand %02Xh\n", static_cast<unsigned>(subcommand));
+        drev_printf("Sending ATA Set Features - subcommand %02Xh\n", static_cast<unsigned>(subcommand));
     }
     return send_And_Report(device, cmd, "Set Features");
 }
@@ -368,7 +368,7 @@ eReturnValues ata_NV_Cache_Feature(tDevice* device, uint16_t subcommand, uint16_
     const char* name = nv_Cache_Name(subcommand);
     if (names_Command(device))
     {
-        printf("Sending ATA Non-Volatile Cache - %s\n", name);
+        drev_printf("Sending ATA Non-Volatile Cache - %s\n", name);
     }
     const std::string returnName = std::string("Non-Volatile Cache - ") + name;
     return send_And_Report(device, cmd, returnName.c_str());

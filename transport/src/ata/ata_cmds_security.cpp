@@ -10,6 +10,7 @@
 #include "ata/ata_cmds_common.h"
 #include "ata_helper.h"
 #include "error_translation.h"
+#include "output_sink.h"
 
 using namespace ata_cmds_detail;
 
@@ -40,7 +41,7 @@ eReturnValues send_Secret_And_Report(tDevice* device, ataCommandRecord& cmd, con
     const eVerbosity saved = device->verbosity;
     if (saved >= VERBOSITY_BUFFERS)
     {
-        printf("\t  Data Buffer being sent: %" PRIu32 " bytes holding a password, not shown\n", cmd.dataSize);
+        drev_printf("\t  Data Buffer being sent: %" PRIu32 " bytes holding a password, not shown\n", cmd.dataSize);
         device->verbosity = VERBOSITY_COMMAND_VERBOSE;
     }
     eReturnValues ret = ata_Passthrough_Command(device, &cmd);
@@ -191,7 +192,7 @@ eReturnValues ata_Sanitize_Command(tDevice* device, uint16_t subcommand, uint64_
     const SanitizeName& names = sanitize_Name(subcommand);
     if (names_Command(device))
     {
-        printf("Sending ATA Sanitize command - %s\n", names.announce);
+        drev_printf("Sending ATA Sanitize command - %s\n", names.announce);
     }
     return send_And_Report(device, cmd, names.result);
 }
@@ -300,8 +301,8 @@ eReturnValues ata_Accessible_Max_Address_Feature(tDevice* device,
     cmd.taskFile.deviceHead = std_Device_Register(device);
     if (names_Command(device))
     {
-        printf("Sending ATA Accessible Max Address Command - Feature = 0x%04X, LBA = %" PRIu64 ", Count = %u\n",
-               static_cast<unsigned>(subcommand), lba, static_cast<unsigned>(count));
+        drev_printf("Sending ATA Accessible Max Address Command - Feature = 0x%04X, LBA = %" PRIu64 ", Count = %u\n",
+                    static_cast<unsigned>(subcommand), lba, static_cast<unsigned>(count));
     }
     eReturnValues ret = send_And_Report(device, cmd, "Accessible Max Address Command");
     if (rtfrs != nullptr)
@@ -347,7 +348,7 @@ eReturnValues ata_Read_Native_Max_Address(tDevice* device, uint64_t* nativeMaxLb
     cmd.taskFile.deviceHead = std_Device_Register(device, true);
     if (names_Command(device))
     {
-        printf("Sending ATA Read Native Max Address%s\n", ext ? " Ext" : "");
+        drev_printf("Sending ATA Read Native Max Address%s\n", ext ? " Ext" : "");
     }
     eReturnValues ret = send_And_Report(device, cmd, ext ? "Read Native Max Address Ext" : "Read Native Max Address");
     if (ret == SUCCESS && nativeMaxLba != nullptr)
@@ -409,7 +410,7 @@ eReturnValues ata_Set_Max(tDevice* device,
     }
     if (names_Command(device))
     {
-        printf("Sending ATA Set Max, LBA = %" PRIu32 ", %s\n", lba, volatileValue ? "Volatile" : "Non-Volatile");
+        drev_printf("Sending ATA Set Max, LBA = %" PRIu32 ", %s\n", lba, volatileValue ? "Volatile" : "Non-Volatile");
     }
     return password ? send_Secret_And_Report(device, cmd, "Set Max") : send_And_Report(device, cmd, "Set Max");
 }
@@ -454,8 +455,8 @@ eReturnValues ata_Set_Max_Address_Ext(tDevice* device, uint64_t newMaxLba, bool 
     cmd.taskFile.count = volatileValue ? 0x01 : 0x00;
     if (names_Command(device))
     {
-        printf("Sending ATA Set Native Max Address Ext, LBA = %" PRIu64 ", %s\n", newMaxLba,
-               volatileValue ? "Volatile" : "Non-Volatile");
+        drev_printf("Sending ATA Set Native Max Address Ext, LBA = %" PRIu64 ", %s\n", newMaxLba,
+                    volatileValue ? "Volatile" : "Non-Volatile");
     }
     return send_And_Report(device, cmd, "Set Native Max Address Ext");
 }
@@ -500,7 +501,7 @@ eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device,
     const char* name = known != nullptr ? known->name : "Unknown DCO feature";
     if (names_Command(device))
     {
-        printf("Sending ATA Device Configuration Overlay - %s\n", name);
+        drev_printf("Sending ATA Device Configuration Overlay - %s\n", name);
     }
     eReturnValues ret = ata_Passthrough_Command(device, &cmd);
     if (names_Command(device))

@@ -1,10 +1,10 @@
 // IDENTIFY DEVICE, IDENTIFY PACKET DEVICE and the two reset requests.
-#include <cstdio>
 #include <cstring>
 
 #include "ata_checksum.h"
 #include "ata_helper.h"
 #include "error_translation.h"
+#include "output_sink.h"
 
 namespace
 {
@@ -76,7 +76,7 @@ eReturnValues send_Identify(tDevice* device, uint8_t* ptrData, uint32_t dataSize
     const bool verbose = device->verbosity > VERBOSITY_DEFAULT;
     if (verbose)
     {
-        printf("%s\n", form.sendingText);
+        drev_printf("%s\n", form.sendingText);
     }
     eReturnValues ret = ata_Passthrough_Command(device, &rec);
     if (ret == SUCCESS)
@@ -93,7 +93,7 @@ eReturnValues send_Identify(tDevice* device, uint8_t* ptrData, uint32_t dataSize
             ret = WARN_INVALID_CHECKSUM;
             if (verbose && form.warnOnChecksum)
             {
-                printf("Warning: Identify Checksum is invalid\n");
+                drev_printf("Warning: Identify Checksum is invalid\n");
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "ata_helper.h"
 #include "ata_identify.h"
 #include "identify/drive_identity_fields.h"
+#include "output_sink.h"
 #include "scsi_cmds_identify.h"
 
 namespace
@@ -278,8 +279,8 @@ void warn_Possible_Usb_Nvme_Bridge(const tDevice* device)
 {
     if (device->verbosity >= VERBOSITY_DEFAULT)
     {
-        printf("WARNING: possible RTL 9210 detected and missed with all other checks.\n");
-        printf("         this may cause adverse behavior and require --forceSCSI\n");
+        drev_printf("WARNING: possible RTL 9210 detected and missed with all other checks.\n");
+        drev_printf("         this may cause adverse behavior and require --forceSCSI\n");
     }
 }
 

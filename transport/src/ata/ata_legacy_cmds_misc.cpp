@@ -8,6 +8,7 @@
 #include "ata_legacy_cmds.h"
 #include "ata/ata_legacy_record.h"
 #include "error_translation.h"
+#include "output_sink.h"
 
 namespace
 {
@@ -270,7 +271,7 @@ eReturnValues ata_Legacy_Identify_Device_DMA(tDevice* device, uint8_t* ptrData, 
     record.taskFile.command = 0xEE;
     if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
     {
-        printf("Sending ATA Identify DMA command\n");
+        drev_printf("Sending ATA Identify DMA command\n");
     }
     eReturnValues result = ata_Passthrough_Command(device, &record);
     if (result == SUCCESS)

@@ -1,10 +1,9 @@
 // Register conventions shared by the legacy ATA builders.
 #include "ata/ata_legacy_record.h"
 
-#include <cstdio>
-
 #include "ata_helper.h"
 #include "error_translation.h"
+#include "output_sink.h"
 
 ataCommandRecord legacy_Record(bool extendedCmd)
 {
@@ -100,7 +99,7 @@ eReturnValues legacy_Send(tDevice* device, ataCommandRecord& record, const char*
 {
     if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
     {
-        printf("%s\n", announce);
+        drev_printf("%s\n", announce);
     }
     const eReturnValues result = ata_Passthrough_Command(device, &record);
     if (device->verbosity >= VERBOSITY_COMMAND_NAMES)

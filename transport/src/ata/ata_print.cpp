@@ -2,9 +2,8 @@
 // the result dump needs to name error and status bits.
 #include "ata/ata_print.h"
 
-#include <cstdio>
-
 #include "device_utils.h"
+#include "output_sink.h"
 
 namespace
 {
@@ -93,45 +92,45 @@ void print_Error_Bits(const ataCommandRecord* record, const tDevice* device)
         const bool udmaDevice = device != nullptr && device->driveInfo.ataCapabilityFlags.dmaMode == ATA_DMA_MODE_UDMA;
         const bool dmaCommand = record->protocol == ATA_PROTOCOL_UDMA || record->protocol == ATA_PROTOCOL_DMA;
         if (is_SATA(device) || (udmaDevice && dmaCommand))
-            printf("\t\tInterface CRC error\n");
+            drev_printf("\t\tInterface CRC error\n");
         else if (userData)
-            printf("\t\tBad Block (?)\n");
+            drev_printf("\t\tBad Block (?)\n");
         else
-            printf("\t\tUnknown Error bit 7\n");
+            drev_printf("\t\tUnknown Error bit 7\n");
     }
     if (error & 0x40)
-        printf(removable ? "\t\tWrite Protected\n" : "\t\tUncorrectable Data\n");
+        drev_printf(removable ? "\t\tWrite Protected\n" : "\t\tUncorrectable Data\n");
     if (error & 0x20)
-        printf("\t\tMedia Change\n");
+        drev_printf("\t\tMedia Change\n");
     if (error & 0x10)
-        printf("\t\tID Not Found\n");
+        drev_printf("\t\tID Not Found\n");
     if (error & 0x08)
-        printf("\t\tMedia Change\n");
+        drev_printf("\t\tMedia Change\n");
     if (error & 0x04)
-        printf("\t\tAbort\n");
+        drev_printf("\t\tAbort\n");
     if (error & 0x02)
     {
         if (record->taskFile.command == ATA_CMD_RECALIBRATE)
-            printf("\t\tTrack 0 not found\n");
+            drev_printf("\t\tTrack 0 not found\n");
         else if (is_Nv_Cache(record, NV_CACHE_ADD_LBAS_TO_PINNED_SET))
-            printf("\t\tInsufficient LBA Range Entries Remaining\n");
+            drev_printf("\t\tInsufficient LBA Range Entries Remaining\n");
         else if (removable)
-            printf("\t\tNo Media\n");
+            drev_printf("\t\tNo Media\n");
         else
-            printf("\t\tUnknown Error Bit 1\n");
+            drev_printf("\t\tUnknown Error Bit 1\n");
     }
     if (error & 0x01)
     {
         if (is_Streaming_Command(record))
-            printf("\t\tCommand Completion Time out (Streaming)\n");
+            drev_printf("\t\tCommand Completion Time out (Streaming)\n");
         else if (is_Nv_Cache(record, NV_CACHE_ADD_LBAS_TO_PINNED_SET))
-            printf("\t\tInsufficient NV Cache Space\n");
+            drev_printf("\t\tInsufficient NV Cache Space\n");
         else if (is_Nv_Cache(record, NV_CACHE_REMOVE_LBAS_FROM_PINNED_SET))
-            printf("\t\tAttempted Partial Range Removal\n");
+            drev_printf("\t\tAttempted Partial Range Removal\n");
         else if (userData && record->taskFile.command != ATA_CMD_SEEK && (error & 0x10))
-            printf("\t\tAddress Mark Not Found\n");
+            drev_printf("\t\tAddress Mark Not Found\n");
         else
-            printf("\t\tUnknown Error Bit 0\n");
+            drev_printf("\t\tUnknown Error Bit 0\n");
     }
 }
 
@@ -140,42 +139,42 @@ void print_Status_Bits(const ataCommandRecord* record, const tDevice* device)
     const uint8_t status = record->returnedRegisters.status;
     const uint8_t command = record->taskFile.command;
     if ((status & ATA_STATUS_BSY) && !is_Queued_Protocol(record))
-        printf("\t\tBusy\n");
+        drev_printf("\t\tBusy\n");
     if (status & 0x40)
-        printf("\t\tReady\n");
+        drev_printf("\t\tReady\n");
     if (status & 0x20)
     {
         const bool streamCommand = command == 0x2A || command == 0x2B || command == 0x3A || command == 0x3B;
-        printf(streamCommand && (record->taskFile.feature & 0x40) ? "\t\tStream Error\n" : "\t\tDevice Fault\n");
+        drev_printf(streamCommand && (record->taskFile.feature & 0x40) ? "\t\tStream Error\n" : "\t\tDevice Fault\n");
     }
     if (status & 0x10)
     {
         if (record->protocol == ATA_PROTOCOL_DMA_QUEUED)
-            printf("\t\tService\n");
+            drev_printf("\t\tService\n");
         else if (command == 0x3A || command == 0x3B)
-            printf("\t\tDeferred Write Error\n");
+            drev_printf("\t\tDeferred Write Error\n");
         else
-            printf("\t\tSeek Complete\n");
+            drev_printf("\t\tSeek Complete\n");
     }
     if (status & 0x08)
-        printf("\t\tData Request\n");
+        drev_printf("\t\tData Request\n");
     if (status & 0x04)
     {
         const bool userData = is_User_Data_Access_Command(record);
         if (userData && record->direction == XFER_DATA_IN)
-            printf("\t\tCorrected Data\n");
+            drev_printf("\t\tCorrected Data\n");
         else if (userData && record->direction == XFER_DATA_OUT)
-            printf("\t\tAlignment Error\n");
+            drev_printf("\t\tAlignment Error\n");
         else
-            printf("\t\tUnknown Status bit 2 (CORR or ALIGNMENT?)\n");
+            drev_printf("\t\tUnknown Status bit 2 (CORR or ALIGNMENT?)\n");
     }
     if (status & 0x02)
     {
         const bool senseReporting = device != nullptr && device->driveInfo.ataCapabilityFlags.senseDataReportingEnabled;
-        printf(senseReporting ? "\t\tSense Data Available\n" : "\t\tUnknown Status bit 1\n");
+        drev_printf(senseReporting ? "\t\tSense Data Available\n" : "\t\tUnknown Status bit 1\n");
     }
     if (status & ATA_STATUS_ERR)
-        printf("\t\tError\n");
+        drev_printf("\t\tError\n");
 }
 } // namespace
 
@@ -246,36 +245,36 @@ void print_Verbose_ATA_Command_Information(const ataCommandRecord* ataCommandOpt
         return;
     const ataTaskFileRegisters& tfr = ataCommandOptions->taskFile;
     const bool ext = has_Ext_Registers(ataCommandOptions);
-    printf("Sending SAT ATA Pass-Through Command:\n");
-    printf("\tProtocol: %s\n", protocol_Name(ataCommandOptions->protocol));
-    printf("\tData Direction: %s\n", direction_Name(ataCommandOptions->direction));
-    printf("\tTask File Registers:\n");
+    drev_printf("Sending SAT ATA Pass-Through Command:\n");
+    drev_printf("\tProtocol: %s\n", protocol_Name(ataCommandOptions->protocol));
+    drev_printf("\tData Direction: %s\n", direction_Name(ataCommandOptions->direction));
+    drev_printf("\tTask File Registers:\n");
     if (ext)
-        printf("\t[FeatureExt] = %02Xh\n", tfr.featureExt);
-    printf("\t[Feature] = %02Xh\n", tfr.feature);
+        drev_printf("\t[FeatureExt] = %02Xh\n", tfr.featureExt);
+    drev_printf("\t[Feature] = %02Xh\n", tfr.feature);
     if (ext)
-        printf("\t[CountExt] = %02Xh\n", tfr.countExt);
-    printf("\t[Count] = %02Xh\n", tfr.count);
+        drev_printf("\t[CountExt] = %02Xh\n", tfr.countExt);
+    drev_printf("\t[Count] = %02Xh\n", tfr.count);
     if (ext)
-        printf("\t[LBA Lo Ext] = %02Xh\n", tfr.lbaLowExt);
-    printf("\t[LBA Lo] = %02Xh\n", tfr.lbaLow);
+        drev_printf("\t[LBA Lo Ext] = %02Xh\n", tfr.lbaLowExt);
+    drev_printf("\t[LBA Lo] = %02Xh\n", tfr.lbaLow);
     if (ext)
-        printf("\t[LBA Mid Ext] = %02Xh\n", tfr.lbaMidExt);
-    printf("\t[LBA Mid] = %02Xh\n", tfr.lbaMid);
+        drev_printf("\t[LBA Mid Ext] = %02Xh\n", tfr.lbaMidExt);
+    drev_printf("\t[LBA Mid] = %02Xh\n", tfr.lbaMid);
     if (ext)
-        printf("\t[LBA Hi Ext] = %02Xh\n", tfr.lbaHighExt);
-    printf("\t[LBA Hi] = %02Xh\n", tfr.lbaHigh);
+        drev_printf("\t[LBA Hi Ext] = %02Xh\n", tfr.lbaHighExt);
+    drev_printf("\t[LBA Hi] = %02Xh\n", tfr.lbaHigh);
     if (ataCommandOptions->commandKind == ATA_CMD_COMPLETE)
     {
-        printf("\t[ICC] = %02Xh\n", tfr.icc);
-        printf("\t[Aux (7:0)] = %02Xh\n", tfr.aux1);
-        printf("\t[Aux (15:8)] = %02Xh\n", tfr.aux2);
-        printf("\t[Aux (23:16)] = %02Xh\n", tfr.aux3);
-        printf("\t[Aux (31:24)] = %02Xh\n", tfr.aux4);
+        drev_printf("\t[ICC] = %02Xh\n", tfr.icc);
+        drev_printf("\t[Aux (7:0)] = %02Xh\n", tfr.aux1);
+        drev_printf("\t[Aux (15:8)] = %02Xh\n", tfr.aux2);
+        drev_printf("\t[Aux (23:16)] = %02Xh\n", tfr.aux3);
+        drev_printf("\t[Aux (31:24)] = %02Xh\n", tfr.aux4);
     }
-    printf("\t[DeviceHead] = %02Xh\n", tfr.deviceHead);
-    printf("\t[Command] = %02Xh\n", tfr.command);
-    printf("\n");
+    drev_printf("\t[DeviceHead] = %02Xh\n", tfr.deviceHead);
+    drev_printf("\t[Command] = %02Xh\n", tfr.command);
+    drev_printf("\n");
 }
 
 void print_Verbose_ATA_Command_Result_Information(const ataCommandRecord* ataCommandOptions, const tDevice* device)
@@ -284,24 +283,24 @@ void print_Verbose_ATA_Command_Result_Information(const ataCommandRecord* ataCom
         return;
     const ataReturnedRegisters& rtfr = ataCommandOptions->returnedRegisters;
     const bool ext = has_Ext_Registers(ataCommandOptions);
-    printf("\tReturn Task File Registers:\n");
-    printf("\t[Error] = %02Xh\n", rtfr.error);
+    drev_printf("\tReturn Task File Registers:\n");
+    drev_printf("\t[Error] = %02Xh\n", rtfr.error);
     if (rtfr.status & ATA_STATUS_ERR)
         print_Error_Bits(ataCommandOptions, device);
     if (ext)
-        printf("\t[Count Ext] = %02Xh\n", rtfr.countExt);
-    printf("\t[Count] = %02Xh\n", rtfr.count);
+        drev_printf("\t[Count Ext] = %02Xh\n", rtfr.countExt);
+    drev_printf("\t[Count] = %02Xh\n", rtfr.count);
     if (ext)
-        printf("\t[LBA Lo Ext] = %02Xh\n", rtfr.lbaLowExt);
-    printf("\t[LBA Lo] = %02Xh\n", rtfr.lbaLow);
+        drev_printf("\t[LBA Lo Ext] = %02Xh\n", rtfr.lbaLowExt);
+    drev_printf("\t[LBA Lo] = %02Xh\n", rtfr.lbaLow);
     if (ext)
-        printf("\t[LBA Mid Ext] = %02Xh\n", rtfr.lbaMidExt);
-    printf("\t[LBA Mid] = %02Xh\n", rtfr.lbaMid);
+        drev_printf("\t[LBA Mid Ext] = %02Xh\n", rtfr.lbaMidExt);
+    drev_printf("\t[LBA Mid] = %02Xh\n", rtfr.lbaMid);
     if (ext)
-        printf("\t[LBA Hi Ext] = %02Xh\n", rtfr.lbaHighExt);
-    printf("\t[LBA Hi] = %02Xh\n", rtfr.lbaHigh);
-    printf("\t[Device] = %02Xh\n", rtfr.device);
-    printf("\t[Status] = %02Xh\n", rtfr.status);
+        drev_printf("\t[LBA Hi Ext] = %02Xh\n", rtfr.lbaHighExt);
+    drev_printf("\t[LBA Hi] = %02Xh\n", rtfr.lbaHigh);
+    drev_printf("\t[Device] = %02Xh\n", rtfr.device);
+    drev_printf("\t[Status] = %02Xh\n", rtfr.status);
     print_Status_Bits(ataCommandOptions, device);
-    printf("\n");
+    drev_printf("\n");
 }

@@ -1,12 +1,12 @@
 // SMART Command Transport over logs E0h (key page, status) and E1h (data).
 #include "ata_sct.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ata_cmds_log.h"
 #include "ata_wrappers.h"
 #include "memory_safety.h"
+#include "output_sink.h"
 
 namespace
 {
@@ -109,7 +109,7 @@ eReturnValues send_ATA_SCT_Read_Write_Long(tDevice* device, uint8_t mode, uint64
     uint8_t* keyPage = new_Key_Page(device, SCT_ACTION_LONG_SECTOR_ACCESS, mode);
     if (keyPage == nullptr)
     {
-        perror("Calloc failure!\n");
+        drev_perror("Calloc failure!\n");
         return MEMORY_FAILURE;
     }
     put_Le(keyPage, 4, lba, 6);
@@ -149,7 +149,7 @@ eReturnValues send_ATA_SCT_Write_Same(tDevice* device, uint16_t functionCode, ui
     uint8_t* keyPage = new_Key_Page(device, SCT_ACTION_WRITE_SAME, functionCode);
     if (keyPage == nullptr)
     {
-        perror("Calloc failure!\n");
+        drev_perror("Calloc failure!\n");
         return MEMORY_FAILURE;
     }
     put_Le(keyPage, 4, startLBA, 6);
@@ -185,7 +185,7 @@ eReturnValues send_ATA_SCT_Error_Recovery_Control(tDevice* device, uint16_t func
     uint8_t* keyPage = new_Key_Page(device, SCT_ACTION_ERROR_RECOVERY_CONTROL, functionCode);
     if (keyPage == nullptr)
     {
-        perror("Calloc failure!\n");
+        drev_perror("Calloc failure!\n");
         return MEMORY_FAILURE;
     }
     const bool returnsValue = functionCode == 0x0002 || functionCode == 0x0004;
@@ -211,7 +211,7 @@ eReturnValues send_ATA_SCT_Feature_Control(tDevice* device, uint16_t functionCod
     uint8_t* keyPage = new_Key_Page(device, SCT_ACTION_FEATURE_CONTROL, functionCode);
     if (keyPage == nullptr)
     {
-        perror("Calloc Failure!\n");
+        drev_perror("Calloc Failure!\n");
         return MEMORY_FAILURE;
     }
     if (functionCode != 0x0001)

@@ -6,9 +6,9 @@
 #include "bridges/nvme_bridge_common.h"
 #include "error_translation.h"
 #include "nvme_helper.h"
+#include "output_sink.h"
 #include "scsi_helper.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace
@@ -77,7 +77,7 @@ eReturnValues shutdown_And_Reset(tDevice* device, const char* announce, const ch
     }
     if (device->verbosity > VERBOSITY_COMMAND_NAMES)
     {
-        printf("%s\n", announce);
+        drev_printf("%s\n", announce);
     }
     eReturnValues result = OS_COMMAND_NOT_AVAILABLE;
     if (jm_NVMe_Normal_Shutdown(device) == SUCCESS)

@@ -1,7 +1,7 @@
 // The command-time line that the send cores print at high verbosity.
-#include <cstdio>
 
 #include "device_utils.h"
+#include "output_sink.h"
 
 namespace
 {
@@ -32,12 +32,12 @@ void print_Command_Time(uint64_t timeInNanoSeconds)
 {
     double value = 0.0;
     const char* unitText = scale_Nanoseconds(timeInNanoSeconds, &value);
-    printf("Command Time (%s%0.02f\n\n", unitText, value);
+    drev_printf("Command Time (%s%0.02f\n\n", unitText, value);
 }
 
 void print_Time(uint64_t timeInNanoSeconds)
 {
     double value = 0.0;
     const char* unitText = scale_Nanoseconds(timeInNanoSeconds, &value);
-    printf(" (%s%0.02f\n", unitText, value);
+    drev_printf(" (%s%0.02f\n", unitText, value);
 }

@@ -2,8 +2,7 @@
 // OUI from a WWN and loading a binary file into memory.
 #include "common_public.h"
 
-#include <cstdio>
-
+#include "output_sink.h"
 #include "secure_file.h"
 
 namespace
@@ -84,11 +83,11 @@ size_t load_Bin_Buf(const char* filename, void* myBuf, size_t bufferSize)
     // A file shorter than the buffer ends at its end: that is the expected outcome, not an error.
     if (readResult != SFE_SUCCESS && readResult != SFE_END_OF_FILE)
     {
-        printf("Error reading file into memory\n");
+        drev_printf("Error reading file into memory\n");
     }
     if (secure_Close_File(file) != SFE_SUCCESS)
     {
-        printf("Error closing file after reading!\n");
+        drev_printf("Error closing file after reading!\n");
     }
     free_Secure_File_Info(&file);
     return bytesRead;

@@ -1,10 +1,10 @@
 // The labelled dump of a whole device record (print_Low_Level_Info), for debugging a drive's
 // setup: what was identified, which quirks apply and what the OS side holds. One item a line;
 // every nested level is indented by one more tab.
-#include <cstdio>
 
 #include "common_public.h"
 #include "raid/csmi_info.h"
+#include "output_sink.h"
 
 namespace
 {
@@ -82,29 +82,29 @@ void print_If(bool flag, const char* indent, const char* text)
 {
     if (flag)
     {
-        printf("%s%s\n", indent, text);
+        drev_printf("%s%s\n", indent, text);
     }
 }
 
 void print_Adapter_Info(const tAdapterInfo& adapter)
 {
-    printf("\t\t---adapter info---\n");
+    drev_printf("\t\t---adapter info---\n");
     int digits = 8;
     switch (adapter.adapterType)
     {
     case ADAPTER_TYPE_UNKNOWN:
-        printf("\t\t\tUnknown or no adapter info available\n");
+        drev_printf("\t\t\tUnknown or no adapter info available\n");
         break;
     case ADAPTER_TYPE_USB:
-        printf("\t\t\tUSB:\n");
+        drev_printf("\t\t\tUSB:\n");
         digits = 4;
         break;
     case ADAPTER_TYPE_PCI:
-        printf("\t\t\tPCI/PCIe:\n");
+        drev_printf("\t\t\tPCI/PCIe:\n");
         digits = 4;
         break;
     case ADAPTER_TYPE_IEEE1394:
-        printf("\t\t\tIEEE1394:\n");
+        drev_printf("\t\t\tIEEE1394:\n");
         digits = 6;
         break;
     default:
@@ -112,49 +112,49 @@ void print_Adapter_Info(const tAdapterInfo& adapter)
     }
     if (adapter.vendorIdValid)
     {
-        printf("\t\t\t\tVendorID: %0*Xh\n", digits, adapter.vendorId);
+        drev_printf("\t\t\t\tVendorID: %0*Xh\n", digits, adapter.vendorId);
     }
     if (adapter.productIdValid)
     {
-        printf("\t\t\t\tProductID: %0*Xh\n", digits, adapter.productId);
+        drev_printf("\t\t\t\tProductID: %0*Xh\n", digits, adapter.productId);
     }
     if (adapter.revisionValid)
     {
-        printf("\t\t\t\tRevision: %0*Xh\n", digits, adapter.revision);
+        drev_printf("\t\t\t\tRevision: %0*Xh\n", digits, adapter.revision);
     }
     if (adapter.specifierIdValid)
     {
-        printf("\t\t\t\tSpecifierID: %0*Xh\n", digits, adapter.specifierId);
+        drev_printf("\t\t\t\tSpecifierID: %0*Xh\n", digits, adapter.specifierId);
     }
 }
 
 void print_Driver_Info(const tDriverInfo& driver)
 {
-    printf("\t\t---driver info---\n");
-    printf("\t\t\tdriver name: %s\n", driver.driverName);
-    printf("\t\t\tdriver version string: %s\n", driver.driverVersionString);
+    drev_printf("\t\t---driver info---\n");
+    drev_printf("\t\t\tdriver name: %s\n", driver.driverName);
+    drev_printf("\t\t\tdriver version string: %s\n", driver.driverVersionString);
     if (driver.majorValid)
     {
-        printf("\t\t\tmajor ver: %u\n", driver.major);
+        drev_printf("\t\t\tmajor ver: %u\n", driver.major);
     }
     if (driver.minorValid)
     {
-        printf("\t\t\tminor ver: %u\n", driver.minor);
+        drev_printf("\t\t\tminor ver: %u\n", driver.minor);
     }
     if (driver.revisionValid)
     {
-        printf("\t\t\trevision: %u\n", driver.revision);
+        drev_printf("\t\t\trevision: %u\n", driver.revision);
     }
     if (driver.buildValid)
     {
-        printf("\t\t\tbuild number: %u\n", driver.build);
+        drev_printf("\t\t\tbuild number: %u\n", driver.build);
     }
 }
 
 void print_Scsi_Hacks(const tScsiHacks& scsi)
 {
     const char* const in = "\t\t\t\t";
-    printf("\t\t\t---SCSI Hacks---\n");
+    drev_printf("\t\t\t---SCSI Hacks---\n");
     print_If(scsi.unitSerialNumberAvailable, in, "UNA (unit serial number available)");
     if (scsi.readWriteKnown)
     {
@@ -171,7 +171,7 @@ void print_Scsi_Hacks(const tScsiHacks& scsi)
     print_If(scsi.modePages6Only, in, "MP6 (mode pages with 6byte commands only)");
     if (scsi.noReportOpcodes)
     {
-        printf("%sNRSUPOP (no report supported operation codes command)\n", in);
+        drev_printf("%sNRSUPOP (no report supported operation codes command)\n", in);
     }
     else
     {
@@ -184,7 +184,7 @@ void print_Scsi_Hacks(const tScsiHacks& scsi)
     print_If(scsi.noWriteBufferDeferred, in, "WBND (HBA blocks SCSI write buffer - deferred download modes)");
     if (scsi.maxTransferLength > 0)
     {
-        printf("%sMXFER = %uB\n", in, scsi.maxTransferLength);
+        drev_printf("%sMXFER = %uB\n", in, scsi.maxTransferLength);
     }
 }
 
@@ -192,14 +192,14 @@ void print_Nvme_Hacks(const tNvmeHacks& nvme)
 {
     const char* const in = "\t\t\t\t";
     const char* const cmd = "\t\t\t\t\t";
-    printf("\t\t\t---NVMe Hacks---\n");
+    drev_printf("\t\t\t---NVMe Hacks---\n");
     if (nvme.limitedPassthrough)
     {
-        printf("%sLIMPT (Limited passthrough capabilities. Only specific commands are allowed)\n", in);
-        printf("%sAllowed commands:\n", in);
+        drev_printf("%sLIMPT (Limited passthrough capabilities. Only specific commands are allowed)\n", in);
+        drev_printf("%sAllowed commands:\n", in);
         if (nvme.anyIdentify)
         {
-            printf("%sAny identify command\n", cmd);
+            drev_printf("%sAny identify command\n", cmd);
         }
         else
         {
@@ -229,14 +229,14 @@ void print_Nvme_Hacks(const tNvmeHacks& nvme)
     }
     if (nvme.maxNvmeTransferLength > 0)
     {
-        printf("%sMPTLENGTH = %uB\n", in, nvme.maxNvmeTransferLength);
+        drev_printf("%sMPTLENGTH = %uB\n", in, nvme.maxNvmeTransferLength);
     }
 }
 
 void print_Ata_Hacks(const tAtaHacks& ata)
 {
     const char* const in = "\t\t\t\t";
-    printf("\t\t\t---ATA Hacks---\n");
+    drev_printf("\t\t\t---ATA Hacks---\n");
     print_If(ata.sctSmartOnly, in, "SCTSM (SCT commands only compatible with smart commands)");
     print_If(ata.noA1, in, "NA1 (A1h opcode, 12B SAT, is NOT supported by this device at all)");
     print_If(ata.a1Ext, in,
@@ -270,7 +270,7 @@ void print_Ata_Hacks(const tAtaHacks& ata)
              "correctly)");
     if (ata.maxAtaTransferLength > 0)
     {
-        printf("%sMPTXFER = %uB\n", in, ata.maxAtaTransferLength);
+        drev_printf("%sMPTXFER = %uB\n", in, ata.maxAtaTransferLength);
     }
     print_If(ata.tspiuIdentifyOnly, in,
              "TPID (TSPIU can be used on identify commands and possibly a few others, but it cannot be used on "
@@ -286,10 +286,10 @@ void print_Ata_Hacks(const tAtaHacks& ata)
 
 void print_Passthrough_Hacks(const tPassthroughHacks& hacks)
 {
-    printf("\t\t---Passthrough Hacks---\n");
+    drev_printf("\t\t---Passthrough Hacks---\n");
     print_If(hacks.hacksSetByAdapterIds, "\t\t\t", "Hacks were setup from the reported adapter information");
     print_If(hacks.hacksSetByOsDiscovery, "\t\t\t", "Some hacks setup by OS discovery level");
-    printf("\t\t\tPassthrough type: %s\n", passthrough_Type_Text(hacks.passthroughType));
+    drev_printf("\t\t\tPassthrough type: %s\n", passthrough_Type_Text(hacks.passthroughType));
     print_Scsi_Hacks(hacks.scsiHacks);
     print_Nvme_Hacks(hacks.nvmeHacks);
     print_Ata_Hacks(hacks.ataHacks);
@@ -298,70 +298,70 @@ void print_Passthrough_Hacks(const tPassthroughHacks& hacks)
 void print_Drive_Info(const tDevice& device)
 {
     const tDriveInfo& drive = device.driveInfo;
-    printf("\t---Drive Info---\n");
-    printf("\t\tmedia type: %s\n", media_Type_Text(drive.mediaType));
-    printf("\t\tdrive type: %s\n", drive_Type_Text(drive.driveType));
-    printf("\t\tinterface type: %s\n", interface_Type_Text(drive.interfaceType));
-    printf("\t\tzoned type: %s\n", zoned_Type_Text(drive.zonedType));
+    drev_printf("\t---Drive Info---\n");
+    drev_printf("\t\tmedia type: %s\n", media_Type_Text(drive.mediaType));
+    drev_printf("\t\tdrive type: %s\n", drive_Type_Text(drive.driveType));
+    drev_printf("\t\tinterface type: %s\n", interface_Type_Text(drive.interfaceType));
+    drev_printf("\t\tzoned type: %s\n", zoned_Type_Text(drive.zonedType));
     print_Adapter_Info(drive.adapterInfo);
     print_Driver_Info(drive.driverInfo);
     if (drive.driveType == ATA_DRIVE)
     {
-        printf("\t\t---ata flags---\n");
+        drev_printf("\t\t---ata flags---\n");
     }
     if (drive.defaultTimeout > 0)
     {
-        printf("\t\tDefault timeout overridden as %u seconds\n", drive.defaultTimeout);
+        drev_printf("\t\tDefault timeout overridden as %u seconds\n", drive.defaultTimeout);
     }
     if (drive.driveType == NVME_DRIVE)
     {
-        printf("\t\tNamespace ID set as %X\n", drive.namespaceId);
+        drev_printf("\t\tNamespace ID set as %X\n", drive.namespaceId);
     }
-    printf("\t\tSCSI Version: %u\n", drive.scsiVersion);
+    drev_printf("\t\tSCSI Version: %u\n", drive.scsiVersion);
     print_Passthrough_Hacks(drive.passthroughHacks);
 }
 
 void print_Os_Info(const tOSInfo& os)
 {
-    printf("\t---OS Info---\n");
-    printf("\t\thandle name: %s\n", os.handleName);
-    printf("\t\tfriendly name: %s\n", os.friendlyName);
-    printf("\t\tminimum memory alignment: %u\n", os.minimumAlignment);
-    printf("\t\t---Linux Unique info---\n");
+    drev_printf("\t---OS Info---\n");
+    drev_printf("\t\thandle name: %s\n", os.handleName);
+    drev_printf("\t\tfriendly name: %s\n", os.friendlyName);
+    drev_printf("\t\tminimum memory alignment: %u\n", os.minimumAlignment);
+    drev_printf("\t\t---Linux Unique info---\n");
     print_If(os.fd > 0, "\t\t\t", "FD is valid");
     if (os.scsiAddress.valid)
     {
-        printf("\t\t\tSCSI Address:\n");
-        printf("\t\t\t\tHost: %u\n", os.scsiAddress.host);
-        printf("\t\t\t\tChannel: %u\n", os.scsiAddress.channel);
-        printf("\t\t\t\tTarget: %u\n", os.scsiAddress.target);
-        printf("\t\t\t\tLun: %u\n", os.scsiAddress.lun);
+        drev_printf("\t\t\tSCSI Address:\n");
+        drev_printf("\t\t\t\tHost: %u\n", os.scsiAddress.host);
+        drev_printf("\t\t\t\tChannel: %u\n", os.scsiAddress.channel);
+        drev_printf("\t\t\t\tTarget: %u\n", os.scsiAddress.target);
+        drev_printf("\t\t\t\tLun: %u\n", os.scsiAddress.lun);
     }
     if (os.secondHandleValid)
     {
-        printf("\t\t\tSecond Handle name: %s\n", os.secondHandleName);
-        printf("\t\t\tSecond Handle friendly name: %s\n", os.secondHandleFriendlyName);
+        drev_printf("\t\t\tSecond Handle name: %s\n", os.secondHandleName);
+        drev_printf("\t\t\tSecond Handle friendly name: %s\n", os.secondHandleFriendlyName);
         print_If(os.secondHandleOpen, "\t\t\t", "Second handle is open");
     }
     if (os.sgDriverVersion.valid)
     {
-        printf("\t\t\tSG Driver Version:\n");
-        printf("\t\t\t\tMajor: %u\n", os.sgDriverVersion.major);
-        printf("\t\t\t\tMinor: %u\n", os.sgDriverVersion.minor);
-        printf("\t\t\t\tRevision: %u\n", os.sgDriverVersion.revision);
+        drev_printf("\t\t\tSG Driver Version:\n");
+        drev_printf("\t\t\t\tMajor: %u\n", os.sgDriverVersion.major);
+        drev_printf("\t\t\t\tMinor: %u\n", os.sgDriverVersion.minor);
+        drev_printf("\t\t\t\tRevision: %u\n", os.sgDriverVersion.revision);
     }
-    printf("\t\t\tOS read-write recommended: %s\n", os.osReadWriteRecommended ? "true" : "false");
-    printf("\t\t\tlast recorded error: %u\n", os.lastRecordedError);
+    drev_printf("\t\t\tOS read-write recommended: %s\n", os.osReadWriteRecommended ? "true" : "false");
+    drev_printf("\t\t\tlast recorded error: %u\n", os.lastRecordedError);
     if (os.fileSystemInfo.valid)
     {
-        printf("\t\t\tFile system Info:\n");
+        drev_printf("\t\t\tFile system Info:\n");
         if (os.fileSystemInfo.activeFileSystem)
         {
-            printf("\t\t\t\tActive file system detected on device\n");
+            drev_printf("\t\t\t\tActive file system detected on device\n");
         }
         else
         {
-            printf("\t\t\t\tNo active file systems detected\n");
+            drev_printf("\t\t\t\tNo active file systems detected\n");
         }
         print_If(os.fileSystemInfo.systemDisk, "\t\t\t\t", "Detected that this is the system disk");
     }
@@ -375,7 +375,7 @@ void print_Low_Level_Info(tDevice* device)
     {
         return;
     }
-    printf("\n---Low Level tDevice information---\n");
+    drev_printf("\n---Low Level tDevice information---\n");
     print_If(device->issueIo != nullptr, "\t", "issue io function pointer set");
     print_If(device->issueNvmeIo != nullptr, "\t", "issue nvme io function pointer set");
     print_If((device->deviceScanFlags & DEVICE_SCAN_FORCE_ATA_PIO) != 0, "\t", "Forcing ATA PIO only");
@@ -387,5 +387,5 @@ void print_Low_Level_Info(tDevice* device)
     {
         print_CSMI_Device_Info(device);
     }
-    printf("\n");
+    drev_printf("\n");
 }

@@ -2,9 +2,8 @@
 // ATA data-structure checksum.
 #include "device_utils.h"
 
-#include <cstdio>
-
 #include "ata_identify.h"
+#include "output_sink.h"
 
 namespace
 {
@@ -88,9 +87,9 @@ bool is_Removable_Media(const tDevice* device)
     }
     if (device->verbosity > VERBOSITY_COMMAND_NAMES)
     {
-        printf("Calling from file : %s function : %s line : %li \n", __FILE__, "is_Removable_Media",
-               static_cast<long>(__LINE__));
-        fputs(removable ? "This is a Removable Media" : "This is not a Removable Media", stdout);
+        drev_printf("Calling from file : %s function : %s line : %li \n", __FILE__, "is_Removable_Media",
+                    static_cast<long>(__LINE__));
+        drev_puts(removable ? "This is a Removable Media" : "This is not a Removable Media");
     }
     return removable;
 }
@@ -168,13 +167,14 @@ eReturnValues calculate_Checksum(uint8_t* pBuf, uint32_t blockSize)
     {
         return BAD_PARAMETER;
     }
-    printf("%s: blksize %d, pBuf %p\n", "calculate_Checksum", static_cast<int>(blockSize), static_cast<void*>(pBuf));
+    drev_printf("%s: blksize %d, pBuf %p\n", "calculate_Checksum", static_cast<int>(blockSize),
+                static_cast<void*>(pBuf));
     uint8_t sum = 0;
     for (size_t offset = 0; offset < 511; ++offset)
     {
         sum = static_cast<uint8_t>(sum + pBuf[offset]);
     }
     pBuf[511] = static_cast<uint8_t>(0x100 - sum);
-    printf("%s: counter %d\n", "calculate_Checksum", 511);
+    drev_printf("%s: counter %d\n", "calculate_Checksum", 511);
     return SUCCESS;
 }

@@ -1,12 +1,12 @@
 // Vendor tests of the Vornake family: vendor texts, IEEE OUIs and the ordered family decision.
 #include "maker_family.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "device_utils.h"
 #include "maker_ids.h"
 #include "memory_safety.h"
+#include "output_sink.h"
 #include "string_utils.h"
 
 namespace
@@ -44,7 +44,7 @@ bool text_Begins_With(const char* text, size_t maxLength, const char* fixed, boo
     char* copy = static_cast<char*>(safe_calloc(length + 1, sizeof(char)));
     if (copy == nullptr)
     {
-        perror("calloc failure");
+        drev_perror("calloc failure");
         return false;
     }
     memcpy(copy, text, length);

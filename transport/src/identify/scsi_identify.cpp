@@ -3,13 +3,13 @@
 // USB bridge. The depth of the run comes from the record's scan flags.
 #include "scsi_identify.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ata_identify.h"
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_identify.h"
+#include "output_sink.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_helper.h"
 #include "identify/scsi_identify_internal.h"
@@ -40,7 +40,7 @@ eReturnValues read_Standard_Inquiry(tDevice* device, scsiIdentifyState& state)
     if (scsi_Inquiry(device, inquiry, SCSI_IDENTIFY_INQUIRY_LENGTH, 0, false, false) != SUCCESS)
     {
         if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
-            printf("Getting Standard Inquiry Data Failed\n");
+            drev_printf("Getting Standard Inquiry Data Failed\n");
         safe_Free_aligned(&inquiry);
         return COMMAND_FAILURE;
     }
@@ -206,7 +206,7 @@ uint8_t* scsi_Identify_Buffer(const tDevice* device, size_t bytes, const char* m
 {
     uint8_t* buffer = static_cast<uint8_t*>(safe_calloc_aligned(bytes, 1, device->osInfo.minimumAlignment));
     if (buffer == nullptr)
-        perror(message);
+        drev_perror(message);
     return buffer;
 }
 

@@ -39,7 +39,7 @@ inline bool is_Ata_Passthrough(ePassthroughMethod method)
     return method <= ATA_PASSTHROUGH_UNKNOWN;
 }
 
-// Zeroed buffer aligned as the device requires; perror(message) and null when it cannot be had.
+// Zeroed buffer aligned as the device requires; drev_perror(message) and null when it cannot be had.
 uint8_t* scsi_Identify_Buffer(const tDevice* device, size_t bytes, const char* message);
 
 // Decodes the standard INQUIRY data already in the record (version, device type, descriptors,

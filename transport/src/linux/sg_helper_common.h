@@ -6,6 +6,7 @@
 
 #include "common_public.h"
 #include "error_translation.h"
+#include "output_sink.h"
 #include "return_codes.h"
 #include "sleep.h"
 
@@ -16,7 +17,7 @@ inline eReturnValues pass_Through_Ioctl_Failed(tDevice* device, int error)
     device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
     if (device->verbosity > VERBOSITY_COMMAND_NAMES && error != 0)
     {
-        printf("Error: ");
+        drev_printf("Error: ");
         print_Errno_To_Screen(error);
     }
     return OS_PASSTHROUGH_FAILURE;
@@ -29,7 +30,7 @@ inline void pause_After_Command(const tDevice* device)
     {
         if (device->verbosity > VERBOSITY_DEFAULT)
         {
-            printf("Delaying between commands %u ms\n", device->commandDelayMs);
+            drev_printf("Delaying between commands %u ms\n", device->commandDelayMs);
         }
         delay_Milliseconds(device->commandDelayMs);
     }

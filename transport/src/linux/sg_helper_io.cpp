@@ -3,13 +3,13 @@
 
 #include "memory_safety.h"
 #include "os_interface.h"
+#include "output_sink.h"
 #include "precision_timer.h"
 #include "scsi_helper.h"
 #include "linux/sg_helper_common.h"
 #include "sntl/sntl_helper.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <linux/bsg.h>
 #include <scsi/sg.h>
 
@@ -203,13 +203,13 @@ eReturnValues check_Sg_Statuses(const tDevice* device, const sg_io_hdr_t& header
     {
         if (verbose)
         {
-            printf("SG Masked Status = %02Xh%s\n", header.masked_status, masked_Status_Text(header.masked_status));
+            drev_printf("SG Masked Status = %02Xh%s\n", header.masked_status, masked_Status_Text(header.masked_status));
         }
         if (noSense)
         {
             if (verbose)
             {
-                printf("\t(Masked Status) Sense data not available, assuming OS_PASSTHROUGH_FAILURE\n");
+                drev_printf("\t(Masked Status) Sense data not available, assuming OS_PASSTHROUGH_FAILURE\n");
             }
             result = OS_PASSTHROUGH_FAILURE;
         }
@@ -218,7 +218,7 @@ eReturnValues check_Sg_Statuses(const tDevice* device, const sg_io_hdr_t& header
     {
         if (verbose)
         {
-            printf("SG Host Status = %02Xh%s\n", header.host_status, host_Status_Text(header.host_status));
+            drev_printf("SG Host Status = %02Xh%s\n", header.host_status, host_Status_Text(header.host_status));
         }
         if (noSense)
         {
@@ -227,7 +227,7 @@ eReturnValues check_Sg_Statuses(const tDevice* device, const sg_io_hdr_t& header
             {
                 if (verbose)
                 {
-                    printf("\tSpecial Case: Security Protocol Command Blocked\n");
+                    drev_printf("\tSpecial Case: Security Protocol Command Blocked\n");
                 }
                 result = OS_COMMAND_BLOCKED;
             }
@@ -235,7 +235,7 @@ eReturnValues check_Sg_Statuses(const tDevice* device, const sg_io_hdr_t& header
             {
                 if (verbose)
                 {
-                    printf("\t(Host Status) Sense data not available, assuming OS_PASSTHROUGH_FAILURE\n");
+                    drev_printf("\t(Host Status) Sense data not available, assuming OS_PASSTHROUGH_FAILURE\n");
                 }
                 result = OS_PASSTHROUGH_FAILURE;
             }
@@ -245,14 +245,14 @@ eReturnValues check_Sg_Statuses(const tDevice* device, const sg_io_hdr_t& header
     {
         if (verbose)
         {
-            printf("SG Driver Status = %02Xh%s%s\n", header.driver_status, driver_Status_Text(header.driver_status),
-                   driver_Suggestion_Text(header.driver_status));
+            drev_printf("SG Driver Status = %02Xh%s%s\n", header.driver_status,
+                        driver_Status_Text(header.driver_status), driver_Suggestion_Text(header.driver_status));
         }
         if (noSense)
         {
             if (verbose)
             {
-                printf("\t(Driver Status) Sense data not available, assuming OS_PASSTHROUGH_FAILURE\n");
+                drev_printf("\t(Driver Status) Sense data not available, assuming OS_PASSTHROUGH_FAILURE\n");
             }
             result = OS_PASSTHROUGH_FAILURE;
         }
@@ -282,7 +282,7 @@ eReturnValues send_IO(scsiIoContext* scsiIoCtx)
         {
             if (device->verbosity > VERBOSITY_QUIET)
             {
-                printf("No Raid PassThrough IO Routine present for this device\n");
+                drev_printf("No Raid PassThrough IO Routine present for this device\n");
             }
             return FAILURE;
         }
@@ -294,8 +294,8 @@ eReturnValues send_IO(scsiIoContext* scsiIoCtx)
     default:
         if (device->verbosity > VERBOSITY_QUIET)
         {
-            printf("Target Device does not have a valid interface %d\n",
-                   static_cast<int>(device->driveInfo.interfaceType));
+            drev_printf("Target Device does not have a valid interface %d\n",
+                        static_cast<int>(device->driveInfo.interfaceType));
         }
         return FAILURE;
     }
@@ -312,7 +312,7 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
     tDevice* device = scsiIoCtx->device;
     if (device->verbosity > VERBOSITY_COMMAND_VERBOSE)
     {
-        printf("Sending command with send_IO\n");
+        drev_printf("Sending command with send_IO\n");
     }
 
     uint8_t* sense = scsiIoCtx->senseBuffer;
@@ -344,7 +344,7 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
     {
         if (device->verbosity > VERBOSITY_QUIET)
         {
-            printf("%s Didn't understand direction\n", "send_sg_io");
+            drev_printf("%s Didn't understand direction\n", "send_sg_io");
         }
         safe_Free_aligned(&internalSense);
         return BAD_PARAMETER;
@@ -392,7 +392,7 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
         }
         if (device->verbosity > VERBOSITY_COMMAND_NAMES)
         {
-            printf("%s\n", io_Kind_Text(header.info));
+            drev_printf("%s\n", io_Kind_Text(header.info));
         }
         if ((header.info & SG_INFO_CHECK) != 0)
         {

@@ -1,4 +1,5 @@
 // Mounted file systems of a drive, from the mount table, and their forced unmount.
+#include "output_sink.h"
 #include "linux/sg_helper_internal.h"
 
 #include "error_translation.h"
@@ -213,9 +214,9 @@ eReturnValues os_Unmount_File_Systems_On_Device(tDevice* device)
             device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
             if (device->verbosity > VERBOSITY_DEFAULT)
             {
-                printf("Unable to unmount %s: \n", mountPoint.c_str());
+                drev_printf("Unable to unmount %s: \n", mountPoint.c_str());
                 print_Errno_To_Screen(error);
-                printf("\n");
+                drev_printf("\n");
             }
             result = FAILURE;
         }

@@ -1,4 +1,5 @@
 // NVMe commands through the Linux NVMe ioctls, NVMe resets and the controller's register BAR.
+#include "output_sink.h"
 #include "linux/sg_helper_internal.h"
 
 #include "device_utils.h"
@@ -204,7 +205,7 @@ eReturnValues linux_NVMe_Reset(tDevice* device, bool subsystem)
         device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
         if (device->verbosity > VERBOSITY_DEFAULT)
         {
-            printf("Error opening controller handle for nvme reset: ");
+            drev_printf("Error opening controller handle for nvme reset: ");
             print_Errno_To_Screen(error);
         }
         return error == EACCES ? PERMISSION_DENIED : OS_PASSTHROUGH_FAILURE;
@@ -229,7 +230,7 @@ eReturnValues linux_NVMe_Reset(tDevice* device, bool subsystem)
         device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
         if (device->verbosity > VERBOSITY_COMMAND_VERBOSE && error != 0)
         {
-            printf("Error: ");
+            drev_printf("Error: ");
             print_Errno_To_Screen(error);
         }
         result = OS_PASSTHROUGH_FAILURE;
@@ -243,7 +244,7 @@ eReturnValues os_nvme_Reset(tDevice* device)
     bool verbose = device != nullptr && device->verbosity > VERBOSITY_COMMAND_NAMES;
     if (verbose)
     {
-        printf("Sending NVMe Reset\n");
+        drev_printf("Sending NVMe Reset\n");
     }
     eReturnValues result = linux_NVMe_Reset(device, false);
     if (verbose)
@@ -258,7 +259,7 @@ eReturnValues os_nvme_Subsystem_Reset(tDevice* device)
     bool verbose = device != nullptr && device->verbosity > VERBOSITY_COMMAND_NAMES;
     if (verbose)
     {
-        printf("Sending NVMe Subsystem Reset\n");
+        drev_printf("Sending NVMe Subsystem Reset\n");
     }
     eReturnValues result = linux_NVMe_Reset(device, true);
     if (verbose)
@@ -281,7 +282,7 @@ eReturnValues pci_Read_Bar_Reg(tDevice* device, uint8_t* pData, uint32_t dataSiz
     {
         if (device->verbosity > VERBOSITY_QUIET)
         {
-            printf("couldn't open device %s\n", device->osInfo.friendlyName);
+            drev_printf("couldn't open device %s\n", device->osInfo.friendlyName);
         }
         return BAD_PARAMETER;
     }

@@ -1,5 +1,6 @@
 // OS services around commands: SCSI resets, blocking use of the descriptor, re-reading the
 // partition table, and the OS-level LBA I/O that Linux does not offer.
+#include "output_sink.h"
 #include "linux/sg_helper_internal.h"
 
 #include "error_translation.h"
@@ -7,7 +8,6 @@
 #include "sleep.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <scsi/sg.h>
@@ -98,9 +98,9 @@ eReturnValues os_Update_File_System_Cache(tDevice* device)
         device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
         if (device->verbosity > VERBOSITY_DEFAULT)
         {
-            printf("Error update partition table: ");
+            drev_printf("Error update partition table: ");
             print_Errno_To_Screen(error);
-            printf("\n");
+            drev_printf("\n");
         }
         return FAILURE;
     }

@@ -1,5 +1,6 @@
 // Node kinds, the sysfs walk (adapter, driver, device files, SCSI address) and the mapping
 // between a SCSI device's generic node and its block node.
+#include "output_sink.h"
 #include "linux/sg_helper_internal.h"
 
 #include "memory_safety.h"
@@ -345,7 +346,7 @@ bool get_Driver_Version_Info_From_Path(const char* driverPath, sysFsInfo* info)
                 versionText[length] = '\0';
                 // The kernel ends attribute files with a line feed, which is no part of a version.
                 versionText[strcspn(versionText, "\r\n")] = '\0';
-                printf("versionFileData = %s\n", versionText);
+                drev_printf("versionFileData = %s\n", versionText);
                 copy_Text(driver.driverVersionString, sizeof(driver.driverVersionString), versionText);
                 uint32_t numbers[4] = {0, 0, 0, 0};
                 uint8_t count = 0;

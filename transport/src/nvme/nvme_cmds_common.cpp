@@ -3,8 +3,7 @@
 
 #include "error_translation.h"
 #include "nvme_helper.h"
-
-#include <cstdio>
+#include "output_sink.h"
 
 nvmeCommandContext nvme_Builder_Context(tDevice* device,
                                         eNvmeCommandSet commandSet,
@@ -35,7 +34,7 @@ eReturnValues send_Nvme_Builder_Command(tDevice* device,
 {
     if (device->verbosity > VERBOSITY_DEFAULT)
     {
-        printf("%s\n", announce);
+        drev_printf("%s\n", announce);
     }
     eReturnValues result = nvme_Cmd(device, cmdCtx);
     if (device->verbosity > VERBOSITY_DEFAULT)

@@ -6,10 +6,10 @@
 #include "memory_safety.h"
 #include "nvme/nvme_cmds_common.h"
 #include "nvme_helper.h"
+#include "output_sink.h"
 #include "linux/sg_helper_internal.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -153,7 +153,7 @@ eReturnValues nvme_Read_Ctrl_Reg(tDevice* device, uint8_t* controllerRegisters)
     }
     if (device->verbosity > VERBOSITY_DEFAULT)
     {
-        printf("Reading PCI Bar Registers\n");
+        drev_printf("Reading PCI Bar Registers\n");
     }
     eReturnValues result = pci_Read_Bar_Reg(device, page, static_cast<uint32_t>(pageSize));
     if (result == SUCCESS)

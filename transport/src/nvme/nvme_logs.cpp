@@ -3,8 +3,7 @@
 
 #include "error_translation.h"
 #include "nvme_cmds.h"
-
-#include <cstdio>
+#include "output_sink.h"
 
 namespace
 {
@@ -66,7 +65,7 @@ eReturnValues nvme_Read_Ext_Smt_Log(tDevice* device, uint8_t* pData)
     }
     if (device->verbosity > VERBOSITY_DEFAULT)
     {
-        printf("Reading NVMe Ext SMART Log\n");
+        drev_printf("Reading NVMe Ext SMART Log\n");
     }
     nvmeGetLogPageOptions options = {};
     options.logIdentifier = NVME_LOG_EXT_SMART_ID;

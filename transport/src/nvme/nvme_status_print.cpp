@@ -2,7 +2,8 @@
 #include "nvme_helper.h"
 
 #include <cinttypes>
-#include <cstdio>
+
+#include "output_sink.h"
 
 namespace
 {
@@ -172,11 +173,11 @@ void print_Optional_Dword(const char* label, bool valid, uint32_t value)
 {
     if (valid)
     {
-        printf("%s%" PRIX32 "h\n", label, value);
+        drev_printf("%s%" PRIX32 "h\n", label, value);
     }
     else
     {
-        printf("%sUnavailable from OS\n", label);
+        drev_printf("%sUnavailable from OS\n", label);
     }
 }
 } // namespace
@@ -187,7 +188,7 @@ void print_NVMe_Cmd_Verbose(const nvmeCommandContext* cmdCtx)
     {
         return;
     }
-    printf("Sending NVM Command:\n");
+    drev_printf("Sending NVM Command:\n");
     const char* type = "Unknown";
     if (cmdCtx->commandSet == NVME_ADMIN_COMMAND_SET)
     {
@@ -197,7 +198,7 @@ void print_NVMe_Cmd_Verbose(const nvmeCommandContext* cmdCtx)
     {
         type = "NVM";
     }
-    printf("\tType: %s\n", type);
+    drev_printf("\tType: %s\n", type);
     const char* direction = "Unknown";
     switch (cmdCtx->direction)
     {
@@ -213,46 +214,46 @@ void print_NVMe_Cmd_Verbose(const nvmeCommandContext* cmdCtx)
     default:
         break;
     }
-    printf("\tData Direction: %s\n", direction);
-    printf("Data Length: %" PRIu32 "\n", cmdCtx->dataLength);
-    printf("Command Bytes:\n");
+    drev_printf("\tData Direction: %s\n", direction);
+    drev_printf("Data Length: %" PRIu32 "\n", cmdCtx->dataLength);
+    drev_printf("Command Bytes:\n");
     const nvmeSubmissionEntry& entry = cmdCtx->submissionEntry;
     if (cmdCtx->commandSet == NVME_ADMIN_COMMAND_SET)
     {
-        printf("\tOpcode (CDW0) = %u\n", entry.admin.opcode);
-        printf("\tFlags (CDW0) = %u\n", entry.admin.flags);
-        printf("\tReserved (CDW0) = %u\n", entry.admin.reserved);
-        printf("\tNSID = %" PRIX32 "h\n", entry.admin.nsid);
-        printf("\tCDW2 = %08" PRIX32 "h\n", entry.admin.cdw2);
-        printf("\tCDW3 = %08" PRIX32 "h\n", entry.admin.cdw3);
-        printf("\tMetadata Ptr = %" PRIX64 "h\n", entry.admin.metadataPointer);
-        printf("\tMetadata Length = %" PRIu32 "\n", entry.admin.metadataLength);
-        printf("\tData Ptr = %" PRIX64 "h\n", entry.admin.dataPointer);
+        drev_printf("\tOpcode (CDW0) = %u\n", entry.admin.opcode);
+        drev_printf("\tFlags (CDW0) = %u\n", entry.admin.flags);
+        drev_printf("\tReserved (CDW0) = %u\n", entry.admin.reserved);
+        drev_printf("\tNSID = %" PRIX32 "h\n", entry.admin.nsid);
+        drev_printf("\tCDW2 = %08" PRIX32 "h\n", entry.admin.cdw2);
+        drev_printf("\tCDW3 = %08" PRIX32 "h\n", entry.admin.cdw3);
+        drev_printf("\tMetadata Ptr = %" PRIX64 "h\n", entry.admin.metadataPointer);
+        drev_printf("\tMetadata Length = %" PRIu32 "\n", entry.admin.metadataLength);
+        drev_printf("\tData Ptr = %" PRIX64 "h\n", entry.admin.dataPointer);
     }
     else if (cmdCtx->commandSet == NVME_NVM_COMMAND_SET)
     {
-        printf("\tOpcode (CDW0) = %u\n", entry.nvm.opcode);
-        printf("\tFlags (CDW0) = %u\n", entry.nvm.flags);
-        printf("\tCommand ID (CDW0) = %u\n", entry.nvm.commandIdentifier);
-        printf("\tNSID = %" PRIX32 "h\n", entry.nvm.nsid);
-        printf("\tCDW2 = %08" PRIX32 "h\n", entry.nvm.cdw2);
-        printf("\tCDW3 = %08" PRIX32 "h\n", entry.nvm.cdw3);
-        printf("\tMetadata Ptr (CDW4 & 5) = %" PRIX64 "h\n", entry.nvm.metadataPointer);
-        printf("\tData Pointer (CDW6 & 7) = %" PRIX64 "h\n", entry.nvm.dataPointer);
-        printf("\tData Pointer (CDW8 & 9) = %" PRIX64 "h\n", entry.nvm.dataPointer2);
+        drev_printf("\tOpcode (CDW0) = %u\n", entry.nvm.opcode);
+        drev_printf("\tFlags (CDW0) = %u\n", entry.nvm.flags);
+        drev_printf("\tCommand ID (CDW0) = %u\n", entry.nvm.commandIdentifier);
+        drev_printf("\tNSID = %" PRIX32 "h\n", entry.nvm.nsid);
+        drev_printf("\tCDW2 = %08" PRIX32 "h\n", entry.nvm.cdw2);
+        drev_printf("\tCDW3 = %08" PRIX32 "h\n", entry.nvm.cdw3);
+        drev_printf("\tMetadata Ptr (CDW4 & 5) = %" PRIX64 "h\n", entry.nvm.metadataPointer);
+        drev_printf("\tData Pointer (CDW6 & 7) = %" PRIX64 "h\n", entry.nvm.dataPointer);
+        drev_printf("\tData Pointer (CDW8 & 9) = %" PRIX64 "h\n", entry.nvm.dataPointer2);
     }
     else
     {
         for (unsigned dword = 0; dword < 10; ++dword)
         {
-            printf("\tCDW%u  = %08" PRIX32 "h\n", dword, entry.raw[dword]);
+            drev_printf("\tCDW%u  = %08" PRIX32 "h\n", dword, entry.raw[dword]);
         }
     }
     for (unsigned dword = 10; dword < 16; ++dword)
     {
-        printf("\tCDW%u = %08" PRIX32 "h\n", dword, entry.raw[dword]);
+        drev_printf("\tCDW%u = %08" PRIX32 "h\n", dword, entry.raw[dword]);
     }
-    printf("\n");
+    drev_printf("\n");
 }
 
 void print_NVMe_Cmd_Result_Verbose(const nvmeCommandContext* cmdCtx)
@@ -262,7 +263,7 @@ void print_NVMe_Cmd_Result_Verbose(const nvmeCommandContext* cmdCtx)
         return;
     }
     const nvmeCommandCompletion& completion = cmdCtx->completion;
-    printf("NVM Command Completion:\n");
+    drev_printf("NVM Command Completion:\n");
     print_Optional_Dword("\tCommand Specific (DW0): ", completion.dw0Valid, completion.dw0);
     print_Optional_Dword("\tReserved (DW1): ", completion.dw1Valid, completion.dw1);
     print_Optional_Dword("\tSQ ID & SQ Head Ptr (DW2): ", completion.dw2Valid, completion.dw2);
@@ -274,10 +275,10 @@ void print_NVMe_Cmd_Result_Verbose(const nvmeCommandContext* cmdCtx)
         uint8_t statusCodeType = 0;
         uint8_t statusCode = 0;
         get_NVMe_Status_Fields_From_DWord(completion.dw3, &doNotRetry, &more, &statusCodeType, &statusCode);
-        printf("\t\tDo Not Retry: %s\n", doNotRetry ? "True" : "False");
-        printf("\t\tMore: %s\n", more ? "True" : "False");
-        printf("\t\tStatus Code Type: %s (%" PRIX8 "h)\n", status_Code_Type_Text(statusCodeType), statusCodeType);
-        printf("\t\tStatus Code: %s (%" PRIX8 "h)\n", status_Code_Text(statusCodeType, statusCode), statusCode);
+        drev_printf("\t\tDo Not Retry: %s\n", doNotRetry ? "True" : "False");
+        drev_printf("\t\tMore: %s\n", more ? "True" : "False");
+        drev_printf("\t\tStatus Code Type: %s (%" PRIX8 "h)\n", status_Code_Type_Text(statusCodeType), statusCodeType);
+        drev_printf("\t\tStatus Code: %s (%" PRIX8 "h)\n", status_Code_Text(statusCodeType, statusCode), statusCode);
     }
-    printf("\n");
+    drev_printf("\n");
 }

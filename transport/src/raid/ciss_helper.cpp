@@ -7,6 +7,7 @@
 #include "error_translation.h"
 #include "memory_safety.h"
 #include "os_interface.h"
+#include "output_sink.h"
 #include "precision_timer.h"
 #include "scsi_helper.h"
 
@@ -85,38 +86,38 @@ void print_Ciss_Status(const ErrorInfo_struct& info)
 {
     switch (info.CommandStatus)
     {
-    case CMD_SUCCESS: printf("CISS Success\n"); break;
+    case CMD_SUCCESS: drev_printf("CISS Success\n"); break;
     case CMD_TARGET_STATUS:
     {
-        printf("CISS Target Status: ");
+        drev_printf("CISS Target Status: ");
         const char* name = scsi_Status_Name(info.ScsiStatus);
         if (name != nullptr)
         {
-            printf("%s\n", name);
+            drev_printf("%s\n", name);
         }
         else
         {
-            printf("Unknown: %02X\n", info.ScsiStatus);
+            drev_printf("Unknown: %02X\n", info.ScsiStatus);
         }
         break;
     }
-    case CMD_DATA_UNDERRUN: printf("CISS Data Underrun\n"); break;
-    case CMD_DATA_OVERRUN: printf("CISS Data Overrun\n"); break;
+    case CMD_DATA_UNDERRUN: drev_printf("CISS Data Underrun\n"); break;
+    case CMD_DATA_OVERRUN: drev_printf("CISS Data Overrun\n"); break;
     case CMD_INVALID:
-        printf("CISS Invalid\n");
-        printf("\toffense_size  = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_size));
-        printf("\toffense_num   = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_num));
-        printf("\toffense_value = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_value));
+        drev_printf("CISS Invalid\n");
+        drev_printf("\toffense_size  = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_size));
+        drev_printf("\toffense_num   = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_num));
+        drev_printf("\toffense_value = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_value));
         break;
-    case CMD_PROTOCOL_ERR: printf("CISS Protocol Error\n"); break;
-    case CMD_HARDWARE_ERR: printf("CISS Hardware Error\n"); break;
-    case CMD_CONNECTION_LOST: printf("CISS Connection Lost\n"); break;
-    case CMD_ABORTED: printf("CISS Command Aborted\n"); break;
-    case CMD_ABORT_FAILED: printf("CISS Abort Failed\n"); break;
-    case CMD_UNSOLICITED_ABORT: printf("CISS Unsolicited Abort\n"); break;
-    case CMD_TIMEOUT: printf("CISS Timeout\n"); break;
-    case CMD_UNABORTABLE: printf("CISS Unabortable\n"); break;
-    default: printf("CISS unknown error: %u\n", static_cast<unsigned>(info.CommandStatus)); break;
+    case CMD_PROTOCOL_ERR: drev_printf("CISS Protocol Error\n"); break;
+    case CMD_HARDWARE_ERR: drev_printf("CISS Hardware Error\n"); break;
+    case CMD_CONNECTION_LOST: drev_printf("CISS Connection Lost\n"); break;
+    case CMD_ABORTED: drev_printf("CISS Command Aborted\n"); break;
+    case CMD_ABORT_FAILED: drev_printf("CISS Abort Failed\n"); break;
+    case CMD_UNSOLICITED_ABORT: drev_printf("CISS Unsolicited Abort\n"); break;
+    case CMD_TIMEOUT: drev_printf("CISS Timeout\n"); break;
+    case CMD_UNABORTABLE: drev_printf("CISS Unabortable\n"); break;
+    default: drev_printf("CISS unknown error: %u\n", static_cast<unsigned>(info.CommandStatus)); break;
     }
 }
 
@@ -356,7 +357,7 @@ eReturnValues ciss_Passthrough(scsiIoContext* scsiIoCtx, uint8_t addressPhysical
     cissDeviceInfo* ciss = device->osInfo.cissDeviceInfo;
     if (device->verbosity > VERBOSITY_COMMAND_NAMES)
     {
-        printf("Sending CISS Passthrough command\n");
+        drev_printf("Sending CISS Passthrough command\n");
     }
     if (scsiIoCtx->cdbLength > 16 || scsiIoCtx->dataSize > CISS_MAX_PASSTHROUGH)
     {
@@ -396,7 +397,7 @@ eReturnValues ciss_Big_Passthrough(scsiIoContext* scsiIoCtx, uint8_t addressPhys
     }
     if (device->verbosity > VERBOSITY_COMMAND_NAMES)
     {
-        printf("Sending CISS Big Passthrough\n");
+        drev_printf("Sending CISS Big Passthrough\n");
     }
     uint8_t direction = XFER_NONE;
     if (!ciss_Direction(scsiIoCtx->direction, &direction))
@@ -542,7 +543,7 @@ eReturnValues get_CISS_Physical_LUN_Count(int fd, uint32_t* count)
     {
         if (list[4] != 0)
         {
-            perror("Unknown data return format when looking for CISS devices.\n");
+            drev_perror("Unknown data return format when looking for CISS devices.\n");
             *count = 0;
         }
         else
@@ -687,7 +688,7 @@ eReturnValues get_CISS_RAID_Device_Count(int32_t* numberOfDevices, uint64_t /*fl
         if (fd < 0)
         {
             const int error = errno;
-            printf("Failed to open handle with error: ");
+            drev_printf("Failed to open handle with error: ");
             print_Errno_To_Screen(error);
             previous = node;
             node = node->next;

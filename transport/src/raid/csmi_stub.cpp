@@ -3,8 +3,9 @@
 #include "raid/csmi_info.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
+
+#include "output_sink.h"
 
 bool is_CSMI_Device_Info_Valid(const csmiDeviceInfo* info)
 {
@@ -24,8 +25,8 @@ void print_CSMI_Device_Info(tDevice* device)
 {
     if (device == nullptr || !is_CSMI_Device_Info_Valid(device->osInfo.csmiDeviceInfo))
     {
-        printf("No CSMI info, not a CSMI supporting device.\n");
+        drev_printf("No CSMI info, not a CSMI supporting device.\n");
         return;
     }
-    printf("\n=====CSMI Info=====\n");
+    drev_printf("\n=====CSMI Info=====\n");
 }

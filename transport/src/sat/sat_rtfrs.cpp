@@ -2,10 +2,10 @@
 // Return descriptor, fixed-format sense (completed from an appended descriptor, the results log
 // page or a REQUEST SENSE), RETURN RESPONSE INFORMATION, or, as a last resort, a status and error
 // inferred from the SCSI sense key.
+#include "output_sink.h"
 #include "sat/sat_helper.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 
 #include "error_translation.h"
@@ -211,7 +211,7 @@ eReturnValues get_Return_TFRs_From_Passthrough_Results_Log(tDevice* device, ataR
         safe_calloc_aligned(RESULTS_LOG_ALLOCATION_LENGTH, sizeof(uint8_t), device->osInfo.minimumAlignment));
     if (logData == nullptr)
     {
-        perror("Calloc Failure!\n");
+        drev_perror("Calloc Failure!\n");
         return MEMORY_FAILURE;
     }
     eReturnValues ret = NOT_SUPPORTED;
@@ -240,7 +240,7 @@ eReturnValues request_Return_TFRs_From_Device(tDevice* device, ataReturnedRegist
     uint8_t* sense = static_cast<uint8_t*>(safe_calloc_aligned(SAT_SENSE_SIZE, sizeof(uint8_t), alignment));
     if (cdb == nullptr || data == nullptr || sense == nullptr)
     {
-        perror("Calloc aligned Failure!\n");
+        drev_perror("Calloc aligned Failure!\n");
         safe_Free_aligned(&cdb);
         safe_Free_aligned(&data);
         safe_Free_aligned(&sense);
@@ -251,7 +251,7 @@ eReturnValues request_Return_TFRs_From_Device(tDevice* device, ataReturnedRegist
     cdb[2] = SAT_TRANSFER_BYTE_RETURN_RESPONSE_INFO;
     if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
     {
-        printf("Sending SAT Return Response Information\n");
+        drev_printf("Sending SAT Return Response Information\n");
     }
     eReturnValues ret = scsi_Send_Cdb(device, cdb, cdbLength, data, RETURN_RESPONSE_DATA_SIZE, XFER_DATA_IN, sense,
                                       SAT_SENSE_SIZE, RETURN_RESPONSE_TIMEOUT_SECONDS);

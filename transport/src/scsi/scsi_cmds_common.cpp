@@ -1,10 +1,10 @@
 // The helpers shared by the SCSI command builders.
 #include "scsi/scsi_cmds_common.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "error_translation.h"
+#include "output_sink.h"
 
 namespace scsi_cmds_detail
 {
@@ -12,7 +12,7 @@ void announce(const tDevice* device, const char* text)
 {
     if (names_Command(device))
     {
-        printf("%s\n", text);
+        drev_printf("%s\n", text);
     }
 }
 

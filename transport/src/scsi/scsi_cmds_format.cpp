@@ -1,9 +1,8 @@
 // SCSI sanitize, format, security protocol, diagnostic and buffer command builders.
 #include "scsi_cmds_format.h"
 
-#include <cstdio>
-
 #include "memory_safety.h"
+#include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
 
@@ -250,7 +249,7 @@ eReturnValues scsi_Receive_Diagnostic_Results(tDevice* device,
     }
     if (names_Command(device))
     {
-        printf("Sending SCSI Receive Diagnostic Results, page code = 0x%02X\n", pageCode);
+        drev_printf("Sending SCSI Receive Diagnostic Results, page code = 0x%02X\n", pageCode);
     }
     uint8_t cdb[6] = {};
     cdb[0] = 0x1C;

@@ -3,9 +3,9 @@
 // about the device from their rejections.
 #include "scsi_cmds_identify.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
 
@@ -136,11 +136,11 @@ eReturnValues scsi_Inquiry(tDevice* device, uint8_t* pdata, uint32_t dataLength,
     if (names_Command(device))
     {
         if (evpd)
-            printf("Sending SCSI Inquiry, VPD = %02Xh\n", pageCode);
+            drev_printf("Sending SCSI Inquiry, VPD = %02Xh\n", pageCode);
         else if (cmdDt)
-            printf("Sending SCSI Inquiry, CmdDt = %02Xh\n", pageCode);
+            drev_printf("Sending SCSI Inquiry, CmdDt = %02Xh\n", pageCode);
         else
-            printf("Sending SCSI Inquiry\n");
+            drev_printf("Sending SCSI Inquiry\n");
     }
     uint8_t cdb[6] = {};
     cdb[0] = OP_INQUIRY;

@@ -1,8 +1,7 @@
 // SPC maintenance, persistent reservation and attribute command builders.
 #include "scsi_cmds_maint.h"
 
-#include <cstdio>
-
+#include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
 
@@ -210,7 +209,7 @@ eReturnValues scsi_Persistent_Reserve_In(tDevice* device,
     put_Be(&cdb[7], allocationLength, 2);
     if (names_Command(device))
     {
-        printf("Sending SCSI Persistent Reserve In - %u\n", static_cast<unsigned>(cdb[1]));
+        drev_printf("Sending SCSI Persistent Reserve In - %u\n", static_cast<unsigned>(cdb[1]));
     }
     return send_And_Report(device, "Persistent Reserve In", cdb, sizeof(cdb), ptrData,
                            ptrData != nullptr ? allocationLength : 0, XFER_DATA_IN);
@@ -234,7 +233,7 @@ eReturnValues scsi_Persistent_Reserve_Out(tDevice* device,
     put_Be(&cdb[5], parameterListLength, 4);
     if (names_Command(device))
     {
-        printf("Sending SCSI Persistent Reserve Out - %u\n", static_cast<unsigned>(cdb[1]));
+        drev_printf("Sending SCSI Persistent Reserve Out - %u\n", static_cast<unsigned>(cdb[1]));
     }
     return send_And_Report(device, "Persistent Reserve Out", cdb, sizeof(cdb), ptrData,
                            ptrData != nullptr ? parameterListLength : 0, XFER_DATA_OUT);

@@ -2,8 +2,7 @@
 // devices that answer them badly.
 #include "scsi_cmds_pages.h"
 
-#include <cstdio>
-
+#include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
 
@@ -172,7 +171,7 @@ eReturnValues scsi_Log_Sense_Cmd(tDevice* device, bool saveParameters, uint8_t p
     if (device == nullptr)
         return BAD_PARAMETER;
     if (names_Command(device))
-        printf("Sending SCSI Log Sense Command, page code: 0x%02x\n", pageCode);
+        drev_printf("Sending SCSI Log Sense Command, page code: 0x%02x\n", pageCode);
     uint8_t cdb[10] = {};
     cdb[0] = OP_LOG_SENSE;
     cdb[1] = saveParameters ? 0x01 : 0x00;
@@ -193,7 +192,7 @@ eReturnValues scsi_Log_Select_Cmd(tDevice* device, bool pcr, bool sp, uint8_t pa
     if (device == nullptr)
         return BAD_PARAMETER;
     if (names_Command(device))
-        printf("Sending SCSI Log Select Command, page code 0x%02x\n", pageCode);
+        drev_printf("Sending SCSI Log Select Command, page code 0x%02x\n", pageCode);
     uint8_t cdb[10] = {};
     cdb[0] = OP_LOG_SELECT;
     cdb[1] = static_cast<uint8_t>((pcr ? 0x02 : 0x00) | (sp ? 0x01 : 0x00));
@@ -210,7 +209,7 @@ eReturnValues scsi_Mode_Sense_6(tDevice* device, uint8_t pageCode, uint8_t alloc
     if (device == nullptr)
         return BAD_PARAMETER;
     if (names_Command(device))
-        printf("Sending SCSI Mode Sense 6, page 0x%02x\n", pageCode);
+        drev_printf("Sending SCSI Mode Sense 6, page 0x%02x\n", pageCode);
     uint8_t cdb[6] = {};
     cdb[0] = OP_MODE_SENSE_6;
     cdb[1] = dbd ? 0x08 : 0x00;
@@ -229,7 +228,7 @@ eReturnValues scsi_Mode_Sense_10(tDevice* device, uint8_t pageCode, uint32_t all
     if (device == nullptr)
         return BAD_PARAMETER;
     if (names_Command(device))
-        printf("Sending SCSI Mode Sense 10, page 0x%02x\n", pageCode);
+        drev_printf("Sending SCSI Mode Sense 10, page 0x%02x\n", pageCode);
     uint8_t cdb[10] = {};
     cdb[0] = OP_MODE_SENSE_10;
     cdb[1] = static_cast<uint8_t>((llbaa ? 0x10 : 0x00) | (dbd ? 0x08 : 0x00));

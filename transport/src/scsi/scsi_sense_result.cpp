@@ -1,9 +1,9 @@
 // The return code of a command's sense data and the console texts that go with it.
 #include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 
 #include "maker_family.h"
+#include "output_sink.h"
 #include "scsi_helper.h"
 #include "time_utils.h"
 
@@ -46,14 +46,14 @@ int cmp_Asc_Ascq(const ascAscqRetDesc* a, const ascAscqRetDesc* b)
 
 void print_sense_key(const char* senseKeyText, uint8_t senseKey)
 {
-    printf("Sense Key: %Xh = %s\n", senseKey, senseKeyText != nullptr ? senseKeyText : "");
-    fflush(stdout);
+    drev_printf("Sense Key: %Xh = %s\n", senseKey, senseKeyText != nullptr ? senseKeyText : "");
+    drev_flush();
 }
 
 void print_acs_ascq(const char* ascAscqText, uint8_t asc, uint8_t ascq)
 {
-    printf("ASC & ASCQ: %Xh - %Xh = %s\n", asc, ascq, ascAscqText != nullptr ? ascAscqText : "");
-    fflush(stdout);
+    drev_printf("ASC & ASCQ: %Xh - %Xh = %s\n", asc, ascq, ascAscqText != nullptr ? ascAscqText : "");
+    drev_flush();
 }
 
 void print_Field_Replacable_Unit_Code(tDevice* device, const char* fruMessage, uint8_t fruCode)
@@ -65,17 +65,17 @@ void print_Field_Replacable_Unit_Code(tDevice* device, const char* fruMessage, u
                                     is_Vornake(device, false);
     if (makersOwnScsiDrive)
     {
-        printf("FRU: %Xh = %s\n", fruCode, fruMessage);
+        drev_printf("FRU: %Xh = %s\n", fruCode, fruMessage);
     }
     else if (fruCode != 0)
     {
-        printf("FRU: %Xh = Vendor Specific\n", fruCode);
+        drev_printf("FRU: %Xh = Vendor Specific\n", fruCode);
     }
     else
     {
-        printf("FRU: %Xh = No Additional Information\n", fruCode);
+        drev_printf("FRU: %Xh = No Additional Information\n", fruCode);
     }
-    fflush(stdout);
+    drev_flush();
 }
 
 eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device,
@@ -95,14 +95,14 @@ eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device,
     {
         if (verbosity >= VERBOSITY_COMMAND_NAMES)
         {
-            printf("asc & ascq: %Xh - %Xh = Tagged Overlapped Commands. Task Tag = %02Xh\n", asc, ascq, ascq);
+            drev_printf("asc & ascq: %Xh - %Xh = Tagged Overlapped Commands. Task Tag = %02Xh\n", asc, ascq, ascq);
         }
     }
     else if (asc == 0x70)
     {
         if (verbosity >= VERBOSITY_COMMAND_NAMES)
         {
-            printf("asc & ascq: %Xh - %Xh = Decompression Exception Short Algorithm ID of %X", asc, ascq, ascq);
+            drev_printf("asc & ascq: %Xh - %Xh = Decompression Exception Short Algorithm ID of %X", asc, ascq, ascq);
         }
     }
     else if (asc == 0x40)
@@ -120,7 +120,7 @@ eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device,
             ret = FAILURE;
             if (verbosity >= VERBOSITY_COMMAND_NAMES)
             {
-                printf("asc & ascq: %Xh - %Xh = Diagnostic Failure On Component %02Xh\n", asc, ascq, ascq);
+                drev_printf("asc & ascq: %Xh - %Xh = Diagnostic Failure On Component %02Xh\n", asc, ascq, ascq);
             }
         }
         else
@@ -170,7 +170,7 @@ eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device,
     {
         print_Field_Replacable_Unit_Code(device, nullptr, fru);
     }
-    fflush(stdout);
+    drev_flush();
     return ret;
 }
 
@@ -180,17 +180,17 @@ void print_Parameter_Pointer(bool bitPointerValid, uint16_t fieldPointer, uint8_
 {
     if (bitPointerValid)
     {
-        printf("Invalid field in Parameter byte %u bit %u\n", fieldPointer, bitPointer);
+        drev_printf("Invalid field in Parameter byte %u bit %u\n", fieldPointer, bitPointer);
     }
     else
     {
-        printf("Invalid field in Parameter byte %u\n", fieldPointer);
+        drev_printf("Invalid field in Parameter byte %u\n", fieldPointer);
     }
 }
 
 void print_Sense_Key_Specific(const senseKeySpecificInfo& sks)
 {
-    printf("Sense Key Specific Information:\n\t");
+    drev_printf("Sense Key Specific Information:\n\t");
     switch (sks.type)
     {
     case SENSE_KEY_SPECIFIC_FIELD_POINTER:
@@ -198,11 +198,11 @@ void print_Sense_Key_Specific(const senseKeySpecificInfo& sks)
         {
             if (sks.field.bitPointerValid)
             {
-                printf("Invalid field in CDB byte %u bit %u\n", sks.field.fieldPointer, sks.field.bitPointer);
+                drev_printf("Invalid field in CDB byte %u bit %u\n", sks.field.fieldPointer, sks.field.bitPointer);
             }
             else
             {
-                printf("Invalid field in CDB byte %u\n", sks.field.fieldPointer);
+                drev_printf("Invalid field in CDB byte %u\n", sks.field.fieldPointer);
             }
         }
         else
@@ -211,22 +211,22 @@ void print_Sense_Key_Specific(const senseKeySpecificInfo& sks)
         }
         break;
     case SENSE_KEY_SPECIFIC_ACTUAL_RETRY_COUNT:
-        printf("Actual Retry Count: %u\n", sks.actualRetryCount);
+        drev_printf("Actual Retry Count: %u\n", sks.actualRetryCount);
         break;
     case SENSE_KEY_SPECIFIC_PROGRESS_INDICATION:
-        printf("Progress: %0.02f%%\n", static_cast<double>(sks.progressIndication) * 100.0 / 65536.0);
+        drev_printf("Progress: %0.02f%%\n", static_cast<double>(sks.progressIndication) * 100.0 / 65536.0);
         break;
     case SENSE_KEY_SPECIFIC_SEGMENT_POINTER:
         if (sks.segment.segmentDescriptor)
         {
             if (sks.segment.bitPointerValid)
             {
-                printf("Invalid field in Segment Descriptor byte %u bit %u\n", sks.segment.fieldPointer,
-                       sks.segment.bitPointer);
+                drev_printf("Invalid field in Segment Descriptor byte %u bit %u\n", sks.segment.fieldPointer,
+                            sks.segment.bitPointer);
             }
             else
             {
-                printf("Invalid field in Segment Descriptor byte %u\n", sks.segment.fieldPointer);
+                drev_printf("Invalid field in Segment Descriptor byte %u\n", sks.segment.fieldPointer);
             }
         }
         else
@@ -237,54 +237,54 @@ void print_Sense_Key_Specific(const senseKeySpecificInfo& sks)
     case SENSE_KEY_SPECIFIC_UNIT_ATTENTION_QUEUE_OVERFLOW:
         if (sks.unitAttentionQueueOverflow)
         {
-            printf("Unit attention condition is due to Queue Overflow\n");
+            drev_printf("Unit attention condition is due to Queue Overflow\n");
         }
         else
         {
-            printf("Unit attention condition is not due to a queue overflow\n");
+            drev_printf("Unit attention condition is not due to a queue overflow\n");
         }
         break;
     case SENSE_KEY_SPECIFIC_UNKNOWN:
     default:
-        printf("Unknown sense key specific data: %Xh %Xh %Xh\n", sks.unknownData[0], sks.unknownData[1],
-               sks.unknownData[2]);
+        drev_printf("Unknown sense key specific data: %Xh %Xh %Xh\n", sks.unknownData[0], sks.unknownData[1],
+                    sks.unknownData[2]);
         break;
     }
 }
 
 void print_Value(const char* label, bool fixedFormat, uint64_t value)
 {
-    printf("%s", label);
+    drev_printf("%s", label);
     if (fixedFormat)
     {
-        printf("%08" PRIX32 "h\n", static_cast<uint32_t>(value));
+        drev_printf("%08" PRIX32 "h\n", static_cast<uint32_t>(value));
     }
     else
     {
-        printf("%016" PRIX64 "h\n", value);
+        drev_printf("%016" PRIX64 "h\n", value);
     }
 }
 
 void print_Ata_Status_Return(const senseAtaStatusReturn& ata)
 {
-    printf("ATA Return Status:\n");
-    printf("\tExtend: %s\n", ata.extend ? "true" : "false");
-    printf("\tError:            %Xh\n", ata.error);
-    printf("\tSector Count Ext: %Xh\n", ata.sectorCountExt);
-    printf("\tSector Count:     %Xh\n", ata.sectorCount);
-    printf("\tLBA Low Ext:      %Xh\n", ata.lbaLowExt);
-    printf("\tLBA Low:          %Xh\n", ata.lbaLow);
-    printf("\tLBA Mid Ext:      %Xh\n", ata.lbaMidExt);
-    printf("\tLBA Mid:          %Xh\n", ata.lbaMid);
-    printf("\tLBA Hi Ext:       %Xh\n", ata.lbaHiExt);
-    printf("\tLBA Hi:           %Xh\n", ata.lbaHi);
-    printf("\tDevice:           %Xh\n", ata.device);
-    printf("\tStatus:           %Xh\n", ata.status);
+    drev_printf("ATA Return Status:\n");
+    drev_printf("\tExtend: %s\n", ata.extend ? "true" : "false");
+    drev_printf("\tError:            %Xh\n", ata.error);
+    drev_printf("\tSector Count Ext: %Xh\n", ata.sectorCountExt);
+    drev_printf("\tSector Count:     %Xh\n", ata.sectorCount);
+    drev_printf("\tLBA Low Ext:      %Xh\n", ata.lbaLowExt);
+    drev_printf("\tLBA Low:          %Xh\n", ata.lbaLow);
+    drev_printf("\tLBA Mid Ext:      %Xh\n", ata.lbaMidExt);
+    drev_printf("\tLBA Mid:          %Xh\n", ata.lbaMid);
+    drev_printf("\tLBA Hi Ext:       %Xh\n", ata.lbaHiExt);
+    drev_printf("\tLBA Hi:           %Xh\n", ata.lbaHi);
+    drev_printf("\tDevice:           %Xh\n", ata.device);
+    drev_printf("\tStatus:           %Xh\n", ata.status);
 }
 
 void print_Microcode_Activation_Time(const senseMicrocodeActivation& activation)
 {
-    printf("Microcode Activation Time:");
+    drev_printf("Microcode Activation Time:");
     if (activation.microcodeActivationTimeSeconds > 0)
     {
         uint8_t hours = 0;
@@ -293,11 +293,11 @@ void print_Microcode_Activation_Time(const senseMicrocodeActivation& activation)
         convert_Seconds_To_Displayable_Time(activation.microcodeActivationTimeSeconds, nullptr, nullptr, &hours,
                                             &minutes, &seconds);
         print_Time_To_Screen(nullptr, nullptr, &hours, &minutes, &seconds);
-        printf("\n");
+        drev_printf("\n");
     }
     else
     {
-        printf(" Unknown\n");
+        drev_printf(" Unknown\n");
     }
 }
 } // namespace
@@ -310,23 +310,24 @@ void print_Sense_Fields(const senseFields* fields)
     }
     if (fields->deferredError)
     {
-        printf("Deferred error found.\n");
+        drev_printf("Deferred error found.\n");
     }
     if (fields->senseDataOverflow)
     {
-        printf("Sense Data Overflow detected! Request sense command is recommended to retrieve full sense data!\n");
+        drev_printf(
+            "Sense Data Overflow detected! Request sense command is recommended to retrieve full sense data!\n");
     }
     if (fields->filemark)
     {
-        printf("Filemark detected\n");
+        drev_printf("Filemark detected\n");
     }
     if (fields->endOfMedia)
     {
-        printf("End of media detected\n");
+        drev_printf("End of media detected\n");
     }
     if (fields->illegalLengthIndication)
     {
-        printf("Illegal Length detected\n");
+        drev_printf("Illegal Length detected\n");
     }
     print_Value(fields->valid ? "Information (Valid): " : "Information: ", fields->fixedFormat, fields->information);
     print_Value("Command Specific Information: ", fields->fixedFormat, fields->commandSpecificInformation);
@@ -345,5 +346,5 @@ void print_Sense_Fields(const senseFields* fields)
             print_Microcode_Activation_Time(fields->microCodeActivation);
         }
     }
-    fflush(stdout);
+    drev_flush();
 }

@@ -1,9 +1,9 @@
 // Spinning a drive down (standby, or sleep when asked) by its own command set.
-#include <cstdio>
 
 #include "ata_cmds_power.h"
 #include "cmds.h"
 #include "nvme_cmds.h"
+#include "output_sink.h"
 #include "scsi_cmds_block.h"
 
 namespace
@@ -68,7 +68,7 @@ eReturnValues spin_down_drive(tDevice* device, bool sleepState)
     default:
         if (device->verbosity != VERBOSITY_QUIET)
         {
-            printf("Spin down drive is not supported on this drive type at this time\n");
+            drev_printf("Spin down drive is not supported on this drive type at this time\n");
         }
         return NOT_SUPPORTED;
     }

@@ -2,13 +2,13 @@
 // Every result of the underlying command is handed back unchanged; an erase must never look
 // successful when the drive refused it.
 #include <algorithm>
-#include <cstdio>
 
 #include "ata_cmds_security.h"
 #include "bit_manip.h"
 #include "cmds.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
+#include "output_sink.h"
 #include "scsi_cmds_format.h"
 
 namespace
@@ -28,7 +28,7 @@ constexpr uint8_t SCSI_MAX_OVERWRITE_PASSES = 0x1F;
 
 void print_Unsupported_Type()
 {
-    printf("Current device type not supported yet\n");
+    drev_printf("Current device type not supported yet\n");
 }
 
 // The first four pattern bytes as the little-endian dword of the NVMe and ATA commands.

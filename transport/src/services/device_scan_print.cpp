@@ -6,6 +6,7 @@
 #include "device_scan.h"
 #include "maker_family.h"
 #include "memory_safety.h"
+#include "output_sink.h"
 #include "linux/sg_helper_internal.h"
 
 namespace
@@ -85,9 +86,9 @@ void print_Device_Line(tDevice* device, uint32_t flags)
         serialLength = 8;
     }
     snprintf(serial, serialLength + 1, "%s", device->driveInfo.serialNumber);
-    printf("%-8s %-12s %-23s %-22s %-10s\n", device->driveInfo.t10VendorId, handle, device->driveInfo.modelNumber,
-           serial, device->driveInfo.firmwareRevision);
-    fflush(stdout);
+    drev_printf("%-8s %-12s %-23s %-22s %-10s\n", device->driveInfo.t10VendorId, handle, device->driveInfo.modelNumber,
+                serial, device->driveInfo.firmwareRevision);
+    drev_flush();
 }
 } // namespace
 
@@ -142,12 +143,12 @@ void scan_And_Print_Devs(uint32_t flags, eVerbosity scanVerbosity)
     uint32_t count = 0;
     if (get_Device_Count(&count, countFlags) != SUCCESS)
     {
-        printf("Unable to get number of devices from OS\n");
+        drev_printf("Unable to get number of devices from OS\n");
         return;
     }
     if (count == 0)
     {
-        printf("No devices found\n");
+        drev_printf("No devices found\n");
         return;
     }
     tDevice* devices = static_cast<tDevice*>(safe_calloc_aligned(count, sizeof(tDevice), 8));
@@ -155,7 +156,7 @@ void scan_And_Print_Devs(uint32_t flags, eVerbosity scanVerbosity)
     {
         char message[64];
         snprintf(message, sizeof(message), "calloc failure in scan to get %u devices!", count);
-        perror(message);
+        drev_perror(message);
         return;
     }
     for (uint32_t index = 0; index < count; ++index)
@@ -170,8 +171,8 @@ void scan_And_Print_Devs(uint32_t flags, eVerbosity scanVerbosity)
         get_Device_List(devices, count * static_cast<uint32_t>(sizeof(tDevice)), ver, listFlags);
     if (listResult == SUCCESS || listResult == WARNING_NOT_ALL_DEVICES_ENUMERATED)
     {
-        printf("%-8s %-12s %-23s %-22s %-10s\n", "Vendor", "Handle", "Model Number", "Serial Number", "FwRev");
-        fflush(stdout);
+        drev_printf("%-8s %-12s %-23s %-22s %-10s\n", "Vendor", "Handle", "Model Number", "Serial Number", "FwRev");
+        drev_flush();
         for (uint32_t index = 0; index < count; ++index)
         {
             if (listed(&devices[index], flags, listResult))
