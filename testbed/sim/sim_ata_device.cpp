@@ -341,6 +341,7 @@ void SimAtaDevice::execute(SimAtaCommand& command)
 {
     update_Background();
     ++commandsSincePowerOn_;
+    offline_Collection_Meets();
     const SimAtaTaskFile& tf = command.taskFile;
     const CommandEntry* entry = find_Command(tf.command);
     const char* name = entry ? entry->name : "unknown";
@@ -557,6 +558,8 @@ void SimAtaDevice::power_Cycle()
     multiple_ = config_.maxMultiple;
     senseKey_ = senseAsc_ = senseAscq_ = 0;
     commandsSincePowerOn_ = 0;
+    ercReadTimer_ = ercReadPowerOn_;
+    ercWriteTimer_ = ercWritePowerOn_;
     if (microcodeDeferred_)
     {
         microcodeDeferred_ = false;

@@ -41,6 +41,9 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
     const SimAtaDriveConfig& c = config_;
     const bool smart = c.smart;
     const bool sct = c.sct && c.smart;
+    const std::map<uint8_t, uint16_t>& sized = gpl ? c.gplLogPages : c.smartLogPages;
+    if (sized.count(log))
+        return sized.at(log);
     if (log >= 0x80 && log <= 0x9F)
         return 16;
     if (c.extraLogs.count(log))

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "health/smart_attribute_names.h"
 #include "maker_family.h"
 #include "smart.h"
 #include "string_utils.h"
@@ -331,7 +332,9 @@ template <size_t N> const char* find_Name(const attributeName (&names)[N], uint8
     return nullptr;
 }
 
-const char* name_For(eVornakeFamily family, uint8_t id)
+} // namespace
+
+const char* health::smart_Attribute_Name(eVornakeFamily family, uint8_t id)
 {
     switch (family)
     {
@@ -364,7 +367,6 @@ const char* name_For(eVornakeFamily family, uint8_t id)
         return find_Name(GENERIC_NAMES, id);
     }
 }
-} // namespace
 
 void get_Attribute_Name(tDevice* device, uint8_t attributeNumber, char** attributeName)
 {
@@ -377,7 +379,7 @@ void get_Attribute_Name(tDevice* device, uint8_t attributeNumber, char** attribu
     {
         return;
     }
-    const char* name = name_For(is_Vornake_Family(device), attributeNumber);
+    const char* name = health::smart_Attribute_Name(is_Vornake_Family(device), attributeNumber);
     if (name != nullptr)
     {
         snprintf(*attributeName, SMART_ATTRIBUTE_NAME_SIZE, "%s", name);
