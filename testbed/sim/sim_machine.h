@@ -131,6 +131,10 @@ class SimMachine
     SimNvmeController& add_Nvme_Controller(const SimNvmeControllerConfig& config = sim_Nvme_Controller_Config());
     // Any other node: the file /dev/... and the device that answers its ioctls.
     void add_Device_Node(const std::string& path, std::shared_ptr<SimDevice> device);
+    // A symbolic link to a node (or to anything else under /dev), written relative as udev writes
+    // its /dev/disk/by-id and by-path links: /dev/disk/by-id/wwn-0x5000c500... -> ../../sdb.
+    // The target need not exist (a link left behind by a removed drive dangles).
+    void add_Udev_Link(const std::string& linkPath, const std::string& target);
 
     // Adapters and drivers, for shapes the add_* calls do not make.
     std::string add_Pci_Function(const SimPciFunction& function); // returns its /sys/devices folder
