@@ -433,6 +433,17 @@ void SimMachine::record_Open(const SimOpenRecord& record)
     opens_.push_back(record);
 }
 
+std::unique_lock<std::mutex> SimMachine::hold_Device(SimDevice& device)
+{
+    std::unique_lock<std::mutex> lock(device.command_Lock(), std::try_to_lock);
+    if (!lock.owns_lock())
+    {
+        ++deviceWaits_;
+        lock.lock();
+    }
+    return lock;
+}
+
 ScopedSimMachine::ScopedSimMachine() : previous_(set_Os_Interface(&machine_.os_Interface())) {}
 
 ScopedSimMachine::~ScopedSimMachine()

@@ -122,7 +122,7 @@ int SimOsInterface::close(int fd)
 
 int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
 {
-    std::lock_guard<std::recursive_mutex> lock(machine_.mutex());
+    std::unique_lock<std::recursive_mutex> lock(machine_.mutex());
     auto found = open_.find(fd);
     if (found == open_.end())
     {
@@ -135,6 +135,9 @@ int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
         return -1;
     }
     OpenFile file = found->second;
+    lock.unlock();
+    // Only the drive is held while it works: commands to other drives go on meanwhile.
+    std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
     return file.device->ioctl(machine_, file.path, request, argument);
 }
 

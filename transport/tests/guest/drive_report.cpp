@@ -19,6 +19,7 @@
 #include "ata_identify.h"
 #include "device_scan.h"
 #include "drive_report.h"
+#include "error_translation.h"
 #include "nvme_cmds.h"
 #include "nvme_identify.h"
 #include "sg_helper.h"
@@ -308,15 +309,12 @@ void usage()
 
 std::string return_Name(eReturnValues result)
 {
-    static const char* const names[] = {
-        "SUCCESS", "FAILURE", "NOT_SUPPORTED", "COMMAND_FAILURE", "IN_PROGRESS", "ABORTED", "BAD_PARAMETER",
-        "MEMORY_FAILURE", "OS_PASSTHROUGH_FAILURE", "LIBRARY_MISMATCH", "FROZEN", "PERMISSION_DENIED",
-        "FILE_OPEN_ERROR", "WARNING_INCOMPLETE_RTFRS", "COMMAND_TIMEOUT", "WARNING_NOT_ALL_DEVICES_ENUMERATED",
-        "WARN_INVALID_CHECKSUM", "OS_COMMAND_NOT_AVAILABLE", "OS_COMMAND_BLOCKED", "COMMAND_INTERRUPTED",
-        "VALIDATION_FAILURE"};
-    const auto index = static_cast<size_t>(result);
-    std::string name = index < sizeof(names) / sizeof(names[0]) ? names[index] : "CODE";
-    return name + " (" + std::to_string(index) + ")";
+    // The enumerator's name: the library's text with blanks written as underscores.
+    std::string name = return_Enum_Text(result);
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return (name.empty() ? "CODE" : name) + " (" + std::to_string(static_cast<int>(result)) + ")";
 }
 
 AlignedBuffer::AlignedBuffer(size_t size)
