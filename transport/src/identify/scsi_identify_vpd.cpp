@@ -9,6 +9,7 @@
 #include "memory_safety.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_identify.h"
+#include "scsi_names.h"
 #include "string_utils.h"
 
 namespace
@@ -19,12 +20,6 @@ constexpr uint32_t SUPPORTED_PAGES_LENGTH = 96;
 constexpr uint32_t BLOCK_CHARACTERISTICS_LENGTH = 64;
 constexpr size_t VPD_HEADER_LENGTH = 4;
 constexpr size_t MAX_SUPPORTED_PAGE_ENTRIES = 96;
-
-constexpr uint8_t VPD_SUPPORTED_PAGES = 0x00;
-constexpr uint8_t VPD_UNIT_SERIAL_NUMBER = 0x80;
-constexpr uint8_t VPD_DEVICE_IDENTIFICATION = 0x83;
-constexpr uint8_t VPD_ATA_INFORMATION = 0x89;
-constexpr uint8_t VPD_BLOCK_DEVICE_CHARACTERISTICS = 0xB1;
 
 // Designation descriptors of the Device Identification page.
 constexpr size_t DESIGNATOR_HEADER_LENGTH = 4;

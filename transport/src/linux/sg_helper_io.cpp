@@ -6,6 +6,7 @@
 #include "output_sink.h"
 #include "precision_timer.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "linux/sg_helper_common.h"
 #include "sntl/sntl_helper.h"
 
@@ -26,8 +27,6 @@ constexpr uint32_t SG_MAX_TIMEOUT_SECONDS = 4294966;
 constexpr uint32_t SG_INFINITE_TIMEOUT_MS = UINT32_MAX;
 
 constexpr uint8_t HOST_STATUS_ERROR = 0x07;
-constexpr uint8_t SECURITY_PROTOCOL_IN = 0xA2;
-constexpr uint8_t SECURITY_PROTOCOL_OUT = 0xB5;
 
 int sg_Direction(eDataDirection direction)
 {
@@ -223,7 +222,7 @@ eReturnValues check_Sg_Statuses(const tDevice* device, const sg_io_hdr_t& header
         if (noSense)
         {
             if (header.host_status == HOST_STATUS_ERROR &&
-                (opcode == SECURITY_PROTOCOL_IN || opcode == SECURITY_PROTOCOL_OUT))
+                (opcode == SCSI_OP_SECURITY_PROTOCOL_IN || opcode == SCSI_OP_SECURITY_PROTOCOL_OUT))
             {
                 if (verbose)
                 {

@@ -4,6 +4,7 @@
 
 #include "device_utils.h"
 #include "error_translation.h"
+#include "nvme_names.h"
 #include "os_interface.h"
 #include "precision_timer.h"
 #include "linux/sg_helper_common.h"
@@ -21,8 +22,6 @@
 namespace
 {
 constexpr uint32_t NVME_DEFAULT_TIMEOUT_MS = 15000;
-constexpr uint8_t NVM_WRITE = 0x01;
-constexpr uint8_t NVM_READ = 0x02;
 
 uint32_t nvme_Timeout_Ms(uint32_t seconds)
 {
@@ -136,7 +135,7 @@ eReturnValues send_NVMe_IO(nvmeCommandContext* nvmeIoCtx)
     else if (nvmeIoCtx->commandSet == NVME_NVM_COMMAND_SET)
     {
         uint8_t opcode = nvmeIoCtx->submissionEntry.nvm.opcode;
-        if (opcode == NVM_WRITE || opcode == NVM_READ)
+        if (opcode == NVME_NVM_WRITE || opcode == NVME_NVM_READ)
         {
             if (!user_Io_Fits_Buffer(nvmeIoCtx))
             {

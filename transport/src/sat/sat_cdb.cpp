@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "ata_legacy_cmds.h"
 #include "memory_safety.h"
 
 namespace
@@ -110,7 +111,8 @@ void fix_Up_28bit_Count(ataCommandRecord* rec)
         {
             return;
         }
-        if (tfr.command == ATA_WRITE_SAME && (tfr.feature == 0x22 || tfr.feature == 0xDD))
+        if (tfr.command == ATA_WRITE_SAME &&
+            (tfr.feature == ATA_LEGACY_WRITE_SAME_RANGE || tfr.feature == ATA_LEGACY_WRITE_SAME_ALL))
         {
             return;
         }

@@ -9,12 +9,7 @@
 #include "common_public.h"
 #include "return_codes.h"
 #include "scsi_io_context.h"
-
-// Operation codes of the three ATA PASS-THROUGH CDBs.
-constexpr uint8_t ATA_PASS_THROUGH_12 = 0xA1;
-constexpr uint8_t ATA_PASS_THROUGH_16 = 0x85;
-constexpr uint8_t ATA_PASS_THROUGH_32 = 0x7F; // variable length, service action 1FF0h
-constexpr uint16_t ATA_PASS_THROUGH_32_SERVICE_ACTION = 0x1FF0;
+#include "scsi_names.h" // the ATA PASS-THROUGH operation codes
 
 constexpr uint32_t SAT_CDB_12_LENGTH = 12;
 constexpr uint32_t SAT_CDB_16_LENGTH = 16;

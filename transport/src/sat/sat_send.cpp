@@ -202,7 +202,8 @@ satExchange run_SAT_Exchange(tDevice* device, ataCommandRecord* rec)
         get_Sense_Key_ASC_ASCQ_FRU(rec->senseBuffer, rec->senseSize, &senseKey, &asc, &ascq, &fru);
         outcome.senseResult = check_Sense_Key_ASC_ASCQ_And_FRU(device, senseKey, asc, ascq, fru);
         // How a translator refuses a protocol it does not know.
-        outcome.invalidFieldInCdb = senseKey == 0x05 && asc == 0x24 && ascq == 0x00;
+        outcome.invalidFieldInCdb = senseKey == SENSE_KEY_ILLEGAL_REQUEST && asc == ASC_INVALID_FIELD_IN_CDB &&
+                                    ascq == ASCQ_INVALID_FIELD_IN_CDB;
         // The record always ends up holding the command's sense data, also when the caller
         // supplied the buffer.
         if (rec->senseBuffer != device->driveInfo.lastSenseData)

@@ -8,6 +8,7 @@
 #include "memory_safety.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "linux/sg_helper_internal.h"
 
 namespace
@@ -44,7 +45,7 @@ void test_Unit_Ready_After_Failure(tDevice* device, uint8_t failedOperationCode,
 {
     const tPassthroughHacks& hacks = device->driveInfo.passthroughHacks;
     if (!hacks.turAfterFailure || hacks.turAfterFailureValue < TUR_AFTER_FAILURE_MIN_VALUE ||
-        failedOperationCode == 0x00 || !result_Wants_Test_Unit_Ready(ret))
+        failedOperationCode == SCSI_OP_TEST_UNIT_READY || !result_Wants_Test_Unit_Ready(ret))
     {
         return;
     }
