@@ -320,13 +320,12 @@ eReturnValues set_Registers(uint8_t* satCDB, ataCommandRecord* ataCommandOptions
     }
 }
 
-eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions)
+eReturnValues fill_SAT_CDB(tDevice* device, uint8_t* cdb, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions)
 {
-    if (device == nullptr || satCDB == nullptr || cdbLen == nullptr || ataCommandOptions == nullptr)
+    if (device == nullptr || cdb == nullptr || cdbLen == nullptr || ataCommandOptions == nullptr)
     {
         return BAD_PARAMETER;
     }
-    *satCDB = nullptr;
     *cdbLen = 0;
     if (device->driveInfo.passthroughHacks.ataHacks.alwaysTspiu)
     {
@@ -352,12 +351,7 @@ eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen,
     default:
         return BAD_PARAMETER;
     }
-    uint8_t* cdb = static_cast<uint8_t*>(safe_calloc_aligned(length, sizeof(uint8_t), device->osInfo.minimumAlignment));
-    if (cdb == nullptr)
-    {
-        return MEMORY_FAILURE;
-    }
-    *satCDB = cdb;
+    std::memset(cdb, 0, length);
     *cdbLen = length;
     cdb[0] = opcode;
     if (opcode == ATA_PASS_THROUGH_32)
@@ -384,4 +378,30 @@ eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen,
         set_Check_Condition_Bit(cdb, transferOffset);
     }
     return set_Registers(cdb, ataCommandOptions);
+}
+
+eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions)
+{
+    if (device == nullptr || satCDB == nullptr || cdbLen == nullptr || ataCommandOptions == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    *satCDB = nullptr;
+    *cdbLen = 0;
+    uint8_t built[SAT_CDB_32_LENGTH] = {};
+    uint32_t length = 0;
+    const eReturnValues ret = fill_SAT_CDB(device, built, &length, ataCommandOptions);
+    if (length == 0)
+    {
+        return ret;
+    }
+    uint8_t* cdb = static_cast<uint8_t*>(safe_calloc_aligned(length, sizeof(uint8_t), device->osInfo.minimumAlignment));
+    if (cdb == nullptr)
+    {
+        return MEMORY_FAILURE;
+    }
+    std::memcpy(cdb, built, length);
+    *satCDB = cdb;
+    *cdbLen = length;
+    return ret;
 }
