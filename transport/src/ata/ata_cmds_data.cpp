@@ -7,6 +7,7 @@
 #include "ata/ata_cmds_common.h"
 #include "output_sink.h"
 #include "ata_names.h"
+#include "device/command_trace.h"
 
 using namespace ata_cmds_detail;
 
@@ -304,6 +305,7 @@ eReturnValues trusted_Transfer(tDevice* device, bool send, bool useDma, uint8_t 
     cmd.taskFile.lbaLow = static_cast<uint8_t>(dataSize >> 17);
     cmd.taskFile.lbaMid = static_cast<uint8_t>(securityProtocolSpecific);
     cmd.taskFile.lbaHigh = static_cast<uint8_t>(securityProtocolSpecific >> 8);
+    cmd.sensitive = security_Payload_Is_Sensitive(securityProtocol, send);
     if (cmd.taskFile.lbaLow != 0)
     {
         // The block count's high byte sits in LBA low, which SAT cannot name as the length field.

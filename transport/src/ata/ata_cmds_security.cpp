@@ -121,6 +121,7 @@ eReturnValues security_Data_Out(tDevice* device,
     cmd.taskFile.command = command;
     cmd.taskFile.deviceHead = std_Device_Register(device);
     cmd.timeoutSeconds = timeoutSeconds;
+    cmd.sensitive = true;
     announce(device, text);
     return send_Secret_And_Report(device, cmd, name);
 }
@@ -391,6 +392,7 @@ eReturnValues ata_Set_Max(tDevice* device,
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_28BIT;
+    cmd.sensitive = password;
     if (password)
     {
         pio_Out_Block(cmd, ptrData, dataSize);

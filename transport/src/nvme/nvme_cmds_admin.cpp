@@ -1,6 +1,7 @@
 // NVMe admin builders for identification, logs, features, security and queue control.
 #include "nvme_cmds.h"
 
+#include "device/command_trace.h"
 #include "nvme/nvme_cmds_common.h"
 #include "nvme_names.h"
 
@@ -33,6 +34,7 @@ eReturnValues send_Security_Command(tDevice* device,
     cmdCtx.submissionEntry.admin.cdw10 =
         security_Cdw10(securityProtocol, securityProtocolSpecific, nvmeSecuritySpecificField);
     cmdCtx.submissionEntry.admin.cdw11 = dataLength;
+    cmdCtx.sensitive = security_Payload_Is_Sensitive(securityProtocol, direction == XFER_DATA_OUT);
     return send_Nvme_Builder_Command(device, &cmdCtx, announce, resultName);
 }
 } // namespace

@@ -45,6 +45,9 @@ eReturnValues send_SAT_Passthrough_Command(tDevice* device, ataCommandRecord* at
 // with safe_Free_aligned, also after a failure when *satCDB is not null. BAD_PARAMETER for a
 // record the chosen CDB cannot carry, MEMORY_FAILURE when the allocation fails.
 eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions);
+// build_SAT_CDB into the caller's buffer of at least SAT_CDB_32_LENGTH bytes (the send core's
+// context); *cdbLen is 0 when no opcode fits the record.
+eReturnValues fill_SAT_CDB(tDevice* device, uint8_t* satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions);
 
 // ORs the SAT protocol (bits 4:1) for protocol/direction into cdb[byteIndex]. BAD_PARAMETER for
 // PIO or UDMA without a data direction, the packet protocols and unknown values.

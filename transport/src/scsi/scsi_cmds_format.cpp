@@ -1,6 +1,8 @@
 // SCSI sanitize, format, security protocol, diagnostic and buffer command builders.
 #include "scsi_cmds_format.h"
 
+#include <cstdio>
+#include "device/command_trace.h"
 #include "memory_safety.h"
 #include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
@@ -51,6 +53,7 @@ eReturnValues security_Protocol(tDevice* device,
     put_Be(&cdb[2], securityProtocolSpecific, 2);
     cdb[4] = flag(inc512, 7);
     put_Be(&cdb[6], length, 4);
+    const sensitiveCommandScope secret(security_Payload_Is_Sensitive(securityProtocol, !in));
     return send_And_Report(device, in ? "Security Protocol In" : "Security Protocol Out", cdb, sizeof(cdb), ptrData,
                            ptrData != nullptr ? bytes : 0, in ? XFER_DATA_IN : XFER_DATA_OUT, timeoutSeconds);
 }
