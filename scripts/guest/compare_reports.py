@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compares drive_report's view of the guest's drives with the reference tools' view.
 
-Input: the output folder of a guest run (report.txt, data/, raw/, ref/, expected.txt, status).
+Input: the output folder of a guest run (report.txt, data/, raw/, ref/, links/, expected.txt, status).
 Every field is checked against an independent source: sg3_utils, hdparm, smartctl, nvme-cli or the
 kernel's sysfs, and the drive models' expected interface and drive types. Only presentation is
 normalised (surrounding blanks, number bases); any other difference is a failure that prints both
@@ -135,6 +135,72 @@ def compare_identity_scsi(check, node, lib, ref, base):
     check.same(node, "serial", lib.get("serial"), field_after(vpd, "Unit serial number"), "sg_vpd -p sn")
     check.same(node, "firmware", lib.get("firmware"), field_after(inq, "Product revision level"), "sg_inq")
     return cap
+
+
+def designated_wwn(text):
+    """The WWN sg_vpd -p di shows: the first binary NAA designator of the addressed logical unit,
+    its first 16 hex digits; "0" when the page has none; None without the page."""
+    if not text or "Device Identification VPD page" not in text:
+        return None
+    logical_unit = naa = False
+    for line in text.splitlines():
+        if re.match(r"  \S", line):  # a section: addressed logical unit, target port, target device
+            logical_unit = line.strip().startswith("Addressed logical unit")
+            naa = False
+            continue
+        if not logical_unit:
+            continue
+        designator = re.match(r"\s+designator type: (.*?),\s+code set: (\w+)", line)
+        if designator:
+            naa = designator.group(1) == "NAA" and designator.group(2) == "Binary"
+            continue
+        value = re.match(r"\s+0x([0-9a-fA-F]{16,})", line)
+        if naa and value:
+            return value.group(1)[:16]
+    return "0"
+
+
+def compare_wwn(check, node, lib, ref, base, sysinfo):
+    wwn = lib.get("wwn")
+    check.same(node, "wwn", wwn, designated_wwn(read_text(os.path.join(ref, base + ".sg_vpd_di.txt"))),
+               "sg_vpd -p di: first binary NAA designator of the logical unit", "hex")
+    # The kernel's pick among the unit's designators: an NAA name when it chose one, a T10 vendor ID
+    # only when the unit has no NAA (nor EUI-64) designator.
+    wwid = sysinfo.get("wwid") or ""
+    if wwid.startswith("naa."):
+        check.same(node, "wwn(sysfs wwid)", wwn, wwid[4:20], "sysfs device/wwid", "hex")
+    elif wwid.startswith("t10."):
+        check.same(node, "wwn(sysfs wwid)", wwn, "0", "sysfs device/wwid (no NAA designator)", "hex")
+    else:
+        check.note(node, "sysfs wwid '%s' does not tell the NAA designator" % wwid)
+
+
+def compare_links(check, node, out, has_block):
+    """The drive opened through links to its nodes gives the section of the node itself."""
+    name = os.path.basename(node)
+    folder = os.path.join(out, "links")
+    header, sections = parse_report(read_text(os.path.join(folder, name + ".node.txt")))
+    check.expect(node, "open(node)", header.get("open.result", "").startswith("SUCCESS"), header.get("open.result"),
+                 "SUCCESS (0)", "drive_report open " + node)
+    reference = sections.get(node)
+    check.expect(node, "open(node) section", reference is not None, " ".join(sorted(sections)), node,
+                 "drive_report open " + node)
+    variants = [("link", "a link to " + node)]
+    if has_block:
+        variants.append(("udev", "a /dev/disk/by-id link to its block node"))
+    for variant, what in variants:
+        header, linked = parse_report(read_text(os.path.join(folder, "%s.%s.txt" % (name, variant))))
+        check.expect(node, "open(%s)" % variant, header.get("open.result", "").startswith("SUCCESS"),
+                     header.get("open.result"), "SUCCESS (0)", "drive_report open through " + what)
+        check.same(node, "open(%s) node" % variant, " ".join(sorted(linked)), node, "drive_report open " + node)
+        mine = linked.get(node) or {}
+        theirs = reference or {}
+        differing = [key for key in sorted(set(mine) | set(theirs)) if mine.get(key) != theirs.get(key)]
+        check.expect(node, "open(%s) identity" % variant, bool(mine) and not differing,
+                     "differs: " + ", ".join("%s=%r" % (key, mine.get(key)) for key in differing[:8])
+                     if differing else ("equal" if mine else "missing"),
+                     ", ".join("%s=%r" % (key, theirs.get(key)) for key in differing[:8]) if differing else "equal",
+                     "drive_report open " + node)
 
 
 def compare_capacity_scsi(check, node, lib, cap, sysinfo):
@@ -373,9 +439,11 @@ def main():
         else:
             check.same(node, "second_node", lib.get("second_node"), sysinfo.get("block"), "sysfs block of the sg node")
             cap = compare_identity_scsi(check, node, lib, ref, base)
+            compare_wwn(check, node, lib, ref, base, sysinfo)
             compare_capacity_scsi(check, node, lib, cap, sysinfo)
             if model["drive_type"] == "ATA":
                 compare_ata(check, node, lib, ref, base, raw)
+        compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
 
     failed = 0

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs inside the test guest (in a chroot of the host's root): collects what the reference tools
-# and the kernel say about every drive, then drive_report's listing and its data test on every
-# drive (all of them are scratch images of the test), and reads the written blocks back through
-# the block devices. Everything goes to the output folder; the host compares it.
+# and the kernel say about every drive, then drive_report's listing, each drive opened again
+# through symbolic links to its nodes, and its data test on every drive (all of them are scratch
+# images of the test), and reads the written blocks back through the block devices. Everything
+# goes to the output folder; the host compares it.
 # Usage: guest_check.sh <output folder> <drive_report>
 set -uo pipefail
 
@@ -39,6 +40,7 @@ for sgdir in /sys/class/scsi_generic/sg*; do
     echo "driver=$(sysval "/sys/class/scsi_host/host$host/proc_name")"
     echo "type=$(sysval "$sgdir/device/type")"
     echo "block=${block:+/dev/$block}"
+    echo "wwid=$(sysval "$sgdir/device/wwid")"
     if [[ -n $block ]]; then
       echo "logical_block_size=$(sysval "/sys/block/$block/queue/logical_block_size")"
       echo "physical_block_size=$(sysval "/sys/block/$block/queue/physical_block_size")"
@@ -47,6 +49,7 @@ for sgdir in /sys/class/scsi_generic/sg*; do
   } >"$ref/$sg.sys"
   run "$ref/$sg.sg_inq.txt" sg_inq "$node"
   run "$ref/$sg.sg_vpd_sn.txt" sg_vpd -p sn "$node"
+  run "$ref/$sg.sg_vpd_di.txt" sg_vpd -p di "$node"
   run "$ref/$sg.sg_readcap.txt" sg_readcap -l "$node"
   # Whether the drive takes VERIFY and SYNCHRONIZE CACHE at all, for judging the library's data test.
   run "$ref/$sg.sg_verify.txt" sg_verify --lba=0 --count=8 "$node"
@@ -88,7 +91,7 @@ done
 
 run "$out/report.txt" "$report" list "$out/raw"
 
-# The data test on every drive drive_report listed, then the kernel's own read of those blocks.
+# The block node of a listed node: an sg node's sd twin; an NVMe namespace is one itself.
 block_of() {
   local node=$1
   if [[ $node == /dev/sg* ]]; then
@@ -99,6 +102,23 @@ block_of() {
     echo "$node"
   fi
 }
+
+# Every listed drive opened by its node and through links: one outside /dev to the node itself,
+# and one under /dev/disk/by-id to its block node, relative as udev writes it (no udev runs here).
+mkdir -p "$out/links" "$TMPDIR/links" /dev/disk/by-id
+sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
+  name=${node##*/}
+  ln -sfn "$node" "$TMPDIR/links/$name"
+  run "$out/links/$name.node.txt" "$report" open "$node"
+  run "$out/links/$name.link.txt" "$report" open "$TMPDIR/links/$name"
+  block=$(block_of "$node")
+  if [[ -n $block ]]; then
+    ln -sfn "../../${block#/dev/}" "/dev/disk/by-id/drevane-$name"
+    run "$out/links/$name.udev.txt" "$report" open "/dev/disk/by-id/drevane-$name"
+  fi
+done
+
+# The data test on every drive drive_report listed, then the kernel's own read of those blocks.
 sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
   name=${node##*/}
   run "$out/data/$name.txt" "$report" data "$node" "$out/data"

@@ -89,10 +89,11 @@ qemu_args=(
   # NVMe with 4096-byte blocks
   -drive "$(img nvme)"
   -device "nvme,drive=nvme,serial=DRVNVME0001,logical_block_size=4096,physical_block_size=4096"
-  # virtio-scsi
+  # virtio-scsi; its Device Identification page holds the serial (vendor specific, ASCII) before
+  # the NAA name of the wwn
   -device virtio-scsi-pci,id=vscsi0
   -drive "$(img vscsi)"
-  -device "scsi-hd,bus=vscsi0.0,drive=vscsi,vendor=DREVANE,product=VIRTIO TEST DISK,serial=DRVVSCSI001,ver=1.23"
+  -device "scsi-hd,bus=vscsi0.0,drive=vscsi,vendor=DREVANE,product=VIRTIO TEST DISK,serial=DRVVSCSI001,ver=1.23,wwn=0x5000c50012345678"
   # a RAID host adapter: the disk as a logical drive of the adapter's firmware
   -device megasas-gen2,id=raid0
   -drive "$(img megasas)"

@@ -243,6 +243,14 @@ void SimMachine::add_Device_Node(const std::string& path, std::shared_ptr<SimDev
     nodes_[path] = std::move(device);
 }
 
+void SimMachine::add_Udev_Link(const std::string& linkPath, const std::string& target)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (linkPath.compare(0, 5, "/dev/") != 0 || target.compare(0, 5, "/dev/") != 0)
+        throw std::logic_error("simulated machine: udev links live in /dev: " + linkPath + " -> " + target);
+    root_.make_Link(linkPath, target);
+}
+
 SimScsiDevice& SimMachine::add_Sata_Ahci_Disk(const SimNodes& nodes, const SimScsiDiskConfig& disk,
                                               const SimPciFunction& controller, unsigned ataPort)
 {
@@ -423,6 +431,17 @@ void SimMachine::record_Open(const SimOpenRecord& record)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     opens_.push_back(record);
+}
+
+std::unique_lock<std::mutex> SimMachine::hold_Device(SimDevice& device)
+{
+    std::unique_lock<std::mutex> lock(device.command_Lock(), std::try_to_lock);
+    if (!lock.owns_lock())
+    {
+        ++deviceWaits_;
+        lock.lock();
+    }
+    return lock;
 }
 
 ScopedSimMachine::ScopedSimMachine() : previous_(set_Os_Interface(&machine_.os_Interface())) {}

@@ -3,6 +3,7 @@
 // simulated drives behind the device nodes, and the OS interface that the Linux layer of the
 // transport reaches them through. A test builds one with the add_* calls and installs it with
 // ScopedSimMachine; every open, ioctl, stat, readlink, scandir and fopen then lands here.
+// Threads may share it: each drive runs one command at a time, different drives run at once.
 //
 //   ScopedSimMachine sim;
 //   SimScsiDevice& sata = sim->add_Sata_Ahci_Disk({"sg0", "sda"});
@@ -19,6 +20,7 @@
 #include "sim_scsi_device.h"
 #include "sim_scsi_disk.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -131,6 +133,10 @@ class SimMachine
     SimNvmeController& add_Nvme_Controller(const SimNvmeControllerConfig& config = sim_Nvme_Controller_Config());
     // Any other node: the file /dev/... and the device that answers its ioctls.
     void add_Device_Node(const std::string& path, std::shared_ptr<SimDevice> device);
+    // A symbolic link to a node (or to anything else under /dev), written relative as udev writes
+    // its /dev/disk/by-id and by-path links: /dev/disk/by-id/wwn-0x5000c500... -> ../../sdb.
+    // The target need not exist (a link left behind by a removed drive dangles).
+    void add_Udev_Link(const std::string& linkPath, const std::string& target);
 
     // Adapters and drivers, for shapes the add_* calls do not make.
     std::string add_Pci_Function(const SimPciFunction& function); // returns its /sys/devices folder
@@ -164,7 +170,14 @@ class SimMachine
     int open_Failure(const std::string& machinePath) const;
     void record_Open(const SimOpenRecord& record);
     int unmount(const std::string& target, int flags);
+    // Guards the machine's own tables (nodes, scripted failures, mounts, what was opened, the
+    // descriptors). Short holds only: never while a drive runs a command.
     std::recursive_mutex& mutex() { return mutex_; }
+    // Takes the lock of the drive behind a node for one ioctl, so commands to one drive run one
+    // at a time and commands to different drives run at once.
+    std::unique_lock<std::mutex> hold_Device(SimDevice& device);
+    // How many ioctls found their drive busy with another thread's command and waited for it.
+    size_t device_Waits() const { return deviceWaits_.load(); }
 
   private:
     struct Mount
@@ -185,6 +198,7 @@ class SimMachine
     std::vector<SimUmountRecord> umounts_;
     std::unique_ptr<SimOsInterface> os_;
     unsigned nextBsgMinor_ = 0;
+    std::atomic<size_t> deviceWaits_{0};
 };
 
 // Installs a simulated machine as the OS interface for its lifetime and restores the previous one.

@@ -27,6 +27,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,8 @@ class SimNvmeController
     void attach(SimFakeRoot* root, const std::string& controllerNode, const std::string& sysfsDir,
                 std::vector<std::string> barFiles);
     void set_Namespace_Place(uint32_t nsid, const std::string& node, const std::string& sysfsDir);
+    // Shared by the controller node and the namespace nodes: one command at a time.
+    std::mutex& command_Lock() { return commandLock_; }
 
   private:
     struct Feature
@@ -346,4 +349,5 @@ class SimNvmeController
     std::string controllerNode_;
     std::string sysfsDir_;
     std::vector<std::string> barFiles_;
+    std::mutex commandLock_;
 };

@@ -228,6 +228,11 @@ dev_t SimNvmeControllerNode::device_Number() const
     return makedev(SIM_NVME_CHAR_MAJOR, minor_);
 }
 
+std::mutex& SimNvmeControllerNode::command_Lock()
+{
+    return controller_->command_Lock();
+}
+
 int SimNvmeNamespaceNode::ioctl(SimMachine& machine, const std::string& node, unsigned long request, void* argument)
 {
     SimCommandRecord record;
@@ -268,4 +273,9 @@ int SimNvmeNamespaceNode::ioctl(SimMachine& machine, const std::string& node, un
 dev_t SimNvmeNamespaceNode::device_Number() const
 {
     return makedev(SIM_NVME_BLOCK_MAJOR, minor_);
+}
+
+std::mutex& SimNvmeNamespaceNode::command_Lock()
+{
+    return controller_->command_Lock();
 }

@@ -20,6 +20,7 @@ class SimNvmeControllerNode : public SimDevice
     }
     int ioctl(SimMachine& machine, const std::string& node, unsigned long request, void* argument) override;
     dev_t device_Number() const override;
+    std::mutex& command_Lock() override;
 
   private:
     std::shared_ptr<SimNvmeController> controller_;
@@ -36,6 +37,7 @@ class SimNvmeNamespaceNode : public SimDevice
     int ioctl(SimMachine& machine, const std::string& node, unsigned long request, void* argument) override;
     bool is_Block_Node() const override { return true; }
     dev_t device_Number() const override;
+    std::mutex& command_Lock() override;
     uint32_t nsid() const { return nsid_; }
 
   private:

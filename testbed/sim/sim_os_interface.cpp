@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -121,7 +122,7 @@ int SimOsInterface::close(int fd)
 
 int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
 {
-    std::lock_guard<std::recursive_mutex> lock(machine_.mutex());
+    std::unique_lock<std::recursive_mutex> lock(machine_.mutex());
     auto found = open_.find(fd);
     if (found == open_.end())
     {
@@ -134,6 +135,9 @@ int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
         return -1;
     }
     OpenFile file = found->second;
+    lock.unlock();
+    // Only the drive is held while it works: commands to other drives go on meanwhile.
+    std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
     return file.device->ioctl(machine_, file.path, request, argument);
 }
 
@@ -215,6 +219,29 @@ ssize_t SimOsInterface::readlink(const char* path, char* buffer, size_t size)
     std::string machinePath;
     const std::string host = host_Path(path, false, machinePath);
     return host.empty() ? -1 : ::readlink(host.c_str(), buffer, size);
+}
+
+char* SimOsInterface::realpath(const char* path, char* resolved)
+{
+    std::string machinePath;
+    const std::string host = host_Path(path, true, machinePath);
+    struct stat info;
+    // The tree's resolution stops at a missing last name; realpath wants it to exist.
+    if (host.empty() || ::lstat(host.c_str(), &info) != 0)
+        return nullptr;
+    if (machinePath.size() >= PATH_MAX)
+    {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    char* out = resolved ? resolved : static_cast<char*>(std::malloc(PATH_MAX));
+    if (!out)
+    {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    std::memcpy(out, machinePath.c_str(), machinePath.size() + 1);
+    return out;
 }
 
 int SimOsInterface::scandir(const char* directory, struct dirent*** entries, int (*filter)(const struct dirent*),

@@ -29,6 +29,7 @@ class SimOsInterface final : public drevOsInterface
     int stat(const char* path, struct stat* info) override;
     int lstat(const char* path, struct stat* info) override;
     ssize_t readlink(const char* path, char* buffer, size_t size) override;
+    char* realpath(const char* path, char* resolved) override;
     int scandir(const char* directory, struct dirent*** entries, int (*filter)(const struct dirent*),
                 int (*compare)(const struct dirent**, const struct dirent**)) override;
     FILE* fopen(const char* path, const char* mode) override;

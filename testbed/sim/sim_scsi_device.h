@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,6 +66,8 @@ class SimScsiDevice
     bool ioctl_Fault(const std::string& node, unsigned long request, int& error);
     // SG_SCSI_RESET with its argument; 0 or an errno value.
     int scsi_Reset(int value);
+    // Shared by its sg, block and bsg nodes: one command at a time.
+    std::mutex& command_Lock() { return commandLock_; }
 
   private:
     std::unique_ptr<SimScsiLogicalUnit> unit_;
@@ -78,6 +81,7 @@ class SimScsiDevice
     int resetBusyPolls_ = 0;
     int busyPollsLeft_ = 0;
     std::vector<int> resets_;
+    std::mutex commandLock_;
 };
 
 // /dev/sgN: the SCSI generic driver (sg v3 header).
@@ -87,6 +91,7 @@ class SimSgNode : public SimDevice
     SimSgNode(SimScsiDevice& device, unsigned minor) : device_(device), minor_(minor) {}
     int ioctl(SimMachine& machine, const std::string& node, unsigned long request, void* argument) override;
     dev_t device_Number() const override;
+    std::mutex& command_Lock() override { return device_.command_Lock(); }
 
   private:
     SimScsiDevice& device_;
@@ -104,6 +109,7 @@ class SimBlockNode : public SimDevice
     int ioctl(SimMachine& machine, const std::string& node, unsigned long request, void* argument) override;
     bool is_Block_Node() const override { return true; }
     dev_t device_Number() const override;
+    std::mutex& command_Lock() override { return device_.command_Lock(); }
 
   private:
     SimScsiDevice& device_;
@@ -118,6 +124,7 @@ class SimBsgNode : public SimDevice
     SimBsgNode(SimScsiDevice& device, unsigned minor) : device_(device), minor_(minor) {}
     int ioctl(SimMachine& machine, const std::string& node, unsigned long request, void* argument) override;
     dev_t device_Number() const override;
+    std::mutex& command_Lock() override { return device_.command_Lock(); }
 
   private:
     SimScsiDevice& device_;

@@ -24,8 +24,11 @@ struct SimDesignator
     uint8_t association = 0;        // 0 logical unit, 1 target port, 2 target device
     uint8_t type = 3;               // 0 vendor, 1 T10 vendor ID, 2 EUI-64, 3 NAA, 4 relative port
     std::vector<uint8_t> identifier;
+    int lengthField = -1;           // the designator length byte; -1: the identifier's size
 
     static SimDesignator naa(uint64_t wwn, uint8_t association = 0);
+    static SimDesignator naa_Extended(uint64_t high, uint64_t low); // 16 bytes (NAA 6), of the logical unit
+    static SimDesignator eui_64(uint64_t id);
     static SimDesignator sas_Naa(uint64_t sasAddress, uint8_t association); // PIV set, protocol SAS
     static SimDesignator relative_Target_Port(uint16_t port, bool sas);
     static SimDesignator t10_Vendor_Id(const std::string& text);

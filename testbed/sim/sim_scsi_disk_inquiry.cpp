@@ -13,6 +13,22 @@ SimDesignator SimDesignator::naa(uint64_t wwn, uint8_t association)
     return designator;
 }
 
+SimDesignator SimDesignator::naa_Extended(uint64_t high, uint64_t low)
+{
+    SimDesignator designator = naa(high);
+    designator.identifier.resize(16);
+    sim_Put_Be(designator.identifier, 8, low, 8);
+    return designator;
+}
+
+SimDesignator SimDesignator::eui_64(uint64_t id)
+{
+    SimDesignator designator;
+    designator.type = 2;
+    sim_Put_Be(designator.identifier, 0, id, 8);
+    return designator;
+}
+
 SimDesignator SimDesignator::sas_Naa(uint64_t sasAddress, uint8_t association)
 {
     SimDesignator designator = naa(sasAddress, association);
@@ -111,7 +127,8 @@ std::vector<uint8_t> SimScsiDisk::device_Identification() const
         out.push_back(static_cast<uint8_t>((designator.piv ? 0x80 : 0x00) | ((designator.association & 0x03) << 4) |
                                            (designator.type & 0x0F)));
         out.push_back(0);
-        out.push_back(static_cast<uint8_t>(designator.identifier.size()));
+        out.push_back(static_cast<uint8_t>(designator.lengthField >= 0 ? designator.lengthField
+                                                                         : static_cast<int>(designator.identifier.size())));
         sim_Append(out, designator.identifier);
     }
     return out;

@@ -5,6 +5,10 @@
 
 #include "return_codes.h"
 
+// A block that carries the checksum marks it with A5h in byte 510.
+constexpr uint8_t ATA_CHECKSUM_SIGNATURE = 0xA5;
+constexpr uint32_t ATA_CHECKSUM_SIGNATURE_OFFSET = 510;
+
 // Sum of bytes 0 to 510 of one 512-byte block as unsigned values; 6 (BAD_PARAMETER's value) for
 // a null pointer.
 uint32_t calculate_ATA_Checksum(const uint8_t* ptrData);

@@ -112,4 +112,5 @@ struct ataCommandRecord
     uint8_t forcedCdbSize; // 0 = chosen from commandKind; 12, 16 or 32 force that size
     bool firstSegment;     // first segment of a segmented microcode download
     bool lastSegment;      // last segment of a segmented microcode download
+    bool sensitive;        // the data may carry a password or key: no transport prints it
 };

@@ -92,4 +92,5 @@ struct nvmeCommandContext
     nvmeCommandCompletion completion; // filled by the sender
     bool firstSegment; // firmware image download segment marks; read by no sender here
     bool lastSegment;
+    bool sensitive; // the data may carry a credential: the verbose dump shows only its length
 };

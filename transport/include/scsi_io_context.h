@@ -49,4 +49,5 @@ struct scsiIoContext
     struct ataCommandRecord* ataCommand;  // set for ATA pass-through CDBs, else null
     bool firstSegment;                    // first segment of a segmented firmware download
     bool lastSegment;                     // last segment of a segmented firmware download
+    bool sensitive; // the data may carry a credential: the verbose dump shows only its length
 };

@@ -24,6 +24,10 @@ struct drevOsInterface
     virtual int stat(const char* path, struct stat* info) = 0;
     virtual int lstat(const char* path, struct stat* info) = 0;
     virtual ssize_t readlink(const char* path, char* buffer, size_t size) = 0;
+    // The absolute path with every link, "." and ".." resolved, into `resolved` (PATH_MAX bytes)
+    // or, when that is null, into a malloc'ed string the caller frees. Null when a component is
+    // missing (ENOENT, also for a dangling link) or cannot be searched.
+    virtual char* realpath(const char* path, char* resolved) = 0;
     virtual int scandir(const char* directory, struct dirent*** entries, int (*filter)(const struct dirent*),
                         int (*compare)(const struct dirent**, const struct dirent**)) = 0;
     // The stream is read and closed with the ordinary stdio functions (fgets, fread, getmntent, fclose).

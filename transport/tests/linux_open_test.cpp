@@ -301,7 +301,7 @@ TEST(LinuxOpen, NvmeNamespaceNodeAsksForItsNamespaceId)
     close_Device(&device);
 }
 
-TEST(LinuxOpen, AFailingNamespaceQueryFailsAndKeepsTheDescriptorForClosing)
+TEST(LinuxOpen, AFailingNamespaceQueryFailsAndClosesTheDescriptor)
 {
     ScopedSimMachine sim;
     auto node = std::make_shared<LinuxNvmeNode>();
@@ -309,9 +309,11 @@ TEST(LinuxOpen, AFailingNamespaceQueryFailsAndKeepsTheDescriptorForClosing)
     sim->add_Device_Node("/dev/nvme1", node);
     tDevice device = fresh_Record();
     EXPECT_EQ(get_Device("/dev/nvme1", &device), FAILURE);
-    EXPECT_GE(device.osInfo.fd, 0);
-    EXPECT_EQ(close_Device(&device), SUCCESS);
+    EXPECT_EQ(device.osInfo.fd, -1);
+    EXPECT_EQ(device.osInfo.lastRecordedError, static_cast<uint32_t>(ENOTTY));
     EXPECT_EQ(open_Descriptors(sim.machine()), 0u);
+    // Nothing is left for close_Device.
+    EXPECT_EQ(close_Device(&device), FAILURE);
 }
 
 // ---- Twin and closing ----

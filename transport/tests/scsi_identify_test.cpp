@@ -323,6 +323,72 @@ TEST_F(ScsiIdentify, RealPageListWithoutAtaInformationMarksIt)
     EXPECT_FALSE(vpd_Requested(0x89)) << log().text();
 }
 
+// ---- The WWN from the Device Identification page ----
+
+struct WwnCase
+{
+    const char* what;
+    std::vector<SimDesignator> designators;
+    uint64_t wwn;
+    uint32_t oui; // what the record's WWN gives as IEEE OUI
+};
+
+SimDesignator with_Length_Field(SimDesignator designator, int lengthField)
+{
+    designator.lengthField = lengthField;
+    return designator;
+}
+
+SimDesignator ascii_Naa(const std::string& text)
+{
+    SimDesignator designator = SimDesignator::vendor_Specific_Ascii(text);
+    designator.type = 3;
+    return designator;
+}
+
+TEST_F(ScsiIdentify, WwnIsTheLogicalUnitsFirstBinaryNaaDesignator)
+{
+    constexpr uint64_t NAA5 = 0x5000C500AABBCCDDULL;
+    const std::vector<WwnCase> cases = {
+        {"NAA 5 first", {SimDesignator::naa(NAA5), SimDesignator::relative_Target_Port(1, false)}, NAA5, 0x000C50},
+        {"vendor-specific ASCII, then NAA",
+         {SimDesignator::vendor_Specific_Ascii("VSCSI-ACME-DISK0"), SimDesignator::naa(NAA5)}, NAA5, 0x000C50},
+        {"T10 vendor ID, EUI-64, then NAA 6: its first 8 bytes",
+         {SimDesignator::t10_Vendor_Id("DREVSIM SIM SCSI DISK   SIM0000001"), SimDesignator::eui_64(0x0011223344556677ULL),
+          SimDesignator::naa_Extended(0x6001405123456789ULL, 0x0A0B0C0D0E0F1011ULL)},
+         0x6001405123456789ULL, 0x001405},
+        {"an NAA written in ASCII is no WWN", {ascii_Naa("5000C500AABBCCDD"), SimDesignator::naa(NAA5)}, NAA5,
+         0x000C50},
+        {"target-port NAA only", {SimDesignator::naa(NAA5, 1), SimDesignator::relative_Target_Port(1, false)}, 0, 0},
+        {"target-device NAA only", {SimDesignator::sas_Naa(NAA5, 2)}, 0, 0},
+        {"NAA whose length runs past the page",
+         {SimDesignator::vendor_Specific_Ascii("SERIAL01"),
+          with_Length_Field(SimDesignator{0, 1, false, 0, 3, {0x50, 0x00, 0xC5, 0x00}}, 8)},
+         0, 0},
+        {"NAA cut off by the 96 bytes read",
+         {SimDesignator::vendor_Specific_Ascii(std::string(86, 'S')), SimDesignator::naa(NAA5)}, 0, 0},
+        {"no NAA", {SimDesignator::vendor_Specific_Ascii("SERIAL01"), SimDesignator::t10_Vendor_Id("DREVSIM DISK")}, 0,
+         0},
+    };
+    for (uint64_t depth : {uint64_t{0}, DEVICE_SCAN_DEPTH_REDUCED})
+    {
+        for (const WwnCase& row : cases)
+        {
+            SCOPED_TRACE(std::string(row.what) + (depth == 0 ? " (full)" : " (reduced)"));
+            ScopedSimMachine local;
+            SimScsiDiskConfig config = sim_Sas_Disk_Config();
+            config.designators = row.designators;
+            local.machine().add_Sas_Disk(SimNodes(), config);
+            ASSERT_EQ(SUCCESS, open_Identified(local.machine(), device, depth));
+            EXPECT_EQ(row.wwn, device.driveInfo.wwn) << std::hex << device.driveInfo.wwn;
+            uint32_t oui = 0;
+            set_IEEE_OUI(&oui, &device, false);
+            EXPECT_EQ(row.oui, oui) << std::hex << oui;
+            close_Device(&device);
+        }
+    }
+}
+
 TEST_F(ScsiIdentify, StandardInquiryFailureIsCommandFailure)
 {
     SimScsiDevice& disk = machine().add_Sas_Disk(SimNodes());

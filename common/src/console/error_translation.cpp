@@ -13,7 +13,7 @@ extern "C" int __xpg_strerror_r(int errnum, char* buf, size_t buflen) noexcept;
 #define XSI_STRERROR_R strerror_r
 #endif
 
-static const char* return_Enum_Text(eReturnValues ret)
+const char* return_Enum_Text(eReturnValues ret)
 {
     switch (ret)
     {
@@ -55,7 +55,7 @@ static const char* return_Enum_Text(eReturnValues ret)
     case INSECURE_PATH: return "INSECURE PATH";
     case UNKNOWN: return "UNKNOWN";
     }
-    return nullptr; // application codes (37 and above) have no text here
+    return ""; // application codes (37 and above) have no text here
 }
 
 void print_Return_Enum(const char* funcName, eReturnValues ret)
@@ -69,7 +69,7 @@ void print_Return_Enum(const char* funcName, eReturnValues ret)
         drev_printf("Unknown funtion returning: ");
     }
     const char* text = return_Enum_Text(ret);
-    if (text != nullptr)
+    if (text[0] != '\0')
     {
         drev_printf("%s\n", text);
     }

@@ -1,6 +1,7 @@
 // CHS addressing from the IDENTIFY geometry words.
 #include "ata_chs.h"
 #include "ata_identify.h"
+#include "ata_names.h"
 
 namespace
 {
@@ -13,7 +14,8 @@ struct ChsGeometry
 
 uint32_t current_Capacity(const tDevice* device)
 {
-    return (static_cast<uint32_t>(get_ATA_Identify_Word(device, 58)) << 16) | get_ATA_Identify_Word(device, 57);
+    return (static_cast<uint32_t>(get_ATA_Identify_Word(device, ATA_ID_CURRENT_CAPACITY + 1)) << 16) |
+           get_ATA_Identify_Word(device, ATA_ID_CURRENT_CAPACITY);
 }
 
 // The current translation when the drive reports one, else the default geometry. The caller has
@@ -21,31 +23,35 @@ uint32_t current_Capacity(const tDevice* device)
 ChsGeometry active_Geometry(const tDevice* device)
 {
     if (is_Current_CHS_Info_Valid(device))
-        return {get_ATA_Identify_Word(device, 55), get_ATA_Identify_Word(device, 56), current_Capacity(device)};
-    const uint32_t cylinders = get_ATA_Identify_Word(device, 1);
-    const uint32_t heads = get_ATA_Identify_Word(device, 3);
-    const uint32_t sectors = get_ATA_Identify_Word(device, 6);
+        return {get_ATA_Identify_Word(device, ATA_ID_CURRENT_HEADS),
+                get_ATA_Identify_Word(device, ATA_ID_CURRENT_SECTORS_PER_TRACK), current_Capacity(device)};
+    const uint32_t cylinders = get_ATA_Identify_Word(device, ATA_ID_CYLINDERS);
+    const uint32_t heads = get_ATA_Identify_Word(device, ATA_ID_HEADS);
+    const uint32_t sectors = get_ATA_Identify_Word(device, ATA_ID_SECTORS_PER_TRACK);
     return {heads, sectors, static_cast<uint64_t>(cylinders) * heads * sectors};
 }
 } // namespace
 
 bool is_LBA_Mode_Supported(const tDevice* device)
 {
-    return device != nullptr && (get_ATA_Identify_Word(device, 49) & 0x0200) != 0;
+    return device != nullptr && (get_ATA_Identify_Word(device, ATA_ID_CAPABILITIES) & 0x0200) != 0;
 }
 
 bool is_CHS_Mode_Supported(const tDevice* device)
 {
-    return device != nullptr && get_ATA_Identify_Word(device, 1) != 0 && get_ATA_Identify_Word(device, 3) != 0 &&
-           get_ATA_Identify_Word(device, 6) != 0;
+    return device != nullptr && get_ATA_Identify_Word(device, ATA_ID_CYLINDERS) != 0 &&
+           get_ATA_Identify_Word(device, ATA_ID_HEADS) != 0 &&
+           get_ATA_Identify_Word(device, ATA_ID_SECTORS_PER_TRACK) != 0;
 }
 
 bool is_Current_CHS_Info_Valid(const tDevice* device)
 {
-    if (device == nullptr || (get_ATA_Identify_Word(device, 53) & 0x0001) == 0)
+    if (device == nullptr || (get_ATA_Identify_Word(device, ATA_ID_FIELD_VALIDITY) & 0x0001) == 0)
         return false;
-    static const unsigned geometryWords[] = {1, 3, 6, 54, 55, 56};
-    for (unsigned word : geometryWords)
+    static const size_t geometryWords[] = {ATA_ID_CYLINDERS,         ATA_ID_HEADS,
+                                           ATA_ID_SECTORS_PER_TRACK, ATA_ID_CURRENT_CYLINDERS,
+                                           ATA_ID_CURRENT_HEADS,     ATA_ID_CURRENT_SECTORS_PER_TRACK};
+    for (size_t word : geometryWords)
     {
         if (get_ATA_Identify_Word(device, word) == 0)
             return false;

@@ -6,6 +6,8 @@
 
 #include "ata/ata_cmds_common.h"
 #include "output_sink.h"
+#include "ata_names.h"
+#include "device/command_trace.h"
 
 using namespace ata_cmds_detail;
 
@@ -17,7 +19,6 @@ constexpr uint64_t MAX_LBA_48BIT = 0xFFFFFFFFFFFFULL;
 constexpr uint32_t MAX_SECTORS_28BIT = 256;
 constexpr uint32_t MAX_SECTORS_48BIT = 65536;
 constexpr uint32_t DOWNLOAD_MICROCODE_DEFAULT_TIMEOUT_SECONDS = 30;
-constexpr uint8_t DOWNLOAD_MICROCODE_ACTIVATE = 0x0F;
 
 void set_Lba_28(ataCommandRecord* cmd, uint64_t lba)
 {
@@ -157,30 +158,30 @@ eReturnValues sector_Write(tDevice* device, const SectorCommand& form, uint8_t c
     return sector_Transfer(device, form, code48, lba, ptrData, count, count, dataSize, extended);
 }
 
-const SectorCommand READ_SECTORS = {0x20, 0x24, ATA_PROTOCOL_PIO, XFER_DATA_IN, false,
+const SectorCommand READ_SECTORS = {ATA_READ_SECTORS, ATA_READ_SECTORS_EXT, ATA_PROTOCOL_PIO, XFER_DATA_IN, false,
                                     "Sending ATA Read Sectors", "Sending ATA Read Sectors Ext",
                                     "Read Sectors", "Read Sectors Ext"};
-const SectorCommand READ_SECTORS_NO_RETRY = {0x21, 0x21, ATA_PROTOCOL_PIO, XFER_DATA_IN, false,
+const SectorCommand READ_SECTORS_NO_RETRY = {ATA_READ_SECTORS_NO_RETRY, ATA_READ_SECTORS_NO_RETRY,
+                                             ATA_PROTOCOL_PIO, XFER_DATA_IN, false,
                                              "Sending ATA Read Sectors(No Retry)", "",
                                              "Read Sectors(No Retry)", ""};
-const SectorCommand READ_MULTIPLE = {0xC4, 0x29, ATA_PROTOCOL_PIO, XFER_DATA_IN, true,
+const SectorCommand READ_MULTIPLE = {ATA_READ_MULTIPLE, ATA_READ_MULTIPLE_EXT, ATA_PROTOCOL_PIO, XFER_DATA_IN, true,
                                      "Sending ATA Read Multiple", "Sending ATA Read Multiple Ext",
                                      "Read Multiple", "Read Multiple Ext"};
-const SectorCommand READ_DMA = {0xC8, 0x25, ATA_PROTOCOL_DMA, XFER_DATA_IN, false,
+const SectorCommand READ_DMA = {ATA_READ_DMA, ATA_READ_DMA_EXT, ATA_PROTOCOL_DMA, XFER_DATA_IN, false,
                                 "Sending ATA Read DMA", "Sending ATA Read DMA Ext", "Read DMA", "Read DMA Ext"};
-const SectorCommand WRITE_SECTORS = {0x30, 0x34, ATA_PROTOCOL_PIO, XFER_DATA_OUT, false,
+const SectorCommand WRITE_SECTORS = {ATA_WRITE_SECTORS, ATA_WRITE_SECTORS_EXT, ATA_PROTOCOL_PIO, XFER_DATA_OUT, false,
                                      "Sending ATA Write Sectors", "Sending ATA Write Sectors Ext",
                                      "Write Sectors", "Write Sectors Ext"};
-const SectorCommand WRITE_SECTORS_NO_RETRY = {0x31, 0x31, ATA_PROTOCOL_PIO, XFER_DATA_OUT, false,
+const SectorCommand WRITE_SECTORS_NO_RETRY = {ATA_WRITE_SECTORS_NO_RETRY, ATA_WRITE_SECTORS_NO_RETRY,
+                                              ATA_PROTOCOL_PIO, XFER_DATA_OUT, false,
                                               "Sending ATA Write Sectors(No Retry)", "",
                                               "Write Sectors(No Retry)", ""};
-const SectorCommand WRITE_MULTIPLE = {0xC5, 0x39, ATA_PROTOCOL_PIO, XFER_DATA_OUT, true,
+const SectorCommand WRITE_MULTIPLE = {ATA_WRITE_MULTIPLE, ATA_WRITE_MULTIPLE_EXT, ATA_PROTOCOL_PIO, XFER_DATA_OUT, true,
                                       "Sending ATA Write Multiple", "Sending ATA Write Multiple Ext",
                                       "Write Multiple", "Write Multiple Ext"};
-const SectorCommand WRITE_DMA = {0xCA, 0x35, ATA_PROTOCOL_DMA, XFER_DATA_OUT, false,
+const SectorCommand WRITE_DMA = {ATA_WRITE_DMA, ATA_WRITE_DMA_EXT, ATA_PROTOCOL_DMA, XFER_DATA_OUT, false,
                                  "Sending ATA Write DMA", "Sending ATA Write DMA Ext", "Write DMA", "Write DMA Ext"};
-constexpr uint8_t WRITE_MULTIPLE_FUA_EXT = 0xCE;
-constexpr uint8_t WRITE_DMA_FUA_EXT = 0x3D;
 
 // The stream commands: 48-bit, PIO or DMA by request.
 eReturnValues stream_Transfer(tDevice* device, bool write, bool useDma, uint8_t streamID, bool flagA, bool flagB,
@@ -211,11 +212,11 @@ eReturnValues stream_Transfer(tDevice* device, bool write, bool useDma, uint8_t 
     cmd.taskFile.featureExt = commandCompletionTimeLimit;
     if (write)
     {
-        cmd.taskFile.command = useDma ? 0x3A : 0x3B;
+        cmd.taskFile.command = useDma ? ATA_WRITE_STREAM_DMA_EXT : ATA_WRITE_STREAM_EXT;
     }
     else
     {
-        cmd.taskFile.command = useDma ? 0x2A : 0x2B;
+        cmd.taskFile.command = useDma ? ATA_READ_STREAM_DMA_EXT : ATA_READ_STREAM_EXT;
     }
     if (ptrData == nullptr)
     {
@@ -265,12 +266,12 @@ eReturnValues buffer_Transfer(tDevice* device, bool write, uint8_t* ptrData, boo
     const char* name = nullptr;
     if (write)
     {
-        cmd.taskFile.command = useDma ? 0xEB : 0xE8;
+        cmd.taskFile.command = useDma ? ATA_WRITE_BUFFER_DMA : ATA_WRITE_BUFFER;
         name = useDma ? "Write Buffer DMA" : "Write Buffer";
     }
     else
     {
-        cmd.taskFile.command = useDma ? 0xE9 : 0xE4;
+        cmd.taskFile.command = useDma ? ATA_READ_BUFFER_DMA : ATA_READ_BUFFER;
         name = useDma ? "Read Buffer DMA" : "Read Buffer";
     }
     if (names_Command(device))
@@ -304,6 +305,7 @@ eReturnValues trusted_Transfer(tDevice* device, bool send, bool useDma, uint8_t 
     cmd.taskFile.lbaLow = static_cast<uint8_t>(dataSize >> 17);
     cmd.taskFile.lbaMid = static_cast<uint8_t>(securityProtocolSpecific);
     cmd.taskFile.lbaHigh = static_cast<uint8_t>(securityProtocolSpecific >> 8);
+    cmd.sensitive = security_Payload_Is_Sensitive(securityProtocol, send);
     if (cmd.taskFile.lbaLow != 0)
     {
         // The block count's high byte sits in LBA low, which SAT cannot name as the length field.
@@ -318,12 +320,12 @@ eReturnValues trusted_Transfer(tDevice* device, bool send, bool useDma, uint8_t 
     const char* name = nullptr;
     if (send)
     {
-        cmd.taskFile.command = useDma ? 0x5F : 0x5E;
+        cmd.taskFile.command = useDma ? ATA_TRUSTED_SEND_DMA : ATA_TRUSTED_SEND;
         name = useDma ? "Trusted Send DMA" : "Trusted Send";
     }
     else
     {
-        cmd.taskFile.command = useDma ? 0x5D : 0x5C;
+        cmd.taskFile.command = useDma ? ATA_TRUSTED_RECEIVE_DMA : ATA_TRUSTED_RECEIVE;
         name = useDma ? "Trusted Receive DMA" : "Trusted Receive";
     }
     if (names_Command(device))
@@ -381,14 +383,14 @@ eReturnValues ata_Write_Sectors_No_Retry(tDevice* device, uint64_t lba, uint8_t*
 eReturnValues ata_Write_Multiple(tDevice* device, uint64_t lba, uint8_t* ptrData, uint32_t dataSize, bool extendedCmd,
                                  bool fua)
 {
-    return sector_Write(device, WRITE_MULTIPLE, fua ? WRITE_MULTIPLE_FUA_EXT : WRITE_MULTIPLE.code48, lba, ptrData,
+    return sector_Write(device, WRITE_MULTIPLE, fua ? ATA_WRITE_MULTIPLE_FUA_EXT : WRITE_MULTIPLE.code48, lba, ptrData,
                         dataSize, extendedCmd);
 }
 
 eReturnValues ata_Write_DMA(tDevice* device, uint64_t lba, uint8_t* ptrData, uint32_t dataSize, bool extendedCmd,
                             bool fua)
 {
-    return sector_Write(device, WRITE_DMA, fua ? WRITE_DMA_FUA_EXT : WRITE_DMA.code48, lba, ptrData, dataSize,
+    return sector_Write(device, WRITE_DMA, fua ? ATA_WRITE_DMA_FUA_EXT : WRITE_DMA.code48, lba, ptrData, dataSize,
                         extendedCmd);
 }
 
@@ -424,7 +426,7 @@ eReturnValues ata_Read_Verify_Sectors(tDevice* device, bool extendedCmd, uint16_
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Sector_Record(device, extendedCmd, lba, numberOfSectors);
-    cmd.taskFile.command = extendedCmd ? 0x42 : 0x40;
+    cmd.taskFile.command = extendedCmd ? ATA_READ_VERIFY_SECTORS_EXT : ATA_READ_VERIFY_SECTORS;
     return send_Announced(device, cmd,
                           extendedCmd ? "Sending ATA Read Verify Sectors Ext" : "Sending ATA Read Verify Sectors",
                           extendedCmd ? "Read Verify Sectors Ext" : "Read Verify Sectors");
@@ -439,16 +441,16 @@ eReturnValues ata_Write_Uncorrectable(tDevice* device, uint8_t unrecoverableOpti
     }
     switch (unrecoverableOptions)
     {
-    case 0x55: // pseudo-uncorrectable, logged
-    case 0x5A: // pseudo-uncorrectable, not logged
-    case 0xA5: // flagged, not logged
-    case 0xAA: // flagged, logged
+    case ATA_PSEUDO_UNCORRECTABLE_LOGGED:
+    case ATA_PSEUDO_UNCORRECTABLE_NOT_LOGGED:
+    case ATA_FLAGGED_UNCORRECTABLE_NOT_LOGGED:
+    case ATA_FLAGGED_UNCORRECTABLE_LOGGED:
         break;
     default:
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Sector_Record(device, true, lba, numberOfSectors);
-    cmd.taskFile.command = 0x45;
+    cmd.taskFile.command = ATA_WRITE_UNCORRECTABLE_EXT;
     cmd.taskFile.feature = unrecoverableOptions;
     if (names_Command(device))
     {
@@ -465,7 +467,7 @@ eReturnValues ata_Zeros_Ext(tDevice* device, uint16_t numberOfLogicalSectors, ui
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Sector_Record(device, true, lba, numberOfLogicalSectors);
-    cmd.taskFile.command = 0x44;
+    cmd.taskFile.command = ATA_ZERO_EXT;
     cmd.taskFile.feature = trim ? 0x01 : 0x00;
     if (names_Command(device))
     {
@@ -502,7 +504,7 @@ eReturnValues ata_Data_Set_Management(tDevice* device, bool trimBit, uint8_t* pt
     cmd.lengthLocation = ATA_LENGTH_IN_COUNT;
     cmd.dataBuffer = ptrData;
     cmd.dataSize = dataSize;
-    cmd.taskFile.command = xl ? 0x07 : 0x06;
+    cmd.taskFile.command = xl ? ATA_DATA_SET_MANAGEMENT_XL : ATA_DATA_SET_MANAGEMENT;
     cmd.taskFile.feature = trimBit ? 0x01 : 0x00;
     set_Count_16(cmd.taskFile, dataSize >> 9);
     cmd.taskFile.deviceHead = std_Device_Register(device);
@@ -520,7 +522,7 @@ eReturnValues ata_Trusted_Non_Data(tDevice* device, uint8_t securityProtocol, bo
     ataCommandRecord cmd = ataCommandRecord();
     cmd.commandKind = ATA_CMD_28BIT;
     set_Non_Data(cmd);
-    cmd.taskFile.command = 0x5B;
+    cmd.taskFile.command = ATA_TRUSTED_NON_DATA;
     cmd.taskFile.feature = securityProtocol;
     cmd.taskFile.lbaMid = static_cast<uint8_t>(securityProtocolSpecific);
     cmd.taskFile.lbaHigh = static_cast<uint8_t>(securityProtocolSpecific >> 8);
@@ -567,12 +569,12 @@ eReturnValues ata_Download_Microcode(tDevice* device, uint8_t subCommand, uint16
         {
             return BAD_PARAMETER;
         }
-        cmd.taskFile.command = 0x93;
+        cmd.taskFile.command = ATA_DOWNLOAD_MICROCODE_DMA;
     }
     else
     {
         cmd.protocol = ATA_PROTOCOL_PIO;
-        cmd.taskFile.command = 0x92;
+        cmd.taskFile.command = ATA_DOWNLOAD_MICROCODE;
     }
     cmd.taskFile.deviceHead = std_Device_Register(device);
     cmd.taskFile.feature = subCommand;
@@ -587,7 +589,7 @@ eReturnValues ata_Download_Microcode(tDevice* device, uint8_t subCommand, uint16
         cmd.lengthLocation = ATA_LENGTH_IN_TPSIU;
     }
     cmd.timeoutSeconds = timeoutSeconds == 0 ? DOWNLOAD_MICROCODE_DEFAULT_TIMEOUT_SECONDS : timeoutSeconds;
-    if (subCommand == DOWNLOAD_MICROCODE_ACTIVATE)
+    if (subCommand == ATA_DL_MICROCODE_ACTIVATE)
     {
         // Activation moves no data; the DMA form keeps its code with the non-data protocol.
         cmd.dataBuffer = nullptr;

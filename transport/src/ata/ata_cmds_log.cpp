@@ -7,6 +7,7 @@
 #include "ata/ata_cmds_common.h"
 #include "ata_helper.h"
 #include "output_sink.h"
+#include "ata_names.h"
 
 using namespace ata_cmds_detail;
 
@@ -21,11 +22,11 @@ bool log_Ext_Has_Checksum(uint8_t logAddress)
 {
     switch (logAddress)
     {
-    case 0x03: // extended comprehensive SMART error
-    case 0x07: // extended SMART self-test
-    case 0x10: // NCQ command error
-    case 0x11: // SATA PHY event counters
-    case 0x23: // delayed LBA
+    case ATA_LOG_EXT_COMPREHENSIVE_SMART_ERROR:
+    case ATA_LOG_EXT_SMART_SELF_TEST:
+    case ATA_LOG_NCQ_COMMAND_ERROR:
+    case ATA_LOG_SATA_PHY_EVENT_COUNTERS:
+    case ATA_LOG_DELAYED_LBA:
         return true;
     default:
         return false;
@@ -36,10 +37,10 @@ bool smart_Log_Has_Checksum(uint8_t logAddress)
 {
     switch (logAddress)
     {
-    case 0x01: // summary SMART error
-    case 0x02: // comprehensive SMART error
-    case 0x06: // SMART self-test
-    case 0x09: // selective self-test
+    case ATA_LOG_SUMMARY_SMART_ERROR:
+    case ATA_LOG_COMPREHENSIVE_SMART_ERROR:
+    case ATA_LOG_SMART_SELF_TEST:
+    case ATA_LOG_SELECTIVE_SELF_TEST:
         return true;
     default:
         return false;
@@ -92,12 +93,12 @@ eReturnValues log_Ext_Command(tDevice* device,
         {
             return BAD_PARAMETER;
         }
-        cmd.taskFile.command = write ? 0x57 : 0x47;
+        cmd.taskFile.command = write ? ATA_WRITE_LOG_DMA_EXT : ATA_READ_LOG_DMA_EXT;
     }
     else
     {
         cmd.protocol = ATA_PROTOCOL_PIO;
-        cmd.taskFile.command = write ? 0x3F : 0x2F;
+        cmd.taskFile.command = write ? ATA_WRITE_LOG_EXT : ATA_READ_LOG_EXT;
     }
     cmd.taskFile.lbaLow = logAddress;
     cmd.taskFile.lbaMid = static_cast<uint8_t>(pageNumber);
@@ -285,7 +286,7 @@ eReturnValues ata_SMART_Command(tDevice* device,
     }
     cmd.dataBuffer = ptrData;
     cmd.dataSize = dataSize;
-    cmd.taskFile.command = 0xB0;
+    cmd.taskFile.command = ATA_SMART;
     cmd.taskFile.feature = subcommand;
     cmd.taskFile.lbaLow = lbaLow;
     cmd.taskFile.lbaMid = ATA_SMART_SIG_MID;

@@ -5,6 +5,7 @@
 
 #include "ata/ata_cmds_common.h"
 #include "output_sink.h"
+#include "ata_names.h"
 
 using namespace ata_cmds_detail;
 
@@ -59,7 +60,7 @@ eReturnValues fpdma_Queued_Subcommand(tDevice* device,
     cmd.transferUnit = ATA_XFER_512_BYTE_BLOCKS;
     cmd.dataBuffer = ptrData;
     cmd.dataSize = static_cast<uint32_t>(pageCount) * ATA_BLOCK;
-    cmd.taskFile.command = send ? 0x64 : 0x65;
+    cmd.taskFile.command = send ? ATA_SEND_FPDMA_QUEUED : ATA_RECEIVE_FPDMA_QUEUED;
     set_Feature_16(cmd.taskFile, pageCount);
     cmd.taskFile.countExt = static_cast<uint8_t>(priority_Bits(priority) | (subcommand & 0x1F));
     cmd.taskFile.count = tag_Bits(ncqTag);
@@ -108,7 +109,7 @@ eReturnValues fpdma_Queued_Rw(tDevice* device,
     cmd.transferUnit = ATA_XFER_LOGICAL_SECTORS;
     cmd.dataBuffer = ptrData;
     cmd.dataSize = device->driveInfo.logicalBlockSize * sectorCount;
-    cmd.taskFile.command = write ? 0x61 : 0x60;
+    cmd.taskFile.command = write ? ATA_WRITE_FPDMA_QUEUED : ATA_READ_FPDMA_QUEUED;
     set_Feature_16(cmd.taskFile, sectorCount);
     cmd.taskFile.countExt = priority_Bits(priority);
     cmd.taskFile.count = tag_Bits(ncqTag);
@@ -138,7 +139,7 @@ eReturnValues ata_NCQ_Non_Data(tDevice* device,
     ataCommandRecord cmd = {};
     cmd.commandKind = kind_For(aux, 0);
     set_Non_Data(cmd);
-    cmd.taskFile.command = 0x63;
+    cmd.taskFile.command = ATA_NCQ_NON_DATA;
     cmd.taskFile.feature = static_cast<uint8_t>((subcommand & 0x0F) | ((subcommandSpecific & 0x0F) << 4));
     cmd.taskFile.featureExt = static_cast<uint8_t>(subcommandSpecific >> 4);
     cmd.taskFile.countExt = countExtValue;

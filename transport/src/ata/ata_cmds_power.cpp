@@ -7,6 +7,7 @@
 
 #include "ata/ata_cmds_common.h"
 #include "output_sink.h"
+#include "ata_names.h"
 
 using namespace ata_cmds_detail;
 
@@ -32,23 +33,23 @@ const char* nv_Cache_Name(uint16_t subcommand)
 {
     switch (subcommand)
     {
-    case 0x0000:
+    case ATA_NV_CACHE_SET_POWER_MODE:
         return "Set NV Cache Power Mode";
-    case 0x0001:
+    case ATA_NV_CACHE_RETURN_FROM_POWER_MODE:
         return "Return from NV Cache Power Mode";
-    case 0x0010:
+    case ATA_NV_CACHE_ADD_LBAS_TO_PINNED_SET:
         return "Add LBA(s) to NV Cache Pinned Set";
-    case 0x0011:
+    case ATA_NV_CACHE_REMOVE_LBAS_FROM_PINNED_SET:
         return "Remove LBA(s) from NV Cache Pinned Set";
-    case 0x0012:
+    case ATA_NV_CACHE_QUERY_PINNED_SET:
         return "Query NV Cache Pinned Set";
-    case 0x0013:
+    case ATA_NV_CACHE_QUERY_MISSES:
         return "Query NV Cache Misses";
-    case 0x0014:
+    case ATA_NV_CACHE_FLUSH:
         return "Flush NV Cache";
-    case 0x0015:
+    case ATA_NV_CACHE_ENABLE:
         return "NV Cache Enable";
-    case 0x0016:
+    case ATA_NV_CACHE_DISABLE:
         return "NV Cache Disable";
     default:
         return "Unknown NV Cache feature";
@@ -62,7 +63,7 @@ eReturnValues ata_Check_Power_Mode(tDevice* device, uint8_t* powerMode)
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xE5);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, ATA_CHECK_POWER_MODE);
     eReturnValues ret = send_Announced(device, cmd, "Sending ATA Check Power Mode", "Check Power Mode");
     if (ret == SUCCESS)
     {
@@ -77,7 +78,7 @@ eReturnValues ata_Idle(tDevice* device, uint8_t standbyTimerPeriod)
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xE3);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, ATA_IDLE);
     cmd.taskFile.count = standbyTimerPeriod;
     if (names_Command(device))
     {
@@ -92,7 +93,7 @@ eReturnValues ata_Idle_Immediate(tDevice* device, bool unload)
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xE1);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, ATA_IDLE_IMMEDIATE);
     if (unload)
     {
         // The unload feature with its signature in the LBA registers ("UNL").
@@ -114,7 +115,7 @@ eReturnValues ata_Standby(tDevice* device, uint8_t standbyTimerPeriod)
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xE2);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, ATA_STANDBY);
     cmd.taskFile.count = standbyTimerPeriod;
     if (names_Command(device))
     {
@@ -125,12 +126,12 @@ eReturnValues ata_Standby(tDevice* device, uint8_t standbyTimerPeriod)
 
 eReturnValues ata_Standby_Immediate(tDevice* device)
 {
-    return simple_Non_Data(device, 0xE0, "Sending ATA Standby Immediate", "Standby Immediate");
+    return simple_Non_Data(device, ATA_STANDBY_IMMEDIATE, "Sending ATA Standby Immediate", "Standby Immediate");
 }
 
 eReturnValues ata_Sleep(tDevice* device)
 {
-    return simple_Non_Data(device, 0xE6, "Sending ATA Sleep", "Sleep");
+    return simple_Non_Data(device, ATA_SLEEP, "Sending ATA Sleep", "Sleep");
 }
 
 eReturnValues ata_Set_Multiple_Mode(tDevice* device, uint8_t drqDataBlockCount)
@@ -139,7 +140,7 @@ eReturnValues ata_Set_Multiple_Mode(tDevice* device, uint8_t drqDataBlockCount)
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xC6);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, ATA_SET_MULTIPLE_MODE);
     cmd.taskFile.count = drqDataBlockCount;
     if (names_Command(device))
     {
@@ -150,22 +151,22 @@ eReturnValues ata_Set_Multiple_Mode(tDevice* device, uint8_t drqDataBlockCount)
 
 eReturnValues ata_Media_Eject(tDevice* device)
 {
-    return simple_Non_Data(device, 0xED, "Sending ATA Media Eject", "Media Eject");
+    return simple_Non_Data(device, ATA_MEDIA_EJECT, "Sending ATA Media Eject", "Media Eject");
 }
 
 eReturnValues ata_Get_Media_Status(tDevice* device)
 {
-    return simple_Non_Data(device, 0xDA, "Sending ATA Get Media Status", "Get Media Status");
+    return simple_Non_Data(device, ATA_GET_MEDIA_STATUS, "Sending ATA Get Media Status", "Get Media Status");
 }
 
 eReturnValues ata_Media_Lock(tDevice* device)
 {
-    return simple_Non_Data(device, 0xDE, "Sending ATA Media Lock", "Media Lock");
+    return simple_Non_Data(device, ATA_MEDIA_LOCK, "Sending ATA Media Lock", "Media Lock");
 }
 
 eReturnValues ata_Media_Unlock(tDevice* device)
 {
-    return simple_Non_Data(device, 0xDF, "Sending ATA Media Unlock", "Media Unlock");
+    return simple_Non_Data(device, ATA_MEDIA_UNLOCK, "Sending ATA Media Unlock", "Media Unlock");
 }
 
 eReturnValues ata_Flush_Cache(tDevice* device, bool extendedCmd)
@@ -175,7 +176,7 @@ eReturnValues ata_Flush_Cache(tDevice* device, bool extendedCmd)
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Record(device, extendedCmd ? ATA_CMD_48BIT : ATA_CMD_28BIT,
-                                           extendedCmd ? 0xEA : 0xE7);
+                                           extendedCmd ? ATA_FLUSH_CACHE_EXT : ATA_FLUSH_CACHE);
     // Flushing a large write cache can take longer than any fixed limit.
     cmd.timeoutSeconds = FLUSH_CACHE_TIMEOUT_SECONDS;
     return send_Announced(device, cmd, extendedCmd ? "Sending ATA Flush Cache Ext" : "Sending ATA Flush Cache",
@@ -188,7 +189,7 @@ eReturnValues ata_Execute_Device_Diagnostic(tDevice* device, uint8_t* diagnostic
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0x90);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, ATA_EXECUTE_DEVICE_DIAGNOSTIC);
     cmd.protocol = ATA_PROTOCOL_DEVICE_DIAGNOSTIC;
     eReturnValues ret =
         send_Announced(device, cmd, "Sending ATA Execute Device Diagnostic", "Data Execute Device Diagnostic");
@@ -205,7 +206,7 @@ eReturnValues ata_Request_Sense_Data(tDevice* device, uint8_t* senseKey, uint8_t
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0x0B);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, ATA_REQUEST_SENSE_DATA_EXT);
     eReturnValues ret = send_Announced(device, cmd, "Sending ATA Request Sense Data", "Request Sense Data");
     if (ret == SUCCESS)
     {
@@ -222,7 +223,7 @@ eReturnValues ata_Set_Date_And_Time(tDevice* device, uint64_t timeStamp)
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0x77);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, ATA_SET_DATE_AND_TIME_EXT);
     set_Lba_48(cmd.taskFile, timeStamp);
     if (names_Command(device))
     {
@@ -238,7 +239,7 @@ eReturnValues ata_Configure_Stream(tDevice* device, uint8_t streamID, bool addRe
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0x51);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, ATA_CONFIGURE_STREAM);
     cmd.taskFile.feature = static_cast<uint8_t>((streamID & 0x07) | (addRemoveStreamBit ? 0x80 : 0) |
                                                 (readWriteStreamBit ? 0x40 : 0));
     cmd.taskFile.featureExt = defaultCCTL;
@@ -253,7 +254,7 @@ eReturnValues ata_Set_Features(tDevice* device, uint8_t subcommand, uint8_t subc
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, 0xEF);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_28BIT, ATA_SET_FEATURES);
     cmd.taskFile.feature = subcommand;
     cmd.taskFile.count = subcommandCountField;
     cmd.taskFile.lbaLow = subcommandLBALo;
@@ -320,7 +321,7 @@ eReturnValues ata_NV_Cache_Feature(tDevice* device, uint16_t subcommand, uint16_
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, 0xB6);
+    ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, ATA_NV_CACHE);
     cmd.taskFile.deviceHead = 0x00;
     set_Feature_16(cmd.taskFile, subcommand);
     set_Count_16(cmd.taskFile, countField);
@@ -328,24 +329,24 @@ eReturnValues ata_NV_Cache_Feature(tDevice* device, uint16_t subcommand, uint16_
     eDataDirection dmaDirection = XFER_NO_DATA;
     switch (subcommand)
     {
-    case 0x0000:
-    case 0x0001:
-    case 0x0014:
-    case 0x0015:
-    case 0x0016:
+    case ATA_NV_CACHE_SET_POWER_MODE:
+    case ATA_NV_CACHE_RETURN_FROM_POWER_MODE:
+    case ATA_NV_CACHE_FLUSH:
+    case ATA_NV_CACHE_ENABLE:
+    case ATA_NV_CACHE_DISABLE:
         break;
-    case 0x0010:
+    case ATA_NV_CACHE_ADD_LBAS_TO_PINNED_SET:
         dmaDirection = XFER_DATA_OUT;
         break;
-    case 0x0011:
+    case ATA_NV_CACHE_REMOVE_LBAS_FROM_PINNED_SET:
         // LBA bit 0 unpins every LBA and carries no list.
         if ((lba & 0x01) == 0)
         {
             dmaDirection = XFER_DATA_OUT;
         }
         break;
-    case 0x0012:
-    case 0x0013:
+    case ATA_NV_CACHE_QUERY_PINNED_SET:
+    case ATA_NV_CACHE_QUERY_MISSES:
         dmaDirection = XFER_DATA_IN;
         break;
     default:

@@ -9,6 +9,7 @@
 #include "ata_checksum.h"
 #include "ata/ata_cmds_common.h"
 #include "ata_helper.h"
+#include "ata_names.h"
 #include "error_translation.h"
 #include "output_sink.h"
 
@@ -120,6 +121,7 @@ eReturnValues security_Data_Out(tDevice* device,
     cmd.taskFile.command = command;
     cmd.taskFile.deviceHead = std_Device_Register(device);
     cmd.timeoutSeconds = timeoutSeconds;
+    cmd.sensitive = true;
     announce(device, text);
     return send_Secret_And_Report(device, cmd, name);
 }
@@ -168,9 +170,6 @@ const DcoName* dco_Name(uint8_t subcommand)
     }
     return nullptr;
 }
-
-constexpr uint8_t ATA_CHECKSUM_SIGNATURE = 0xA5;
-constexpr uint32_t ATA_CHECKSUM_SIGNATURE_OFFSET = 510;
 } // namespace
 
 // ---- Sanitize ----
@@ -183,7 +182,7 @@ eReturnValues ata_Sanitize_Command(tDevice* device, uint16_t subcommand, uint64_
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_48BIT;
     set_Non_Data(cmd);
-    cmd.taskFile.command = 0xB4;
+    cmd.taskFile.command = ATA_SANITIZE_DEVICE;
     set_Feature_16(cmd.taskFile, subcommand);
     set_Lba_48(cmd.taskFile, lba);
     set_Count_16(cmd.taskFile, count);
@@ -249,34 +248,40 @@ eReturnValues ata_Sanitize_Anti_Freeze_Lock(tDevice* device)
 // ---- Security ----
 eReturnValues ata_Security_Set_Password(tDevice* device, uint8_t* ptrData)
 {
-    return security_Data_Out(device, 0xF1, ptrData, 0, "Sending ATA Security Set Password Command",
+    return security_Data_Out(device, ATA_SECURITY_SET_PASSWORD, ptrData, 0,
+                             "Sending ATA Security Set Password Command",
                              "Security Set Password");
 }
 
 eReturnValues ata_Security_Unlock(tDevice* device, uint8_t* ptrData)
 {
-    return security_Data_Out(device, 0xF2, ptrData, 0, "Sending ATA Security Unlock Command", "Security Unlock");
+    return security_Data_Out(device, ATA_SECURITY_UNLOCK, ptrData, 0, "Sending ATA Security Unlock Command",
+                             "Security Unlock");
 }
 
 eReturnValues ata_Security_Erase_Prepare(tDevice* device)
 {
-    return security_Non_Data(device, 0xF3, "Sending ATA Security Erase Prepare Command", "Security Erase Prepare");
+    return security_Non_Data(device, ATA_SECURITY_ERASE_PREPARE, "Sending ATA Security Erase Prepare Command",
+                             "Security Erase Prepare");
 }
 
 eReturnValues ata_Security_Erase_Unit(tDevice* device, uint8_t* ptrData, uint32_t timeoutSeconds)
 {
-    return security_Data_Out(device, 0xF4, ptrData, timeoutSeconds, "Sending ATA Security Erase Unit Command",
+    return security_Data_Out(device, ATA_SECURITY_ERASE_UNIT, ptrData, timeoutSeconds,
+                             "Sending ATA Security Erase Unit Command",
                              "Security Erase Unit");
 }
 
 eReturnValues ata_Security_Freeze_Lock(tDevice* device)
 {
-    return security_Non_Data(device, 0xF5, "Sending ATA Security Freeze Lock Command", "Security Erase Freeze Lock");
+    return security_Non_Data(device, ATA_SECURITY_FREEZE_LOCK, "Sending ATA Security Freeze Lock Command",
+                             "Security Erase Freeze Lock");
 }
 
 eReturnValues ata_Security_Disable_Password(tDevice* device, uint8_t* ptrData)
 {
-    return security_Data_Out(device, 0xF6, ptrData, 0, "Sending ATA Security Disable Password Command",
+    return security_Data_Out(device, ATA_SECURITY_DISABLE_PASSWORD, ptrData, 0,
+                             "Sending ATA Security Disable Password Command",
                              "Security Disable Password");
 }
 
@@ -294,7 +299,7 @@ eReturnValues ata_Accessible_Max_Address_Feature(tDevice* device,
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_48BIT;
     set_Non_Data(cmd);
-    cmd.taskFile.command = 0x78;
+    cmd.taskFile.command = ATA_ACCESSIBLE_MAX_ADDRESS_CONFIGURATION;
     set_Feature_16(cmd.taskFile, subcommand);
     set_Lba_48(cmd.taskFile, lba);
     set_Count_16(cmd.taskFile, count);
@@ -344,7 +349,7 @@ eReturnValues ata_Read_Native_Max_Address(tDevice* device, uint64_t* nativeMaxLb
     ataCommandRecord cmd = {};
     cmd.commandKind = ext ? ATA_CMD_48BIT : ATA_CMD_28BIT;
     set_Non_Data(cmd);
-    cmd.taskFile.command = ext ? 0x27 : 0xF8;
+    cmd.taskFile.command = ext ? ATA_READ_NATIVE_MAX_ADDRESS_EXT : ATA_READ_NATIVE_MAX_ADDRESS;
     cmd.taskFile.deviceHead = std_Device_Register(device, true);
     if (names_Command(device))
     {
@@ -387,6 +392,7 @@ eReturnValues ata_Set_Max(tDevice* device,
     }
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_28BIT;
+    cmd.sensitive = password;
     if (password)
     {
         pio_Out_Block(cmd, ptrData, dataSize);
@@ -398,7 +404,7 @@ eReturnValues ata_Set_Max(tDevice* device,
         cmd.dataBuffer = ptrData;
         cmd.dataSize = dataSize;
     }
-    cmd.taskFile.command = 0xF9;
+    cmd.taskFile.command = ATA_SET_MAX;
     cmd.taskFile.feature = subcommand;
     cmd.taskFile.lbaLow = static_cast<uint8_t>(lba);
     cmd.taskFile.lbaMid = static_cast<uint8_t>(lba >> 8);
@@ -449,7 +455,7 @@ eReturnValues ata_Set_Max_Address_Ext(tDevice* device, uint64_t newMaxLba, bool 
     ataCommandRecord cmd = {};
     cmd.commandKind = ATA_CMD_48BIT;
     set_Non_Data(cmd);
-    cmd.taskFile.command = 0x37;
+    cmd.taskFile.command = ATA_SET_MAX_ADDRESS_EXT;
     set_Lba_48(cmd.taskFile, newMaxLba);
     cmd.taskFile.deviceHead = std_Device_Register(device, true);
     cmd.taskFile.count = volatileValue ? 0x01 : 0x00;
@@ -494,7 +500,7 @@ eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device,
         cmd.dataSize = dataSize;
         cmd.taskFile.count = 1;
     }
-    cmd.taskFile.command = 0xB1;
+    cmd.taskFile.command = ATA_DEVICE_CONFIGURATION_OVERLAY;
     cmd.taskFile.feature = subcommand;
     cmd.taskFile.deviceHead = 0;
 

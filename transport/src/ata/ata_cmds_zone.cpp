@@ -3,6 +3,7 @@
 #include "ata_cmds_zone.h"
 
 #include "ata/ata_cmds_common.h"
+#include "ata_names.h"
 #include "linux/sg_helper_internal.h" // os_Is_Infinite_Timeout_Supported
 
 using namespace ata_cmds_detail;
@@ -105,7 +106,7 @@ eReturnValues ata_ZAC_Management_In(tDevice* device, uint8_t action, uint8_t act
     cmd.lengthLocation = ATA_LENGTH_IN_COUNT;
     cmd.dataBuffer = ptrData;
     cmd.dataSize = dataSize;
-    cmd.taskFile.command = 0x4A;
+    cmd.taskFile.command = ATA_ZAC_MANAGEMENT_IN;
     cmd.taskFile.feature = static_cast<uint8_t>(action | (actionSpecificFeatureBits & 0xE0));
     cmd.taskFile.featureExt = actionSpecificFeatureExt;
     set_Count_16(cmd.taskFile, returnPageCount);
@@ -126,7 +127,7 @@ eReturnValues ata_ZAC_Management_Out(tDevice* device, uint8_t action, uint8_t ac
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_48(device, 0x9F);
+    ataCommandRecord cmd = non_Data_48(device, ATA_ZAC_MANAGEMENT_OUT);
     cmd.taskFile.feature = action;
     cmd.taskFile.featureExt = actionSpecificFeatureExt;
     // The zone count of the zone actions (0 and 1 both mean one zone).
@@ -218,7 +219,7 @@ eReturnValues ata_Get_Physical_Element_Status(tDevice* device, uint8_t filter, u
     cmd.lengthLocation = ATA_LENGTH_IN_COUNT;
     cmd.dataBuffer = ptrData;
     cmd.dataSize = dataSize;
-    cmd.taskFile.command = 0x12;
+    cmd.taskFile.command = ATA_GET_PHYSICAL_ELEMENT_STATUS;
     cmd.taskFile.featureExt = static_cast<uint8_t>((filter << 6) | (reportType & 0x0F));
     set_Count_16(cmd.taskFile, dataSize >> 9);
     set_Lba_48(cmd.taskFile, startingElement);
@@ -232,7 +233,7 @@ eReturnValues ata_Remove_Element_And_Truncate(tDevice* device, uint32_t elementI
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_48(device, 0x7C);
+    ataCommandRecord cmd = non_Data_48(device, ATA_REMOVE_ELEMENT_AND_TRUNCATE);
     set_Element_Identifier(&cmd.taskFile, elementIdentifier);
     set_Lba_48(cmd.taskFile, requestedMaxLBA);
     cmd.timeoutSeconds = long_Running_Timeout();
@@ -245,7 +246,7 @@ eReturnValues ata_Remove_Element_And_Modify_Zones(tDevice* device, uint32_t elem
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_48(device, 0x7E);
+    ataCommandRecord cmd = non_Data_48(device, ATA_REMOVE_ELEMENT_AND_MODIFY_ZONES);
     set_Element_Identifier(&cmd.taskFile, elementIdentifier);
     cmd.timeoutSeconds = long_Running_Timeout();
     return send_Announced(device, cmd, "Sending ATA Remove And Modify Zones", "Remove And Modify Zones");
@@ -257,7 +258,7 @@ eReturnValues ata_Restore_Elements_And_Rebuild(tDevice* device)
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_48(device, 0x7D);
+    ataCommandRecord cmd = non_Data_48(device, ATA_RESTORE_ELEMENTS_AND_REBUILD);
     cmd.timeoutSeconds = long_Running_Timeout();
     return send_Announced(device, cmd, "Sending ATA Restore Elements and Rebuild", "Restore Elements and Rebuild");
 }
@@ -268,7 +269,7 @@ eReturnValues ata_Mutate_Ext(tDevice* device, bool requestedGetFeatureSettings, 
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_48(device, 0x96);
+    ataCommandRecord cmd = non_Data_48(device, ATA_MUTATE_EXT);
     cmd.taskFile.feature = requestedGetFeatureSettings ? 0x01 : 0x00;
     set_Lba_48(cmd.taskFile, requestedConfigurationID);
     cmd.timeoutSeconds = long_Running_Timeout();
@@ -282,7 +283,7 @@ eReturnValues ata_Set_Sector_Configuration_Ext(tDevice* device, uint16_t command
     {
         return BAD_PARAMETER;
     }
-    ataCommandRecord cmd = non_Data_48(device, 0xB2);
+    ataCommandRecord cmd = non_Data_48(device, ATA_SET_SECTOR_CONFIGURATION_EXT);
     set_Feature_16(cmd.taskFile, commandCheck);
     cmd.taskFile.count = static_cast<uint8_t>(sectorConfigurationDescriptorIndex & 0x07);
     // Reformatting to another sector layout takes long, but not without bound.

@@ -4,16 +4,13 @@
 
 #include <cstring>
 
+#include "ata_names.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "string_utils.h"
 
 namespace
 {
-uint16_t identify_Word(const uint8_t* identifyData, size_t word)
-{
-    return static_cast<uint16_t>(identifyData[2 * word] | (identifyData[2 * word + 1] << 8));
-}
-
 // One ATA string field: bytes as the drive sent them (two characters per word, first in the high
 // byte), into a destination of `length` + 1 bytes.
 void copy_ATA_String(const uint8_t* identifyData, size_t firstByte, size_t length, char* destination)
@@ -52,17 +49,17 @@ void fill_ATA_Strings_From_Identify_Data(const uint8_t* identifyData, char model
     {
         return;
     }
-    if (serialNumber != nullptr && identify_Word(identifyData, 10) != 0)
+    if (serialNumber != nullptr && ata_Id_Word(identifyData, ATA_ID_SERIAL_NUMBER) != 0)
     {
-        copy_ATA_String(identifyData, 20, SERIAL_NUM_SIZE, serialNumber);
+        copy_ATA_String(identifyData, 2 * ATA_ID_SERIAL_NUMBER, SERIAL_NUM_SIZE, serialNumber);
     }
-    if (firmwareRevision != nullptr && identify_Word(identifyData, 23) != 0)
+    if (firmwareRevision != nullptr && ata_Id_Word(identifyData, ATA_ID_FIRMWARE_REVISION) != 0)
     {
-        copy_ATA_String(identifyData, 46, FW_REV_SIZE, firmwareRevision);
+        copy_ATA_String(identifyData, 2 * ATA_ID_FIRMWARE_REVISION, FW_REV_SIZE, firmwareRevision);
     }
-    if (modelNumber != nullptr && identify_Word(identifyData, 27) != 0)
+    if (modelNumber != nullptr && ata_Id_Word(identifyData, ATA_ID_MODEL_NUMBER) != 0)
     {
-        copy_ATA_String(identifyData, 54, MODEL_NUM_SIZE, modelNumber);
+        copy_ATA_String(identifyData, 2 * ATA_ID_MODEL_NUMBER, MODEL_NUM_SIZE, modelNumber);
     }
 }
 
@@ -93,7 +90,8 @@ bool is_SAT_Invalid_Operation_Code(const tDevice* device)
     uint8_t ascq = 0;
     uint8_t fru = 0;
     get_Sense_Key_ASC_ASCQ_FRU(device->driveInfo.lastSenseData, SENSE_DATA_SIZE, &senseKey, &asc, &ascq, &fru);
-    return senseKey == 0x05 && asc == 0x20 && ascq == 0x00;
+    return senseKey == SENSE_KEY_ILLEGAL_REQUEST && asc == ASC_INVALID_COMMAND_OPERATION_CODE &&
+           ascq == ASCQ_INVALID_COMMAND_OPERATION_CODE;
 }
 
 void byte_Swap_ID_Data_Buffer(uint16_t* identifyWords)
@@ -110,15 +108,15 @@ void byte_Swap_ID_Data_Buffer(uint16_t* identifyWords)
 
 bool ata_Is_Extended_Power_Conditions_Feature_Supported(const uint8_t* identifyData)
 {
-    return identifyData != nullptr && (identify_Word(identifyData, 119) & 0x0080) != 0;
+    return identifyData != nullptr && (ata_Id_Word(identifyData, ATA_ID_COMMAND_SET_SUPPORTED_EXT) & 0x0080) != 0;
 }
 
 bool ata_Is_One_Extended_Power_Conditions_Feature_Supported(const uint8_t* identifyData)
 {
-    return identifyData != nullptr && (identify_Word(identifyData, 120) & 0x0080) != 0;
+    return identifyData != nullptr && (ata_Id_Word(identifyData, ATA_ID_COMMAND_SET_ENABLED_EXT) & 0x0080) != 0;
 }
 
 uint16_t get_ATA_Identify_Word(const tDevice* device, size_t word)
 {
-    return identify_Word(device->driveInfo.identifyData.ataIdentify, word);
+    return ata_Id_Word(device->driveInfo.identifyData.ataIdentify, word);
 }

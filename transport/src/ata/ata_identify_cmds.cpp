@@ -3,15 +3,12 @@
 
 #include "ata_checksum.h"
 #include "ata_helper.h"
+#include "ata_names.h"
 #include "error_translation.h"
 #include "output_sink.h"
 
 namespace
 {
-constexpr uint8_t ATA_IDENTIFY_DEVICE = 0xEC;
-constexpr uint8_t ATA_IDENTIFY_PACKET_DEVICE = 0xA1;
-constexpr uint8_t ATA_CHECKSUM_SIGNATURE = 0xA5;
-constexpr size_t ATA_CHECKSUM_SIGNATURE_OFFSET = 510;
 constexpr uint8_t DEVICE_HEAD_OBSOLETE_BITS = 0xA0; // bits 7 and 5 on parallel ATA
 constexpr uint8_t DEVICE_HEAD_DEV = 0x10;
 

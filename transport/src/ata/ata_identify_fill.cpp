@@ -5,6 +5,7 @@
 
 #include "ata_helper.h"
 #include "ata_identify.h"
+#include "ata_names.h"
 #include "identify/drive_identity_fields.h"
 #include "output_sink.h"
 #include "scsi_cmds_identify.h"
@@ -19,10 +20,8 @@ class IdentifyWords
 {
   public:
     explicit IdentifyWords(const uint8_t* data) : data_(data) {}
-    uint16_t operator[](size_t word) const
-    {
-        return static_cast<uint16_t>(data_[2 * word] | (data_[2 * word + 1] << 8));
-    }
+    uint16_t operator[](size_t word) const { return ata_Id_Word(data_, word); }
+    const uint8_t* data() const { return data_; }
     bool valid(size_t word) const { return is_ATA_Identify_Word_Valid((*this)[word]); }
     bool valid01(size_t word) const { return is_ATA_Identify_Word_Valid_With_Bits_14_And_15((*this)[word]); }
     // Four words as one value, the first the least significant.
@@ -81,31 +80,8 @@ void mark_SATA(tAtaCapabilityFlags& caps)
 // 512-byte default instead of leaving a zero size for later divisions.
 void apply_Sector_Sizes(const IdentifyWords& id, const driveIdentityFields& values)
 {
-    const uint16_t word106 = id[106];
-    if (!id.valid01(106))
-    {
-        return;
-    }
-    uint64_t logical = 512;
-    if ((word106 & 0x1000) != 0)
-    {
-        const uint64_t words = (static_cast<uint64_t>(id[118]) << 16) | id[117];
-        if (words != 0 && words * 2 <= UINT32_MAX)
-        {
-            logical = words * 2;
-        }
-    }
-    uint64_t physical = logical;
-    if ((word106 & 0x2000) != 0)
-    {
-        const uint64_t scaled = logical << (word106 & 0x000F);
-        if (scaled <= UINT32_MAX)
-        {
-            physical = scaled;
-        }
-    }
-    *values.logicalBlockSize = static_cast<uint32_t>(logical);
-    *values.physicalBlockSize = static_cast<uint32_t>(physical);
+    *values.logicalBlockSize = ata_Id_Logical_Sector_Size(id.data());
+    *values.physicalBlockSize = ata_Id_Physical_Sector_Size(id.data());
 }
 
 // The words of the identify data in the order they are evaluated; returns nothing, fills the
@@ -119,17 +95,17 @@ void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
     uint64_t cylinders = 0;
     uint64_t heads = 0;
     uint64_t sectorsPerTrack = 0;
-    if (id.valid(1) && id.valid(3) && id.valid(6))
+    if (id.valid(ATA_ID_CYLINDERS) && id.valid(ATA_ID_HEADS) && id.valid(ATA_ID_SECTORS_PER_TRACK))
     {
-        cylinders = id[1];
-        heads = id[3] & 0xFF;
-        sectorsPerTrack = id[6] & 0xFF;
+        cylinders = id[ATA_ID_CYLINDERS];
+        heads = id[ATA_ID_HEADS] & 0xFF;
+        sectorsPerTrack = id[ATA_ID_SECTORS_PER_TRACK] & 0xFF;
     }
 
     fill_ATA_Strings_From_Identify_Data(info.identifyData.ataIdentify, values.modelNumber, values.serialNumber,
                                         values.firmwareRevision);
 
-    if (id.valid(47) && (id[47] & 0x00FF) != 0)
+    if (id.valid(ATA_ID_MAX_MULTIPLE) && (id[ATA_ID_MAX_MULTIPLE] & 0x00FF) != 0)
     {
         caps.multipleModeSupported = true;
     }
@@ -140,32 +116,36 @@ void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
     caps.dmaMode = ATA_DMA_MODE_NO_DMA;
 
     bool lbaSupported = false;
-    if (id.valid(49))
+    if (id.valid(ATA_ID_CAPABILITIES))
     {
-        lbaSupported = (id[49] & 0x0200) != 0;
-        if ((id[49] & 0x0100) != 0)
+        lbaSupported = (id[ATA_ID_CAPABILITIES] & 0x0200) != 0;
+        if (ata_Id_Is_DMA_Supported(id.data()))
         {
             caps.dmaSupported = true;
         }
     }
     bool word88Valid = false;
     bool words64To70Valid = false;
-    if (id.valid(53))
+    if (id.valid(ATA_ID_FIELD_VALIDITY))
     {
-        word88Valid = (id[53] & 0x0004) != 0;
-        words64To70Valid = (id[53] & 0x0002) != 0;
+        word88Valid = (id[ATA_ID_FIELD_VALIDITY] & 0x0004) != 0;
+        words64To70Valid = (id[ATA_ID_FIELD_VALIDITY] & 0x0002) != 0;
         const bool currentGeometryValid =
-            (id[53] & 0x0001) != 0 || (id.valid(54) && id.valid(55) && id.valid(56) && id.valid(57) && id.valid(58));
-        if (currentGeometryValid && id[54] != 0 && (id[55] & 0xFF) != 0 && (id[56] & 0xFF) != 0)
+            (id[ATA_ID_FIELD_VALIDITY] & 0x0001) != 0 ||
+            (id.valid(ATA_ID_CURRENT_CYLINDERS) && id.valid(ATA_ID_CURRENT_HEADS) &&
+             id.valid(ATA_ID_CURRENT_SECTORS_PER_TRACK) && id.valid(ATA_ID_CURRENT_CAPACITY) &&
+             id.valid(ATA_ID_CURRENT_CAPACITY + 1));
+        if (currentGeometryValid && id[ATA_ID_CURRENT_CYLINDERS] != 0 && (id[ATA_ID_CURRENT_HEADS] & 0xFF) != 0 &&
+            (id[ATA_ID_CURRENT_SECTORS_PER_TRACK] & 0xFF) != 0)
         {
-            cylinders = id[54];
-            heads = id[55] & 0xFF;
-            sectorsPerTrack = id[56] & 0xFF;
+            cylinders = id[ATA_ID_CURRENT_CYLINDERS];
+            heads = id[ATA_ID_CURRENT_HEADS] & 0xFF;
+            sectorsPerTrack = id[ATA_ID_CURRENT_SECTORS_PER_TRACK] & 0xFF;
         }
     }
-    if (id.valid(59))
+    if (id.valid(ATA_ID_MULTIPLE_SETTING))
     {
-        caps.multipleSectorCount = static_cast<uint8_t>(id[59] & 0xFF);
+        caps.multipleSectorCount = static_cast<uint8_t>(id[ATA_ID_MULTIPLE_SETTING] & 0xFF);
     }
     else
     {
@@ -173,10 +153,10 @@ void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
     }
 
     uint64_t capacity = 0;
-    if (lbaSupported || id.valid(60) || id.valid(61))
+    if (lbaSupported || id.valid(ATA_ID_LBA28_CAPACITY) || id.valid(ATA_ID_LBA28_CAPACITY + 1))
     {
         lbaSupported = true;
-        capacity = (static_cast<uint64_t>(id[61]) << 16) | id[60];
+        capacity = (static_cast<uint64_t>(id[ATA_ID_LBA28_CAPACITY + 1]) << 16) | id[ATA_ID_LBA28_CAPACITY];
     }
     else
     {
@@ -184,20 +164,20 @@ void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
         capacity = cylinders * heads * sectorsPerTrack;
     }
 
-    if (id.valid(62) && (id[62] & 0x0700) != 0)
+    if (id.valid(ATA_ID_SINGLE_WORD_DMA) && (id[ATA_ID_SINGLE_WORD_DMA] & 0x0700) != 0)
     {
         // single-word DMA selected: too old to trust with DMA
         caps.dmaMode = ATA_DMA_MODE_NO_DMA;
         caps.dmaSupported = false;
     }
-    if (id.valid(63) && (id[63] & 0x0700) != 0)
+    if (id.valid(ATA_ID_MULTIWORD_DMA) && (id[ATA_ID_MULTIWORD_DMA] & 0x0700) != 0)
     {
         caps.dmaMode = ATA_DMA_MODE_MWDMA;
     }
     bool extendedSectorCount = false;
-    if (words64To70Valid && id.valid(69))
+    if (words64To70Valid && id.valid(ATA_ID_ADDITIONAL_SUPPORTED))
     {
-        const uint16_t word69 = id[69];
+        const uint16_t word69 = id[ATA_ID_ADDITIONAL_SUPPORTED];
         caps.dcoDmaSupported |= (word69 & 0x1000) != 0;
         caps.readBufferDmaSupported |= (word69 & 0x0800) != 0;
         caps.writeBufferDmaSupported |= (word69 & 0x0400) != 0;
@@ -209,67 +189,76 @@ void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
             info.zonedType = static_cast<eZoneModel>(word69 & 0x0003);
         }
     }
-    if (is_ATA_Identify_Word_Valid_SATA(id[76]))
+    if (is_ATA_Identify_Word_Valid_SATA(id[ATA_ID_SATA_CAPABILITIES]))
     {
         mark_SATA(caps);
-        caps.ncqSupported |= (id[76] & 0x0100) != 0;
-        caps.readLogDmaEquivalent |= (id[76] & 0x8000) != 0;
+        caps.ncqSupported |= (id[ATA_ID_SATA_CAPABILITIES] & 0x0100) != 0;
+        caps.readLogDmaEquivalent |= (id[ATA_ID_SATA_CAPABILITIES] & 0x8000) != 0;
     }
     bool words119To120Valid = false;
-    if (id.valid01(83) && id.valid(86))
+    if (id.valid01(ATA_ID_COMMAND_SET_SUPPORTED_2) && id.valid(ATA_ID_COMMAND_SET_ENABLED_2))
     {
-        words119To120Valid = (id[86] & 0x8000) != 0;
-        caps.lba48Supported |= (id[83] & 0x0400) != 0;
-        caps.dmaQueuedSupported |= (id[83] & 0x0002) != 0 || (id[86] & 0x0002) != 0;
+        words119To120Valid = (id[ATA_ID_COMMAND_SET_ENABLED_2] & 0x8000) != 0;
+        caps.lba48Supported |= ata_Id_Is_48_Bit_Supported(id.data());
+        caps.dmaQueuedSupported |=
+            (id[ATA_ID_COMMAND_SET_SUPPORTED_2] & 0x0002) != 0 || (id[ATA_ID_COMMAND_SET_ENABLED_2] & 0x0002) != 0;
     }
     const auto feature_Supported = [&id](uint16_t bit) {
-        return (id.valid01(84) && (id[84] & bit) != 0) || (id.valid01(87) && (id[87] & bit) != 0);
+        return (id.valid01(ATA_ID_COMMAND_SET_EXTENSION) && (id[ATA_ID_COMMAND_SET_EXTENSION] & bit) != 0) ||
+               (id.valid01(ATA_ID_COMMAND_SET_DEFAULT) && (id[ATA_ID_COMMAND_SET_DEFAULT] & bit) != 0);
     };
-    if (feature_Supported(0x0020))
+    if (ata_Id_Is_GPL_Supported(id.data()))
     {
         caps.gplSupported = true;
     }
     // words 108-111 carry the NAA nibble first
     *values.wwn = feature_Supported(0x0100)
-                      ? (static_cast<uint64_t>(id[108]) << 48) | (static_cast<uint64_t>(id[109]) << 32) |
-                            (static_cast<uint64_t>(id[110]) << 16) | id[111]
+                      ? (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME]) << 48) |
+                            (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME + 1]) << 32) |
+                            (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME + 2]) << 16) |
+                            id[ATA_ID_WORLD_WIDE_NAME + 3]
                       : 0;
-    if (word88Valid && id.valid(88) && (id[88] & 0x007F) != 0)
+    if (word88Valid && id.valid(ATA_ID_ULTRA_DMA) && (id[ATA_ID_ULTRA_DMA] & 0x007F) != 0)
     {
         caps.dmaMode = ATA_DMA_MODE_UDMA;
     }
-    if (id.valid01(93) && (id[93] & 0x1F00) != 0 && (id[93] & 0x0100) != 0)
+    if (id.valid01(ATA_ID_HARDWARE_RESET_RESULT) && (id[ATA_ID_HARDWARE_RESET_RESULT] & 0x1F00) != 0 &&
+        (id[ATA_ID_HARDWARE_RESET_RESULT] & 0x0100) != 0)
     {
         caps.isDevice1 = true;
     }
     if (lbaSupported && capacity > 0x0FFFFFFE &&
-        (id.valid(100) || id.valid(101) || id.valid(102) || id.valid(103)))
+        (id.valid(ATA_ID_LBA48_CAPACITY) || id.valid(ATA_ID_LBA48_CAPACITY + 1) ||
+         id.valid(ATA_ID_LBA48_CAPACITY + 2) || id.valid(ATA_ID_LBA48_CAPACITY + 3)))
     {
-        capacity = id.qword(100);
+        capacity = id.qword(ATA_ID_LBA48_CAPACITY);
     }
     apply_Sector_Sizes(id, values);
-    if (words119To120Valid && id.valid01(119) && id.valid01(120))
+    if (words119To120Valid && id.valid01(ATA_ID_COMMAND_SET_SUPPORTED_EXT) &&
+        id.valid01(ATA_ID_COMMAND_SET_ENABLED_EXT))
     {
-        const uint16_t either = static_cast<uint16_t>(id[119] | id[120]);
-        caps.senseDataReportingEnabled |= (id[120] & 0x0040) != 0;
+        const uint16_t either =
+            static_cast<uint16_t>(id[ATA_ID_COMMAND_SET_SUPPORTED_EXT] | id[ATA_ID_COMMAND_SET_ENABLED_EXT]);
+        caps.senseDataReportingEnabled |= (id[ATA_ID_COMMAND_SET_ENABLED_EXT] & 0x0040) != 0;
         caps.logDmaSupported |= (either & 0x0008) != 0;
         caps.writeUncorrectableSupported |= (either & 0x0004) != 0;
     }
-    if (id.valid01(209))
+    if (id.valid01(ATA_ID_SECTOR_ALIGNMENT))
     {
-        *values.blockAlignment = static_cast<uint16_t>(id[209] & ~0x4000);
+        *values.blockAlignment = static_cast<uint16_t>(id[ATA_ID_SECTOR_ALIGNMENT] & ~0x4000);
     }
-    if (id.valid(217) && id[217] == 0x0001)
+    if (id.valid(ATA_ID_ROTATION_RATE) && id[ATA_ID_ROTATION_RATE] == 0x0001)
     {
         info.mediaType = MEDIA_SSD;
     }
-    if (id.valid(222) && ((id[222] >> 12) == 0x1 || (id[222] >> 12) == 0xE))
+    if (id.valid(ATA_ID_TRANSPORT_MAJOR_VERSION) &&
+        ((id[ATA_ID_TRANSPORT_MAJOR_VERSION] >> 12) == 0x1 || (id[ATA_ID_TRANSPORT_MAJOR_VERSION] >> 12) == 0xE))
     {
         mark_SATA(caps);
     }
     if (extendedSectorCount)
     {
-        capacity = id.qword(230);
+        capacity = id.qword(ATA_ID_EXTENDED_CAPACITY);
     }
     // The capacity counts sectors, CHS-only drives included; the last LBA is one below it.
     *values.maxLba = capacity == 0 ? 0 : capacity - 1;
@@ -300,7 +289,7 @@ void apply_Identification(tDevice* device)
         caps.isDevice1 = true;
     }
     const IdentifyWords id(info.identifyData.ataIdentify);
-    if ((id[0] & 0x8000) != 0)
+    if ((id[ATA_ID_GENERAL_CONFIGURATION] & 0x8000) != 0)
     {
         info.driveType = ATAPI_DRIVE;
         info.mediaType = MEDIA_OPTICAL;

@@ -2,6 +2,7 @@
 #include "ata_legacy_cmds.h"
 
 #include "ata/ata_legacy_record.h"
+#include "ata_names.h"
 
 namespace
 {
@@ -95,40 +96,40 @@ eReturnValues legacy_Write_CHS(tDevice* device, const WriteForm& form, bool dma,
                        extendedCmd ? form.result48 : form.result28);
 }
 
-constexpr ReadForm READ_DMA = {0xC8,
-                               0x25,
+constexpr ReadForm READ_DMA = {ATA_READ_DMA,
+                               ATA_READ_DMA_EXT,
                                "Sending ATA Read DMA (CHS)",
                                "Sending ATA Read DMA Ext (CHS)",
                                "Read DMA (CHS)",
                                "Read DMA Ext (CHS)"};
-constexpr ReadForm READ_MULTIPLE = {0xC4,
-                                    0x29,
+constexpr ReadForm READ_MULTIPLE = {ATA_READ_MULTIPLE,
+                                    ATA_READ_MULTIPLE_EXT,
                                     "Sending ATA Read Multiple (CHS)",
                                     "Sending ATA Read Multiple Ext (CHS)",
                                     "Read Multiple (CHS)",
                                     "Read Multiple Ext (CHS)"};
-constexpr ReadForm READ_SECTORS = {0x20,
-                                   0x24,
+constexpr ReadForm READ_SECTORS = {ATA_READ_SECTORS,
+                                   ATA_READ_SECTORS_EXT,
                                    "Sending ATA Read Sectors (CHS)",
                                    "Sending ATA Read Sectors Ext (CHS)",
                                    "Read Sectors (CHS)",
                                    "Read Sectors Ext (CHS)"};
-constexpr WriteForm WRITE_DMA = {0xCA,
-                                 0x35,
-                                 0x3D,
+constexpr WriteForm WRITE_DMA = {ATA_WRITE_DMA,
+                                 ATA_WRITE_DMA_EXT,
+                                 ATA_WRITE_DMA_FUA_EXT,
                                  "Sending ATA Write DMA (CHS)",
                                  "Sending ATA Write DMA Ext (CHS)",
                                  "Write DMA (CHS)",
                                  "Write DMA Ext (CHS)"};
-constexpr WriteForm WRITE_MULTIPLE = {0xC5,
-                                      0x39,
-                                      0xCE,
+constexpr WriteForm WRITE_MULTIPLE = {ATA_WRITE_MULTIPLE,
+                                      ATA_WRITE_MULTIPLE_EXT,
+                                      ATA_WRITE_MULTIPLE_FUA_EXT,
                                       "Sending ATA Write Multiple (CHS)",
                                       "Sending ATA Write Multiple Ext (CHS)",
                                       "Write Multiple (CHS)",
                                       "Write Multiple Ext (CHS)"};
-constexpr WriteForm WRITE_SECTORS = {0x30,
-                                     0x34,
+constexpr WriteForm WRITE_SECTORS = {ATA_WRITE_SECTORS,
+                                     ATA_WRITE_SECTORS_EXT,
                                      0,
                                      "Sending ATA Write Sectors (CHS)",
                                      "Sending ATA Write Sectors Ext (CHS)",
@@ -147,7 +148,7 @@ eReturnValues legacy_Write_Verify(tDevice* device, ataCommandRecord& record, uin
     record.protocol = ATA_PROTOCOL_PIO;
     legacy_Set_Data(record, XFER_DATA_OUT, ptrData, dataSize, ATA_XFER_512_BYTE_BLOCKS, ATA_LENGTH_IN_COUNT);
     legacy_Set_Count(record, sectors);
-    record.taskFile.command = 0x3C;
+    record.taskFile.command = ATA_WRITE_VERIFY;
     return legacy_Send(device, record, announce, resultName);
 }
 } // namespace
@@ -206,7 +207,7 @@ eReturnValues ata_Legacy_Read_Verify_Sectors_CHS(tDevice* device, bool extendedC
     ataCommandRecord record = legacy_Record(extendedCmd);
     legacy_Set_CHS(device, record, cylinder, head, sector);
     legacy_Set_Count(record, sectorCount);
-    record.taskFile.command = extendedCmd ? 0x42 : 0x40;
+    record.taskFile.command = extendedCmd ? ATA_READ_VERIFY_SECTORS_EXT : ATA_READ_VERIFY_SECTORS;
     return legacy_Send(device, record,
                        extendedCmd ? "Sending ATA Read Verify Sectors Ext (CHS)" : "Sending ATA Read Verify Sectors (CHS)",
                        extendedCmd ? "Read Verify Sectors Ext (CHS)" : "Read Verify Sectors (CHS)");
@@ -222,7 +223,7 @@ eReturnValues ata_Legacy_Read_Verify_Sectors_No_Retry_CHS(tDevice* device, uint8
     ataCommandRecord record = legacy_Record(false);
     legacy_Set_CHS(device, record, cylinder, head, sector);
     record.taskFile.count = sectorCount;
-    record.taskFile.command = 0x41;
+    record.taskFile.command = ATA_READ_VERIFY_SECTORS_NO_RETRY;
     return legacy_Send(device, record, "Sending ATA Read Verify Sectors - No Retry (CHS)",
                        "Read Verify Sectors - No Retry (CHS)");
 }
@@ -236,7 +237,7 @@ eReturnValues ata_Read_Verify_Sectors_No_Retry(tDevice* device, uint8_t sectorCo
     ataCommandRecord record = legacy_Record(false);
     legacy_Set_LBA(device, record, static_cast<uint32_t>(lba));
     record.taskFile.count = sectorCount;
-    record.taskFile.command = 0x41;
+    record.taskFile.command = ATA_READ_VERIFY_SECTORS_NO_RETRY;
     return legacy_Send(device, record, "Sending ATA Read Verify Sectors - No Retry", "Read Verify Sectors - No Retry");
 }
 

@@ -6,6 +6,7 @@
 #include "ata_checksum.h"
 #include "ata_helper.h"
 #include "ata_legacy_cmds.h"
+#include "ata_names.h"
 #include "ata/ata_legacy_record.h"
 #include "error_translation.h"
 #include "output_sink.h"
@@ -28,11 +29,11 @@ eReturnValues legacy_Long(tDevice* device, ataCommandRecord& record, bool write,
     record.taskFile.count = 1;
     if (write)
     {
-        record.taskFile.command = withRetries ? 0x32 : 0x33;
+        record.taskFile.command = withRetries ? ATA_WRITE_LONG : ATA_WRITE_LONG_NO_RETRY;
     }
     else
     {
-        record.taskFile.command = withRetries ? 0x22 : 0x23;
+        record.taskFile.command = withRetries ? ATA_READ_LONG : ATA_READ_LONG_NO_RETRY;
     }
     return legacy_Send(device, record, announce, resultName);
 }
@@ -45,7 +46,7 @@ eReturnValues legacy_Write_Same(tDevice* device, ataCommandRecord& record, uint8
     record.protocol = ATA_PROTOCOL_PIO;
     record.timeoutSeconds = WRITE_SAME_TIMEOUT_SECONDS;
     record.taskFile.feature = subcommand;
-    record.taskFile.command = 0xE9;
+    record.taskFile.command = ATA_WRITE_SAME;
     if (subcommand == ATA_LEGACY_WRITE_SAME_ALL)
     {
         // the whole drive: no address, one block of pattern
@@ -82,7 +83,7 @@ eReturnValues legacy_Set_Max_CHS(tDevice* device, bool extendedCmd, uint16_t cyl
     ataCommandRecord record = legacy_Record(extendedCmd);
     legacy_Set_CHS(device, record, cylinder, head, sector);
     record.taskFile.count = volatileValue ? 0x01 : 0x00;
-    record.taskFile.command = extendedCmd ? 0x37 : 0xF9;
+    record.taskFile.command = extendedCmd ? ATA_SET_MAX_ADDRESS_EXT : ATA_SET_MAX;
     return legacy_Send(device, record, announce, resultName);
 }
 } // namespace
@@ -172,7 +173,7 @@ eReturnValues ata_Legacy_Seek_CHS(tDevice* device, uint16_t cylinder, uint8_t he
     }
     ataCommandRecord record = legacy_Record(false);
     legacy_Set_CHS(device, record, cylinder, head, sector);
-    record.taskFile.command = static_cast<uint8_t>(0x70 | (lowCmdNibble & 0x0F));
+    record.taskFile.command = static_cast<uint8_t>(ATA_SEEK | (lowCmdNibble & 0x0F));
     return legacy_Send(device, record, "Sending ATA Seek (CHS)", "Seek (CHS)");
 }
 
@@ -184,7 +185,7 @@ eReturnValues ata_Legacy_Seek(tDevice* device, uint32_t lba, uint8_t lowCmdNibbl
     }
     ataCommandRecord record = legacy_Record(false);
     legacy_Set_LBA(device, record, lba);
-    record.taskFile.command = static_cast<uint8_t>(0x70 | (lowCmdNibble & 0x0F));
+    record.taskFile.command = static_cast<uint8_t>(ATA_SEEK | (lowCmdNibble & 0x0F));
     return legacy_Send(device, record, "Sending ATA Seek", "Seek");
 }
 
@@ -203,7 +204,7 @@ eReturnValues ata_Legacy_Recalibrate(tDevice* device, uint8_t lowCmdNibble, bool
     {
         legacy_Set_LBA(device, record, 0);
     }
-    record.taskFile.command = static_cast<uint8_t>(0x10 | (lowCmdNibble & 0x0F));
+    record.taskFile.command = static_cast<uint8_t>(ATA_RECALIBRATE | (lowCmdNibble & 0x0F));
     return legacy_Send(device, record, chsMode ? "Sending ATA Recalibrate (CHS)" : "Sending ATA Recalibrate",
                        chsMode ? "Recalibrate (CHS)" : "Recalibrate");
 }
@@ -223,7 +224,7 @@ eReturnValues ata_Legacy_Format_Track(tDevice* device, uint8_t feature, uint8_t 
     }
     ataCommandRecord record = legacy_Record(false);
     record.protocol = protocol;
-    record.taskFile.command = 0x50;
+    record.taskFile.command = ATA_FORMAT_TRACK;
     record.taskFile.feature = feature;
     record.taskFile.count = sectorCount;
     record.taskFile.lbaLow = lbaLow;
@@ -268,7 +269,7 @@ eReturnValues ata_Legacy_Identify_Device_DMA(tDevice* device, uint8_t* ptrData, 
     legacy_Set_Data(record, XFER_DATA_IN, ptrData, dataSize, ATA_XFER_512_BYTE_BLOCKS, ATA_LENGTH_IN_COUNT);
     record.taskFile.count = 1;
     record.taskFile.deviceHead = legacy_Device_Register(device);
-    record.taskFile.command = 0xEE;
+    record.taskFile.command = ATA_IDENTIFY_DMA;
     if (device->verbosity >= VERBOSITY_COMMAND_NAMES)
     {
         drev_printf("Sending ATA Identify DMA command\n");
@@ -282,7 +283,8 @@ eReturnValues ata_Legacy_Identify_Device_DMA(tDevice* device, uint8_t* ptrData, 
             memcpy(identify, ptrData, ATA_IDENTIFY_SIZE);
         }
         uint32_t invalidBlock = 0;
-        if (ptrData[510] == 0xA5 && !is_Checksum_Valid(ptrData, ATA_IDENTIFY_SIZE, &invalidBlock))
+        if (ptrData[ATA_CHECKSUM_SIGNATURE_OFFSET] == ATA_CHECKSUM_SIGNATURE &&
+            !is_Checksum_Valid(ptrData, ATA_IDENTIFY_SIZE, &invalidBlock))
         {
             result = WARN_INVALID_CHECKSUM;
         }
@@ -302,7 +304,7 @@ eReturnValues ata_Legacy_Check_Power_Mode(tDevice* device, uint8_t* powerMode)
     }
     ataCommandRecord record = legacy_Record(false);
     record.taskFile.deviceHead = legacy_Device_Register(device);
-    record.taskFile.command = 0x98;
+    record.taskFile.command = ATA_CHECK_POWER_MODE_LEGACY;
     const eReturnValues result =
         legacy_Send(device, record, "Sending ATA Check Power Mode (Legacy 98h)", "Check Power Mode (Legacy 98h)");
     if (result == SUCCESS)

@@ -2,6 +2,8 @@
 // the result dump needs to name error and status bits.
 #include "ata/ata_print.h"
 
+#include <cstdio>
+#include "ata_names.h"
 #include "device_utils.h"
 #include "output_sink.h"
 
@@ -12,8 +14,6 @@ constexpr uint8_t ATA_STATUS_ERR = 0x01;
 
 constexpr uint8_t ATA_CMD_RECALIBRATE = 0x10;
 constexpr uint8_t ATA_CMD_SEEK = 0x70;
-constexpr uint8_t ATA_CMD_WRITE_SAME = 0xE9;
-constexpr uint8_t ATA_CMD_NV_CACHE = 0xB6;
 constexpr uint8_t NV_CACHE_ADD_LBAS_TO_PINNED_SET = 0x10;
 constexpr uint8_t NV_CACHE_REMOVE_LBAS_FROM_PINNED_SET = 0x11;
 
@@ -73,7 +73,7 @@ bool has_Ext_Registers(const ataCommandRecord* record)
 
 bool is_Nv_Cache(const ataCommandRecord* record, uint8_t feature)
 {
-    return record->taskFile.command == ATA_CMD_NV_CACHE && record->taskFile.feature == feature;
+    return record->taskFile.command == ATA_NV_CACHE && record->taskFile.feature == feature;
 }
 
 bool is_Queued_Protocol(const ataCommandRecord* record)
@@ -184,38 +184,38 @@ bool is_User_Data_Access_Command(const ataCommandRecord* ataCommandOptions)
         return false;
     switch (ataCommandOptions->taskFile.command)
     {
-    case 0x20: // READ SECTORS
-    case 0x21: // READ SECTORS (no retry)
-    case 0x24: // READ SECTORS EXT
-    case 0x25: // READ DMA EXT
-    case 0x26: // READ DMA QUEUED EXT
-    case 0x29: // READ MULTIPLE EXT
-    case 0x30: // WRITE SECTORS
-    case 0x31: // WRITE SECTORS (no retry)
-    case 0x34: // WRITE SECTORS EXT
-    case 0x35: // WRITE DMA EXT
-    case 0x36: // WRITE DMA QUEUED EXT
-    case 0x39: // WRITE MULTIPLE EXT
-    case 0x3C: // WRITE VERIFY
-    case 0x3D: // WRITE DMA FUA EXT
-    case 0x3E: // WRITE DMA QUEUED FUA EXT
-    case 0x40: // READ VERIFY SECTORS
-    case 0x41: // READ VERIFY SECTORS (no retry)
-    case 0x42: // READ VERIFY SECTORS EXT
-    case 0x60: // READ FPDMA QUEUED
-    case 0x61: // WRITE FPDMA QUEUED
-    case 0x70: // SEEK
-    case 0xC4: // READ MULTIPLE
-    case 0xC5: // WRITE MULTIPLE
-    case 0xC7: // READ DMA QUEUED
-    case 0xC8: // READ DMA
-    case 0xC9: // READ DMA (no retry)
-    case 0xCA: // WRITE DMA
-    case 0xCB: // WRITE DMA (no retry)
-    case 0xCC: // WRITE DMA QUEUED
-    case 0xCE: // WRITE MULTIPLE FUA EXT
+    case ATA_READ_SECTORS:
+    case ATA_READ_SECTORS_NO_RETRY:
+    case ATA_READ_SECTORS_EXT:
+    case ATA_READ_DMA_EXT:
+    case ATA_READ_DMA_QUEUED_EXT:
+    case ATA_READ_MULTIPLE_EXT:
+    case ATA_WRITE_SECTORS:
+    case ATA_WRITE_SECTORS_NO_RETRY:
+    case ATA_WRITE_SECTORS_EXT:
+    case ATA_WRITE_DMA_EXT:
+    case ATA_WRITE_DMA_QUEUED_EXT:
+    case ATA_WRITE_MULTIPLE_EXT:
+    case ATA_WRITE_VERIFY:
+    case ATA_WRITE_DMA_FUA_EXT:
+    case ATA_WRITE_DMA_QUEUED_FUA_EXT:
+    case ATA_READ_VERIFY_SECTORS:
+    case ATA_READ_VERIFY_SECTORS_NO_RETRY:
+    case ATA_READ_VERIFY_SECTORS_EXT:
+    case ATA_READ_FPDMA_QUEUED:
+    case ATA_WRITE_FPDMA_QUEUED:
+    case ATA_SEEK:
+    case ATA_READ_MULTIPLE:
+    case ATA_WRITE_MULTIPLE:
+    case ATA_READ_DMA_QUEUED:
+    case ATA_READ_DMA:
+    case ATA_READ_DMA_NO_RETRY:
+    case ATA_WRITE_DMA:
+    case ATA_WRITE_DMA_NO_RETRY:
+    case ATA_WRITE_DMA_QUEUED:
+    case ATA_WRITE_MULTIPLE_FUA_EXT:
         return true;
-    case ATA_CMD_WRITE_SAME: // only its data-out PIO form writes by LBA
+    case ATA_WRITE_SAME: // only its data-out PIO form writes by LBA
         return ataCommandOptions->direction == XFER_DATA_OUT && ataCommandOptions->protocol == ATA_PROTOCOL_PIO;
     default:
         return false;
@@ -228,11 +228,11 @@ bool is_Streaming_Command(const ataCommandRecord* ataCommandOptions)
         return false;
     switch (ataCommandOptions->taskFile.command)
     {
-    case 0x2A: // READ STREAM DMA EXT
-    case 0x2B: // READ STREAM EXT
-    case 0x3A: // WRITE STREAM DMA EXT
-    case 0x3B: // WRITE STREAM EXT
-    case 0x51: // CONFIGURE STREAM
+    case ATA_READ_STREAM_DMA_EXT:
+    case ATA_READ_STREAM_EXT:
+    case ATA_WRITE_STREAM_DMA_EXT:
+    case ATA_WRITE_STREAM_EXT:
+    case ATA_CONFIGURE_STREAM:
         return true;
     default:
         return false;

@@ -6,7 +6,9 @@
 
 #include "ata_cmds_data.h"
 #include "ata_cmds_log.h"
+#include "ata_names.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 
 namespace
 {
@@ -16,9 +18,6 @@ std::atomic<bool> trustedSendDmaAllowed{true};
 std::atomic<bool> trustedReceiveDmaAllowed{true};
 std::atomic<bool> readStreamDmaAllowed{true};
 std::atomic<bool> writeStreamDmaAllowed{true};
-
-constexpr uint8_t NCQ_COMMAND_ERROR_LOG = 0x10;
-constexpr uint8_t SATA_PHY_EVENT_COUNTERS_LOG = 0x11;
 
 // The DMA capability a wrapper tested: a flag of the device record or a process-wide flag.
 class DmaCapability
@@ -47,7 +46,8 @@ bool dma_Form_Refused(const tDevice* device)
     uint8_t ascq = 0;
     uint8_t fru = 0;
     get_Sense_Key_ASC_ASCQ_FRU(device->driveInfo.lastSenseData, SENSE_DATA_SIZE, &senseKey, &asc, &ascq, &fru);
-    return senseKey == 0x05 && asc == 0x24 && ascq == 0x00;
+    return senseKey == SENSE_KEY_ILLEGAL_REQUEST && asc == ASC_INVALID_FIELD_IN_CDB &&
+           ascq == ASCQ_INVALID_FIELD_IN_CDB;
 }
 
 // A checksum warning still means the drive took the command in that form.
@@ -105,8 +105,9 @@ eReturnValues send_ATA_Read_Log_Ext_Cmd(tDevice* device, uint8_t logAddress, uin
         return NOT_SUPPORTED;
     // Some drives implement READ LOG DMA EXT of the NCQ error and Phy event logs differently
     // from READ LOG EXT; only a drive that says they are equivalent gets the DMA form for them.
-    const bool pioOnlyLog = (logAddress == NCQ_COMMAND_ERROR_LOG || logAddress == SATA_PHY_EVENT_COUNTERS_LOG) &&
-                            !caps.readLogDmaEquivalent;
+    const bool pioOnlyLog =
+        (logAddress == ATA_LOG_NCQ_COMMAND_ERROR || logAddress == ATA_LOG_SATA_PHY_EVENT_COUNTERS) &&
+        !caps.readLogDmaEquivalent;
     const bool useDma = has_Dma_Mode(device) && caps.logDmaSupported && !pioOnlyLog;
     return send_Dma_Then_Pio(device, useDma, DmaCapability(caps.logDmaSupported), [&](bool dma) {
         return ata_Read_Log_Ext(device, logAddress, pageNumber, ptrData, dataSize, dma, featureRegister);

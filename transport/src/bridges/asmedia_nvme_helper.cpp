@@ -7,6 +7,7 @@
 #include "bridges/nvme_bridge_common.h"
 #include "memory_safety.h"
 #include "nvme_helper.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
 
 #include <cstring>
@@ -16,8 +17,6 @@ namespace
 // The bridge moves data in whole 512-byte units.
 constexpr uint32_t ASM_DATA_UNIT = 512;
 constexpr uint32_t ASM_BASIC_IDENTIFY_UNIT = 4096;
-constexpr uint8_t NVME_ADMIN_GET_LOG_PAGE = 0x02;
-constexpr uint8_t NVME_ADMIN_IDENTIFY = 0x06;
 
 // The wrapped command's direction as byte 4 gives it; a command without data counts as none.
 uint8_t wrapped_Direction_Code(const nvmeCommandContext* nvmeIoCtx)

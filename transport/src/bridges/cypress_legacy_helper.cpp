@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "ata_names.h"
 #include "bridges/legacy_bridge_exchange.h"
 
 namespace
@@ -16,8 +17,7 @@ constexpr uint8_t CYPRESS_REGISTER_SELECT = 0xFF; // every register below is wri
 
 bool is_Identify_Command(uint8_t command)
 {
-    // IDENTIFY DEVICE, IDENTIFY DMA, IDENTIFY PACKET DEVICE.
-    return command == 0xEC || command == 0xEE || command == 0xA1;
+    return command == ATA_IDENTIFY_DEVICE || command == ATA_IDENTIFY_DMA || command == ATA_IDENTIFY_PACKET_DEVICE;
 }
 
 eReturnValues build_Cypress_Cdbs(const ataCommandRecord* rec, legacyBridgeCdbs* cdbs)

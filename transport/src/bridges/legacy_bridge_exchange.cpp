@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "ata/ata_print.h"
+#include "device/command_timeout.h"
+#include "device/last_command_guard.h"
 #include "memory_safety.h"
 #include "scsi_helper.h"
 
 namespace
 {
-constexpr uint64_t NANOSECONDS_PER_SECOND = UINT64_C(1000000000);
 constexpr uint8_t ATA_STATUS_GOOD = 0x50;
 constexpr uint8_t ATA_STATUS_BUSY = 0x80;
 constexpr uint8_t ATA_STATUS_ERROR = 0x41; // DRDY | ERR, what a bridge without read-back implies
@@ -100,10 +101,9 @@ eReturnValues send_With_Read_Back(tDevice* device, ataCommandRecord* rec, const 
     if (mainSent)
     {
         commandResult = send_Cdb(device, rec, cdbs.main, cdbs.mainLength, true);
-        // The read-back's own duration is not the command's.
-        const uint64_t commandTimeNs = device->driveInfo.lastCommandTimeNs;
+        // The read-back is not the command.
+        const lastCommandGuard keep(device);
         ret = readBack(device, rec, commandResult);
-        device->driveInfo.lastCommandTimeNs = commandTimeNs;
     }
     if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
     {
@@ -216,14 +216,8 @@ void copy_Legacy_Sense_Data(tDevice* device, const ataCommandRecord* rec, bool c
 
 bool legacy_Command_Timed_Out(const tDevice* device, const ataCommandRecord* rec)
 {
-    // The time-out the send core gave the command: its own (15 s when it names none), never
-    // shorter than the device's default.
-    uint32_t limit = rec->timeoutSeconds == 0 ? SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS : rec->timeoutSeconds;
-    if (device->driveInfo.defaultTimeout > limit)
-    {
-        limit = device->driveInfo.defaultTimeout;
-    }
-    return device->driveInfo.lastCommandTimeNs / NANOSECONDS_PER_SECOND > limit;
+    // The time-out the send core gave the command.
+    return command_Timed_Out(device, command_Timeout_Seconds(device, rec->timeoutSeconds));
 }
 
 eReturnValues read_Legacy_Bridge_Registers(tDevice* device, eReturnValues commandResult, const uint8_t* cdb,

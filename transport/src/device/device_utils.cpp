@@ -4,6 +4,7 @@
 
 #include "ata_identify.h"
 #include "output_sink.h"
+#include "ata_names.h"
 
 namespace
 {
@@ -40,7 +41,8 @@ bool is_SATA(const tDevice* device)
     {
         return false;
     }
-    return device->driveInfo.driveType == ATA_DRIVE && is_ATA_Identify_Word_Valid_SATA(get_ATA_Identify_Word(device, 76));
+    return device->driveInfo.driveType == ATA_DRIVE &&
+           is_ATA_Identify_Word_Valid_SATA(get_ATA_Identify_Word(device, ATA_ID_SATA_CAPABILITIES));
 }
 
 bool is_Sector_Size_Emulation_Active(const tDevice* device)
@@ -63,7 +65,7 @@ bool is_Removable_Media(const tDevice* device)
     bool removable = false;
     if (info.interfaceType == IDE_INTERFACE)
     {
-        const uint16_t word0 = get_ATA_Identify_Word(device, 0);
+        const uint16_t word0 = get_ATA_Identify_Word(device, ATA_ID_GENERAL_CONFIGURATION);
         removable = info.driveType == UNKNOWN_DRIVE || info.driveType == ATAPI_DRIVE || info.driveType == FLASH_DRIVE ||
                     info.mediaType == MEDIA_SSM_FLASH || info.mediaType == MEDIA_OPTICAL ||
                     info.mediaType == MEDIA_TAPE || info.mediaType == MEDIA_UNKNOWN ||

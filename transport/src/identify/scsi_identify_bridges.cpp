@@ -8,6 +8,7 @@
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "nvme_identify.h"
+#include "nvme_names.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_identify.h"
 
@@ -16,7 +17,6 @@ namespace
 constexpr uint32_t ASMEDIA_INQUIRY_LENGTH = 38;
 constexpr uint32_t BRIDGE_MAX_TRANSFER_BYTES = 524288;
 constexpr uint32_t JMICRON_MAX_NVME_TRANSFER_BYTES = 65535;
-constexpr uint32_t IDENTIFY_CNS_CONTROLLER = 1;
 
 bool looks_Like_ASMedia(const tDevice* device)
 {
@@ -70,7 +70,7 @@ void scsi_Identify_ASMedia_Probe(tDevice* device, scsiIdentifyState& state)
     if (identify != nullptr)
     {
         hacks.passthroughType = NVME_PASSTHROUGH_ASMEDIA;
-        confirmed = nvme_Identify(device, identify, 0, IDENTIFY_CNS_CONTROLLER) == SUCCESS;
+        confirmed = nvme_Identify(device, identify, 0, NVME_IDENTIFY_CNS_CONTROLLER) == SUCCESS;
         safe_Free_aligned(&identify);
     }
     if (!confirmed)

@@ -50,6 +50,9 @@ void scsi_Identify_Classify_Inquiry(tDevice* device, scsiIdentifyState& state);
 void scsi_Identify_Serial_From_Inquiry(tDevice* device);
 // Unit Serial Number page (80h). MEMORY_FAILURE when its buffer cannot be had.
 eReturnValues scsi_Identify_Read_Unit_Serial_Number(tDevice* device);
+// The WWN of a Device Identification page (83h) of `length` bytes: the first binary NAA designator
+// of the addressed logical unit inside the page, its first 8 bytes big-endian; 0 when there is none.
+uint64_t scsi_Wwn_From_Device_Identification(const uint8_t* page, size_t length);
 // Device Identification page (83h) for the WWN. MEMORY_FAILURE when its buffer cannot be had.
 eReturnValues scsi_Identify_Read_Device_Identification(tDevice* device);
 // The supported VPD page list and each page on it (full discovery).

@@ -6,14 +6,15 @@
 #include <cstring>
 
 #include "ata_identify.h"
+#include "ata_names.h"
 #include "memory_safety.h"
 #include "scsi_cmds_identify.h"
+#include "scsi_names.h"
 #include "identify/scsi_identify_internal.h"
 
 namespace
 {
 constexpr uint32_t ATA_INFORMATION_LENGTH = 572;
-constexpr uint8_t VPD_ATA_INFORMATION = 0x89;
 
 struct satLayerQuirk
 {
@@ -105,13 +106,13 @@ eReturnValues read_Ata_Information(tDevice* device, bool& atapi)
             info.ataCapabilityFlags.isDevice1 = true;
         switch (page[56])
         {
-        case 0xEC: // IDENTIFY DEVICE
-        case 0x2F: // READ LOG EXT
-        case 0x47: // READ LOG DMA EXT
+        case ATA_IDENTIFY_DEVICE:
+        case ATA_READ_LOG_EXT:
+        case ATA_READ_LOG_DMA_EXT:
             info.mediaType = MEDIA_HDD;
             info.driveType = ATA_DRIVE;
             break;
-        case 0xA1: // IDENTIFY PACKET DEVICE
+        case ATA_IDENTIFY_PACKET_DEVICE:
             info.mediaType = MEDIA_OPTICAL;
             info.driveType = ATAPI_DRIVE;
             atapi = true;

@@ -9,6 +9,7 @@
 #include "memory_safety.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_identify.h"
+#include "scsi_names.h"
 #include "string_utils.h"
 
 namespace
@@ -20,11 +21,12 @@ constexpr uint32_t BLOCK_CHARACTERISTICS_LENGTH = 64;
 constexpr size_t VPD_HEADER_LENGTH = 4;
 constexpr size_t MAX_SUPPORTED_PAGE_ENTRIES = 96;
 
-constexpr uint8_t VPD_SUPPORTED_PAGES = 0x00;
-constexpr uint8_t VPD_UNIT_SERIAL_NUMBER = 0x80;
-constexpr uint8_t VPD_DEVICE_IDENTIFICATION = 0x83;
-constexpr uint8_t VPD_ATA_INFORMATION = 0x89;
-constexpr uint8_t VPD_BLOCK_DEVICE_CHARACTERISTICS = 0xB1;
+// Designation descriptors of the Device Identification page.
+constexpr size_t DESIGNATOR_HEADER_LENGTH = 4;
+constexpr uint8_t CODE_SET_BINARY = 1;
+constexpr uint8_t ASSOCIATION_LOGICAL_UNIT = 0;
+constexpr uint8_t DESIGNATOR_TYPE_NAA = 3;
+constexpr size_t NAA_WWN_LENGTH = 8;
 
 uint8_t device_Type(const tDevice* device)
 {
@@ -157,6 +159,36 @@ eReturnValues scsi_Identify_Read_Unit_Serial_Number(tDevice* device)
     return SUCCESS;
 }
 
+uint64_t scsi_Wwn_From_Device_Identification(const uint8_t* page, size_t length)
+{
+    if (page == nullptr || length < VPD_HEADER_LENGTH)
+        return 0;
+    size_t end = VPD_HEADER_LENGTH + bytes_To_Uint16(page[2], page[3]);
+    if (end > length)
+        end = length;
+    size_t offset = VPD_HEADER_LENGTH;
+    while (offset + DESIGNATOR_HEADER_LENGTH <= end)
+    {
+        const uint8_t* designator = page + offset;
+        const size_t identifierLength = designator[3];
+        // A designator cut off by the page end (or by the buffer) ends the walk: what follows is noise.
+        if (offset + DESIGNATOR_HEADER_LENGTH + identifierLength > end)
+            break;
+        const uint8_t codeSet = designator[0] & 0x0F;
+        const uint8_t association = (designator[1] >> 4) & 0x03;
+        const uint8_t type = designator[1] & 0x0F;
+        if (type == DESIGNATOR_TYPE_NAA && codeSet == CODE_SET_BINARY && association == ASSOCIATION_LOGICAL_UNIT &&
+            identifierLength >= NAA_WWN_LENGTH)
+        {
+            // NAA 2, 3 and 5 are 8 bytes; NAA 6 keeps its OUI and vendor part in the first 8.
+            const uint8_t* id = designator + DESIGNATOR_HEADER_LENGTH;
+            return bytes_To_Uint64(id[0], id[1], id[2], id[3], id[4], id[5], id[6], id[7]);
+        }
+        offset += DESIGNATOR_HEADER_LENGTH + identifierLength;
+    }
+    return 0;
+}
+
 eReturnValues scsi_Identify_Read_Device_Identification(tDevice* device)
 {
     uint8_t* page = scsi_Identify_Buffer(device, DEVICE_IDENTIFICATION_LENGTH,
@@ -166,9 +198,7 @@ eReturnValues scsi_Identify_Read_Device_Identification(tDevice* device)
     if (scsi_Inquiry(device, page, DEVICE_IDENTIFICATION_LENGTH, VPD_DEVICE_IDENTIFICATION, true, false) == SUCCESS &&
         page[1] == VPD_DEVICE_IDENTIFICATION)
     {
-        // The first designator's identifier: the logical unit's NAA name on the devices that matter.
-        device->driveInfo.wwn = bytes_To_Uint64(page[8], page[9], page[10], page[11], page[12], page[13], page[14],
-                                                page[15]);
+        device->driveInfo.wwn = scsi_Wwn_From_Device_Identification(page, DEVICE_IDENTIFICATION_LENGTH);
     }
     safe_Free_aligned(&page);
     return SUCCESS;

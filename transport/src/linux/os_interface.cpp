@@ -1,6 +1,7 @@
 #include "os_interface.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -25,6 +26,7 @@ struct SystemOs final : drevOsInterface
     int stat(const char* path, struct stat* info) override { return ::stat(path, info); }
     int lstat(const char* path, struct stat* info) override { return ::lstat(path, info); }
     ssize_t readlink(const char* path, char* buffer, size_t size) override { return ::readlink(path, buffer, size); }
+    char* realpath(const char* path, char* resolved) override { return ::realpath(path, resolved); }
     int scandir(const char* directory, struct dirent*** entries, int (*filter)(const struct dirent*),
                 int (*compare)(const struct dirent**, const struct dirent**)) override
     {

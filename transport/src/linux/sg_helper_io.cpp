@@ -1,11 +1,13 @@
 // SCSI commands out of the library: the road by interface type, and SG_IO with its status mapping.
 #include "linux/sg_helper_internal.h"
 
+#include "device/command_timeout.h"
 #include "memory_safety.h"
 #include "os_interface.h"
 #include "output_sink.h"
 #include "precision_timer.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "linux/sg_helper_common.h"
 #include "sntl/sntl_helper.h"
 
@@ -19,15 +21,8 @@ namespace
 constexpr int SG_DIRECTION_UNKNOWN = -5;
 constexpr uint32_t SG_INTERNAL_SENSE_SIZE = 252;
 constexpr uint32_t SG_MAX_SENSE_SIZE = 255;
-constexpr uint32_t SG_DEFAULT_TIMEOUT_SECONDS = 15;
-// Above this many seconds the millisecond value would not fit; the sg driver reads all ones
-// as "no time-out".
-constexpr uint32_t SG_MAX_TIMEOUT_SECONDS = 4294966;
-constexpr uint32_t SG_INFINITE_TIMEOUT_MS = UINT32_MAX;
 
 constexpr uint8_t HOST_STATUS_ERROR = 0x07;
-constexpr uint8_t SECURITY_PROTOCOL_IN = 0xA2;
-constexpr uint8_t SECURITY_PROTOCOL_OUT = 0xB5;
 
 int sg_Direction(eDataDirection direction)
 {
@@ -44,20 +39,6 @@ int sg_Direction(eDataDirection direction)
         break;
     }
     return SG_DIRECTION_UNKNOWN;
-}
-
-uint32_t sg_Timeout_Ms(const tDevice* device, uint32_t contextTimeout)
-{
-    uint32_t seconds = 0;
-    if (device->driveInfo.defaultTimeout != 0 && contextTimeout < device->driveInfo.defaultTimeout)
-    {
-        seconds = device->driveInfo.defaultTimeout;
-    }
-    else
-    {
-        seconds = contextTimeout != 0 ? contextTimeout : SG_DEFAULT_TIMEOUT_SECONDS;
-    }
-    return seconds > SG_MAX_TIMEOUT_SECONDS ? SG_INFINITE_TIMEOUT_MS : seconds * 1000;
 }
 
 const char* masked_Status_Text(uint8_t status)
@@ -223,7 +204,7 @@ eReturnValues check_Sg_Statuses(const tDevice* device, const sg_io_hdr_t& header
         if (noSense)
         {
             if (header.host_status == HOST_STATUS_ERROR &&
-                (opcode == SECURITY_PROTOCOL_IN || opcode == SECURITY_PROTOCOL_OUT))
+                (opcode == SCSI_OP_SECURITY_PROTOCOL_IN || opcode == SCSI_OP_SECURITY_PROTOCOL_OUT))
             {
                 if (verbose)
                 {
@@ -359,7 +340,7 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
     header.sbp = sense;
     header.dxfer_len = scsiIoCtx->dataSize;
     header.dxferp = scsiIoCtx->dataBuffer;
-    header.timeout = sg_Timeout_Ms(device, scsiIoCtx->timeoutSeconds);
+    header.timeout = command_Timeout_Milliseconds(command_Timeout_Seconds(device, scsiIoCtx->timeoutSeconds));
 
     scsiIoCtx->returnStatus.format = 0xFF;
     scsiIoCtx->returnStatus.senseKey = 0;

@@ -2,8 +2,10 @@
 #include "output_sink.h"
 #include "linux/sg_helper_internal.h"
 
+#include "device/command_timeout.h"
 #include "device_utils.h"
 #include "error_translation.h"
+#include "nvme_names.h"
 #include "os_interface.h"
 #include "precision_timer.h"
 #include "linux/sg_helper_common.h"
@@ -20,18 +22,6 @@
 
 namespace
 {
-constexpr uint32_t NVME_DEFAULT_TIMEOUT_MS = 15000;
-constexpr uint8_t NVM_WRITE = 0x01;
-constexpr uint8_t NVM_READ = 0x02;
-
-uint32_t nvme_Timeout_Ms(uint32_t seconds)
-{
-    if (seconds == 0)
-    {
-        return NVME_DEFAULT_TIMEOUT_MS;
-    }
-    return seconds > UINT32_MAX / 1000 ? UINT32_MAX : seconds * 1000;
-}
 
 void fill_Passthru(const nvmeCommandContext* ctx, nvme_passthru_cmd& cmd, bool admin)
 {
@@ -52,7 +42,7 @@ void fill_Passthru(const nvmeCommandContext* ctx, nvme_passthru_cmd& cmd, bool a
     cmd.cdw13 = entry.cdw13;
     cmd.cdw14 = entry.cdw14;
     cmd.cdw15 = entry.cdw15;
-    cmd.timeout_ms = nvme_Timeout_Ms(ctx->timeoutSeconds);
+    cmd.timeout_ms = command_Timeout_Milliseconds(command_Timeout_Or_Default(ctx->timeoutSeconds));
 }
 
 // The read/write block carries no length: the kernel moves (NLB + 1) logical blocks, so a
@@ -136,7 +126,7 @@ eReturnValues send_NVMe_IO(nvmeCommandContext* nvmeIoCtx)
     else if (nvmeIoCtx->commandSet == NVME_NVM_COMMAND_SET)
     {
         uint8_t opcode = nvmeIoCtx->submissionEntry.nvm.opcode;
-        if (opcode == NVM_WRITE || opcode == NVM_READ)
+        if (opcode == NVME_NVM_WRITE || opcode == NVME_NVM_READ)
         {
             if (!user_Io_Fits_Buffer(nvmeIoCtx))
             {

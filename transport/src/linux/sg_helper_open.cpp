@@ -1,14 +1,17 @@
 // The Linux half of opening a node into a device record (the node, its driver and sysfs facts),
-// and closing it again. Identification is the caller's next step (get_Device).
+// and closing it again. Identification is the caller's next step (get_Device). A handle is
+// resolved to the node it leads to first, so links (udev's /dev/disk/by-id) open as the node.
 #include "linux/sg_helper_internal.h"
 
 #include "error_translation.h"
 #include "raid/ciss_helper.h"
 #include "memory_safety.h"
 #include "os_interface.h"
+#include "output_sink.h"
 #include "identify/passthrough_quirks.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -37,11 +40,32 @@ const char* last_Component(const char* path)
 eReturnValues report_Open_Failure(int error)
 {
     errno = error;
-    perror("open");
-    printf("open failure\n");
-    printf("Error: ");
+    drev_perror("open");
+    drev_printf("open failure\n");
+    drev_printf("Error: ");
     print_Errno_To_Screen(error);
     return error == EACCES ? PERMISSION_DENIED : FAILURE;
+}
+
+// The node a handle names, with its links resolved (udev's /dev/disk/by-id and by-path are links),
+// so that every rule below that goes by the name sees the kernel's node. False with errno set when
+// the handle does not lead to an existing node (a dangling link is ENOENT, as a missing node).
+bool resolve_Handle(const char* filename, std::string& node)
+{
+    char resolved[PATH_MAX] = {};
+    if (get_Os_Interface()->realpath(filename, resolved) == nullptr)
+    {
+        return false;
+    }
+    node = resolved;
+    return true;
+}
+
+// A failed opening gives back what it opened: the record holds no descriptor afterwards.
+void close_Failed_Open(tDevice* device)
+{
+    get_Os_Interface()->close(device->osInfo.fd);
+    device->osInfo.fd = -1;
 }
 
 // A block node is opened through its SCSI generic twin, which takes every SCSI command.
@@ -73,7 +97,14 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
     device->osInfo.secondFd = -1;
     device->osInfo.secondHandleOpen = false;
 
-    std::string node = node_To_Open(filename);
+    std::string resolved;
+    if (!resolve_Handle(filename, resolved))
+    {
+        int error = errno;
+        device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
+        return report_Open_Failure(error);
+    }
+    std::string node = node_To_Open(resolved.c_str());
     int fd = get_Os_Interface()->open(node.c_str(), O_RDWR | O_NONBLOCK);
     if (fd < 0)
     {
@@ -106,7 +137,8 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
         if (namespaceId < 0)
         {
             device->osInfo.lastRecordedError = static_cast<uint32_t>(errno);
-            perror("nvme_ioctl_id");
+            drev_perror("nvme_ioctl_id");
+            close_Failed_Open(device);
             return FAILURE;
         }
         device->driveInfo.namespaceId = static_cast<uint32_t>(namespaceId);
@@ -136,11 +168,10 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
     {
         int error = errno;
         device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
-        printf("%s: SG_GET_VERSION_NUM on %s failed version=%d\n", "get_Lin_Device", node.c_str(), version);
+        drev_printf("%s: SG_GET_VERSION_NUM on %s failed version=%d\n", "get_Lin_Device", node.c_str(), version);
         errno = error;
-        perror("SG_GET_VERSION_NUM");
-        get_Os_Interface()->close(fd);
-        device->osInfo.fd = -1;
+        drev_perror("SG_GET_VERSION_NUM");
+        close_Failed_Open(device);
         return FAILURE;
     }
     device->osInfo.sgDriverVersion.valid = true;

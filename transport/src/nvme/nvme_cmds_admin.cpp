@@ -1,19 +1,12 @@
 // NVMe admin builders for identification, logs, features, security and queue control.
 #include "nvme_cmds.h"
 
+#include "device/command_trace.h"
 #include "nvme/nvme_cmds_common.h"
+#include "nvme_names.h"
 
 namespace
 {
-constexpr uint8_t NVME_ADMIN_GET_LOG_PAGE = 0x02;
-constexpr uint8_t NVME_ADMIN_IDENTIFY = 0x06;
-constexpr uint8_t NVME_ADMIN_ABORT = 0x08;
-constexpr uint8_t NVME_ADMIN_SET_FEATURES = 0x09;
-constexpr uint8_t NVME_ADMIN_GET_FEATURES = 0x0A;
-constexpr uint8_t NVME_ADMIN_ASYNC_EVENT_REQUEST = 0x0C;
-constexpr uint8_t NVME_ADMIN_SECURITY_SEND = 0x81;
-constexpr uint8_t NVME_ADMIN_SECURITY_RECEIVE = 0x82;
-
 uint32_t security_Cdw10(uint8_t securityProtocol, uint16_t securityProtocolSpecific, uint8_t nvmeSecuritySpecificField)
 {
     return static_cast<uint32_t>(securityProtocol) << 24 | static_cast<uint32_t>(securityProtocolSpecific) << 8 |
@@ -41,6 +34,7 @@ eReturnValues send_Security_Command(tDevice* device,
     cmdCtx.submissionEntry.admin.cdw10 =
         security_Cdw10(securityProtocol, securityProtocolSpecific, nvmeSecuritySpecificField);
     cmdCtx.submissionEntry.admin.cdw11 = dataLength;
+    cmdCtx.sensitive = security_Payload_Is_Sensitive(securityProtocol, direction == XFER_DATA_OUT);
     return send_Nvme_Builder_Command(device, &cmdCtx, announce, resultName);
 }
 } // namespace

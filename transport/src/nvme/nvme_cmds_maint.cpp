@@ -7,6 +7,7 @@
 #include "nvme/nvme_cmds_common.h"
 #include "nvme_helper.h"
 #include "output_sink.h"
+#include "nvme_names.h"
 #include "linux/sg_helper_internal.h"
 
 #include <climits>
@@ -15,12 +16,6 @@
 
 namespace
 {
-constexpr uint8_t NVME_ADMIN_FIRMWARE_COMMIT = 0x10;
-constexpr uint8_t NVME_ADMIN_FIRMWARE_DOWNLOAD = 0x11;
-constexpr uint8_t NVME_ADMIN_DEVICE_SELF_TEST = 0x14;
-constexpr uint8_t NVME_ADMIN_FORMAT_NVM = 0x80;
-constexpr uint8_t NVME_ADMIN_SANITIZE = 0x84;
-
 constexpr uint8_t NVME_SCT_COMMAND_SPECIFIC = 1;
 constexpr uint8_t NVME_SC_SELF_TEST_IN_PROGRESS = 0x1D;
 

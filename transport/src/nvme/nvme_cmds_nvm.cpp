@@ -3,21 +3,10 @@
 #include "nvme_cmds.h"
 
 #include "nvme/nvme_cmds_common.h"
+#include "nvme_names.h"
 
 namespace
 {
-constexpr uint8_t NVME_NVM_FLUSH = 0x00;
-constexpr uint8_t NVME_NVM_WRITE = 0x01;
-constexpr uint8_t NVME_NVM_READ = 0x02;
-constexpr uint8_t NVME_NVM_WRITE_UNCORRECTABLE = 0x04;
-constexpr uint8_t NVME_NVM_COMPARE = 0x05;
-constexpr uint8_t NVME_NVM_DATASET_MANAGEMENT = 0x09;
-constexpr uint8_t NVME_NVM_VERIFY = 0x0C;
-constexpr uint8_t NVME_NVM_RESERVATION_REGISTER = 0x0D;
-constexpr uint8_t NVME_NVM_RESERVATION_REPORT = 0x0E;
-constexpr uint8_t NVME_NVM_RESERVATION_ACQUIRE = 0x11;
-constexpr uint8_t NVME_NVM_RESERVATION_RELEASE = 0x15;
-
 nvmeCommandContext namespace_Context(tDevice* device, uint8_t opcode, eDataDirection direction, uint8_t* ptrData,
                                      uint32_t dataLength)
 {

@@ -1,12 +1,9 @@
 // nvme_Cmd and the two resets: one road per passthrough type, the same bookkeeping for all.
 #include "nvme_helper.h"
 
-#include "device_utils.h"
+#include "device/command_trace.h"
 #include "error_translation.h"
-#include "io_utils.h"
 #include "linux/sg_helper_internal.h"
-
-#include <cstdio>
 
 namespace
 {
@@ -53,13 +50,6 @@ bool is_Transport_Failure(eReturnValues result)
 {
     return result == OS_PASSTHROUGH_FAILURE || result == OS_COMMAND_NOT_AVAILABLE || result == OS_COMMAND_BLOCKED;
 }
-
-void print_Buffer_Block(const char* title, const nvmeCommandContext* cmdCtx)
-{
-    printf("%s\n", title);
-    print_Data_Buffer(cmdCtx->dataBuffer, cmdCtx->dataLength, true);
-    printf("\n");
-}
 } // namespace
 
 eReturnValues nvme_Cmd(tDevice* device, nvmeCommandContext* cmdCtx)
@@ -75,14 +65,12 @@ eReturnValues nvme_Cmd(tDevice* device, nvmeCommandContext* cmdCtx)
     }
     const ePassthroughMethod type = device->driveInfo.passthroughHacks.passthroughType;
     const bool native = type == ATA_PASSTHROUGH_SAT;
-    if (device->verbosity > VERBOSITY_COMMAND_NAMES)
+    cmdCtx->sensitive = command_Is_Sensitive(cmdCtx->sensitive);
+    const commandTrace trace(device, cmdCtx->direction, cmdCtx->dataBuffer, cmdCtx->dataLength, cmdCtx->sensitive);
+    trace.nvme_Submission(cmdCtx);
+    if (native)
     {
-        print_NVMe_Cmd_Verbose(cmdCtx);
-    }
-    if (native && device->verbosity > VERBOSITY_COMMAND_VERBOSE && cmdCtx->dataBuffer != nullptr &&
-        cmdCtx->direction == XFER_DATA_OUT)
-    {
-        print_Buffer_Block("\t  Data Buffer being sent:", cmdCtx);
+        trace.data_Out();
     }
 
     nvmeSenderFn sender = sender_For(type);
@@ -90,7 +78,12 @@ eReturnValues nvme_Cmd(tDevice* device, nvmeCommandContext* cmdCtx)
     {
         return BAD_PARAMETER;
     }
-    eReturnValues result = sender(cmdCtx);
+    eReturnValues result = UNKNOWN;
+    {
+        // A bridge's vendor CDBs carry this command's data.
+        const sensitiveCommandScope carried(cmdCtx->sensitive);
+        result = sender(cmdCtx);
+    }
 
     const nvmeCommandCompletion& completion = cmdCtx->completion;
     if (completion.dw3Valid)
@@ -107,24 +100,14 @@ eReturnValues nvme_Cmd(tDevice* device, nvmeCommandContext* cmdCtx)
     }
     device->driveInfo.lastNvmeDw0 = completion.dw0Valid ? completion.dw0 : 0;
 
-    if (device->verbosity > VERBOSITY_COMMAND_NAMES)
-    {
-        print_NVMe_Cmd_Result_Verbose(cmdCtx);
-    }
+    trace.nvme_Completion(cmdCtx);
     if (!native)
     {
         // The bridge's own SCSI commands already printed their times and data.
         return result;
     }
-    if (device->verbosity > VERBOSITY_COMMAND_NAMES)
-    {
-        print_Command_Time(device->driveInfo.lastCommandTimeNs);
-    }
-    if (device->verbosity > VERBOSITY_COMMAND_VERBOSE && cmdCtx->dataBuffer != nullptr &&
-        cmdCtx->direction == XFER_DATA_IN)
-    {
-        print_Buffer_Block("\t  Data Buffer being returned:", cmdCtx);
-    }
+    trace.command_Time();
+    trace.data_In();
     return result;
 }
 

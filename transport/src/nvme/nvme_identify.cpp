@@ -8,12 +8,11 @@
 #include "identify/drive_identity_fields.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "string_utils.h"
 
 namespace
 {
-constexpr uint32_t IDENTIFY_CNS_NAMESPACE = 0;
-constexpr uint32_t IDENTIFY_CNS_CONTROLLER = 1;
 constexpr size_t LBA_FORMAT_OFFSET = 128;
 constexpr size_t LBA_FORMAT_ENTRY_BYTES = 4;
 // LBADS below 9 (512 bytes) is not a usable format; 0 marks a format that is not available.
@@ -146,7 +145,7 @@ eReturnValues fill_In_NVMe_Device_Info(tDevice* device)
     tDriveInfo& drive = device->driveInfo;
     const driveIdentityFields target = choose_Target(device);
     uint8_t* ctrlData = drive.identifyData.nvmeControllerIdentify;
-    eReturnValues result = nvme_Identify(device, ctrlData, 0, IDENTIFY_CNS_CONTROLLER);
+    eReturnValues result = nvme_Identify(device, ctrlData, 0, NVME_IDENTIFY_CNS_CONTROLLER);
     if (result != SUCCESS)
     {
         return result;
@@ -167,7 +166,7 @@ eReturnValues fill_In_NVMe_Device_Info(tDevice* device)
     *target.wwn = wwn_From_Ieee_Oui(ctrlData);
 
     uint8_t* nsData = drive.identifyData.nvmeNamespaceIdentify;
-    result = nvme_Identify(device, nsData, drive.namespaceId, IDENTIFY_CNS_NAMESPACE);
+    result = nvme_Identify(device, nsData, drive.namespaceId, NVME_IDENTIFY_CNS_NAMESPACE);
     if (result != SUCCESS)
     {
         return result;

@@ -1,6 +1,7 @@
 // Hands an ATA command record to the transport that fits the device's passthrough type.
 #include "ata_helper.h"
 
+#include "device/command_trace.h"
 #include "sat/sat_helper.h"
 
 eReturnValues ata_Passthrough_Command(tDevice* device, ataCommandRecord* ataCommandOptions)
@@ -9,6 +10,8 @@ eReturnValues ata_Passthrough_Command(tDevice* device, ataCommandRecord* ataComm
     {
         return BAD_PARAMETER;
     }
+    // The bridges' vendor CDBs carry the record's data: they are as sensitive as the record.
+    const sensitiveCommandScope carried(ataCommandOptions->sensitive);
     switch (device->driveInfo.passthroughHacks.passthroughType)
     {
     case ATA_PASSTHROUGH_SAT:

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "ata_legacy_cmds.h"
+#include "ata_names.h"
 #include "memory_safety.h"
 
 namespace
@@ -30,8 +32,6 @@ constexpr uint8_t SAT_32_PROTOCOL_BYTE = 10;
 constexpr uint8_t SAT_32_TRANSFER_BYTE = 11;
 constexpr uint8_t SAT_32_ADDITIONAL_CDB_LENGTH = 0x18;
 
-constexpr uint8_t ATA_FORMAT_TRACK = 0x50;
-constexpr uint8_t ATA_WRITE_SAME = 0xE9;
 constexpr uint32_t ONE_512_BYTE_BLOCK = 512;
 
 bool has_Ext_Registers(const ataTaskFileRegisters& tfr)
@@ -110,7 +110,8 @@ void fix_Up_28bit_Count(ataCommandRecord* rec)
         {
             return;
         }
-        if (tfr.command == ATA_WRITE_SAME && (tfr.feature == 0x22 || tfr.feature == 0xDD))
+        if (tfr.command == ATA_WRITE_SAME &&
+            (tfr.feature == ATA_LEGACY_WRITE_SAME_RANGE || tfr.feature == ATA_LEGACY_WRITE_SAME_ALL))
         {
             return;
         }
@@ -320,13 +321,12 @@ eReturnValues set_Registers(uint8_t* satCDB, ataCommandRecord* ataCommandOptions
     }
 }
 
-eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions)
+eReturnValues fill_SAT_CDB(tDevice* device, uint8_t* cdb, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions)
 {
-    if (device == nullptr || satCDB == nullptr || cdbLen == nullptr || ataCommandOptions == nullptr)
+    if (device == nullptr || cdb == nullptr || cdbLen == nullptr || ataCommandOptions == nullptr)
     {
         return BAD_PARAMETER;
     }
-    *satCDB = nullptr;
     *cdbLen = 0;
     if (device->driveInfo.passthroughHacks.ataHacks.alwaysTspiu)
     {
@@ -352,12 +352,7 @@ eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen,
     default:
         return BAD_PARAMETER;
     }
-    uint8_t* cdb = static_cast<uint8_t*>(safe_calloc_aligned(length, sizeof(uint8_t), device->osInfo.minimumAlignment));
-    if (cdb == nullptr)
-    {
-        return MEMORY_FAILURE;
-    }
-    *satCDB = cdb;
+    std::memset(cdb, 0, length);
     *cdbLen = length;
     cdb[0] = opcode;
     if (opcode == ATA_PASS_THROUGH_32)
@@ -384,4 +379,30 @@ eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen,
         set_Check_Condition_Bit(cdb, transferOffset);
     }
     return set_Registers(cdb, ataCommandOptions);
+}
+
+eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions)
+{
+    if (device == nullptr || satCDB == nullptr || cdbLen == nullptr || ataCommandOptions == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    *satCDB = nullptr;
+    *cdbLen = 0;
+    uint8_t built[SAT_CDB_32_LENGTH] = {};
+    uint32_t length = 0;
+    const eReturnValues ret = fill_SAT_CDB(device, built, &length, ataCommandOptions);
+    if (length == 0)
+    {
+        return ret;
+    }
+    uint8_t* cdb = static_cast<uint8_t*>(safe_calloc_aligned(length, sizeof(uint8_t), device->osInfo.minimumAlignment));
+    if (cdb == nullptr)
+    {
+        return MEMORY_FAILURE;
+    }
+    std::memcpy(cdb, built, length);
+    *satCDB = cdb;
+    *cdbLen = length;
+    return ret;
 }

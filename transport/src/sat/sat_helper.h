@@ -9,12 +9,7 @@
 #include "common_public.h"
 #include "return_codes.h"
 #include "scsi_io_context.h"
-
-// Operation codes of the three ATA PASS-THROUGH CDBs.
-constexpr uint8_t ATA_PASS_THROUGH_12 = 0xA1;
-constexpr uint8_t ATA_PASS_THROUGH_16 = 0x85;
-constexpr uint8_t ATA_PASS_THROUGH_32 = 0x7F; // variable length, service action 1FF0h
-constexpr uint16_t ATA_PASS_THROUGH_32_SERVICE_ACTION = 0x1FF0;
+#include "scsi_names.h" // the ATA PASS-THROUGH operation codes
 
 constexpr uint32_t SAT_CDB_12_LENGTH = 12;
 constexpr uint32_t SAT_CDB_16_LENGTH = 16;
@@ -50,6 +45,9 @@ eReturnValues send_SAT_Passthrough_Command(tDevice* device, ataCommandRecord* at
 // with safe_Free_aligned, also after a failure when *satCDB is not null. BAD_PARAMETER for a
 // record the chosen CDB cannot carry, MEMORY_FAILURE when the allocation fails.
 eReturnValues build_SAT_CDB(tDevice* device, uint8_t** satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions);
+// build_SAT_CDB into the caller's buffer of at least SAT_CDB_32_LENGTH bytes (the send core's
+// context); *cdbLen is 0 when no opcode fits the record.
+eReturnValues fill_SAT_CDB(tDevice* device, uint8_t* satCDB, uint32_t* cdbLen, ataCommandRecord* ataCommandOptions);
 
 // ORs the SAT protocol (bits 4:1) for protocol/direction into cdb[byteIndex]. BAD_PARAMETER for
 // PIO or UDMA without a data direction, the packet protocols and unknown values.

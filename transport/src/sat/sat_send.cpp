@@ -2,32 +2,26 @@
 // evaluation of the returned ATA status, and the single UDMA -> DMA retry.
 #include "sat/sat_helper.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "ata_cmds_power.h"
-#include "ata/ata_print.h"
-#include "device_utils.h"
-#include "io_utils.h"
-#include "memory_safety.h"
+#include "ata_names.h"
+#include "device/command_timeout.h"
+#include "device/command_trace.h"
+#include "device/last_command_guard.h"
+#include "output_sink.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "linux/sg_helper_internal.h"
 
 namespace
 {
-constexpr uint64_t NANOSECONDS_PER_SECOND = 1000000000ULL;
-constexpr uint32_t SAT_DEFAULT_TIMEOUT_SECONDS = 15;
-constexpr uint8_t SAT_SENSE_SIZE = 252;
-static_assert(SAT_SENSE_SIZE == SENSE_DATA_SIZE, "the temporary sense buffer mirrors lastSenseData");
-
 constexpr uint8_t ATA_STATUS_BSY = 0x80;
 constexpr uint8_t ATA_STATUS_DF = 0x20;
 constexpr uint8_t ATA_STATUS_SENSE_AVAILABLE = 0x02;
 constexpr uint8_t ATA_STATUS_ERR = 0x01;
 constexpr uint8_t ATA_STATUS_GOOD = 0x50;
 constexpr uint8_t ATA_ERROR_ABRT = 0x04;
-constexpr uint8_t ATA_REQUEST_SENSE_DATA_EXT = 0x0B;
-constexpr uint8_t ATA_CHECK_POWER_MODE = 0xE5;
 
 struct satExchange
 {
@@ -40,15 +34,14 @@ struct satExchange
 // fetch is a command of its own: the device record keeps describing the command evaluated.
 void fetch_Ata_Sense(tDevice* device, eReturnValues* result)
 {
-    uint8_t savedSense[SENSE_DATA_SIZE];
-    std::memcpy(savedSense, device->driveInfo.lastSenseData, SENSE_DATA_SIZE);
-    const uint64_t savedTime = device->driveInfo.lastCommandTimeNs;
     uint8_t senseKey = 0;
     uint8_t asc = 0;
     uint8_t ascq = 0;
-    eReturnValues senseRet = ata_Request_Sense_Data(device, &senseKey, &asc, &ascq);
-    std::memcpy(device->driveInfo.lastSenseData, savedSense, SENSE_DATA_SIZE);
-    device->driveInfo.lastCommandTimeNs = savedTime;
+    eReturnValues senseRet = UNKNOWN;
+    {
+        const lastCommandGuard keep(device);
+        senseRet = ata_Request_Sense_Data(device, &senseKey, &asc, &ascq);
+    }
     if (senseRet != SUCCESS)
     {
         return;
@@ -59,7 +52,7 @@ void fetch_Ata_Sense(tDevice* device, eReturnValues* result)
     device->driveInfo.lastAtaSense.ascq = ascq;
     if (device->verbosity >= VERBOSITY_COMMAND_VERBOSE)
     {
-        printf("\t  ATA Sense Data reported:\n");
+        drev_printf("\t  ATA Sense Data reported:\n");
     }
     eReturnValues mapped = check_Sense_Key_ASC_ASCQ_And_FRU(device, senseKey, asc, ascq, 0);
     if (mapped != *result && (senseKey != 0 || asc != 0 || ascq != 0))
@@ -102,40 +95,66 @@ bool upper_Registers_Unknown(const ataReturnedRegisters& rtfr)
     return (rtfr.lbaLowExt == 0xFF && rtfr.lbaMidExt == 0xFF && rtfr.lbaHighExt == 0xFF) || rtfr.countExt == 0xFF;
 }
 
+// The record's sense buffer for one exchange: the caller's (cleared), or the exchange's own when
+// the record brings none (a buffer of size 0 holds nothing and is treated like none). The record
+// points at the caller's again afterwards.
+class exchangeSense
+{
+  public:
+    explicit exchangeSense(ataCommandRecord* rec)
+        : rec_(rec), callerBuffer_(rec->senseBuffer), callerSize_(rec->senseSize), own_()
+    {
+        if (rec->senseBuffer == nullptr || rec->senseSize == 0)
+        {
+            rec->senseBuffer = own_;
+            rec->senseSize = static_cast<uint8_t>(sizeof(own_));
+        }
+        else
+        {
+            // Stale bytes from an earlier command would read as this command's answer.
+            std::memset(rec->senseBuffer, 0, rec->senseSize);
+        }
+    }
+    ~exchangeSense()
+    {
+        rec_->senseBuffer = callerBuffer_;
+        rec_->senseSize = callerSize_;
+    }
+    exchangeSense(const exchangeSense&) = delete;
+    exchangeSense& operator=(const exchangeSense&) = delete;
+
+  private:
+    ataCommandRecord* rec_;
+    uint8_t* callerBuffer_;
+    uint8_t callerSize_;
+    uint8_t own_[SENSE_DATA_SIZE];
+};
+
+// The ATA PASS-THROUGH context for the record, its CDB built in place; the build's result.
+eReturnValues build_Context(tDevice* device, ataCommandRecord* rec, scsiIoContext* context)
+{
+    std::memset(context, 0, sizeof(*context));
+    uint32_t cdbLength = 0;
+    const eReturnValues ret = fill_SAT_CDB(device, context->cdb, &cdbLength, rec);
+    context->device = device;
+    context->cdbLength = static_cast<uint8_t>(cdbLength);
+    context->direction = rec->direction;
+    context->dataBuffer = rec->dataBuffer;
+    context->dataSize = rec->dataSize;
+    context->senseBuffer = rec->senseBuffer;
+    context->senseSize = rec->senseSize;
+    context->timeoutSeconds = rec->timeoutSeconds;
+    context->ataCommand = rec;
+    // The CDB carries the record's payload: it is as sensitive as the record.
+    context->sensitive = command_Is_Sensitive(rec->sensitive);
+    return ret;
+}
+
 satExchange run_SAT_Exchange(tDevice* device, ataCommandRecord* rec)
 {
     satExchange outcome = {UNKNOWN, UNKNOWN, false};
-    const eVerbosity verbosity = device->verbosity;
-    uint8_t* ownSense = nullptr;
-    uint8_t* const callerSense = rec->senseBuffer;
-    const uint8_t callerSenseSize = rec->senseSize;
-    // A buffer of size 0 holds nothing; it is treated like none.
-    if (rec->senseBuffer == nullptr || rec->senseSize == 0)
-    {
-        ownSense = static_cast<uint8_t*>(
-            safe_calloc_aligned(SAT_SENSE_SIZE, sizeof(uint8_t), device->osInfo.minimumAlignment));
-        if (ownSense == nullptr)
-        {
-            outcome.result = MEMORY_FAILURE;
-            return outcome;
-        }
-        rec->senseBuffer = ownSense;
-        rec->senseSize = SAT_SENSE_SIZE;
-    }
-    else
-    {
-        // Stale bytes from an earlier command would read as this command's answer.
-        std::memset(rec->senseBuffer, 0, rec->senseSize);
-    }
-
-    if (device->driveInfo.defaultTimeout > rec->timeoutSeconds)
-    {
-        rec->timeoutSeconds = device->driveInfo.defaultTimeout;
-    }
-    if (rec->timeoutSeconds == 0)
-    {
-        rec->timeoutSeconds = SAT_DEFAULT_TIMEOUT_SECONDS;
-    }
+    const exchangeSense sense(rec);
+    rec->timeoutSeconds = command_Timeout_Seconds(device, rec->timeoutSeconds);
     if (device->driveInfo.passthroughHacks.ataHacks.checkConditionSupported)
     {
         rec->forceCheckCondition = true;
@@ -146,55 +165,23 @@ satExchange run_SAT_Exchange(tDevice* device, ataCommandRecord* rec)
     // Whatever the registers hold now (a first attempt's answer) is not this exchange's.
     std::memset(&rec->returnedRegisters, 0, sizeof(rec->returnedRegisters));
 
-    uint8_t* cdb = nullptr;
-    uint32_t cdbLength = 0;
-    eReturnValues ret = build_SAT_CDB(device, &cdb, &cdbLength, rec);
+    scsiIoContext context;
+    eReturnValues ret = build_Context(device, rec, &context);
     if (ret == SUCCESS)
     {
-        if (verbosity >= VERBOSITY_COMMAND_VERBOSE)
-        {
-            print_Verbose_ATA_Command_Information(rec);
-        }
-        scsiIoContext context;
-        std::memset(&context, 0, sizeof(context));
-        context.device = device;
-        std::memcpy(context.cdb, cdb, cdbLength);
-        context.cdbLength = static_cast<uint8_t>(cdbLength);
-        context.direction = rec->direction;
-        context.dataBuffer = rec->dataBuffer;
-        context.dataSize = rec->dataSize;
-        context.senseBuffer = rec->senseBuffer;
-        context.senseSize = rec->senseSize;
-        context.timeoutSeconds = rec->timeoutSeconds;
-        context.ataCommand = rec;
-
+        const commandTrace trace(device, rec->direction, rec->dataBuffer, rec->dataSize, context.sensitive);
+        trace.ata_Task_File(rec);
         std::memset(device->driveInfo.lastSenseData, 0, SENSE_DATA_SIZE);
-        if (verbosity >= VERBOSITY_COMMAND_VERBOSE)
+        trace.cdb(context.cdb, context.cdbLength);
+        trace.data_Out();
+
+        eReturnValues ioResult = UNKNOWN;
         {
-            printf("\n  CDB:\n");
-            print_Data_Buffer(cdb, cdbLength, false);
-        }
-        if (verbosity >= VERBOSITY_BUFFERS && rec->direction == XFER_DATA_OUT && rec->dataBuffer != nullptr)
-        {
-            printf("\t  Data Buffer being sent:\n");
-            print_Data_Buffer(rec->dataBuffer, rec->dataSize, true);
-            printf("\n");
+            const sensitiveCommandScope carried(context.sensitive);
+            ioResult = send_IO(&context);
         }
 
-        const eReturnValues ioResult = send_IO(&context);
-        const uint64_t commandTimeNs = device->driveInfo.lastCommandTimeNs;
-
-        if (verbosity >= VERBOSITY_COMMAND_VERBOSE && rec->senseBuffer != nullptr)
-        {
-            uint32_t returned = get_Returned_Sense_Data_Length(rec->senseBuffer);
-            if (returned > rec->senseSize)
-            {
-                returned = rec->senseSize;
-            }
-            printf("\n  Sense Data Buffer:\n");
-            print_Data_Buffer(rec->senseBuffer, returned, false);
-            printf("\n");
-        }
+        trace.sense_Data(rec->senseBuffer, rec->senseSize);
         uint8_t senseKey = 0;
         uint8_t asc = 0;
         uint8_t ascq = 0;
@@ -202,7 +189,8 @@ satExchange run_SAT_Exchange(tDevice* device, ataCommandRecord* rec)
         get_Sense_Key_ASC_ASCQ_FRU(rec->senseBuffer, rec->senseSize, &senseKey, &asc, &ascq, &fru);
         outcome.senseResult = check_Sense_Key_ASC_ASCQ_And_FRU(device, senseKey, asc, ascq, fru);
         // How a translator refuses a protocol it does not know.
-        outcome.invalidFieldInCdb = senseKey == 0x05 && asc == 0x24 && ascq == 0x00;
+        outcome.invalidFieldInCdb = senseKey == SENSE_KEY_ILLEGAL_REQUEST && asc == ASC_INVALID_FIELD_IN_CDB &&
+                                    ascq == ASCQ_INVALID_FIELD_IN_CDB;
         // The record always ends up holding the command's sense data, also when the caller
         // supplied the buffer.
         if (rec->senseBuffer != device->driveInfo.lastSenseData)
@@ -211,9 +199,12 @@ satExchange run_SAT_Exchange(tDevice* device, ataCommandRecord* rec)
             std::memcpy(device->driveInfo.lastSenseData, rec->senseBuffer, copyLength);
         }
 
-        const bool registersObtained = get_Return_TFRs_From_Sense_Data(device, rec, ioResult);
-        // Follow-up reads of the registers (log page, REQUEST SENSE) are not this command.
-        device->driveInfo.lastCommandTimeNs = commandTimeNs;
+        bool registersObtained = false;
+        {
+            // Follow-up reads of the registers (log page, REQUEST SENSE) are not this command.
+            const lastCommandGuard keep(device);
+            registersObtained = get_Return_TFRs_From_Sense_Data(device, rec, ioResult);
+        }
         bool incomplete = false;
         if (registersObtained && upper_Registers_Unknown(rec->returnedRegisters))
         {
@@ -221,17 +212,9 @@ satExchange run_SAT_Exchange(tDevice* device, ataCommandRecord* rec)
             ret = WARNING_INCOMPLETE_RTFRS;
         }
 
-        if (verbosity >= VERBOSITY_COMMAND_VERBOSE)
-        {
-            print_Verbose_ATA_Command_Result_Information(rec, device);
-            print_Command_Time(device->driveInfo.lastCommandTimeNs);
-        }
-        if (verbosity >= VERBOSITY_BUFFERS && rec->direction == XFER_DATA_IN && rec->dataBuffer != nullptr)
-        {
-            printf("\t  Data Buffer being returned:\n");
-            print_Data_Buffer(rec->dataBuffer, rec->dataSize, true);
-            printf("\n");
-        }
+        trace.ata_Returned_Registers(rec);
+        trace.command_Time();
+        trace.data_In();
         device->driveInfo.lastAtaSense.valid = false;
 
         if (ioResult == OS_PASSTHROUGH_FAILURE)
@@ -258,26 +241,18 @@ satExchange run_SAT_Exchange(tDevice* device, ataCommandRecord* rec)
                 ret != SUCCESS && rec->taskFile.command != ATA_CHECK_POWER_MODE)
             {
                 // That driver stays in an error state until the drive has taken another command.
-                const uint64_t savedTime = device->driveInfo.lastCommandTimeNs;
+                const lastCommandGuard keep(device);
                 uint8_t powerMode = 0;
                 ata_Check_Power_Mode(device, &powerMode);
-                device->driveInfo.lastCommandTimeNs = savedTime;
             }
         }
     }
 
-    safe_Free_aligned(&cdb);
-    if (device->driveInfo.lastCommandTimeNs / NANOSECONDS_PER_SECOND > rec->timeoutSeconds)
+    if (command_Timed_Out(device, rec->timeoutSeconds))
     {
         ret = COMMAND_TIMEOUT;
     }
     std::memcpy(&device->driveInfo.lastAtaRegisters, &rec->returnedRegisters, sizeof(ataReturnedRegisters));
-    if (ownSense != nullptr)
-    {
-        safe_Free_aligned(&ownSense);
-        rec->senseBuffer = callerSense;
-        rec->senseSize = callerSenseSize;
-    }
     outcome.result = ret;
     return outcome;
 }

@@ -3,6 +3,7 @@
 
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "linux/sg_helper_internal.h"
 
 using namespace scsi_cmds_detail;
@@ -36,7 +37,7 @@ eReturnValues scsi_Write_Same_10(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x41;
+    cdb[0] = SCSI_OP_WRITE_SAME_10;
     cdb[1] = write_Same_Flags(wrprotect, anchor, unmap, false);
     put_Be(&cdb[2], logicalBlockAddress, 4);
     cdb[6] = groupNumber & 0x0F;
@@ -62,7 +63,7 @@ eReturnValues scsi_Write_Same_16(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x93;
+    cdb[0] = SCSI_OP_WRITE_SAME_16;
     cdb[1] = write_Same_Flags(wrprotect, anchor, unmap, noDataOut);
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], numberOfLogicalBlocks, 4);
@@ -91,10 +92,10 @@ eReturnValues scsi_Write_Same_32(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[32] = {};
-    cdb[0] = 0x7F;
+    cdb[0] = SCSI_OP_VARIABLE_LENGTH;
     cdb[6] = groupNumber & 0x0F;
-    cdb[7] = 0x18; // additional CDB length
-    put_Be(&cdb[8], 0x000D, 2);
+    cdb[7] = SCSI_VARIABLE_LENGTH_ADDITIONAL_CDB_LENGTH;
+    put_Be(&cdb[8], SCSI_SA_WRITE_SAME_32, 2);
     cdb[10] = write_Same_Flags(wrprotect, anchor, unmap, noDataOut);
     put_Be(&cdb[12], logicalBlockAddress, 8);
     put_Be(&cdb[20], expectedInitialLogicalBlockRefTag, 4);
@@ -118,7 +119,7 @@ eReturnValues scsi_Read_Long_10(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x3E;
+    cdb[0] = SCSI_OP_READ_LONG_10;
     cdb[1] = static_cast<uint8_t>(flag(physicalBlock, 2) | flag(correctBit, 1));
     put_Be(&cdb[2], logicalBlockAddress, 4);
     put_Be(&cdb[7], byteTransferLength, 2);
@@ -138,8 +139,8 @@ eReturnValues scsi_Read_Long_16(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x9E;
-    cdb[1] = 0x11; // service action READ LONG (16)
+    cdb[0] = SCSI_OP_SERVICE_ACTION_IN_16;
+    cdb[1] = SCSI_SA_READ_LONG_16;
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[12], byteTransferLength, 2);
     cdb[14] = static_cast<uint8_t>(flag(physicalBlock, 1) | flag(correctBit, 0));
@@ -160,7 +161,7 @@ eReturnValues scsi_Write_Long_10(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x3F;
+    cdb[0] = SCSI_OP_WRITE_LONG_10;
     cdb[1] = static_cast<uint8_t>(flag(correctionDisabled, 7) | flag(writeUncorrectable, 6) | flag(physicalBlock, 5));
     put_Be(&cdb[2], logicalBlockAddress, 4);
     put_Be(&cdb[7], byteTransferLength, 2);
@@ -182,9 +183,9 @@ eReturnValues scsi_Write_Long_16(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x9F;
+    cdb[0] = SCSI_OP_SERVICE_ACTION_OUT_16;
     cdb[1] = static_cast<uint8_t>(flag(correctionDisabled, 7) | flag(writeUncorrectable, 6) | flag(physicalBlock, 5) |
-                                  0x11); // service action WRITE LONG (16)
+                                  SCSI_SA_WRITE_LONG_16);
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[12], byteTransferLength, 2);
     announce(device, "Sending SCSI Write Long 16");
@@ -203,7 +204,7 @@ eReturnValues scsi_Synchronize_Cache_10(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x35;
+    cdb[0] = SCSI_OP_SYNCHRONIZE_CACHE_10;
     cdb[1] = flag(immediate, 1);
     put_Be(&cdb[2], logicalBlockAddress, 4);
     cdb[6] = groupNumber & 0x1F;
@@ -223,7 +224,7 @@ eReturnValues scsi_Synchronize_Cache_16(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x91;
+    cdb[0] = SCSI_OP_SYNCHRONIZE_CACHE_16;
     cdb[1] = flag(immediate, 1);
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], numberOfLogicalBlocks, 4);
@@ -243,7 +244,7 @@ eReturnValues scsi_Prefetch_10(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x34;
+    cdb[0] = SCSI_OP_PRE_FETCH_10;
     cdb[1] = flag(immediate, 1);
     put_Be(&cdb[2], logicalBlockAddress, 4);
     cdb[6] = groupNumber & 0x3F;
@@ -263,7 +264,7 @@ eReturnValues scsi_Prefetch_16(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x90;
+    cdb[0] = SCSI_OP_PRE_FETCH_16;
     cdb[1] = flag(immediate, 1);
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], prefetchLength, 4);
@@ -279,7 +280,7 @@ eReturnValues scsi_Unmap(tDevice* device, bool anchor, uint8_t groupNumber, uint
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x42;
+    cdb[0] = SCSI_OP_UNMAP;
     cdb[1] = flag(anchor, 0);
     cdb[6] = groupNumber & 0x3F;
     put_Be(&cdb[7], parameterListLength, 2);
@@ -294,8 +295,8 @@ eReturnValues scsi_Get_Lba_Status(tDevice* device, uint64_t logicalBlockAddress,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x9E;
-    cdb[1] = 0x12; // service action GET LBA STATUS
+    cdb[0] = SCSI_OP_SERVICE_ACTION_IN_16;
+    cdb[1] = SCSI_SA_GET_LBA_STATUS;
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], allocationLength, 4);
     announce(device, "Sending SCSI Get LBA Status");
@@ -309,7 +310,7 @@ eReturnValues scsi_Reassign_Blocks(tDevice* device, bool longLBA, bool longList,
         return BAD_PARAMETER;
     }
     uint8_t cdb[6] = {};
-    cdb[0] = 0x07;
+    cdb[0] = SCSI_OP_REASSIGN_BLOCKS;
     cdb[1] = static_cast<uint8_t>(flag(longLBA, 1) | flag(longList, 0));
     announce(device, "Sending SCSI Reassign Blocks");
     return send_And_Report(device, "Reassign Blocks", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
@@ -327,7 +328,7 @@ eReturnValues scsi_Read_Defect_Data_10(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x37;
+    cdb[0] = SCSI_OP_READ_DEFECT_DATA_10;
     cdb[2] = static_cast<uint8_t>(flag(primaryList, 4) | flag(grownList, 3) | (defectListFormat & 0x07));
     put_Be(&cdb[7], allocationLength, 2);
     announce(device, "Sending SCSI Read Defect Data 10");
@@ -347,7 +348,7 @@ eReturnValues scsi_Read_Defect_Data_12(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    cdb[0] = 0xB7;
+    cdb[0] = SCSI_OP_READ_DEFECT_DATA_12;
     cdb[1] = static_cast<uint8_t>(flag(primaryList, 4) | flag(grownList, 3) | (defectListFormat & 0x07));
     put_Be(&cdb[2], addressDescriptorIndex, 4);
     put_Be(&cdb[6], allocationLength, 4);
@@ -366,8 +367,8 @@ eReturnValues scsi_Report_Referrals(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x9E;
-    cdb[1] = 0x13; // service action REPORT REFERRALS
+    cdb[0] = SCSI_OP_SERVICE_ACTION_IN_16;
+    cdb[1] = SCSI_SA_REPORT_REFERRALS;
     put_Be(&cdb[2], logicalBlockAddress, 8);
     put_Be(&cdb[10], allocationLength, 4);
     cdb[14] = flag(oneSegment, 0);
@@ -388,7 +389,7 @@ eReturnValues scsi_Start_Stop_Unit(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[6] = {};
-    cdb[0] = 0x1B;
+    cdb[0] = SCSI_OP_START_STOP_UNIT;
     cdb[1] = flag(immediate, 0);
     cdb[3] = powerConditionModifier & 0x0F;
     cdb[4] = static_cast<uint8_t>(((powerCondition & 0x0FU) << 4) | flag(noFlush, 2) | flag(loadEject, 1) |
@@ -405,7 +406,7 @@ eReturnValues scsi_Prevent_Allow_Medium_Removal(tDevice* device, uint8_t prevent
         return BAD_PARAMETER;
     }
     uint8_t cdb[6] = {};
-    cdb[0] = 0x1E;
+    cdb[0] = SCSI_OP_PREVENT_ALLOW_MEDIUM_REMOVAL;
     cdb[4] = prevent & 0x03;
     announce(device, "Sending SCSI Prevent Allow Medium Removal");
     return send_And_Report(device, "Prevent Allow Medium Removal", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
@@ -418,7 +419,7 @@ eReturnValues scsi_Rezero_Unit(tDevice* device)
         return BAD_PARAMETER;
     }
     uint8_t cdb[6] = {};
-    cdb[0] = 0x01;
+    cdb[0] = SCSI_OP_REZERO_UNIT;
     announce(device, "Sending SCSI Rezero Unit");
     return send_And_Report(device, "Rezero Unit", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }

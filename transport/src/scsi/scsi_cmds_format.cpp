@@ -1,10 +1,13 @@
 // SCSI sanitize, format, security protocol, diagnostic and buffer command builders.
 #include "scsi_cmds_format.h"
 
+#include <cstdio>
+#include "device/command_trace.h"
 #include "memory_safety.h"
 #include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 
 using namespace scsi_cmds_detail;
 
@@ -37,7 +40,7 @@ eReturnValues security_Protocol(tDevice* device,
                                 uint8_t* ptrData,
                                 uint32_t timeoutSeconds)
 {
-    const bool in = opcode == 0xA2;
+    const bool in = opcode == SCSI_OP_SECURITY_PROTOCOL_IN;
     uint32_t bytes = 0;
     if (device == nullptr || !security_Transfer_Bytes(inc512, length, bytes))
     {
@@ -50,6 +53,7 @@ eReturnValues security_Protocol(tDevice* device,
     put_Be(&cdb[2], securityProtocolSpecific, 2);
     cdb[4] = flag(inc512, 7);
     put_Be(&cdb[6], length, 4);
+    const sensitiveCommandScope secret(security_Payload_Is_Sensitive(securityProtocol, !in));
     return send_And_Report(device, in ? "Security Protocol In" : "Security Protocol Out", cdb, sizeof(cdb), ptrData,
                            ptrData != nullptr ? bytes : 0, in ? XFER_DATA_IN : XFER_DATA_OUT, timeoutSeconds);
 }
@@ -70,7 +74,7 @@ eReturnValues scsi_Sanitize_Cmd(tDevice* device,
     safe_memset(device->driveInfo.lastSenseData, SENSE_DATA_SIZE, 0, SENSE_DATA_SIZE);
     announce(device, "Sending SCSI Sanitize Command");
     uint8_t cdb[10] = {};
-    cdb[0] = 0x48;
+    cdb[0] = SCSI_OP_SANITIZE;
     cdb[1] = static_cast<uint8_t>((serviceAction & 0x1FU) | flag(immediate, 7) | flag(znr, 6) | flag(ause, 5));
     put_Be(&cdb[7], parameterListLength, 2);
     // Only the overwrite service action carries a parameter list.
@@ -145,7 +149,8 @@ eReturnValues scsi_SecurityProtocol_In(tDevice* device,
                                        uint32_t allocationLength,
                                        uint8_t* ptrData)
 {
-    return security_Protocol(device, 0xA2, securityProtocol, securityProtocolSpecific, inc512, allocationLength,
+    return security_Protocol(device, SCSI_OP_SECURITY_PROTOCOL_IN, securityProtocol, securityProtocolSpecific, inc512,
+                             allocationLength,
                              ptrData, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
 }
 
@@ -157,7 +162,8 @@ eReturnValues scsi_SecurityProtocol_Out(tDevice* device,
                                         uint8_t* ptrData,
                                         uint32_t timeout)
 {
-    return security_Protocol(device, 0xB5, securityProtocol, securityProtocolSpecific, inc512, transferLength, ptrData,
+    return security_Protocol(device, SCSI_OP_SECURITY_PROTOCOL_OUT, securityProtocol, securityProtocolSpecific, inc512,
+                             transferLength, ptrData,
                              timeout);
 }
 
@@ -183,7 +189,7 @@ eReturnValues scsi_Format_Unit(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[6] = {};
-    cdb[0] = 0x04;
+    cdb[0] = SCSI_OP_FORMAT_UNIT;
     cdb[1] = static_cast<uint8_t>(((fmtpInfo & 0x03U) << 6) | flag(longList, 5) | flag(fmtData, 4) | flag(cmplst, 3) |
                                   (defectListFormat & 0x07U));
     cdb[2] = vendorSpecific;
@@ -204,7 +210,7 @@ eReturnValues scsi_Format_With_Preset(tDevice* device,
     }
     announce(device, "Sending SCSI Format With Preset");
     uint8_t cdb[10] = {};
-    cdb[0] = 0x38;
+    cdb[0] = SCSI_OP_FORMAT_WITH_PRESET;
     cdb[1] = static_cast<uint8_t>(flag(immediate, 7) | flag(formatMaxLba, 6));
     put_Be(&cdb[2], presetID, 4);
     return send_And_Report(device, "Format With Preset", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA, timeoutSeconds);
@@ -227,7 +233,7 @@ eReturnValues scsi_Send_Diagnostic(tDevice* device,
     }
     announce(device, "Sending SCSI Send Diagnostic Command");
     uint8_t cdb[6] = {};
-    cdb[0] = 0x1D;
+    cdb[0] = SCSI_OP_SEND_DIAGNOSTIC;
     cdb[1] = static_cast<uint8_t>(((selfTestCode & 0x07U) << 5) | ((pageFormat & 0x01U) << 4) |
                                   ((selfTestBit & 0x01U) << 2) | ((deviceOffline & 0x01U) << 1) |
                                   (unitOffline & 0x01U));
@@ -252,7 +258,7 @@ eReturnValues scsi_Receive_Diagnostic_Results(tDevice* device,
         drev_printf("Sending SCSI Receive Diagnostic Results, page code = 0x%02X\n", pageCode);
     }
     uint8_t cdb[6] = {};
-    cdb[0] = 0x1C;
+    cdb[0] = SCSI_OP_RECEIVE_DIAGNOSTIC_RESULTS;
     cdb[1] = flag(pageCodeValid, 0);
     cdb[2] = pageCode;
     put_Be(&cdb[3], allocationLength, 2);
@@ -274,7 +280,7 @@ eReturnValues scsi_Read_Buffer(tDevice* device,
     announce(device, "Sending SCSI Read Buffer");
     const uint32_t length = allocationLength & MAX_24BIT;
     uint8_t cdb[10] = {};
-    cdb[0] = 0x3C;
+    cdb[0] = SCSI_OP_READ_BUFFER_10;
     cdb[1] = mode;
     cdb[2] = bufferID;
     put_Be(&cdb[3], bufferOffset, 3);
@@ -296,7 +302,7 @@ eReturnValues scsi_Read_Buffer_16(tDevice* device,
     }
     announce(device, "Sending SCSI Read Buffer 16");
     uint8_t cdb[16] = {};
-    cdb[0] = 0x9B;
+    cdb[0] = SCSI_OP_READ_BUFFER_16;
     cdb[1] = static_cast<uint8_t>((mode & 0x1FU) | ((modeSpecific & 0x07U) << 5));
     put_Be(&cdb[2], bufferOffset, 8);
     put_Be(&cdb[10], allocationLength, 4);
@@ -322,7 +328,7 @@ eReturnValues scsi_Write_Buffer(tDevice* device,
     announce(device, "Sending SCSI Write Buffer");
     const uint32_t length = parameterListLength & MAX_24BIT;
     uint8_t cdb[10] = {};
-    cdb[0] = 0x3B;
+    cdb[0] = SCSI_OP_WRITE_BUFFER;
     // The mode's low byte goes in as given; the mode-specific bits are ORed over bits 7:5.
     cdb[1] = static_cast<uint8_t>((mode & 0xFFU) | ((modeSpecific & 0x07U) << 5));
     cdb[2] = bufferID;

@@ -8,23 +8,12 @@
 #include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 
 using namespace scsi_cmds_detail;
 
 namespace
 {
-constexpr uint8_t OP_TEST_UNIT_READY = 0x00;
-constexpr uint8_t OP_REQUEST_SENSE = 0x03;
-constexpr uint8_t OP_INQUIRY = 0x12;
-constexpr uint8_t OP_READ_CAPACITY_10 = 0x25;
-constexpr uint8_t OP_SERVICE_ACTION_IN_16 = 0x9E;
-constexpr uint8_t SA_READ_CAPACITY_16 = 0x10;
-constexpr uint8_t OP_REPORT_LUNS = 0xA0;
-constexpr uint8_t OP_MAINTENANCE_IN = 0xA3;
-constexpr uint8_t SA_REPORT_SUPPORTED_OPERATION_CODES = 0x0C;
-constexpr uint8_t OP_SERVICE_ACTION_IN_12 = 0xAB;
-constexpr uint8_t SA_READ_MEDIA_SERIAL_NUMBER = 0x01;
-
 constexpr uint32_t REQUEST_SENSE_MAX_ALLOCATION = 252;
 // Failures without the supported-page list before a device is taken to have no VPD pages.
 constexpr uint8_t VPD_FAILURES_BEFORE_NO_VPD = 4;
@@ -74,7 +63,7 @@ void learn_From_Vpd_Inquiry(tDevice* device, uint8_t pageCode, bool cmdDt, eRetu
     decode_Last_Sense(device, fields);
     if (!fields.validStructure || fields.senseKey != SENSE_KEY_ILLEGAL_REQUEST)
         return;
-    if (fields.asc == 0x24 && fields.ascq == 0x00 && has_Field_Pointer(fields))
+    if (fields.asc == ASC_INVALID_FIELD_IN_CDB && fields.ascq == ASCQ_INVALID_FIELD_IN_CDB && has_Field_Pointer(fields))
     {
         // The EVPD bit itself was refused: the device knows no VPD pages.
         const senseKeySpecificFieldPointer& pointer = fields.senseKeySpecificInformation.field;
@@ -86,7 +75,7 @@ void learn_From_Vpd_Inquiry(tDevice* device, uint8_t pageCode, bool cmdDt, eRetu
     if (hacks.vpdInquirySuccessCount == 0)
     {
         // Every device with VPD pages has the supported-page list.
-        if (pageCode == 0x00 && !hacks.unitSerialNumberAvailable)
+        if (pageCode == VPD_SUPPORTED_PAGES && !hacks.unitSerialNumberAvailable)
             hacks.noVpdPages = true;
         if (hacks.vpdInquiryFailureCount > VPD_FAILURES_BEFORE_NO_VPD)
             hacks.noVpdPages = true;
@@ -100,12 +89,12 @@ void learn_From_Supported_Opcodes(tDevice* device, bool rctd, uint8_t reportingO
     if (!fields.validStructure)
         return;
     tScsiHacks& hacks = device->driveInfo.passthroughHacks.scsiHacks;
-    if (is_Illegal_Request(fields, 0x20, 0x00))
+    if (is_Illegal_Request(fields, ASC_INVALID_COMMAND_OPERATION_CODE, ASCQ_INVALID_COMMAND_OPERATION_CODE))
     {
         hacks.noReportOpcodes = true;
         return;
     }
-    if (!is_Illegal_Request(fields, 0x24, 0x00))
+    if (!is_Illegal_Request(fields, ASC_INVALID_FIELD_IN_CDB, ASCQ_INVALID_FIELD_IN_CDB))
         return;
     bool formUnsupported = true;
     if (has_Field_Pointer(fields))
@@ -143,7 +132,7 @@ eReturnValues scsi_Inquiry(tDevice* device, uint8_t* pdata, uint32_t dataLength,
             drev_printf("Sending SCSI Inquiry\n");
     }
     uint8_t cdb[6] = {};
-    cdb[0] = OP_INQUIRY;
+    cdb[0] = SCSI_OP_INQUIRY;
     cdb[1] = static_cast<uint8_t>((evpd ? 0x01 : 0x00) | (cmdDt ? 0x02 : 0x00));
     cdb[2] = pageCode;
     put_Be(&cdb[3], dataLength & 0xFFFF, 2);
@@ -173,7 +162,7 @@ eReturnValues scsi_Read_Capacity_10(tDevice* device, uint8_t* pdata, uint16_t da
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read Capacity 10 command");
     uint8_t cdb[10] = {};
-    cdb[0] = OP_READ_CAPACITY_10;
+    cdb[0] = SCSI_OP_READ_CAPACITY_10;
     return send_And_Report(device, "Read Capacity 10", cdb, sizeof(cdb), pdata, pdata != nullptr ? dataLength : 0,
                            XFER_DATA_IN);
 }
@@ -184,8 +173,8 @@ eReturnValues scsi_Read_Capacity_16(tDevice* device, uint8_t* pdata, uint32_t al
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read Capacity 16 command");
     uint8_t cdb[16] = {};
-    cdb[0] = OP_SERVICE_ACTION_IN_16;
-    cdb[1] = SA_READ_CAPACITY_16;
+    cdb[0] = SCSI_OP_SERVICE_ACTION_IN_16;
+    cdb[1] = SCSI_SA_READ_CAPACITY_16;
     put_Be(&cdb[10], allocationLength, 4);
     return send_And_Report(device, "Read Capacity 16", cdb, sizeof(cdb), pdata, allocationLength, XFER_DATA_IN);
 }
@@ -196,7 +185,7 @@ eReturnValues scsi_Test_Unit_Ready(tDevice* device, scsiStatus* returnStatus)
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Test Unit Ready");
     uint8_t cdb[6] = {};
-    cdb[0] = OP_TEST_UNIT_READY;
+    cdb[0] = SCSI_OP_TEST_UNIT_READY;
     eReturnValues ret = send_Cdb(device, cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
     if (returnStatus != nullptr)
     {
@@ -216,7 +205,7 @@ eReturnValues scsi_Request_Sense_Cmd(tDevice* device, bool descriptorBit, uint8_
     if (pdata == nullptr)
         return BAD_PARAMETER;
     uint8_t cdb[6] = {};
-    cdb[0] = OP_REQUEST_SENSE;
+    cdb[0] = SCSI_OP_REQUEST_SENSE;
     cdb[1] = descriptorBit ? 0x01 : 0x00;
     cdb[4] = static_cast<uint8_t>(dataSize < REQUEST_SENSE_MAX_ALLOCATION ? dataSize : REQUEST_SENSE_MAX_ALLOCATION);
     return send_And_Report(device, "Request Sense", cdb, sizeof(cdb), pdata, dataSize, XFER_DATA_IN);
@@ -228,7 +217,7 @@ eReturnValues scsi_Report_Luns(tDevice* device, uint8_t selectReport, uint32_t a
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Report LUNs");
     uint8_t cdb[12] = {};
-    cdb[0] = OP_REPORT_LUNS;
+    cdb[0] = SCSI_OP_REPORT_LUNS;
     cdb[2] = selectReport;
     put_Be(&cdb[6], allocationLength, 4);
     return send_And_Report(device, "Report LUNs", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
@@ -243,8 +232,8 @@ eReturnValues scsi_Report_Supported_Operation_Codes(tDevice* device, bool rctd, 
         return BAD_PARAMETER;
     announce(device, "Requesting SCSI Supported Op Codes");
     uint8_t cdb[12] = {};
-    cdb[0] = OP_MAINTENANCE_IN;
-    cdb[1] = SA_REPORT_SUPPORTED_OPERATION_CODES;
+    cdb[0] = SCSI_OP_MAINTENANCE_IN;
+    cdb[1] = SCSI_SA_REPORT_SUPPORTED_OPERATION_CODES;
     cdb[2] = static_cast<uint8_t>((rctd ? 0x80 : 0x00) | (reportingOptions & 0x07));
     cdb[3] = requestedOperationCode;
     put_Be(&cdb[4], requestedServiceAction, 2);
@@ -262,8 +251,8 @@ eReturnValues scsi_Read_Media_Serial_Number(tDevice* device, uint32_t allocation
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read Media Serial Number");
     uint8_t cdb[12] = {};
-    cdb[0] = OP_SERVICE_ACTION_IN_12;
-    cdb[1] = SA_READ_MEDIA_SERIAL_NUMBER;
+    cdb[0] = SCSI_OP_SERVICE_ACTION_IN_12;
+    cdb[1] = SCSI_SA_READ_MEDIA_SERIAL_NUMBER;
     put_Be(&cdb[6], allocationLength, 4);
     return send_And_Report(device, "Read Media Serial Number", cdb, sizeof(cdb), ptrData, allocationLength,
                            XFER_DATA_IN);

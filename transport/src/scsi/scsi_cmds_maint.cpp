@@ -4,14 +4,12 @@
 #include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 
 using namespace scsi_cmds_detail;
 
 namespace
 {
-constexpr uint8_t MAINTENANCE_IN = 0xA3;
-constexpr uint8_t MAINTENANCE_OUT = 0xA4;
-
 // The 12-byte MAINTENANCE IN/OUT CDB with its length in bytes 6-9.
 void maintenance_Cdb(uint8_t (&cdb)[12], uint8_t opcode, uint8_t serviceAction, uint32_t length)
 {
@@ -52,7 +50,7 @@ eReturnValues scsi_Report_Aliases(tDevice* device, uint32_t allocationLength, ui
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_IN, 0x0B, allocationLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_IN, SCSI_SA_REPORT_ALIASES, allocationLength);
     return maintenance_In(device, "Sending SCSI Report Aliases", "Report Aliases", cdb, allocationLength, ptrData);
 }
 
@@ -67,7 +65,7 @@ eReturnValues scsi_Report_Identifying_Information(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_IN, 0x05, allocationLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_IN, SCSI_SA_REPORT_IDENTIFYING_INFORMATION, allocationLength);
     put_Be(&cdb[4], restricted, 2);
     cdb[10] = static_cast<uint8_t>(identifyingInformationType << 1);
     return maintenance_In(device, "Sending SCSI Report Identifying Information", "Report Identifying Information", cdb,
@@ -84,7 +82,7 @@ eReturnValues scsi_Report_Priority(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_IN, 0x0E, allocationLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_IN, SCSI_SA_REPORT_PRIORITY, allocationLength);
     cdb[2] = static_cast<uint8_t>((priorityReported & 0x03U) << 6);
     return maintenance_In(device, "Sending SCSI Report Priority", "Report Priority", cdb, allocationLength, ptrData);
 }
@@ -99,7 +97,7 @@ eReturnValues scsi_Report_Supported_Task_Management_Functions(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_IN, 0x0D, allocationLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_IN, SCSI_SA_REPORT_SUPPORTED_TASK_MANAGEMENT_FUNCTIONS, allocationLength);
     cdb[2] = flag(repd, 7);
     return maintenance_In(device, "Sending SCSI Report Supported Task Management Functions",
                           "Report Supported Task Management Functions", cdb, allocationLength, ptrData);
@@ -112,7 +110,7 @@ eReturnValues scsi_Report_Timestamp(tDevice* device, uint32_t allocationLength, 
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_IN, 0x0F, allocationLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_IN, SCSI_SA_REPORT_TIMESTAMP, allocationLength);
     return maintenance_In(device, "Sending SCSI Report Timestamp", "Report Timestamp", cdb, allocationLength, ptrData);
 }
 
@@ -128,7 +126,7 @@ eReturnValues scsi_Set_Identifying_Information(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_OUT, 0x06, parameterListLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_OUT, SCSI_SA_SET_IDENTIFYING_INFORMATION, parameterListLength);
     put_Be(&cdb[4], restricted, 2);
     cdb[10] = static_cast<uint8_t>(identifyingInformationType << 1);
     return maintenance_Out(device, "Sending SCSI Set Identifying Information", "Set Identifying Information", cdb,
@@ -146,7 +144,7 @@ eReturnValues scsi_Set_Priority(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_OUT, 0x0E, parameterListLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_OUT, SCSI_SA_SET_PRIORITY, parameterListLength);
     cdb[2] = static_cast<uint8_t>((itlNexusToSet & 0x03U) << 6);
     return maintenance_Out(device, "Sending SCSI Set Priority", "Set Priority", cdb, parameterListLength, ptrData,
                            dataSize);
@@ -162,7 +160,7 @@ eReturnValues scsi_Set_Target_Port_Groups(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_OUT, 0x0A, parameterListLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_OUT, SCSI_SA_SET_TARGET_PORT_GROUPS, parameterListLength);
     return maintenance_Out(device, "Sending SCSI Set Target Port Groups", "Set Target Port Groups", cdb,
                            parameterListLength, ptrData, dataSize);
 }
@@ -174,7 +172,7 @@ eReturnValues scsi_Set_Timestamp(tDevice* device, uint32_t parameterListLength, 
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_OUT, 0x0F, parameterListLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_OUT, SCSI_SA_SET_TIMESTAMP, parameterListLength);
     return maintenance_Out(device, "Sending SCSI Set Timestamp", "Set Timestamp", cdb, parameterListLength, ptrData,
                            parameterListLength);
 }
@@ -189,7 +187,7 @@ eReturnValues scsi_Remove_I_T_Nexus(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[12] = {};
-    maintenance_Cdb(cdb, MAINTENANCE_OUT, 0x0C, parameterListLength);
+    maintenance_Cdb(cdb, SCSI_OP_MAINTENANCE_OUT, SCSI_SA_REMOVE_I_T_NEXUS, parameterListLength);
     return maintenance_Out(device, "Sending SCSI Remove I_T Nexus", "Remove I_T Nexus", cdb, parameterListLength,
                            ptrData, dataSize);
 }
@@ -204,7 +202,7 @@ eReturnValues scsi_Persistent_Reserve_In(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x5E;
+    cdb[0] = SCSI_OP_PERSISTENT_RESERVE_IN;
     cdb[1] = serviceAction & 0x1F;
     put_Be(&cdb[7], allocationLength, 2);
     if (names_Command(device))
@@ -227,7 +225,7 @@ eReturnValues scsi_Persistent_Reserve_Out(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[10] = {};
-    cdb[0] = 0x5F;
+    cdb[0] = SCSI_OP_PERSISTENT_RESERVE_OUT;
     cdb[1] = serviceAction & 0x1F;
     cdb[2] = static_cast<uint8_t>(((scope & 0x0FU) << 4) | (type & 0x0FU));
     put_Be(&cdb[5], parameterListLength, 4);
@@ -255,7 +253,7 @@ eReturnValues scsi_Read_Attribute(tDevice* device,
     }
     announce(device, "Sending SCSI Read Attribute");
     uint8_t cdb[16] = {};
-    cdb[0] = 0x8C;
+    cdb[0] = SCSI_OP_READ_ATTRIBUTE;
     cdb[1] = serviceAction & 0x1F;
     put_Be(&cdb[2], restricted, 3);
     cdb[5] = logicalVolumeNumber;
@@ -280,7 +278,7 @@ eReturnValues scsi_Write_Attribute(tDevice* device,
     }
     announce(device, "Sending SCSI Write Attribute");
     uint8_t cdb[16] = {};
-    cdb[0] = 0x8D;
+    cdb[0] = SCSI_OP_WRITE_ATTRIBUTE;
     cdb[1] = flag(writeThruCache, 0);
     put_Be(&cdb[2], restricted, 3);
     cdb[5] = logicalVolumeNumber;

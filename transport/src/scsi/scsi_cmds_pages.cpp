@@ -5,18 +5,12 @@
 #include "output_sink.h"
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 
 using namespace scsi_cmds_detail;
 
 namespace
 {
-constexpr uint8_t OP_MODE_SELECT_6 = 0x15;
-constexpr uint8_t OP_MODE_SENSE_6 = 0x1A;
-constexpr uint8_t OP_LOG_SELECT = 0x4C;
-constexpr uint8_t OP_LOG_SENSE = 0x4D;
-constexpr uint8_t OP_MODE_SELECT_10 = 0x55;
-constexpr uint8_t OP_MODE_SENSE_10 = 0x5A;
-
 // The CDB byte that holds the subpage code of LOG SENSE and MODE SENSE.
 constexpr uint16_t SUBPAGE_CDB_BYTE = 3;
 // Invalid-field rejections (without a success) before a device is taken to have no log pages,
@@ -46,9 +40,9 @@ Rejection classify_Last_Sense(tDevice* device)
     decode_Last_Sense(device, fields);
     if (!fields.validStructure || fields.senseKey != SENSE_KEY_ILLEGAL_REQUEST)
         return Rejection::unusable;
-    if (fields.asc == 0x20 && fields.ascq == 0x00)
+    if (fields.asc == ASC_INVALID_COMMAND_OPERATION_CODE && fields.ascq == ASCQ_INVALID_COMMAND_OPERATION_CODE)
         return Rejection::invalidOpcode;
-    if (fields.asc != 0x24 || fields.ascq != 0x00)
+    if (fields.asc != ASC_INVALID_FIELD_IN_CDB || fields.ascq != ASCQ_INVALID_FIELD_IN_CDB)
         return Rejection::unusable;
     if (!has_Field_Pointer(fields))
         return Rejection::invalidFieldNoPointer;
@@ -173,7 +167,7 @@ eReturnValues scsi_Log_Sense_Cmd(tDevice* device, bool saveParameters, uint8_t p
     if (names_Command(device))
         drev_printf("Sending SCSI Log Sense Command, page code: 0x%02x\n", pageCode);
     uint8_t cdb[10] = {};
-    cdb[0] = OP_LOG_SENSE;
+    cdb[0] = SCSI_OP_LOG_SENSE;
     cdb[1] = saveParameters ? 0x01 : 0x00;
     cdb[2] = page_Byte(pageControl, pageCode);
     cdb[3] = subpageCode;
@@ -194,7 +188,7 @@ eReturnValues scsi_Log_Select_Cmd(tDevice* device, bool pcr, bool sp, uint8_t pa
     if (names_Command(device))
         drev_printf("Sending SCSI Log Select Command, page code 0x%02x\n", pageCode);
     uint8_t cdb[10] = {};
-    cdb[0] = OP_LOG_SELECT;
+    cdb[0] = SCSI_OP_LOG_SELECT;
     cdb[1] = static_cast<uint8_t>((pcr ? 0x02 : 0x00) | (sp ? 0x01 : 0x00));
     cdb[2] = page_Byte(pageControl, pageCode);
     cdb[3] = subpageCode;
@@ -211,7 +205,7 @@ eReturnValues scsi_Mode_Sense_6(tDevice* device, uint8_t pageCode, uint8_t alloc
     if (names_Command(device))
         drev_printf("Sending SCSI Mode Sense 6, page 0x%02x\n", pageCode);
     uint8_t cdb[6] = {};
-    cdb[0] = OP_MODE_SENSE_6;
+    cdb[0] = SCSI_OP_MODE_SENSE_6;
     cdb[1] = dbd ? 0x08 : 0x00;
     cdb[2] = page_Byte(pageControl, pageCode);
     cdb[3] = subPageCode;
@@ -230,7 +224,7 @@ eReturnValues scsi_Mode_Sense_10(tDevice* device, uint8_t pageCode, uint32_t all
     if (names_Command(device))
         drev_printf("Sending SCSI Mode Sense 10, page 0x%02x\n", pageCode);
     uint8_t cdb[10] = {};
-    cdb[0] = OP_MODE_SENSE_10;
+    cdb[0] = SCSI_OP_MODE_SENSE_10;
     cdb[1] = static_cast<uint8_t>((llbaa ? 0x10 : 0x00) | (dbd ? 0x08 : 0x00));
     cdb[2] = page_Byte(pageControl, pageCode);
     cdb[3] = subPageCode;
@@ -248,7 +242,7 @@ eReturnValues scsi_Mode_Select_6(tDevice* device, uint8_t parameterListLength, b
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Mode Select 6");
     uint8_t cdb[6] = {};
-    cdb[0] = OP_MODE_SELECT_6;
+    cdb[0] = SCSI_OP_MODE_SELECT_6;
     cdb[1] = mode_Select_Flags(pageFormat, savePages, rtd);
     cdb[4] = parameterListLength;
     return send_And_Report(device, "Mode Select 6", cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0,
@@ -262,7 +256,7 @@ eReturnValues scsi_Mode_Select_10(tDevice* device, uint16_t parameterListLength,
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Mode Select 10");
     uint8_t cdb[10] = {};
-    cdb[0] = OP_MODE_SELECT_10;
+    cdb[0] = SCSI_OP_MODE_SELECT_10;
     cdb[1] = mode_Select_Flags(pageFormat, savePages, rtd);
     put_Be(&cdb[7], parameterListLength, 2);
     return send_And_Report(device, "Mode Select 10", cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0,

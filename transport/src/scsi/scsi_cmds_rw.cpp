@@ -3,6 +3,7 @@
 
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 
 using namespace scsi_cmds_detail;
 
@@ -10,35 +11,6 @@ using namespace scsi_cmds_detail;
 // (no data phase at all) when that field is zero.
 namespace
 {
-constexpr uint8_t OP_READ_6 = 0x08;
-constexpr uint8_t OP_WRITE_6 = 0x0A;
-constexpr uint8_t OP_READ_10 = 0x28;
-constexpr uint8_t OP_WRITE_10 = 0x2A;
-constexpr uint8_t OP_WRITE_AND_VERIFY_10 = 0x2E;
-constexpr uint8_t OP_VERIFY_10 = 0x2F;
-constexpr uint8_t OP_XPWRITE_10 = 0x51;
-constexpr uint8_t OP_VARIABLE_LENGTH = 0x7F;
-constexpr uint8_t OP_READ_16 = 0x88;
-constexpr uint8_t OP_COMPARE_AND_WRITE = 0x89;
-constexpr uint8_t OP_WRITE_16 = 0x8A;
-constexpr uint8_t OP_ORWRITE_16 = 0x8B;
-constexpr uint8_t OP_WRITE_AND_VERIFY_16 = 0x8E;
-constexpr uint8_t OP_VERIFY_16 = 0x8F;
-constexpr uint8_t OP_READ_12 = 0xA8;
-constexpr uint8_t OP_WRITE_12 = 0xAA;
-constexpr uint8_t OP_WRITE_AND_VERIFY_12 = 0xAE;
-constexpr uint8_t OP_VERIFY_12 = 0xAF;
-
-// Service actions of the 32-byte (variable length) forms.
-constexpr uint16_t SA_XPWRITE_32 = 0x0006;
-constexpr uint16_t SA_READ_32 = 0x0009;
-constexpr uint16_t SA_VERIFY_32 = 0x000A;
-constexpr uint16_t SA_WRITE_32 = 0x000B;
-constexpr uint16_t SA_WRITE_AND_VERIFY_32 = 0x000C;
-constexpr uint16_t SA_ORWRITE_32 = 0x000E;
-// Additional CDB length of every 32-byte block command.
-constexpr uint8_t VARIABLE_CDB_ADDITIONAL_LENGTH = 0x18;
-
 // Protect field bits 7:5, DPO bit 4, FUA bit 3, RARC bit 2.
 uint8_t flags_Byte(uint8_t protect, bool dpo, bool fua, bool rarc)
 {
@@ -108,9 +80,9 @@ void fill_16(uint8_t (&cdb)[16], uint8_t opcode, uint8_t flags, uint64_t lba, ui
 void fill_32(uint8_t (&cdb)[32], uint16_t serviceAction, uint8_t flags, uint64_t lba, uint8_t group,
              uint32_t referenceTag, uint16_t applicationTag, uint16_t applicationTagMask, uint32_t length)
 {
-    cdb[0] = OP_VARIABLE_LENGTH;
+    cdb[0] = SCSI_OP_VARIABLE_LENGTH;
     cdb[6] = group_Byte(group);
-    cdb[7] = VARIABLE_CDB_ADDITIONAL_LENGTH;
+    cdb[7] = SCSI_VARIABLE_LENGTH_ADDITIONAL_CDB_LENGTH;
     put_Be(&cdb[8], serviceAction, 2);
     cdb[10] = flags;
     put_Be(&cdb[12], lba, 8);
@@ -152,7 +124,7 @@ eReturnValues scsi_Read_6(tDevice* device, uint32_t logicalBlockAddress, uint8_t
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read 6");
     uint8_t cdb[6] = {};
-    fill_6(cdb, OP_READ_6, logicalBlockAddress, transferLength);
+    fill_6(cdb, SCSI_OP_READ_6, logicalBlockAddress, transferLength);
     return send_And_Report(device, "Read 6", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_IN);
 }
 
@@ -164,7 +136,7 @@ eReturnValues scsi_Read_10(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read 10");
     uint8_t cdb[10] = {};
-    fill_10(cdb, OP_READ_10, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
+    fill_10(cdb, SCSI_OP_READ_10, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
     return send_And_Report(device, "Read 10", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
@@ -178,7 +150,7 @@ eReturnValues scsi_Read_12(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read 12");
     uint8_t cdb[12] = {};
-    fill_12(cdb, OP_READ_12, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
+    fill_12(cdb, SCSI_OP_READ_12, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
     return send_And_Report(device, "Read 12", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
@@ -192,7 +164,7 @@ eReturnValues scsi_Read_16(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read 16");
     uint8_t cdb[16] = {};
-    fill_16(cdb, OP_READ_16, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
+    fill_16(cdb, SCSI_OP_READ_16, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
     return send_And_Report(device, "Read 16", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
@@ -208,7 +180,7 @@ eReturnValues scsi_Read_32(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Read 32");
     uint8_t cdb[32] = {};
-    fill_32(cdb, SA_READ_32, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
+    fill_32(cdb, SCSI_SA_READ_32, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask, transferLength);
     return send_And_Report(device, "Read 32", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
@@ -224,7 +196,7 @@ eReturnValues scsi_Write_6(tDevice* device, uint32_t logicalBlockAddress, uint8_
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Write 6");
     uint8_t cdb[6] = {};
-    fill_6(cdb, OP_WRITE_6, logicalBlockAddress, transferLength);
+    fill_6(cdb, SCSI_OP_WRITE_6, logicalBlockAddress, transferLength);
     return send_And_Report(device, "Write 6", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
@@ -235,7 +207,7 @@ eReturnValues scsi_Write_10(tDevice* device, uint8_t wrProtect, bool dpo, bool f
         return BAD_PARAMETER;
     announce(device, "Write 10");
     uint8_t cdb[10] = {};
-    fill_10(cdb, OP_WRITE_10, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
+    fill_10(cdb, SCSI_OP_WRITE_10, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
     return send_And_Report(device, "Write 10", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
@@ -248,7 +220,7 @@ eReturnValues scsi_Write_12(tDevice* device, uint8_t wrProtect, bool dpo, bool f
         return BAD_PARAMETER;
     announce(device, "Write 12");
     uint8_t cdb[12] = {};
-    fill_12(cdb, OP_WRITE_12, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
+    fill_12(cdb, SCSI_OP_WRITE_12, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
     return send_And_Report(device, "Write 12", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
@@ -261,7 +233,7 @@ eReturnValues scsi_Write_16(tDevice* device, uint8_t wrProtect, bool dpo, bool f
         return BAD_PARAMETER;
     announce(device, "Write 16");
     uint8_t cdb[16] = {};
-    fill_16(cdb, OP_WRITE_16, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
+    fill_16(cdb, SCSI_OP_WRITE_16, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
     return send_And_Report(device, "Write 16", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
@@ -276,7 +248,7 @@ eReturnValues scsi_Write_32(tDevice* device, uint8_t wrProtect, bool dpo, bool f
         return BAD_PARAMETER;
     announce(device, "Sending Write 32");
     uint8_t cdb[32] = {};
-    fill_32(cdb, SA_WRITE_32, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
+    fill_32(cdb, SCSI_SA_WRITE_32, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask, transferLength);
     return send_And_Report(device, "Write 32", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
@@ -292,7 +264,7 @@ eReturnValues scsi_Verify_10(tDevice* device, uint8_t vrProtect, bool dpo, uint8
         return BAD_PARAMETER;
     announce(device, "Sending Verify 10");
     uint8_t cdb[10] = {};
-    fill_10(cdb, OP_VERIFY_10, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
+    fill_10(cdb, SCSI_OP_VERIFY_10, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             verificationLength);
     return send_And_Report(device, "Verify 10", cdb, sizeof(cdb), ptrData,
                            verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
@@ -306,7 +278,7 @@ eReturnValues scsi_Verify_12(tDevice* device, uint8_t vrProtect, bool dpo, uint8
         return BAD_PARAMETER;
     announce(device, "Sending Verify 12");
     uint8_t cdb[12] = {};
-    fill_12(cdb, OP_VERIFY_12, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
+    fill_12(cdb, SCSI_OP_VERIFY_12, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             verificationLength);
     return send_And_Report(device, "Verify 12", cdb, sizeof(cdb), ptrData,
                            verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
@@ -320,7 +292,7 @@ eReturnValues scsi_Verify_16(tDevice* device, uint8_t vrProtect, bool dpo, uint8
         return BAD_PARAMETER;
     announce(device, "Sending Verify 16");
     uint8_t cdb[16] = {};
-    fill_16(cdb, OP_VERIFY_16, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
+    fill_16(cdb, SCSI_OP_VERIFY_16, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             verificationLength);
     return send_And_Report(device, "Verify 16", cdb, sizeof(cdb), ptrData,
                            verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
@@ -335,7 +307,7 @@ eReturnValues scsi_Verify_32(tDevice* device, uint8_t vrProtect, bool dpo, uint8
         return BAD_PARAMETER;
     announce(device, "Sending Verify 32");
     uint8_t cdb[32] = {};
-    fill_32(cdb, SA_VERIFY_32, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
+    fill_32(cdb, SCSI_SA_VERIFY_32, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask,
             verificationLength);
     return send_And_Report(device, "Verify 32", cdb, sizeof(cdb), ptrData,
@@ -352,7 +324,7 @@ eReturnValues scsi_Write_And_Verify_10(tDevice* device, uint8_t wrProtect, bool 
         return BAD_PARAMETER;
     announce(device, "Write and Verify 10");
     uint8_t cdb[10] = {};
-    fill_10(cdb, OP_WRITE_AND_VERIFY_10, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
+    fill_10(cdb, SCSI_OP_WRITE_AND_VERIFY_10, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, transferLength);
     return send_And_Report(device, "Write and Verify 10", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
@@ -365,7 +337,7 @@ eReturnValues scsi_Write_And_Verify_12(tDevice* device, uint8_t wrProtect, bool 
         return BAD_PARAMETER;
     announce(device, "Write and Verify 12");
     uint8_t cdb[12] = {};
-    fill_12(cdb, OP_WRITE_AND_VERIFY_12, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
+    fill_12(cdb, SCSI_OP_WRITE_AND_VERIFY_12, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, transferLength);
     return send_And_Report(device, "Write and Verify 12", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
@@ -378,7 +350,7 @@ eReturnValues scsi_Write_And_Verify_16(tDevice* device, uint8_t wrProtect, bool 
         return BAD_PARAMETER;
     announce(device, "Write and Verify 16");
     uint8_t cdb[16] = {};
-    fill_16(cdb, OP_WRITE_AND_VERIFY_16, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
+    fill_16(cdb, SCSI_OP_WRITE_AND_VERIFY_16, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, transferLength);
     return send_And_Report(device, "Write and Verify 16", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
@@ -393,7 +365,7 @@ eReturnValues scsi_Write_And_Verify_32(tDevice* device, uint8_t wrProtect, bool 
         return BAD_PARAMETER;
     announce(device, "Sending Write and Verify 32");
     uint8_t cdb[32] = {};
-    fill_32(cdb, SA_WRITE_AND_VERIFY_32, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
+    fill_32(cdb, SCSI_SA_WRITE_AND_VERIFY_32, verify_Flags_Byte(wrProtect, dpo, byteCheck), logicalBlockAddress,
             groupNumber, expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask,
             transferLength);
     return send_And_Report(device, "Write and Verify 32", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
@@ -409,7 +381,7 @@ eReturnValues scsi_Compare_And_Write(tDevice* device, uint8_t wrProtect, bool dp
         return BAD_PARAMETER;
     announce(device, "Sending SCSI Compare And Write");
     uint8_t cdb[16] = {};
-    cdb[0] = OP_COMPARE_AND_WRITE;
+    cdb[0] = SCSI_OP_COMPARE_AND_WRITE;
     cdb[1] = flags_Byte(wrProtect, dpo, fua, false);
     put_Be(&cdb[2], logicalBlockAddress, 8);
     cdb[13] = numberOfLogicalBlocks;
@@ -425,7 +397,7 @@ eReturnValues scsi_Orwrite_16(tDevice* device, uint8_t orProtect, bool dpo, bool
         return BAD_PARAMETER;
     announce(device, "Sending SCSI ORWrite 16");
     uint8_t cdb[16] = {};
-    fill_16(cdb, OP_ORWRITE_16, flags_Byte(orProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
+    fill_16(cdb, SCSI_OP_ORWRITE_16, flags_Byte(orProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
     return send_And_Report(device, "ORWrite 16", cdb, sizeof(cdb), ptrData,
                            transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
@@ -440,12 +412,12 @@ eReturnValues scsi_Orwrite_32(tDevice* device, uint8_t bmop, uint8_t previousGen
         return BAD_PARAMETER;
     announce(device, "Sending SCSI ORWrite 32");
     uint8_t cdb[32] = {};
-    cdb[0] = OP_VARIABLE_LENGTH;
+    cdb[0] = SCSI_OP_VARIABLE_LENGTH;
     cdb[2] = static_cast<uint8_t>(bmop & 0x07);
     cdb[3] = static_cast<uint8_t>(previousGenProcessing & 0x0F);
     cdb[6] = group_Byte(groupNumber);
-    cdb[7] = VARIABLE_CDB_ADDITIONAL_LENGTH;
-    put_Be(&cdb[8], SA_ORWRITE_32, 2);
+    cdb[7] = SCSI_VARIABLE_LENGTH_ADDITIONAL_CDB_LENGTH;
+    put_Be(&cdb[8], SCSI_SA_ORWRITE_32, 2);
     cdb[10] = flags_Byte(orProtect, dpo, fua, false);
     put_Be(&cdb[12], logicalBlockAddress, 8);
     put_Be(&cdb[20], expectedOrWgen, 4);
@@ -463,7 +435,8 @@ eReturnValues scsi_xp_Write_10(tDevice* device, bool dpo, bool fua, bool xorPinf
         return BAD_PARAMETER;
     announce(device, "Sending SCSI XP Write 10");
     uint8_t cdb[10] = {};
-    fill_10(cdb, OP_XPWRITE_10, xp_Flags_Byte(dpo, fua, xorPinfo), logicalBlockAddress, groupNumber, transferLength);
+    fill_10(cdb, SCSI_OP_XPWRITE_10, xp_Flags_Byte(dpo, fua, xorPinfo), logicalBlockAddress, groupNumber,
+            transferLength);
     return send_And_Report(device, "Write XD Write 10", cdb, sizeof(cdb), ptrData, bytes, XFER_DATA_OUT);
 }
 
@@ -475,7 +448,7 @@ eReturnValues scsi_xp_Write_32(tDevice* device, bool dpo, bool fua, bool xorPinf
         return BAD_PARAMETER;
     announce(device, "Sending SCSI XP Write 32");
     uint8_t cdb[32] = {};
-    fill_32(cdb, SA_XPWRITE_32, xp_Flags_Byte(dpo, fua, xorPinfo), logicalBlockAddress, groupNumber, 0, 0, 0,
+    fill_32(cdb, SCSI_SA_XPWRITE_32, xp_Flags_Byte(dpo, fua, xorPinfo), logicalBlockAddress, groupNumber, 0, 0, 0,
             transferLength);
     return send_And_Report(device, "XP Write 32", cdb, sizeof(cdb), ptrData, bytes, XFER_DATA_OUT);
 }

@@ -4,6 +4,7 @@
 #include "scsi_cmds_block.h" // scsi_No_Limit_Timeout_Seconds
 #include "scsi/scsi_cmds_common.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 
 using namespace scsi_cmds_detail;
 
@@ -31,7 +32,7 @@ eReturnValues zone_Out(tDevice* device, uint32_t serviceAction, bool all, uint64
 // The 16-byte 9Eh form shared by the depopulation commands.
 void element_Cdb(uint8_t (&cdb)[16], uint8_t serviceAction)
 {
-    cdb[0] = 0x9E;
+    cdb[0] = SCSI_OP_SERVICE_ACTION_IN_16;
     cdb[1] = serviceAction;
 }
 } // namespace
@@ -51,7 +52,7 @@ eReturnValues scsi_Zone_Management_Out_Std_Format_CDB(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x94;
+    cdb[0] = SCSI_OP_ZONE_MANAGEMENT_OUT;
     cdb[1] = static_cast<uint8_t>(serviceAction | (byte1Bits7to5 & 0xE0U));
     put_Be(&cdb[2], zoneID, 8);
     put_Be(&cdb[10], bytes10To11, 2);
@@ -102,7 +103,7 @@ eReturnValues scsi_Zone_Management_In_Report(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x95;
+    cdb[0] = SCSI_OP_ZONE_MANAGEMENT_IN;
     cdb[1] = static_cast<uint8_t>(serviceAction | (byte1Bits7to5 & 0xE0U));
     put_Be(&cdb[2], zoneLocator, 8);
     put_Be(&cdb[10], allocationLength, 4);
@@ -125,7 +126,7 @@ eReturnValues scsi_Zone_Management_In_ZD(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    cdb[0] = 0x95;
+    cdb[0] = SCSI_OP_ZONE_MANAGEMENT_IN;
     cdb[1] = static_cast<uint8_t>(serviceAction | flag(all, 7));
     put_Be(&cdb[2], zoneID, 8);
     put_Be(&cdb[10], numberOfZones, 2);
@@ -201,7 +202,7 @@ eReturnValues scsi_Get_Physical_Element_Status(tDevice* device,
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    element_Cdb(cdb, 0x17);
+    element_Cdb(cdb, SCSI_SA_GET_PHYSICAL_ELEMENT_STATUS);
     put_Be(&cdb[6], startingElement, 4);
     put_Be(&cdb[10], allocationLength, 4);
     cdb[14] = static_cast<uint8_t>(((filter & 0x03U) << 6) | (reportType & 0x0FU));
@@ -217,7 +218,7 @@ eReturnValues scsi_Remove_And_Truncate(tDevice* device, uint64_t requestedCapaci
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    element_Cdb(cdb, 0x18);
+    element_Cdb(cdb, SCSI_SA_REMOVE_ELEMENT_AND_TRUNCATE);
     put_Be(&cdb[2], requestedCapacity, 8);
     put_Be(&cdb[10], elementIdentifier, 4);
     announce(device, "Sending SCSI Remove And Truncate");
@@ -232,7 +233,7 @@ eReturnValues scsi_Remove_Element_And_Modify_Zones(tDevice* device, uint32_t ele
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    element_Cdb(cdb, 0x1A);
+    element_Cdb(cdb, SCSI_SA_REMOVE_ELEMENT_AND_MODIFY_ZONES);
     put_Be(&cdb[10], elementIdentifier, 4);
     announce(device, "Sending SCSI Remove Element And Modify Zones");
     return send_And_Report(device, "Remove Element And Modify Zones", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA,
@@ -246,7 +247,7 @@ eReturnValues scsi_Restore_Elements_And_Rebuild(tDevice* device)
         return BAD_PARAMETER;
     }
     uint8_t cdb[16] = {};
-    element_Cdb(cdb, 0x19);
+    element_Cdb(cdb, SCSI_SA_RESTORE_ELEMENTS_AND_REBUILD);
     announce(device, "Sending SCSI Restore Elements and Rebuild");
     return send_And_Report(device, "Restore Elements and Rebuild", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA,
                            scsi_No_Limit_Timeout_Seconds());

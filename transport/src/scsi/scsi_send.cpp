@@ -1,28 +1,22 @@
 // The SCSI send core: packs a CDB into a context, picks the time-out, sends it through the Linux
 // layer and turns the sense data into the command's result.
-#include <cstdio>
 #include <cstring>
 
-#include "device_utils.h"
-#include "io_utils.h"
+#include "device/command_timeout.h"
+#include "device/command_trace.h"
+#include "device/last_command_guard.h"
 #include "memory_safety.h"
+#include "output_sink.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "linux/sg_helper_internal.h"
 
 namespace
 {
 constexpr uint32_t REFUSED_CDB_LENGTH = 33;
-constexpr uint64_t NANOSECONDS_PER_SECOND = UINT64_C(1000000000);
 // Some USB bridges need a TEST UNIT READY after a failure; the adapter tables set the value.
 constexpr uint8_t TUR_AFTER_FAILURE_MIN_VALUE = 10;
-
-uint32_t choose_Timeout(const tDevice* device, uint32_t requestedSeconds)
-{
-    const uint32_t deviceDefault = device->driveInfo.defaultTimeout;
-    const uint32_t wanted = requestedSeconds == 0 ? SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS : requestedSeconds;
-    return deviceDefault > wanted ? deviceDefault : wanted;
-}
 
 // Results after which the bridge is known to be in a state a TEST UNIT READY does not help.
 bool result_Wants_Test_Unit_Ready(eReturnValues ret)
@@ -44,22 +38,18 @@ void test_Unit_Ready_After_Failure(tDevice* device, uint8_t failedOperationCode,
 {
     const tPassthroughHacks& hacks = device->driveInfo.passthroughHacks;
     if (!hacks.turAfterFailure || hacks.turAfterFailureValue < TUR_AFTER_FAILURE_MIN_VALUE ||
-        failedOperationCode == 0x00 || !result_Wants_Test_Unit_Ready(ret))
+        failedOperationCode == SCSI_OP_TEST_UNIT_READY || !result_Wants_Test_Unit_Ready(ret))
     {
         return;
     }
     // The record must keep describing the failed command, not the TEST UNIT READY.
-    const uint64_t savedTimeNs = device->driveInfo.lastCommandTimeNs;
-    uint8_t savedSense[SENSE_DATA_SIZE];
-    std::memcpy(savedSense, device->driveInfo.lastSenseData, SENSE_DATA_SIZE);
+    const lastCommandGuard keep(device);
     (void)scsi_Test_Unit_Ready(device, nullptr);
-    device->driveInfo.lastCommandTimeNs = savedTimeNs;
-    std::memcpy(device->driveInfo.lastSenseData, savedSense, SENSE_DATA_SIZE);
 }
 
 eReturnValues refuse(const char* message)
 {
-    perror(message);
+    drev_perror(message);
     return BAD_PARAMETER;
 }
 } // namespace
@@ -76,49 +66,32 @@ eReturnValues private_SCSI_Send_CDB(scsiIoContext* scsiIoCtx, senseFields* decod
         return BAD_PARAMETER;
     }
     tDevice* device = scsiIoCtx->device;
-    senseFields* ownSense = nullptr;
+    // One decoded record per command; the caller's when it brings one.
+    senseFields ownSense = {};
     if (decodedSense == nullptr)
     {
-        ownSense = static_cast<senseFields*>(safe_calloc(1, sizeof(senseFields)));
-        if (ownSense == nullptr)
-        {
-            return MEMORY_FAILURE;
-        }
-        decodedSense = ownSense;
+        decodedSense = &ownSense;
     }
-    const eVerbosity verbosity = device->verbosity;
     std::memset(device->driveInfo.lastSenseData, 0, SENSE_DATA_SIZE);
     // A command refused before it reached the drive has no duration; a stale one from the
     // previous command must not turn the refusal into a time-out.
     device->driveInfo.lastCommandTimeNs = 0;
 
-    if (verbosity >= VERBOSITY_COMMAND_VERBOSE)
-    {
-        printf("\n  CDB:\n");
-        print_Data_Buffer(scsiIoCtx->cdb, scsiIoCtx->cdbLength, false);
-    }
-    if (verbosity >= VERBOSITY_BUFFERS && scsiIoCtx->dataBuffer != nullptr && scsiIoCtx->direction == XFER_DATA_OUT)
-    {
-        printf("\t  Data Buffer being sent:\n");
-        print_Data_Buffer(scsiIoCtx->dataBuffer, scsiIoCtx->dataSize, true);
-        printf("\n");
-    }
+    scsiIoCtx->sensitive = command_Is_Sensitive(scsiIoCtx->sensitive);
+    const commandTrace trace(device, scsiIoCtx->direction, scsiIoCtx->dataBuffer, scsiIoCtx->dataSize,
+                             scsiIoCtx->sensitive);
+    trace.cdb(scsiIoCtx->cdb, scsiIoCtx->cdbLength);
+    trace.data_Out();
 
-    const eReturnValues ioResult = send_IO(scsiIoCtx);
+    eReturnValues ioResult = UNKNOWN;
+    {
+        // A command the translator makes of this one (an NVMe drive's) carries the same payload.
+        const sensitiveCommandScope carried(scsiIoCtx->sensitive);
+        ioResult = send_IO(scsiIoCtx);
+    }
 
     const bool haveSense = scsiIoCtx->senseBuffer != nullptr && scsiIoCtx->senseSize > 0;
-    if (verbosity >= VERBOSITY_COMMAND_VERBOSE && haveSense)
-    {
-        // The length inside the sense data may claim more than the buffer holds.
-        uint32_t returned = get_Returned_Sense_Data_Length(scsiIoCtx->senseBuffer);
-        if (returned > scsiIoCtx->senseSize)
-        {
-            returned = scsiIoCtx->senseSize;
-        }
-        printf("\n  Sense Data Buffer:\n");
-        print_Data_Buffer(scsiIoCtx->senseBuffer, returned, false);
-        printf("\n");
-    }
+    trace.sense_Data(scsiIoCtx->senseBuffer, scsiIoCtx->senseSize);
     if (haveSense)
     {
         get_Sense_Data_Fields(scsiIoCtx->senseBuffer, scsiIoCtx->senseSize, decodedSense);
@@ -129,32 +102,23 @@ eReturnValues private_SCSI_Send_CDB(scsiIoContext* scsiIoCtx, senseFields* decod
     }
     eReturnValues ret = check_Sense_Key_ASC_ASCQ_And_FRU(device, decodedSense->senseKey, decodedSense->asc,
                                                          decodedSense->ascq, decodedSense->fru);
-    if (verbosity >= VERBOSITY_COMMAND_VERBOSE && haveSense)
+    if (haveSense)
     {
-        print_Sense_Fields(decodedSense);
+        trace.sense_Fields(decodedSense);
     }
-    if (verbosity >= VERBOSITY_COMMAND_VERBOSE)
-    {
-        print_Command_Time(device->driveInfo.lastCommandTimeNs);
-    }
-    if (verbosity >= VERBOSITY_BUFFERS && scsiIoCtx->dataBuffer != nullptr && scsiIoCtx->direction == XFER_DATA_IN)
-    {
-        printf("\t  Data Buffer being returned:\n");
-        print_Data_Buffer(scsiIoCtx->dataBuffer, scsiIoCtx->dataSize, true);
-        printf("\n");
-    }
+    trace.command_Time();
+    trace.data_In();
     // An OS failure is never hidden by empty sense data; a sense-derived failure stays.
     if (ret == SUCCESS && ioResult != SUCCESS)
     {
         ret = ioResult;
     }
-    if (device->driveInfo.lastCommandTimeNs / NANOSECONDS_PER_SECOND > scsiIoCtx->timeoutSeconds)
+    if (command_Timed_Out(device, scsiIoCtx->timeoutSeconds))
     {
         ret = COMMAND_TIMEOUT;
     }
     test_Unit_Ready_After_Failure(device, scsiIoCtx->cdb[0], ret);
-    safe_free_sensefields(&ownSense);
-    fflush(stdout);
+    drev_flush();
     return ret;
 }
 
@@ -212,7 +176,7 @@ eReturnValues scsi_Send_Cdb_Int(tDevice* device,
     context.dataSize = dataLength;
     context.firstSegment = firstSegment;
     context.lastSegment = lastSegment;
-    context.timeoutSeconds = choose_Timeout(device, timeoutSeconds);
+    context.timeoutSeconds = command_Timeout_Seconds(device, timeoutSeconds);
 
     const eReturnValues ret = private_SCSI_Send_CDB(&context, nullptr);
 

@@ -3,11 +3,13 @@
 // committed image).
 #include <cstdint>
 
+#include "ata_names.h"
 #include "ata_wrappers.h"
 #include "cmds.h"
 #include "nvme_cmds.h"
 #include "nvme_helper.h"
 #include "scsi_cmds_format.h"
+#include "scsi_names.h"
 
 namespace
 {
@@ -36,22 +38,22 @@ bool scsi_Write_Buffer_Mode(eFirmwareDownloadMode mode, uint8_t& scsiMode)
     switch (mode)
     {
     case DL_FW_ACTIVATE:
-        scsiMode = 0x0F;
+        scsiMode = SCSI_WB_ACTIVATE_DEFERRED_MICROCODE;
         return true;
     case DL_FW_FULL:
-        scsiMode = 0x05;
+        scsiMode = SCSI_WB_DOWNLOAD_MICROCODE_SAVE_ACTIVATE;
         return true;
     case DL_FW_TEMP:
-        scsiMode = 0x04;
+        scsiMode = SCSI_WB_DOWNLOAD_MICROCODE_ACTIVATE;
         return true;
     case DL_FW_SEGMENTED:
-        scsiMode = 0x07;
+        scsiMode = SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SAVE_ACTIVATE;
         return true;
     case DL_FW_DEFERRED:
-        scsiMode = 0x0E;
+        scsiMode = SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SAVE_DEFER;
         return true;
     case DL_FW_DEFERRED_SELECT_ACTIVATE:
-        scsiMode = 0x0D;
+        scsiMode = SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SELECT_ACTIVATION_DEFER;
         return true;
     default:
         return false;
@@ -63,19 +65,19 @@ bool ata_Microcode_Subcommand(eFirmwareDownloadMode mode, uint8_t& subcommand)
     switch (mode)
     {
     case DL_FW_ACTIVATE:
-        subcommand = 0x0F;
+        subcommand = ATA_DL_MICROCODE_ACTIVATE;
         return true;
     case DL_FW_FULL:
-        subcommand = 0x07;
+        subcommand = ATA_DL_MICROCODE_SAVE;
         return true;
     case DL_FW_TEMP:
-        subcommand = 0x01;
+        subcommand = ATA_DL_MICROCODE_TEMPORARY;
         return true;
     case DL_FW_SEGMENTED:
-        subcommand = 0x03;
+        subcommand = ATA_DL_MICROCODE_OFFSETS_SAVE;
         return true;
     case DL_FW_DEFERRED:
-        subcommand = 0x0E;
+        subcommand = ATA_DL_MICROCODE_OFFSETS_DEFER;
         return true;
     default:
         return false;

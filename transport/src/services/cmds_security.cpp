@@ -6,6 +6,7 @@
 #include "ata_cmds_data.h"
 #include "ata_wrappers.h"
 #include "cmds.h"
+#include "device/command_trace.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "scsi_cmds_format.h"
@@ -108,6 +109,7 @@ eReturnValues security_Send(tDevice* device, uint8_t securityProtocol, uint16_t 
     {
         return BAD_PARAMETER;
     }
+    const sensitiveCommandScope secret(true); // security traffic: no payload of it is printed
     switch (device->driveInfo.driveType)
     {
     case ATA_DRIVE:
@@ -133,6 +135,7 @@ eReturnValues security_Receive(tDevice* device, uint8_t securityProtocol, uint16
     {
         return BAD_PARAMETER;
     }
+    const sensitiveCommandScope secret(true); // security traffic: no payload of it is printed
     switch (device->driveInfo.driveType)
     {
     case ATA_DRIVE:

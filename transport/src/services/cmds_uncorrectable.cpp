@@ -4,11 +4,13 @@
 
 #include "ata_cmds_data.h"
 #include "ata_identify.h"
+#include "ata_names.h"
 #include "cmds.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "scsi_cmds_block.h"
 #include "scsi_cmds_identify.h"
+#include "scsi_names.h"
 
 namespace
 {
@@ -20,7 +22,7 @@ uint64_t lowest_Aligned_Lba(const tDevice* device, uint32_t perPhysical)
 {
     if (device->driveInfo.driveType == ATA_DRIVE)
     {
-        const uint16_t word209 = get_ATA_Identify_Word(device, 209);
+        const uint16_t word209 = get_ATA_Identify_Word(device, ATA_ID_SECTOR_ALIGNMENT);
         if ((word209 & 0xC000) != 0x4000)
         {
             return 0;
@@ -31,16 +33,12 @@ uint64_t lowest_Aligned_Lba(const tDevice* device, uint32_t perPhysical)
     return device->driveInfo.blockAlignment % perPhysical;
 }
 
-constexpr uint8_t EXTENDED_INQUIRY_VPD_PAGE = 0x86;
 constexpr uint32_t EXTENDED_INQUIRY_VPD_LENGTH = 64;
 constexpr uint8_t EXTENDED_INQUIRY_WU_SUP = 0x08; // byte 6
 constexpr uint8_t EXTENDED_INQUIRY_CRD_SUP = 0x04;
 
 constexpr size_t NVME_IDENTIFY_ONCS_OFFSET = 520;
 constexpr uint8_t NVME_ONCS_WRITE_UNCORRECTABLE = 0x02;
-
-constexpr uint8_t ATA_PSEUDO_UNCORRECTABLE_LOGGED = 0x55;
-constexpr uint8_t ATA_FLAGGED_UNCORRECTABLE_LOGGED = 0xAA;
 
 // Byte 6 of the Extended INQUIRY Data VPD page, 0 when the device does not return it.
 uint8_t extended_Inquiry_Byte_6(tDevice* device)
@@ -52,8 +50,8 @@ uint8_t extended_Inquiry_Byte_6(tDevice* device)
         return 0;
     }
     uint8_t flags = 0;
-    if (scsi_Inquiry(device, page, EXTENDED_INQUIRY_VPD_LENGTH, EXTENDED_INQUIRY_VPD_PAGE, true, false) == SUCCESS &&
-        page[1] == EXTENDED_INQUIRY_VPD_PAGE)
+    if (scsi_Inquiry(device, page, EXTENDED_INQUIRY_VPD_LENGTH, VPD_EXTENDED_INQUIRY_DATA, true, false) == SUCCESS &&
+        page[1] == VPD_EXTENDED_INQUIRY_DATA)
     {
         flags = page[6];
     }

@@ -4,6 +4,7 @@
 
 #include "ata_chs.h"
 #include "ata_identify.h"
+#include "ata_names.h"
 #include "ata_legacy_cmds.h"
 #include "ata/ata_legacy_record.h"
 #include "ata_sct.h"
@@ -24,10 +25,9 @@ constexpr uint64_t WRITE_SAME_10_MAX_BLOCKS = 0xFFFF;
 constexpr uint64_t WRITE_SAME_16_MAX_BLOCKS = UINT32_MAX;
 constexpr uint8_t SCSI_VERSION_WITH_16_BYTE_FORM = 4;
 
-bool identify_Bit(const tDevice* device, unsigned word, unsigned bit)
+bool identify_Bit(const tDevice* device, size_t word, unsigned bit)
 {
-    const uint16_t value = get_ATA_Identify_Word(device, word);
-    return is_ATA_Identify_Word_Valid(value) && (value & (1u << bit)) != 0;
+    return ata_Id_Word_Has(device->driveInfo.identifyData.ataIdentify, word, static_cast<uint16_t>(1u << bit));
 }
 
 uint32_t logical_Block_Bytes(const tDevice* device)
@@ -39,9 +39,10 @@ uint32_t logical_Block_Bytes(const tDevice* device)
 // ATA-1 or ATA-2 claimed, words 64-70 not claimed valid, and the WRITE SAME bit of word 69.
 bool legacy_Write_Same_Supported(const tDevice* device)
 {
-    const bool oldStandard = identify_Bit(device, 80, 1) || identify_Bit(device, 80, 2);
-    const bool words64To70Valid = identify_Bit(device, 53, 1);
-    return oldStandard && !words64To70Valid && identify_Bit(device, 69, 11);
+    const bool oldStandard =
+        identify_Bit(device, ATA_ID_MAJOR_VERSION, 1) || identify_Bit(device, ATA_ID_MAJOR_VERSION, 2);
+    const bool words64To70Valid = identify_Bit(device, ATA_ID_FIELD_VALIDITY, 1);
+    return oldStandard && !words64To70Valid && identify_Bit(device, ATA_ID_ADDITIONAL_SUPPORTED, 11);
 }
 
 eReturnValues ata_Sct_Write_Same(tDevice* device, uint64_t startingLba, uint64_t blocks, uint8_t* pattern)
@@ -118,7 +119,7 @@ eReturnValues ata_Legacy_Write_Same_Range(tDevice* device, uint64_t startingLba,
 
 eReturnValues ata_Write_Same(tDevice* device, uint64_t startingLba, uint64_t blocks, uint8_t* pattern)
 {
-    if (identify_Bit(device, 206, 2))
+    if (identify_Bit(device, ATA_ID_SCT_COMMAND_TRANSPORT, 2))
     {
         return ata_Sct_Write_Same(device, startingLba, blocks, pattern);
     }

@@ -4,11 +4,14 @@
 
 #include "ata_chs.h"
 #include "ata_identify.h"
+#include "ata_names.h"
 #include "ata_cmds_data.h"
 #include "ata_cmds_power.h"
 #include "ata_legacy_cmds.h"
 #include "lba_io.h"
 #include "services/lba_io_common.h"
+#include "scsi_helper.h"
+#include "scsi_names.h"
 
 namespace
 {
@@ -19,10 +22,9 @@ constexpr uint64_t ATA28_MAX_LBA = 0xFFFFFFFULL;
 constexpr uint8_t MAX_MULTIPLE_SECTORS = 128;
 
 // Words 83, 84 and 87 are meaningful only when bits 15:14 read 01b.
-bool identify_Word_Has(const tDevice* device, unsigned word, unsigned bit)
+bool identify_Word_Has(const tDevice* device, size_t word, unsigned bit)
 {
-    const uint16_t value = get_ATA_Identify_Word(device, word);
-    return (value & 0xC000) == 0x4000 && (value & (1u << bit)) != 0;
+    return ata_Id_Signed_Word_Has(device->driveInfo.identifyData.ataIdentify, word, static_cast<uint16_t>(1u << bit));
 }
 
 bool range_Fits(const tDevice* device, uint64_t lba, uint32_t blocks)
@@ -137,7 +139,8 @@ eReturnValues with_Pio_Repeat(tDevice* device, Send send, bool* sentAsDma)
     uint32_t& dmaMode = device->driveInfo.ataCapabilityFlags.dmaMode;
     *sentAsDma = dmaMode != ATA_DMA_MODE_NO_DMA;
     eReturnValues ret = send();
-    if (ret == SUCCESS || !*sentAsDma || !lba_Io_Sense_Is(device, 0x05, 0x24, 0x00))
+    if (ret == SUCCESS || !*sentAsDma ||
+        !lba_Io_Sense_Is(device, SENSE_KEY_ILLEGAL_REQUEST, ASC_INVALID_FIELD_IN_CDB, ASCQ_INVALID_FIELD_IN_CDB))
     {
         return ret;
     }
@@ -187,7 +190,8 @@ eReturnValues ata_Write(tDevice* device, uint64_t lba, bool forceUnitAccess, uin
         return BAD_PARAMETER;
     }
     const bool fuaCommandAvailable = device->driveInfo.ataCapabilityFlags.lba48Supported &&
-                                     (identify_Word_Has(device, 84, 6) || identify_Word_Has(device, 87, 6));
+                                     (identify_Word_Has(device, ATA_ID_COMMAND_SET_EXTENSION, 6) ||
+                                      identify_Word_Has(device, ATA_ID_COMMAND_SET_DEFAULT, 6));
     const bool fuaCommand = forceUnitAccess && fuaCommandAvailable;
     const uint32_t bytes = blocks * device->driveInfo.logicalBlockSize;
     bool sentAsDma = false;
@@ -227,5 +231,5 @@ eReturnValues ata_Flush_Cache_Command(tDevice* device)
     {
         return BAD_PARAMETER;
     }
-    return ata_Flush_Cache(device, identify_Word_Has(device, 83, 13));
+    return ata_Flush_Cache(device, identify_Word_Has(device, ATA_ID_COMMAND_SET_SUPPORTED_2, 13));
 }

@@ -7,6 +7,8 @@
 #include "scsi_cmds_block.h"
 #include "scsi_cmds_pages.h"
 #include "scsi_cmds_rw.h"
+#include "scsi_helper.h"
+#include "scsi_names.h"
 
 namespace
 {
@@ -134,7 +136,9 @@ eReturnValues transfer(tDevice* device, bool write, bool fua, uint64_t lba, uint
     eReturnValues ret = send(form);
     tScsiHacks& hacks = device->driveInfo.passthroughHacks.scsiHacks;
     if (ret != SUCCESS && !hacks.readWriteKnown && form == RwForm::rw10 &&
-        device->driveInfo.scsiVersion < FIRST_VERSION_WITH_16_BYTE_FORMS && lba_Io_Sense_Is(device, 0x05, 0x20, 0x00) &&
+        device->driveInfo.scsiVersion < FIRST_VERSION_WITH_16_BYTE_FORMS &&
+        lba_Io_Sense_Is(device, SENSE_KEY_ILLEGAL_REQUEST, ASC_INVALID_COMMAND_OPERATION_CODE,
+                        ASCQ_INVALID_COMMAND_OPERATION_CODE) &&
         fits(RwForm::rw6, lba, blocks))
     {
         ret = send(RwForm::rw6);

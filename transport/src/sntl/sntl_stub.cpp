@@ -4,12 +4,8 @@
 
 #include <cstring>
 
-namespace
-{
-constexpr uint8_t SENSE_KEY_ILLEGAL = 0x05;
-constexpr uint8_t ASC_INVALID_COMMAND_OPERATION_CODE = 0x20;
-constexpr uint8_t ASCQ_INVALID_COMMAND_OPERATION_CODE = 0x00;
-} // namespace
+#include "scsi_helper.h"
+#include "scsi_names.h"
 
 eReturnValues sntl_Translate_SCSI_Command(tDevice* device, scsiIoContext* scsiIoCtx)
 {
@@ -26,8 +22,8 @@ eReturnValues sntl_Translate_SCSI_Command(tDevice* device, scsiIoContext* scsiIo
     size_t senseLength = 0;
     if (device->driveInfo.ataLogFlags.descriptorSense)
     {
-        sense[0] = 0x72; // current error, descriptor format, no descriptors
-        sense[1] = SENSE_KEY_ILLEGAL;
+        sense[0] = SCSI_SENSE_CUR_INFO_DESC; // no descriptors
+        sense[1] = SENSE_KEY_ILLEGAL_REQUEST;
         sense[2] = ASC_INVALID_COMMAND_OPERATION_CODE;
         sense[3] = ASCQ_INVALID_COMMAND_OPERATION_CODE;
         sense[7] = 0;
@@ -35,8 +31,8 @@ eReturnValues sntl_Translate_SCSI_Command(tDevice* device, scsiIoContext* scsiIo
     }
     else
     {
-        sense[0] = 0x70; // current error, fixed format
-        sense[2] = SENSE_KEY_ILLEGAL;
+        sense[0] = SCSI_SENSE_CUR_INFO_FIXED;
+        sense[2] = SENSE_KEY_ILLEGAL_REQUEST;
         sense[7] = 10; // additional sense length: bytes 8-17
         sense[12] = ASC_INVALID_COMMAND_OPERATION_CODE;
         sense[13] = ASCQ_INVALID_COMMAND_OPERATION_CODE;
@@ -45,7 +41,7 @@ eReturnValues sntl_Translate_SCSI_Command(tDevice* device, scsiIoContext* scsiIo
     std::memset(scsiIoCtx->senseBuffer, 0, scsiIoCtx->senseSize);
     std::memcpy(scsiIoCtx->senseBuffer, sense, senseLength < scsiIoCtx->senseSize ? senseLength : scsiIoCtx->senseSize);
     scsiIoCtx->returnStatus.format = sense[0];
-    scsiIoCtx->returnStatus.senseKey = SENSE_KEY_ILLEGAL;
+    scsiIoCtx->returnStatus.senseKey = SENSE_KEY_ILLEGAL_REQUEST;
     scsiIoCtx->returnStatus.asc = ASC_INVALID_COMMAND_OPERATION_CODE;
     scsiIoCtx->returnStatus.ascq = ASCQ_INVALID_COMMAND_OPERATION_CODE;
     scsiIoCtx->returnStatus.fru = 0;

@@ -4,6 +4,8 @@
 //   drive_report list [raw-folder]
 //       every drive get_Device_List finds, one "[node]" section each; with a folder, the raw
 //       identify data of the record (and of a fresh identify through the library) is saved there
+//   drive_report open <name>
+//       opens the one drive the name (a node or a link to one) leads to and prints its section
 //   drive_report data <node> <dump-folder> [assumed-block-size]
 //       writes a known pattern to blocks at the start, middle and end of the named scratch drive,
 //       reads it back, verifies and flushes; DESTROYS the data there
@@ -17,6 +19,7 @@
 #include "ata_identify.h"
 #include "device_scan.h"
 #include "drive_report.h"
+#include "error_translation.h"
 #include "nvme_cmds.h"
 #include "nvme_identify.h"
 #include "sg_helper.h"
@@ -211,6 +214,7 @@ void print_Record(tDevice& device, const std::string& rawFolder)
     printf("interface=%s\n", interface_Name(info.interfaceType));
     printf("drive_type=%s\n", drive_Type_Name(info.driveType));
     printf("namespace_id=%u\n", info.namespaceId);
+    printf("wwn=%016llX\n", static_cast<unsigned long long>(info.wwn));
     const tBridgeChildInfo& child = info.bridgeChildInfo;
     printf("bridge.valid=%d\n", child.valid ? 1 : 0);
     if (child.valid)
@@ -277,24 +281,40 @@ int run_List(const std::string& rawFolder)
     return 0;
 }
 
+int run_Open(const char* name)
+{
+    tDevice device = {};
+    get_Version_Block(&device.versionBlock);
+    const eReturnValues result = get_Device(name, &device);
+    printf("open.result=%s\n", return_Name(result).c_str());
+    if (result == SUCCESS)
+    {
+        print_Record(device, "");
+    }
+    if (device.osInfo.fd >= 0)
+    {
+        close_Device(&device);
+    }
+    fflush(stdout);
+    return result == SUCCESS ? 0 : 1;
+}
+
 void usage()
 {
     fprintf(stderr, "usage: drive_report list [raw-folder]\n"
+                    "       drive_report open <name>\n"
                     "       drive_report data <node> <dump-folder> [assumed-block-size]\n");
 }
 } // namespace
 
 std::string return_Name(eReturnValues result)
 {
-    static const char* const names[] = {
-        "SUCCESS", "FAILURE", "NOT_SUPPORTED", "COMMAND_FAILURE", "IN_PROGRESS", "ABORTED", "BAD_PARAMETER",
-        "MEMORY_FAILURE", "OS_PASSTHROUGH_FAILURE", "LIBRARY_MISMATCH", "FROZEN", "PERMISSION_DENIED",
-        "FILE_OPEN_ERROR", "WARNING_INCOMPLETE_RTFRS", "COMMAND_TIMEOUT", "WARNING_NOT_ALL_DEVICES_ENUMERATED",
-        "WARN_INVALID_CHECKSUM", "OS_COMMAND_NOT_AVAILABLE", "OS_COMMAND_BLOCKED", "COMMAND_INTERRUPTED",
-        "VALIDATION_FAILURE"};
-    const auto index = static_cast<size_t>(result);
-    std::string name = index < sizeof(names) / sizeof(names[0]) ? names[index] : "CODE";
-    return name + " (" + std::to_string(index) + ")";
+    // The enumerator's name: the library's text with blanks written as underscores.
+    std::string name = return_Enum_Text(result);
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return (name.empty() ? "CODE" : name) + " (" + std::to_string(static_cast<int>(result)) + ")";
 }
 
 AlignedBuffer::AlignedBuffer(size_t size)
@@ -330,6 +350,10 @@ int main(int argc, char** argv)
     if (argc >= 2 && strcmp(argv[1], "list") == 0 && argc <= 3)
     {
         return run_List(argc == 3 ? argv[2] : "");
+    }
+    if (argc == 3 && strcmp(argv[1], "open") == 0)
+    {
+        return run_Open(argv[2]);
     }
     if (argc >= 4 && strcmp(argv[1], "data") == 0 && argc <= 5)
     {

@@ -1,0 +1,141 @@
+#pragma once
+// Names of the SCSI operation codes (SPC-5, SBC-4, ZBC-2, SAT-5) and service actions the library
+// sends, and of the VPD pages and additional sense codes more than one place looks at. The sense
+// keys are in scsi_helper.h.
+#include <cstdint>
+
+// ---- Operation codes, 6-byte CDBs ----
+constexpr uint8_t SCSI_OP_TEST_UNIT_READY = 0x00;
+constexpr uint8_t SCSI_OP_REZERO_UNIT = 0x01;
+constexpr uint8_t SCSI_OP_REQUEST_SENSE = 0x03;
+constexpr uint8_t SCSI_OP_FORMAT_UNIT = 0x04;
+constexpr uint8_t SCSI_OP_REASSIGN_BLOCKS = 0x07;
+constexpr uint8_t SCSI_OP_READ_6 = 0x08;
+constexpr uint8_t SCSI_OP_WRITE_6 = 0x0A;
+constexpr uint8_t SCSI_OP_INQUIRY = 0x12;
+constexpr uint8_t SCSI_OP_MODE_SELECT_6 = 0x15;
+constexpr uint8_t SCSI_OP_MODE_SENSE_6 = 0x1A;
+constexpr uint8_t SCSI_OP_START_STOP_UNIT = 0x1B;
+constexpr uint8_t SCSI_OP_RECEIVE_DIAGNOSTIC_RESULTS = 0x1C;
+constexpr uint8_t SCSI_OP_SEND_DIAGNOSTIC = 0x1D;
+constexpr uint8_t SCSI_OP_PREVENT_ALLOW_MEDIUM_REMOVAL = 0x1E;
+
+// ---- 10-byte CDBs ----
+constexpr uint8_t SCSI_OP_READ_CAPACITY_10 = 0x25;
+constexpr uint8_t SCSI_OP_READ_10 = 0x28;
+constexpr uint8_t SCSI_OP_WRITE_10 = 0x2A;
+constexpr uint8_t SCSI_OP_WRITE_AND_VERIFY_10 = 0x2E;
+constexpr uint8_t SCSI_OP_VERIFY_10 = 0x2F;
+constexpr uint8_t SCSI_OP_PRE_FETCH_10 = 0x34;
+constexpr uint8_t SCSI_OP_SYNCHRONIZE_CACHE_10 = 0x35;
+constexpr uint8_t SCSI_OP_READ_DEFECT_DATA_10 = 0x37;
+constexpr uint8_t SCSI_OP_FORMAT_WITH_PRESET = 0x38;
+constexpr uint8_t SCSI_OP_WRITE_BUFFER = 0x3B;
+constexpr uint8_t SCSI_OP_READ_BUFFER_10 = 0x3C;
+constexpr uint8_t SCSI_OP_READ_LONG_10 = 0x3E;
+constexpr uint8_t SCSI_OP_WRITE_LONG_10 = 0x3F;
+constexpr uint8_t SCSI_OP_WRITE_SAME_10 = 0x41;
+constexpr uint8_t SCSI_OP_UNMAP = 0x42;
+constexpr uint8_t SCSI_OP_SANITIZE = 0x48;
+constexpr uint8_t SCSI_OP_LOG_SELECT = 0x4C;
+constexpr uint8_t SCSI_OP_LOG_SENSE = 0x4D;
+constexpr uint8_t SCSI_OP_XPWRITE_10 = 0x51;
+constexpr uint8_t SCSI_OP_MODE_SELECT_10 = 0x55;
+constexpr uint8_t SCSI_OP_MODE_SENSE_10 = 0x5A;
+constexpr uint8_t SCSI_OP_PERSISTENT_RESERVE_IN = 0x5E;
+constexpr uint8_t SCSI_OP_PERSISTENT_RESERVE_OUT = 0x5F;
+
+// ---- Variable-length CDBs: the service action is in bytes 8-9 ----
+constexpr uint8_t SCSI_OP_VARIABLE_LENGTH = 0x7F;
+// Additional CDB length (byte 7) of every 32-byte block command.
+constexpr uint8_t SCSI_VARIABLE_LENGTH_ADDITIONAL_CDB_LENGTH = 0x18;
+constexpr uint16_t SCSI_SA_XPWRITE_32 = 0x0006;
+constexpr uint16_t SCSI_SA_READ_32 = 0x0009;
+constexpr uint16_t SCSI_SA_VERIFY_32 = 0x000A;
+constexpr uint16_t SCSI_SA_WRITE_32 = 0x000B;
+constexpr uint16_t SCSI_SA_WRITE_AND_VERIFY_32 = 0x000C;
+constexpr uint16_t SCSI_SA_WRITE_SAME_32 = 0x000D;
+constexpr uint16_t SCSI_SA_ORWRITE_32 = 0x000E;
+
+// ---- 16-byte CDBs ----
+constexpr uint8_t SCSI_OP_READ_16 = 0x88;
+constexpr uint8_t SCSI_OP_COMPARE_AND_WRITE = 0x89;
+constexpr uint8_t SCSI_OP_WRITE_16 = 0x8A;
+constexpr uint8_t SCSI_OP_ORWRITE_16 = 0x8B;
+constexpr uint8_t SCSI_OP_READ_ATTRIBUTE = 0x8C;
+constexpr uint8_t SCSI_OP_WRITE_ATTRIBUTE = 0x8D;
+constexpr uint8_t SCSI_OP_WRITE_AND_VERIFY_16 = 0x8E;
+constexpr uint8_t SCSI_OP_VERIFY_16 = 0x8F;
+constexpr uint8_t SCSI_OP_PRE_FETCH_16 = 0x90;
+constexpr uint8_t SCSI_OP_SYNCHRONIZE_CACHE_16 = 0x91;
+constexpr uint8_t SCSI_OP_WRITE_SAME_16 = 0x93;
+constexpr uint8_t SCSI_OP_ZONE_MANAGEMENT_OUT = 0x94;
+constexpr uint8_t SCSI_OP_ZONE_MANAGEMENT_IN = 0x95;
+constexpr uint8_t SCSI_OP_READ_BUFFER_16 = 0x9B;
+// SERVICE ACTION IN (16) and OUT (16): the service action is in byte 1, bits 4:0.
+constexpr uint8_t SCSI_OP_SERVICE_ACTION_IN_16 = 0x9E;
+constexpr uint8_t SCSI_OP_SERVICE_ACTION_OUT_16 = 0x9F;
+constexpr uint8_t SCSI_SA_READ_CAPACITY_16 = 0x10;
+constexpr uint8_t SCSI_SA_READ_LONG_16 = 0x11;   // IN
+constexpr uint8_t SCSI_SA_WRITE_LONG_16 = 0x11;  // OUT
+constexpr uint8_t SCSI_SA_GET_LBA_STATUS = 0x12;
+constexpr uint8_t SCSI_SA_REPORT_REFERRALS = 0x13;
+constexpr uint8_t SCSI_SA_GET_PHYSICAL_ELEMENT_STATUS = 0x17;
+constexpr uint8_t SCSI_SA_REMOVE_ELEMENT_AND_TRUNCATE = 0x18;
+constexpr uint8_t SCSI_SA_RESTORE_ELEMENTS_AND_REBUILD = 0x19;
+constexpr uint8_t SCSI_SA_REMOVE_ELEMENT_AND_MODIFY_ZONES = 0x1A;
+
+// ---- 12-byte CDBs ----
+constexpr uint8_t SCSI_OP_REPORT_LUNS = 0xA0;
+constexpr uint8_t SCSI_OP_SECURITY_PROTOCOL_IN = 0xA2;
+// MAINTENANCE IN and OUT: the service action is in byte 1, bits 4:0.
+constexpr uint8_t SCSI_OP_MAINTENANCE_IN = 0xA3;
+constexpr uint8_t SCSI_OP_MAINTENANCE_OUT = 0xA4;
+constexpr uint8_t SCSI_SA_REPORT_IDENTIFYING_INFORMATION = 0x05;  // IN
+constexpr uint8_t SCSI_SA_REPORT_ALIASES = 0x0B;                  // IN
+constexpr uint8_t SCSI_SA_REPORT_SUPPORTED_OPERATION_CODES = 0x0C; // IN
+constexpr uint8_t SCSI_SA_REPORT_SUPPORTED_TASK_MANAGEMENT_FUNCTIONS = 0x0D; // IN
+constexpr uint8_t SCSI_SA_REPORT_PRIORITY = 0x0E;                 // IN
+constexpr uint8_t SCSI_SA_REPORT_TIMESTAMP = 0x0F;                // IN
+constexpr uint8_t SCSI_SA_SET_IDENTIFYING_INFORMATION = 0x06;     // OUT
+constexpr uint8_t SCSI_SA_SET_TARGET_PORT_GROUPS = 0x0A;          // OUT
+constexpr uint8_t SCSI_SA_REMOVE_I_T_NEXUS = 0x0C;                // OUT
+constexpr uint8_t SCSI_SA_SET_PRIORITY = 0x0E;                    // OUT
+constexpr uint8_t SCSI_SA_SET_TIMESTAMP = 0x0F;                   // OUT
+// SERVICE ACTION IN (12).
+constexpr uint8_t SCSI_OP_SERVICE_ACTION_IN_12 = 0xAB;
+constexpr uint8_t SCSI_SA_READ_MEDIA_SERIAL_NUMBER = 0x01;
+constexpr uint8_t SCSI_OP_READ_12 = 0xA8;
+constexpr uint8_t SCSI_OP_WRITE_12 = 0xAA;
+constexpr uint8_t SCSI_OP_WRITE_AND_VERIFY_12 = 0xAE;
+constexpr uint8_t SCSI_OP_VERIFY_12 = 0xAF;
+constexpr uint8_t SCSI_OP_SECURITY_PROTOCOL_OUT = 0xB5;
+constexpr uint8_t SCSI_OP_READ_DEFECT_DATA_12 = 0xB7;
+
+// ---- ATA PASS-THROUGH (SAT) ----
+constexpr uint8_t ATA_PASS_THROUGH_12 = 0xA1;
+constexpr uint8_t ATA_PASS_THROUGH_16 = 0x85;
+constexpr uint8_t ATA_PASS_THROUGH_32 = SCSI_OP_VARIABLE_LENGTH;
+constexpr uint16_t ATA_PASS_THROUGH_32_SERVICE_ACTION = 0x1FF0;
+
+// ---- WRITE BUFFER modes used for microcode ----
+constexpr uint8_t SCSI_WB_DOWNLOAD_MICROCODE_ACTIVATE = 0x04;
+constexpr uint8_t SCSI_WB_DOWNLOAD_MICROCODE_SAVE_ACTIVATE = 0x05;
+constexpr uint8_t SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SAVE_ACTIVATE = 0x07;
+constexpr uint8_t SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SELECT_ACTIVATION_DEFER = 0x0D;
+constexpr uint8_t SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SAVE_DEFER = 0x0E;
+constexpr uint8_t SCSI_WB_ACTIVATE_DEFERRED_MICROCODE = 0x0F;
+
+// ---- VPD page codes ----
+constexpr uint8_t VPD_SUPPORTED_PAGES = 0x00;
+constexpr uint8_t VPD_UNIT_SERIAL_NUMBER = 0x80;
+constexpr uint8_t VPD_DEVICE_IDENTIFICATION = 0x83;
+constexpr uint8_t VPD_EXTENDED_INQUIRY_DATA = 0x86;
+constexpr uint8_t VPD_ATA_INFORMATION = 0x89;
+constexpr uint8_t VPD_BLOCK_DEVICE_CHARACTERISTICS = 0xB1;
+
+// ---- Additional sense codes (ASC, ASCQ) ----
+constexpr uint8_t ASC_INVALID_COMMAND_OPERATION_CODE = 0x20;
+constexpr uint8_t ASCQ_INVALID_COMMAND_OPERATION_CODE = 0x00;
+constexpr uint8_t ASC_INVALID_FIELD_IN_CDB = 0x24;
+constexpr uint8_t ASCQ_INVALID_FIELD_IN_CDB = 0x00;
