@@ -1,35 +1,16 @@
 #pragma once
-// Field offsets, bits and codes the log readers and the SMART code read and send, named once.
-// The identify words, log addresses and SCSI codes that the transport's names headers will carry
-// keep the names those headers give them.
+// Field offsets, bits and codes the log readers and the SMART code read and send, named once;
+// the identify words, log addresses, page codes and sense codes come from the transport's names.
 #include <cstddef>
 #include <cstdint>
 
+#include "ata_names.h"
+#include "nvme_names.h"
+#include "scsi_names.h"
+
 namespace health
 {
-// ---- IDENTIFY DEVICE ----
-constexpr size_t ATA_ID_MAJOR_VERSION = 80;
-constexpr size_t ATA_ID_COMMAND_SET_SUPPORTED = 82;
-constexpr size_t ATA_ID_COMMAND_SET_EXTENSION = 84; // bits 15:14 = 01b
-constexpr size_t ATA_ID_COMMAND_SET_ENABLED = 85;
-constexpr size_t ATA_ID_COMMAND_SET_DEFAULT = 87;   // bits 15:14 = 01b
-constexpr size_t ATA_ID_SCT_COMMAND_TRANSPORT = 206;
-constexpr uint16_t ATA_ID_CMD_SMART = 0x0001;              // words 82 and 85
-constexpr uint16_t ATA_ID_EXT_SMART_ERROR_LOGGING = 0x0001; // words 84 and 87
-constexpr uint16_t ATA_ID_EXT_SMART_SELF_TEST = 0x0002;    // words 84 and 87
-constexpr uint16_t ATA_ID_MAJOR_ATA6 = 0x0040;             // word 80: ATA/ATAPI-6 or later
-constexpr uint16_t ATA_ID_SCT_SUPPORTED = 0x0001;          // word 206
-constexpr uint16_t ATA_ID_SCT_ERROR_RECOVERY = 0x0008;
-constexpr uint16_t ATA_ID_SCT_FEATURE_CONTROL = 0x0010;
-
 // ---- ATA logs ----
-constexpr uint8_t ATA_LOG_DIRECTORY = 0x00;
-constexpr uint8_t ATA_LOG_SUMMARY_SMART_ERROR = 0x01;
-constexpr uint8_t ATA_LOG_COMPREHENSIVE_SMART_ERROR = 0x02;
-constexpr uint8_t ATA_LOG_DEVICE_STATISTICS = 0x04;
-constexpr uint8_t ATA_LOG_SMART_SELF_TEST = 0x06;
-constexpr uint8_t ATA_LOG_SELECTIVE_SELF_TEST = 0x09;
-constexpr uint8_t ATA_LOG_IDENTIFY_DEVICE_DATA = 0x30;
 constexpr uint32_t ATA_LOG_PAGE_BYTES = 512;
 // Page 00h of logs 04h and 30h: the number of entries, then the supported page numbers.
 constexpr size_t ATA_LOG_PAGE_LIST_COUNT = 8;
@@ -62,7 +43,6 @@ constexpr uint16_t SMART_AUTOSAVE_SUPPORTED = 0x0002; // bytes 368-369
 constexpr uint8_t SMART_OFFLINE_ROUTINE = 0x00;
 // Thresholds with a meaning of their own.
 constexpr uint8_t SMART_THRESHOLD_ALWAYS_PASSING = 0x00;
-constexpr uint8_t SMART_THRESHOLD_INVALID = 0xFE;
 constexpr uint8_t SMART_THRESHOLD_ALWAYS_FAILING = 0xFF;
 
 // ---- SCT ----
@@ -94,26 +74,8 @@ constexpr uint16_t SCT_ERC_WRITE_TIMER = 2;
 constexpr uint32_t SCT_ERC_UNIT_MS = 100;
 
 // ---- SCSI ----
-constexpr uint8_t SCSI_PAGE_CONTROL_CURRENT = 0;
-constexpr uint8_t SCSI_PAGE_CONTROL_CHANGEABLE = 1;
-constexpr uint8_t SCSI_PAGE_CONTROL_DEFAULT = 2;
-constexpr uint8_t SCSI_PAGE_CONTROL_SAVED = 3;
-constexpr uint8_t LOG_PAGE_CONTROL_CUMULATIVE = 1;
-constexpr uint8_t LP_SUPPORTED_PAGES = 0x00;
-constexpr uint8_t LP_ALL_SUBPAGES = 0xFF;
-constexpr uint8_t LP_INFORMATIONAL_EXCEPTIONS = 0x2F;
-constexpr uint8_t PAGE_CODE_MASK = 0x3F;
-constexpr uint8_t PAGE_SPF = 0x40;
 constexpr size_t LOG_PAGE_HEADER_BYTES = 4;
-constexpr uint8_t VPD_SUPPORTED_PAGES = 0x00;
 constexpr size_t VPD_HEADER_BYTES = 4;
-constexpr uint8_t MP_INFORMATIONAL_EXCEPTIONS = 0x1C;
-constexpr size_t MODE_HEADER_10_BYTES = 8;
-constexpr size_t MODE_HEADER_6_BYTES = 4;
-constexpr uint8_t ASC_INVALID_COMMAND_OPERATION_CODE = 0x20;
-constexpr uint8_t ASC_INVALID_FIELD_IN_CDB = 0x24;
-constexpr uint8_t ASC_WARNING = 0x0B;
-constexpr uint8_t ASC_FAILURE_PREDICTION = 0x5D;
 // MRIE: report informational exceptions only on request (REQUEST SENSE).
 constexpr uint8_t MRIE_REPORT_ON_REQUEST = 6;
 // Informational exceptions mode page bits (page byte 2).
@@ -131,10 +93,8 @@ constexpr uint8_t READ_BUFFER_ERROR_HISTORY = 0x1C;
 constexpr uint8_t ERROR_HISTORY_DIRECTORY = 0x00;
 constexpr uint8_t ERROR_HISTORY_NEW_SNAPSHOT = 0x01;
 constexpr uint32_t ERROR_HISTORY_DIRECTORY_BYTES = 2088;
-constexpr uint8_t SCSI_OP_READ_BUFFER_16 = 0x9B;
 constexpr uint8_t OPCODE_SUPPORTED_AS_STANDARD = 3;
 
 // ---- NVMe ----
-constexpr uint32_t NVME_ALL_NAMESPACES = 0xFFFFFFFF;
 constexpr size_t NVME_SMART_CRITICAL_WARNING = 0;
 } // namespace health
