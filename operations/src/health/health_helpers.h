@@ -112,4 +112,12 @@ inline bool verbose(const tDevice* device)
 {
     return device->verbosity >= VERBOSITY_DEFAULT;
 }
+
+// "Calloc failure!\n" through perror at verbosity 1 or more when the buffer could not be had.
+bool calloc_Failed(const tDevice* device, const commandBuffer& buffer);
+
+// The 512-byte SCT status into `status` (which holds 512 bytes): NOT_SUPPORTED without the SMART
+// Command Transport or for a format version without the SMART status (below 3), else the read's
+// result.
+eReturnValues read_SCT_Status(tDevice* device, const commandBuffer& status);
 } // namespace health

@@ -180,12 +180,8 @@ eReturnValues get_SCSI_Mode_Page_Size(tDevice* device, uint8_t pageControl, uint
         return NOT_SUPPORTED;
     }
     commandBuffer probe(device, MODE_PROBE_10_BYTES);
-    if (!probe.ok())
+    if (calloc_Failed(device, probe))
     {
-        if (verbose(device))
-        {
-            drev_perror("Calloc failure!\n");
-        }
         return MEMORY_FAILURE;
     }
     modeRead read = {pageControl, modePage, subpage, MODE_PROBE_10_BYTES, MODE_PROBE_6_BYTES, MODE_PROBE_6_BYTES};
@@ -222,12 +218,8 @@ eReturnValues get_SCSI_Mode_Page(tDevice* device, uint8_t pageControl, uint8_t m
         return NOT_SUPPORTED;
     }
     commandBuffer page(device, length);
-    if (!page.ok())
+    if (calloc_Failed(device, page))
     {
-        if (verbose(device))
-        {
-            drev_perror("Calloc failure!\n");
-        }
         return MEMORY_FAILURE;
     }
     // After a refused MODE SENSE (10) the page is read again at its full length (at most 255 bytes).

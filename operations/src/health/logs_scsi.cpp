@@ -75,19 +75,6 @@ eReturnValues copy_To_Caller(uint8_t* buffer, uint32_t bufferLength, const uint8
     }
     return safe_memcpy(buffer, bufferLength, data, std::min(bytes, bufferLength)) == 0 ? SUCCESS : BAD_PARAMETER;
 }
-
-bool calloc_Failed(const tDevice* device, const commandBuffer& buffer)
-{
-    if (buffer.ok())
-    {
-        return false;
-    }
-    if (verbose(device))
-    {
-        drev_perror("Calloc failure!\n");
-    }
-    return true;
-}
 } // namespace
 
 eReturnValues get_SCSI_Log_Size(tDevice* device, uint8_t logPage, uint8_t logSubPage, uint32_t* logFileSize)

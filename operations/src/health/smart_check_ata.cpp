@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "ata_cmds_log.h"
-#include "ata_sct.h"
 #include "health/health_helpers.h"
 #include "health/smart_names.h"
 #include "smart.h"
@@ -58,6 +57,22 @@ std::unique_ptr<char[]> attribute_Name(tDevice* device, uint8_t id)
     return name;
 }
 
+// "<name> [<id>] <verdict>", or "Attribute <id> <verdict>" for an attribute without a name.
+void set_Attribute_Message(tDevice* device, uint8_t id, const char* verdict, smartCheckResult* result)
+{
+    char message[SMART_TRIP_MESSAGE_SIZE];
+    const std::unique_ptr<char[]> name = attribute_Name(device, id);
+    if (name && name[0] != '\0')
+    {
+        snprintf(message, sizeof(message), "%s [%u] %s", name.get(), id, verdict);
+    }
+    else
+    {
+        snprintf(message, sizeof(message), "Attribute %u %s", id, verdict);
+    }
+    set_Message(result, message);
+}
+
 void record_Test_Trip(tDevice* device, const smartAttributeEntry& entry, smartCheckResult* result)
 {
     const uint8_t id = entry.attribute.attributeNumber;
@@ -65,17 +80,7 @@ void record_Test_Trip(tDevice* device, const smartAttributeEntry& entry, smartCh
     result->details.ataAttribute.attributeId = id;
     result->details.ataAttribute.currentValue = entry.attribute.nominal;
     result->details.ataAttribute.thresholdValue = entry.threshold.thresholdValue;
-    char message[SMART_TRIP_MESSAGE_SIZE];
-    const std::unique_ptr<char[]> name = attribute_Name(device, id);
-    if (name && name[0] != '\0')
-    {
-        snprintf(message, sizeof(message), "%s [%u] set to test trip!", name.get(), id);
-    }
-    else
-    {
-        snprintf(message, sizeof(message), "Attribute %u set to test trip!", id);
-    }
-    set_Message(result, message);
+    set_Attribute_Message(device, id, "set to test trip!", result);
 }
 
 void record_Trip(tDevice* device, const smartAttributeEntry& entry, bool preFail, smartCheckResult* result)
@@ -83,27 +88,15 @@ void record_Trip(tDevice* device, const smartAttributeEntry& entry, bool preFail
     const uint8_t id = entry.attribute.attributeNumber;
     const uint8_t threshold = entry.threshold.thresholdValue;
     const bool worst = is_Attr_In_Valid_Range(entry.attribute.worstEver) && entry.attribute.worstEver <= threshold;
-    const char* word = worst ? "Worst Ever" : "Current";
-    const unsigned value = worst ? entry.attribute.worstEver : entry.attribute.nominal;
-    const char* verdict = preFail ? "tripped!" : "is warning!";
     result->tripKind = SMART_TRIP_ATA_ATTRIBUTE;
     result->details.ataAttribute.attributeId = id;
     result->details.ataAttribute.thresholdValue = threshold;
     result->details.ataAttribute.currentValue = entry.attribute.nominal;
     result->details.ataAttribute.worstValue = entry.attribute.worstEver;
-    char message[SMART_TRIP_MESSAGE_SIZE];
-    const std::unique_ptr<char[]> name = attribute_Name(device, id);
-    if (name && name[0] != '\0')
-    {
-        snprintf(message, sizeof(message), "%s [%u] %s %s Value %u below Threshold %u", name.get(), id, verdict, word,
-                 value, threshold);
-    }
-    else
-    {
-        snprintf(message, sizeof(message), "Attribute %u %s %s Value %u below Threshold %u", id, verdict, word, value,
-                 threshold);
-    }
-    set_Message(result, message);
+    char verdict[SMART_TRIP_MESSAGE_SIZE];
+    snprintf(verdict, sizeof(verdict), "%s %s Value %u below Threshold %u", preFail ? "tripped!" : "is warning!",
+             worst ? "Worst Ever" : "Current", worst ? entry.attribute.worstEver : entry.attribute.nominal, threshold);
+    set_Attribute_Message(device, id, verdict, result);
 }
 
 bool at_Or_Below(uint8_t value, uint8_t threshold)
@@ -168,23 +161,11 @@ bool is_Attr_In_Valid_Range(uint8_t value)
 
 eReturnValues get_ATA_SMART_Status_From_SCT_Log(tDevice* device)
 {
-    if (!is_SMART_Command_Transport_Supported(device))
-    {
-        return NOT_SUPPORTED;
-    }
     commandBuffer status(device, ATA_SMART_DATA_BYTES);
-    if (!status.ok())
-    {
-        return MEMORY_FAILURE;
-    }
-    const eReturnValues read = send_ATA_SCT_Status(device, status.get(), ATA_SMART_DATA_BYTES);
+    const eReturnValues read = read_SCT_Status(device, status);
     if (read != SUCCESS)
     {
         return read;
-    }
-    if (le16(&status[SCT_STATUS_FORMAT_VERSION]) < SCT_STATUS_VERSION_WITH_SMART)
-    {
-        return NOT_SUPPORTED;
     }
     switch (le16(&status[SCT_STATUS_SMART_STATUS]))
     {

@@ -205,18 +205,10 @@ eReturnValues sct_Get_Min_Recovery_Time_Limit(tDevice* device, uint32_t* minRcvT
         return BAD_PARAMETER;
     }
     commandBuffer status(device, ATA_SMART_DATA_BYTES);
-    if (!status.ok())
-    {
-        return MEMORY_FAILURE;
-    }
-    const eReturnValues read = send_ATA_SCT_Status(device, status.get(), ATA_SMART_DATA_BYTES);
+    const eReturnValues read = read_SCT_Status(device, status);
     if (read != SUCCESS)
     {
         return read;
-    }
-    if (le16(&status[SCT_STATUS_FORMAT_VERSION]) < SCT_STATUS_VERSION_WITH_SMART)
-    {
-        return NOT_SUPPORTED;
     }
     *minRcvTimeLmtMilliseconds = static_cast<uint32_t>(le16(&status[SCT_STATUS_MIN_ERC_TIME])) * SCT_ERC_UNIT_MS;
     return SUCCESS;
