@@ -5,6 +5,7 @@
 #include "ata_cmds_data.h"
 #include "ata_identify.h"
 #include "cmds.h"
+#include "device_utils.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "scsi_cmds_block.h"
@@ -12,25 +13,6 @@
 
 namespace
 {
-// The first LBA that starts a physical block. ATA drives state where LBA 0 lies inside its
-// physical block (IDENTIFY word 209), which the record may hold in either form depending on the
-// path that identified the drive, so it is taken from the identify data itself; SCSI drives
-// report the lowest aligned LBA (READ CAPACITY (16)).
-uint64_t lowest_Aligned_Lba(const tDevice* device, uint32_t perPhysical)
-{
-    if (device->driveInfo.driveType == ATA_DRIVE)
-    {
-        const uint16_t word209 = get_ATA_Identify_Word(device, 209);
-        if ((word209 & 0xC000) != 0x4000)
-        {
-            return 0;
-        }
-        const uint64_t offset = (word209 & 0x3FFF) % perPhysical;
-        return (perPhysical - offset) % perPhysical;
-    }
-    return device->driveInfo.blockAlignment % perPhysical;
-}
-
 constexpr uint8_t EXTENDED_INQUIRY_VPD_PAGE = 0x86;
 constexpr uint32_t EXTENDED_INQUIRY_VPD_LENGTH = 64;
 constexpr uint8_t EXTENDED_INQUIRY_WU_SUP = 0x08; // byte 6
@@ -124,7 +106,7 @@ eReturnValues write_Psuedo_Uncorrectable_Error(tDevice* device, uint64_t corrupt
     uint16_t blocks = 1;
     if (perPhysical >= 2 && perPhysical <= UINT16_MAX)
     {
-        const uint64_t alignment = lowest_Aligned_Lba(device, perPhysical);
+        const uint64_t alignment = lowest_Aligned_LBA(device);
         physicalBlock = true;
         if (corruptLBA < alignment)
         {
