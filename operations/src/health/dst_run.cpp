@@ -285,7 +285,11 @@ eReturnValues run_DST(tDevice* device, selfTestKind test, bool pollForProgress, 
         print_Outcome(device, outcome);
         return result;
     }
-    if (result == SUCCESS && captive)
+    // A failed captive ATA test ends its command with an error; the registers tell what happened.
+    const ataReturnedRegisters& registers = device->driveInfo.lastAtaRegisters;
+    const bool ataCaptiveFailed = device->driveInfo.driveType == ATA_DRIVE && registers.lbaMid == ATA_FAILED_MID &&
+                                  registers.lbaHigh == ATA_FAILED_HIGH;
+    if ((result == SUCCESS || ataCaptiveFailed) && captive)
     {
         result = captive_Result(device, timing, &status);
         if (device->verbosity >= VERBOSITY_DEFAULT)
