@@ -82,7 +82,8 @@ void clean_Neighbourhood(cleanState& state, uint64_t repaired)
     const uint32_t physical = state.emulation ? device->driveInfo.bridgeChildInfo.physicalBlockSize
                                               : device->driveInfo.physicalBlockSize;
     const uint32_t step = logical != 0 && physical > logical ? physical / logical : 1;
-    for (uint64_t lba = start; lba < start + range; lba += step)
+    // One physical sector at a time, from the start of the one the range begins in.
+    for (uint64_t lba = align_LBA(device, start); lba < start + range; lba += step)
     {
         if (verify_Range(state, lba, step) == SUCCESS)
         {

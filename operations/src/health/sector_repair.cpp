@@ -119,6 +119,11 @@ bool next_Reassign_List(tDevice* device, std::vector<uint64_t>& lbas)
     }
     const uint64_t maxLba = device->driveInfo.maxLba;
     const uint64_t low32 = fields.fixedFormat ? 0xFFFFFFFFULL : UINT64_MAX;
+    const uint64_t further = fields.information & low32;
+    if (fields.valid && further > maxLba)
+    {
+        return false; // a defect the drive cannot have: nothing more to send
+    }
     bool changed = false;
     const uint64_t firstNotReassigned = fields.commandSpecificInformation & low32;
     if (firstNotReassigned <= maxLba)
@@ -128,8 +133,7 @@ bool next_Reassign_List(tDevice* device, std::vector<uint64_t>& lbas)
                    lbas.end());
         changed = true;
     }
-    const uint64_t further = fields.information & low32;
-    if (fields.valid && further <= maxLba)
+    if (fields.valid)
     {
         // The drive named this block: it is sent as named.
         if (std::find(lbas.begin(), lbas.end(), further) == lbas.end())
