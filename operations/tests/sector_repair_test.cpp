@@ -13,6 +13,15 @@
 
 namespace
 {
+// A SAS disk that reallocates neither on read nor on write: a rewrite leaves a bad block bad.
+SimScsiDiskConfig no_Reallocation_Config()
+{
+    SimScsiDiskConfig config = health_Sas_Config();
+    config.autoWriteReallocation = false;
+    config.autoReadReallocation = false;
+    return config;
+}
+
 class SectorRepair : public HealthSimFixture
 {
   protected:
@@ -138,9 +147,7 @@ TEST_F(SectorRepair, PermissionDeniedIsRetriedOnceThroughAtaPassThrough)
 
 TEST_F(SectorRepair, ScsiWithoutReallocationGetsReassignBlocks)
 {
-    SimScsiDiskConfig config = health_Sas_Config();
-    config.autoWriteReallocation = false;
-    config.autoReadReallocation = false;
+    const SimScsiDiskConfig config = no_Reallocation_Config();
     open_Scsi(config);
     bool arre = true, awre = true;
     ASSERT_EQ(SUCCESS, get_Automatic_Reallocation_Support(&device, &arre, &awre));
@@ -165,9 +172,7 @@ TEST_F(SectorRepair, ScsiWithoutReallocationGetsReassignBlocks)
 
 TEST_F(SectorRepair, AFurtherDefectIsSentAsTheDriveNamedIt)
 {
-    SimScsiDiskConfig config = health_Sas_Config();
-    config.autoWriteReallocation = false;
-    config.autoReadReallocation = false;
+    const SimScsiDiskConfig config = no_Reallocation_Config();
     open_Scsi(config);
     medium().add_Unreadable(0x1234);
     disk().add_Reassign_Further_Defect(0x1232, 0x2000);
@@ -182,9 +187,7 @@ TEST_F(SectorRepair, AFurtherDefectIsSentAsTheDriveNamedIt)
 
 TEST_F(SectorRepair, ReassignRetriesStopAtFiveAndAtADefectBeyondTheDrive)
 {
-    SimScsiDiskConfig config = health_Sas_Config();
-    config.autoWriteReallocation = false;
-    config.autoReadReallocation = false;
+    const SimScsiDiskConfig config = no_Reallocation_Config();
     open_Scsi(config);
     medium().add_Unreadable(0x1234);
     // Every reassignment finds one more defect.
