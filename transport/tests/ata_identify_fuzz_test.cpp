@@ -112,7 +112,7 @@ TEST_P(AtaIdentifyDamaged, IdentifiedDrivesHaveUsableTextsAndBlockSizes)
     const AtaTarget target = ata_Targets()[GetParam()];
     FuzzSimMachine sim(target.build);
     const std::vector<std::vector<uint8_t>> senseSeeds = fuzz_Sense_Seeds_With(sim, "/dev/sg0");
-    tDevice opened;
+    tDevice opened = tDevice();
     sim.open_Handle("/dev/sg0", opened);
     if (target.passthrough != PASSTHROUGH_NONE)
         opened.driveInfo.passthroughHacks.passthroughType = target.passthrough;

@@ -183,8 +183,8 @@ inline std::vector<FuzzLengthField> fuzz_Answer_Lengths(const FuzzAnswer& answer
     }
 }
 
-// Damages answers at random: with `percent` chance each answer's data (when data came in) and,
-// separately, its sense data; an answer without sense may get one of the sense seeds.
+// Damages answers at random: with `percent` chance each answer's data (when data came in), with
+// half that chance its sense data; an answer without sense then gets a damaged sense seed.
 class FuzzAnswerDamage
 {
   public:

@@ -81,8 +81,8 @@ TEST(NvmeIdentifyFuzz, ControllerStringsStayInsideTheirFields)
     }
 }
 
-// Before the damage, half of the cases get the bytes that send the identification on to the
-// supported-log-pages log, so that its answer is read (and damaged) too.
+// Before the damage, half of the Identify answers get the bytes that send the identification on
+// to the supported-log-pages log, so that its answer is read (and damaged) too.
 class NvmeAnswerDamage
 {
   public:

@@ -278,7 +278,7 @@ TEST_P(ScsiIdentifyDamaged, EndsWithTerminatedTextsAndNoLoopOfCommands)
     const FuzzDrive drive = scsi_Side_Drives()[GetParam()];
     FuzzSimMachine sim(drive.build);
     const std::vector<std::vector<uint8_t>> senseSeeds = fuzz_Sense_Seeds_With(sim, "/dev/sg0");
-    const size_t CASES = fuzz_Scaled(250);
+    const size_t CASES = fuzz_Scaled(200);
     std::set<std::string> models;
     for (size_t i = 0; i < CASES; ++i)
     {

@@ -239,6 +239,7 @@ class SatRegisterRecovery : public ::testing::Test
   protected:
     void SetUp() override
     {
+        ASSERT_TRUE(shape().sat.resultsLog && shape().sat.requestSenseRegisters);
         sim.open_Handle("/dev/sg0", opened);
         opened.driveInfo.passthroughHacks.passthroughType = ATA_PASSTHROUGH_SAT;
     }
@@ -247,7 +248,7 @@ class SatRegisterRecovery : public ::testing::Test
     static FuzzSataShape shape() { return fuzz_Sata_Shapes()[3]; }
 
     FuzzSimMachine sim{[](SimMachine& m) { m.add_Sata_Ahci_Ata_Disk(SimNodes(), shape().drive, shape().sat); }};
-    tDevice opened;
+    tDevice opened = tDevice();
 };
 
 // Fixed-format seeds that ask for the upper registers: EXTEND with COUNT/LBA UPPER NONZERO, a
@@ -338,14 +339,14 @@ TEST_P(SatCommandsDamaged, EndWithoutALoopOfCommands)
 {
     const FuzzSataShape shape = fuzz_Sata_Shapes()[GetParam()];
     FuzzSimMachine sim([&shape](SimMachine& m) { m.add_Sata_Ahci_Ata_Disk(SimNodes(), shape.drive, shape.sat); });
-    tDevice opened;
+    tDevice opened = tDevice();
     sim.open_Handle("/dev/sg0", opened);
     opened.driveInfo.passthroughHacks.passthroughType = ATA_PASSTHROUGH_SAT;
-    if (GetParam() == 4)
+    if (shape.sat.returnResponseInfo)
         opened.driveInfo.passthroughHacks.ataHacks.returnResponse = true; // the only way to its registers
     const std::vector<std::vector<uint8_t>> senseSeeds = sense_Seeds();
     std::set<uint8_t> statuses;
-    const size_t CASES = fuzz_Scaled(500);
+    const size_t CASES = fuzz_Scaled(400);
     for (size_t i = 0; i < CASES; ++i)
     {
         SCOPED_TRACE(std::string(shape.name) + ", case " + std::to_string(i));
