@@ -62,6 +62,7 @@ class FuzzAnswerOs final : public drevOsInterface
     int umount2(const char* target, int flags) override { return inner_->umount2(target, flags); }
     int stat(const char* path, struct stat* info) override { return inner_->stat(path, info); }
     int lstat(const char* path, struct stat* info) override { return inner_->lstat(path, info); }
+    char* realpath(const char* path, char* resolved) override { return inner_->realpath(path, resolved); }
     ssize_t readlink(const char* path, char* buffer, size_t size) override
     {
         return inner_->readlink(path, buffer, size);
