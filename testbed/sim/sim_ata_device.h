@@ -145,6 +145,10 @@ struct SimAtaDriveConfig
     uint32_t sanitizeMs = 0;             // a sanitize runs this long in the background (0: at once)
     uint32_t shortSelfTestMs = 0;        // 0: a background self-test ends at once
     uint32_t extendedSelfTestMs = 0;
+    // Self-test logs and SMART self-test fields (sim_ata_device_selftest.cpp).
+    uint16_t extendedSelfTestLogPages = 1; // pages of log 07h, 19 descriptors each
+    int extendedPollingMinutes = -1;       // SMART data bytes 373 and 375-376; -1: from extendedSelfTestMs
+    int offlineCapability = -1;            // SMART data byte 367; -1: 7Bh (self-tests of every kind)
 };
 
 // A SATA hard disk with the defaults above, and an SSD (rotation 1, TRIM, no HPA but AMAC).
@@ -326,6 +330,12 @@ class SimAtaDevice
     uint16_t erc_Timer(uint16_t selection, bool powerOn) const; // 1 read, 2 write; 100 ms units
     // Whether a media access would be refused now (locked, sanitizing), as libata would see it.
     bool media_Access_Refused() const;
+    // Self-test history as the logs show it: a result the drive logged earlier (newest last), and
+    // a descriptor index log 06h or 07h reports instead of its own (-1 restores the drive's own;
+    // one beyond the log plays a drive that misreports it).
+    void add_Self_Test_Log_Entry(uint8_t test, uint8_t status, uint64_t failingLba, uint16_t hours);
+    void set_Self_Test_Log_Index(uint8_t log, int index);
+    bool self_Test_Running() const { return selfTestRunning_ != 0; }
 
   private:
     using Handler = void (SimAtaDevice::*)(SimAtaCommand&);
@@ -426,6 +436,7 @@ class SimAtaDevice
     bool sct_Data_In(std::vector<uint8_t>& out, uint32_t pages);
     void start_Self_Test(SimAtaCommand& command, uint8_t test);
     void add_Self_Test_Result(uint8_t test, uint8_t status, uint64_t failingLba);
+    std::vector<uint8_t> self_Test_Log_Page(uint8_t log, uint16_t page) const; // 06h or 07h
     void sanitize_Erase(uint16_t subcommand, uint16_t count, uint32_t pattern);
     bool password_Matches(const uint8_t* block, bool& master) const;
 
@@ -499,6 +510,7 @@ class SimAtaDevice
         uint64_t failingLba;
     };
     std::vector<SelfTestResult> selfTests_; // newest last
+    std::map<uint8_t, int> selfTestLogIndex_; // a test's override of the index, by log
     uint8_t offlineStatus_ = 0x82;          // off-line data collection completed without error
     // Logs.
     std::map<uint32_t, std::vector<uint8_t>> customLogs_; // log << 16 | page

@@ -62,7 +62,7 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
     case 0x06:
         return !gpl && smart && c.smartSelfTest ? 1 : 0;
     case 0x07:
-        return gpl && smart && c.smartSelfTest ? 1 : 0;
+        return gpl && smart && c.smartSelfTest ? c.extendedSelfTestLogPages : 0;
     case 0x08:
         return gpl && c.epc ? 2 : 0;
     case 0x09:
@@ -286,43 +286,9 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
         out.resize(512, 0);
         return true;
     case 0x06:
-    {
-        sim_Ata_Put_Le(out, 0, 0x0001, 2);
-        const size_t count = selfTests_.size();
-        const size_t shown = std::min<size_t>(count, 21);
-        for (size_t i = 0; i < shown; ++i)
-        {
-            const size_t n = count - shown + i; // entries fill the ring in the order they were made
-            const SelfTestResult& result = selfTests_[n];
-            const size_t at = 2 + 24 * (n % 21);
-            out[at] = result.test;
-            out[at + 1] = result.status;
-            sim_Ata_Put_Le(out, at + 2, result.hours, 2);
-            sim_Ata_Put_Le(out, at + 5, result.failingLba & 0x0FFFFFFF, 4);
-        }
-        out[508] = count ? static_cast<uint8_t>((count - 1) % 21 + 1) : 0;
-        sim_Ata_Checksum(out);
-        return true;
-    }
     case 0x07:
-    {
-        out[0] = 0x01;
-        const size_t count = selfTests_.size();
-        const size_t shown = std::min<size_t>(count, 19);
-        for (size_t i = 0; i < shown; ++i)
-        {
-            const size_t n = count - shown + i;
-            const SelfTestResult& result = selfTests_[n];
-            const size_t at = 4 + 26 * (n % 19);
-            out[at] = result.test;
-            out[at + 1] = result.status;
-            sim_Ata_Put_Le(out, at + 2, result.hours, 2);
-            sim_Ata_Put_Le(out, at + 5, result.failingLba, 6);
-        }
-        sim_Ata_Put_Le(out, 2, count ? (count - 1) % 19 + 1 : 0, 2);
-        sim_Ata_Checksum(out);
+        out = self_Test_Log_Page(log, page);
         return true;
-    }
     case 0x08:
     {
         // Idle_a, Idle_b, Idle_c on page 0; Standby_y, Standby_z on page 1 (32-byte descriptors).

@@ -78,11 +78,14 @@ std::vector<uint8_t> SimAtaDevice::smart_Data() const
     data[362] = offlineStatus_;
     data[363] = selfTestStatus_;
     sim_Ata_Put_Le(data, 364, 600, 2);
-    data[367] = 0x7B;               // offline immediate, auto offline, read scanning, self-tests
+    data[367] = config_.offlineCapability >= 0 ? static_cast<uint8_t>(config_.offlineCapability)
+                                               : 0x7B; // offline immediate, auto offline, read scanning, self-tests
     sim_Ata_Put_Le(data, 368, 0x0003, 2);
     data[370] = config_.smartErrorLog ? 0x01 : 0x00;
     data[372] = static_cast<uint8_t>(polling_Minutes(config_.shortSelfTestMs, 2));
-    const uint16_t extended = polling_Minutes(config_.extendedSelfTestMs, 120);
+    const uint16_t extended = config_.extendedPollingMinutes >= 0
+                                  ? static_cast<uint16_t>(config_.extendedPollingMinutes)
+                                  : polling_Minutes(config_.extendedSelfTestMs, 120);
     data[373] = static_cast<uint8_t>(std::min<uint16_t>(extended, 0xFF));
     data[374] = 5;
     sim_Ata_Put_Le(data, 375, extended, 2);

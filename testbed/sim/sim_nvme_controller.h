@@ -146,6 +146,7 @@ struct SimNvmeControllerConfig
 
     // Behaviour.
     uint32_t shortSelfTestSeconds = 120;
+    uint32_t extendedSelfTestSeconds = 0; // how long an extended test runs; 0: EDSTT minutes
     uint32_t overwriteSeconds = 3600;   // sanitize durations (also the estimates in log 81h)
     uint32_t blockEraseSeconds = 120;
     uint32_t cryptoEraseSeconds = 10;
@@ -221,6 +222,8 @@ class SimNvmeController
     bool self_Test_Running();
     bool sanitize_Running();
     void set_Next_Self_Test_Outcome(const SimNvmeSelfTestOutcome& outcome);
+    // A 28-byte result entry the log shows as the newest (e.g. one whose status is Fh, unused).
+    void add_Self_Test_Log_Entry(const std::vector<uint8_t>& entry);
     // The next sanitize fails when it ends (sanitize status 3, controller in failure mode).
     void fail_Next_Sanitize() { failNextSanitize_ = true; }
     // What Security Send delivered last, per protocol.

@@ -67,8 +67,9 @@ void SimNvmeController::device_Self_Test(SimNvmeCommand& command)
     selfTest_.code = code;
     selfTest_.nsid = nsid;
     selfTest_.startNs = sim_Nvme_Now_Ns();
-    selfTest_.durationNs =
-        (code == 0x1 ? config_.shortSelfTestSeconds : static_cast<uint64_t>(config_.edstt) * 60) * NS_PER_SECOND;
+    const uint64_t extendedSeconds =
+        config_.extendedSelfTestSeconds ? config_.extendedSelfTestSeconds : static_cast<uint64_t>(config_.edstt) * 60;
+    selfTest_.durationNs = (code == 0x1 ? config_.shortSelfTestSeconds : extendedSeconds) * NS_PER_SECOND;
 }
 
 void SimNvmeController::finish_Self_Test(uint8_t result)
@@ -114,6 +115,15 @@ void SimNvmeController::finish_Self_Test(uint8_t result)
     while (selfTestResults_.size() > 20)
         selfTestResults_.pop_back();
     selfTest_.running = false;
+}
+
+void SimNvmeController::add_Self_Test_Log_Entry(const std::vector<uint8_t>& entry)
+{
+    std::vector<uint8_t> result = entry;
+    result.resize(28, 0);
+    selfTestResults_.push_front(result);
+    while (selfTestResults_.size() > 20)
+        selfTestResults_.pop_back();
 }
 
 void SimNvmeController::format_Nvm(SimNvmeCommand& command)

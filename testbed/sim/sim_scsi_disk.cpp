@@ -37,6 +37,8 @@ SimScsiDisk::SimScsiDisk(const SimScsiDiskConfig& config)
     build_Command_Table();
     build_Mode_Pages();
     build_Log_Pages();
+    medium_.set_Writes_Repair(config.autoWriteReallocation);
+    sparesLeft_ = config.spareBlocks;
 }
 
 void SimScsiDisk::build_Command_Table()
@@ -49,12 +51,14 @@ void SimScsiDisk::build_Command_Table()
     std::vector<CommandEntry> all = {
         {0x00, -1, {0x00, 0, 0, 0, 0, CONTROL}, &SimScsiDisk::cmd_Test_Unit_Ready, false, 30},
         {0x03, -1, {0x03, 0x01, 0, 0, 0xFF, CONTROL}, &SimScsiDisk::cmd_Request_Sense, false, 30},
+        {0x07, -1, {0x07, 0x03, 0, 0, 0, CONTROL}, &SimScsiDisk::cmd_Reassign_Blocks, true, 600},
         {0x08, -1, {0x08, 0x1F, 0xFF, 0xFF, 0xFF, CONTROL}, rwv, true, 30},
         {0x0A, -1, {0x0A, 0x1F, 0xFF, 0xFF, 0xFF, CONTROL}, rwv, true, 30},
         {0x12, -1, {0x12, 0x01, 0xFF, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Inquiry, false, 30},
         {0x15, -1, {0x15, 0x13, 0, 0, 0xFF, CONTROL}, modeSelect, false, 30},
         {0x1A, -1, {0x1A, 0x08, 0xFF, 0xFF, 0xFF, CONTROL}, modeSense, false, 30},
         {0x1B, -1, {0x1B, 0x01, 0, 0x0F, 0xF7, CONTROL}, &SimScsiDisk::cmd_Start_Stop_Unit, false, 60},
+        {0x1D, -1, {0x1D, 0xF7, 0, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Send_Diagnostic, false, 60},
         {0x25, -1, {0x25, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x01, CONTROL}, &SimScsiDisk::cmd_Read_Capacity_10, false, 30},
         {0x28, -1, concat({{0x28, 0xFC}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x2A, -1, concat({{0x2A, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
@@ -99,6 +103,8 @@ void SimScsiDisk::build_Command_Table()
             continue;
         if (!config_.writeLong && (entry.opcode == 0x3F || entry.opcode == 0x9F))
             continue;
+        if ((!config_.selfTests && entry.opcode == 0x1D) || (!config_.reassignBlocks && entry.opcode == 0x07))
+            continue;
         commands_.push_back(entry);
     }
     std::sort(commands_.begin(), commands_.end(), [](const CommandEntry& a, const CommandEntry& b) {
@@ -129,6 +135,7 @@ int SimScsiDisk::service_Action_Of(const std::vector<uint8_t>& cdb)
 
 void SimScsiDisk::execute(SimScsiCommand& command)
 {
+    advance_Self_Test();
     const uint8_t opcode = command.opcode();
     // INQUIRY, REPORT LUNS and REQUEST SENSE do not report a pending unit attention (SPC).
     if (unitAttentionPending_ && opcode != 0x12 && opcode != 0xA0 && opcode != 0x03)
@@ -284,6 +291,7 @@ void SimScsiDisk::cmd_Request_Sense(SimScsiCommand& command)
 {
     bool descriptor = (command.cdb[1] & 0x01) != 0;
     SimSenseSpec sense = state_Sense();
+    self_Test_Sense(sense);
     if (unitAttentionPending_)
     {
         unitAttentionPending_ = false;

@@ -120,6 +120,16 @@ struct SimScsiDiskConfig
     // WRITE BUFFER microcode modes the unit takes (04h-07h, 0Dh-0Fh); others: INVALID FIELD.
     std::set<uint8_t> microcodeModes = {0x04, 0x05, 0x06, 0x07, 0x0D, 0x0E, 0x0F};
     uint32_t microcodeImageBytes = 65536;   // a download is complete at this many bytes
+    // Self-tests (SEND DIAGNOSTIC, log page 10h) and reassignment (sim_scsi_disk_selftest.cpp).
+    bool selfTests = false;                 // SEND DIAGNOSTIC in the command set
+    bool reassignBlocks = false;            // REASSIGN BLOCKS in the command set
+    uint32_t shortSelfTestSeconds = 0;      // how long a short test runs; 0: it ends at once
+    uint32_t extendedSelfTestRunSeconds = 0; // how long an extended test runs (the control page
+                                            // reports extendedSelfTestSeconds); 0: at once
+    int extendedInquirySelfTestMinutes = -1; // VPD 86h bytes 10-11; -1: the control page's time
+    bool autoWriteReallocation = true;      // AWRE (page 01h); clear: a write leaves a bad block bad
+    bool autoReadReallocation = true;       // ARRE (page 01h)
+    unsigned spareBlocks = 1000;            // blocks REASSIGN BLOCKS can still reassign
 };
 
 class SimScsiDisk : public SimScsiLogicalUnit
@@ -153,6 +163,13 @@ class SimScsiDisk : public SimScsiLogicalUnit
     size_t microcode_Bytes() const { return microcode_.size(); }
     bool microcode_Deferred() const { return microcodeDeferred_; }
     unsigned microcode_Activations() const { return microcodeActivations_; }
+    // Self-tests and reassignment.
+    bool self_Test_Running();
+    // REASSIGN BLOCKS of a list holding `listed` but not `further` finds `further` defective too:
+    // MEDIUM ERROR naming `listed` as not reassigned and `further` as the defect.
+    void add_Reassign_Further_Defect(uint64_t listed, uint64_t further);
+    // Every block REASSIGN BLOCKS reassigned, in order.
+    const std::vector<uint64_t>& reassigned() const { return reassigned_; }
 
   private:
     using Handler = void (SimScsiDisk::*)(SimScsiCommand&);
@@ -207,6 +224,13 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Start_Stop_Unit(SimScsiCommand& command);
     void cmd_Write_Buffer(SimScsiCommand& command);      // sim_scsi_disk_firmware.cpp
     void cmd_Write_Long(SimScsiCommand& command);        // sim_scsi_disk_uncorrectable.cpp
+    void cmd_Send_Diagnostic(SimScsiCommand& command);  // sim_scsi_disk_selftest.cpp
+    void cmd_Reassign_Blocks(SimScsiCommand& command);  // sim_scsi_disk_selftest.cpp
+    void advance_Self_Test();
+    void finish_Self_Test(uint8_t result);
+    void publish_Self_Test_Log();
+    // REQUEST SENSE while a background self-test runs: NO SENSE, 04h/09h with its progress.
+    bool self_Test_Sense(SimSenseSpec& sense);
     // INQUIRY of the Extended INQUIRY Data page; false when the command is not that one.
     bool extended_Inquiry(SimScsiCommand& command);      // sim_scsi_disk_uncorrectable.cpp
 
@@ -238,4 +262,20 @@ class SimScsiDisk : public SimScsiLogicalUnit
     std::vector<uint8_t> microcode_;
     bool microcodeDeferred_ = false;
     unsigned microcodeActivations_ = 0;
+    struct SelfTestResult
+    {
+        uint8_t code = 0;
+        uint8_t result = 0;
+        uint8_t number = 0;
+        uint64_t failingLba = ~0ULL;
+        uint8_t senseKey = 0, asc = 0, ascq = 0;
+    };
+    bool selfTestRunning_ = false;
+    uint8_t selfTestCode_ = 0;
+    uint64_t selfTestStartNs_ = 0;
+    uint64_t selfTestDurationNs_ = 0;
+    std::vector<SelfTestResult> selfTestResults_; // newest first, at most 20
+    std::map<uint64_t, uint64_t> furtherDefects_;
+    std::vector<uint64_t> reassigned_;
+    unsigned sparesLeft_ = 0;
 };

@@ -74,6 +74,9 @@ bool SimScsiDisk::extended_Inquiry(SimScsiCommand& command)
     data[6] = static_cast<uint8_t>((writeLong && config_.writeUncorrectableSupported ? 0x08 : 0x00) |
                                    (writeLong && config_.correctionDisableSupported ? 0x04 : 0x00) |
                                    (config_.writeCache ? 0x01 : 0x00)); // WU_SUP, CRD_SUP, V_SUP
+    const int minutes = config_.extendedInquirySelfTestMinutes >= 0 ? config_.extendedInquirySelfTestMinutes
+                                                                    : (config_.extendedSelfTestSeconds + 59) / 60;
+    sim_Put_Be(data, 10, static_cast<uint64_t>(minutes), 2); // EXTENDED SELF-TEST COMPLETION MINUTES
     reply(command, data, static_cast<uint32_t>(sim_Get_Be(command.cdb, 3, 2)));
     return true;
 }

@@ -19,9 +19,15 @@ uint32_t get_Sector_Count_For_Read_Write(const tDevice* device);
 uint32_t get_Sector_Count_For_512B_Based_XFers(const tDevice* device);
 uint32_t get_Sector_Count_For_4096B_Based_XFers(const tDevice* device);
 
-// First LBA of the physical block that holds the LBA, honouring the drive's alignment offset
-// (logical blocks by which LBA 0 sits into its physical block). Unchanged when a physical block
-// holds one logical block or the block sizes are unknown.
+// The lowest LBA that starts a physical block (below it lies the shorter first physical block).
+// The record keeps the drive's own statement: SCSI drives report this LBA (READ CAPACITY (16));
+// ATA drives say how far into its physical block LBA 0 lies (IDENTIFY word 209, read from the
+// identify data: the record's field may hold either form on that path); other drives are taken
+// in the ATA sense. 0 when a physical block holds one logical block or the sizes are unknown.
+uint64_t lowest_Aligned_LBA(const tDevice* device);
+
+// First LBA of the physical block that holds the LBA (see lowest_Aligned_LBA). Unchanged when a
+// physical block holds one logical block or the block sizes are unknown.
 uint64_t align_LBA(const tDevice* device, uint64_t lba);
 
 // "Command Time (<unit>): <value>" and an empty line, in the largest unit from ns to days.

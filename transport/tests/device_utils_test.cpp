@@ -228,6 +228,49 @@ TEST(DeviceUtils, AlignLbaToThePhysicalBlock)
     }
 }
 
+// The record holds each drive's own statement of alignment: SCSI the lowest aligned LBA (READ
+// CAPACITY (16)), ATA the offset of LBA 0 in its physical block (word 209, from the identify data).
+TEST(DeviceUtils, AlignLbaReadsEachDriveTypesAlignment)
+{
+    struct Row
+    {
+        eDeviceKind type;
+        uint16_t blockAlignment;
+        uint16_t word209;
+        uint64_t lowest;
+        uint64_t lba;
+        uint64_t aligned;
+    };
+    const Row rows[] = {
+        {SCSI_DRIVE, 7, 0, 7, 14, 7}, // physical blocks at 7, 15, 23 ...
+        {SCSI_DRIVE, 7, 0, 7, 15, 15},
+        {SCSI_DRIVE, 7, 0, 7, 6, 0},
+        {SCSI_DRIVE, 0, 0, 0, 14, 8},
+        {SCSI_DRIVE, 9, 0, 1, 8, 1}, // beyond one physical block: taken modulo
+        {ATA_DRIVE, 0, 0x4001, 7, 14, 7}, // LBA 0 one block into its physical block
+        {ATA_DRIVE, 7, 0x4001, 7, 9, 7},  // the identify word rules, not the record's field
+        {ATA_DRIVE, 1, 0x0001, 0, 9, 8},  // word 209 not valid: no offset
+        {ATA_DRIVE, 0, 0x4000, 0, 9, 8},
+        {NVME_DRIVE, 1, 0, 7, 14, 7},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "type " << row.type << " alignment " << row.blockAlignment << " word 209 "
+                                        << row.word209 << " LBA " << row.lba);
+        auto device = blank_Device();
+        device->driveInfo.driveType = row.type;
+        device->driveInfo.physicalBlockSize = 4096;
+        device->driveInfo.logicalBlockSize = 512;
+        device->driveInfo.blockAlignment = row.blockAlignment;
+        set_Identify_Word(device.get(), 209, row.word209);
+        EXPECT_EQ(row.lowest, lowest_Aligned_LBA(device.get()));
+        EXPECT_EQ(row.aligned, align_LBA(device.get(), row.lba));
+    }
+    auto device = blank_Device();
+    EXPECT_EQ(0u, lowest_Aligned_LBA(device.get())); // sizes unknown
+    EXPECT_EQ(0u, lowest_Aligned_LBA(nullptr));
+}
+
 // ---- Checksum ----
 
 TEST(DeviceUtils, ChecksumMakesTheBlockSumToZero)

@@ -131,34 +131,68 @@ uint32_t get_Sector_Count_For_4096B_Based_XFers(const tDevice* device)
     return 8;
 }
 
+namespace
+{
+uint64_t logical_Per_Physical(const tDevice* device)
+{
+    const uint32_t logical = device->driveInfo.logicalBlockSize;
+    return logical != 0 ? device->driveInfo.physicalBlockSize / logical : 1;
+}
+
+constexpr size_t ATA_WORD_ALIGNMENT = 209;
+constexpr uint16_t ATA_WORD_ALIGNMENT_VALID_MASK = 0xC000;
+constexpr uint16_t ATA_WORD_ALIGNMENT_VALID = 0x4000;
+constexpr uint16_t ATA_WORD_ALIGNMENT_OFFSET = 0x3FFF;
+} // namespace
+
+uint64_t lowest_Aligned_LBA(const tDevice* device)
+{
+    if (device == nullptr)
+    {
+        return 0;
+    }
+    const uint64_t perPhysical = logical_Per_Physical(device);
+    if (perPhysical <= 1)
+    {
+        return 0;
+    }
+    switch (device->driveInfo.driveType)
+    {
+    case SCSI_DRIVE:
+        return device->driveInfo.blockAlignment % perPhysical;
+    case ATA_DRIVE:
+    {
+        const uint16_t word209 = get_ATA_Identify_Word(device, ATA_WORD_ALIGNMENT);
+        if ((word209 & ATA_WORD_ALIGNMENT_VALID_MASK) != ATA_WORD_ALIGNMENT_VALID)
+        {
+            return 0;
+        }
+        return (perPhysical - (word209 & ATA_WORD_ALIGNMENT_OFFSET) % perPhysical) % perPhysical;
+    }
+    default:
+        return (perPhysical - device->driveInfo.blockAlignment % perPhysical) % perPhysical;
+    }
+}
+
 uint64_t align_LBA(const tDevice* device, uint64_t lba)
 {
     if (device == nullptr || device->driveInfo.logicalBlockSize == 0)
     {
         return lba;
     }
-    const uint16_t perPhysical =
-        static_cast<uint16_t>(device->driveInfo.physicalBlockSize / device->driveInfo.logicalBlockSize);
+    const uint64_t perPhysical = logical_Per_Physical(device);
     if (perPhysical <= 1)
     {
         return lba;
     }
-    // LBA 0 sits blockAlignment logical blocks into its physical block, so physical blocks
-    // start at k * n - alignment. Rounding (lba + alignment) down keeps an already aligned LBA
-    // and never steps into the physical block before; the first, partial physical block starts
-    // at LBA 0. Split into quotient and remainder so that lba + alignment cannot overflow.
-    const uint64_t alignment = device->driveInfo.blockAlignment;
-    const uint64_t quotient = lba / perPhysical;
-    const uint64_t remainder = lba % perPhysical;
-    const uint64_t extraBlocks = (remainder + alignment) / perPhysical;
-    const uint64_t base = quotient * perPhysical;    // <= lba
-    const uint64_t step = extraBlocks * perPhysical; // <= remainder + alignment
-    if (step >= alignment)
+    // Physical blocks start at the lowest aligned LBA and every perPhysical blocks after it; the
+    // blocks before it belong to the first, partial physical block, which starts at LBA 0.
+    const uint64_t first = lowest_Aligned_LBA(device);
+    if (lba < first)
     {
-        return base + (step - alignment);
+        return 0;
     }
-    const uint64_t back = alignment - step;
-    return base >= back ? base - back : 0;
+    return lba - (lba - first) % perPhysical;
 }
 
 eReturnValues calculate_Checksum(uint8_t* pBuf, uint32_t blockSize)

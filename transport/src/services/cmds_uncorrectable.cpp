@@ -6,6 +6,7 @@
 #include "ata_identify.h"
 #include "ata_names.h"
 #include "cmds.h"
+#include "device_utils.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "scsi_cmds_block.h"
@@ -14,25 +15,6 @@
 
 namespace
 {
-// The first LBA that starts a physical block. ATA drives state where LBA 0 lies inside its
-// physical block (IDENTIFY word 209), which the record may hold in either form depending on the
-// path that identified the drive, so it is taken from the identify data itself; SCSI drives
-// report the lowest aligned LBA (READ CAPACITY (16)).
-uint64_t lowest_Aligned_Lba(const tDevice* device, uint32_t perPhysical)
-{
-    if (device->driveInfo.driveType == ATA_DRIVE)
-    {
-        const uint16_t word209 = get_ATA_Identify_Word(device, ATA_ID_SECTOR_ALIGNMENT);
-        if ((word209 & 0xC000) != 0x4000)
-        {
-            return 0;
-        }
-        const uint64_t offset = (word209 & 0x3FFF) % perPhysical;
-        return (perPhysical - offset) % perPhysical;
-    }
-    return device->driveInfo.blockAlignment % perPhysical;
-}
-
 constexpr uint32_t EXTENDED_INQUIRY_VPD_LENGTH = 64;
 constexpr uint8_t EXTENDED_INQUIRY_WU_SUP = 0x08; // byte 6
 constexpr uint8_t EXTENDED_INQUIRY_CRD_SUP = 0x04;
@@ -122,7 +104,7 @@ eReturnValues write_Psuedo_Uncorrectable_Error(tDevice* device, uint64_t corrupt
     uint16_t blocks = 1;
     if (perPhysical >= 2 && perPhysical <= UINT16_MAX)
     {
-        const uint64_t alignment = lowest_Aligned_Lba(device, perPhysical);
+        const uint64_t alignment = lowest_Aligned_LBA(device);
         physicalBlock = true;
         if (corruptLBA < alignment)
         {

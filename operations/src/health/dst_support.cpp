@@ -1,0 +1,141 @@
+// Whether a drive runs self-tests at all, and whether an ATA drive has the conveyance and the
+// selective self-test.
+#include <initializer_list>
+
+#include "ata_cmds_log.h"
+#include "ata_identify.h"
+#include "dst.h"
+#include "health/health_internal.h"
+#include "health/health_names.h"
+#include "scsi_cmds_pages.h"
+
+namespace health
+{
+uint64_t le_Value(const uint8_t* bytes, size_t count)
+{
+    uint64_t value = 0;
+    for (size_t i = count; i > 0; --i)
+    {
+        value = (value << 8) | bytes[i - 1];
+    }
+    return value;
+}
+
+uint64_t be_Value(const uint8_t* bytes, size_t count)
+{
+    uint64_t value = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+bool ata_SMART_Is_Enabled(const tDevice* device)
+{
+    const uint16_t word85 = get_ATA_Identify_Word(device, ATA_WORD_COMMAND_SET_ENABLED_2);
+    return is_ATA_Identify_Word_Valid(word85) && (word85 & ATA_SMART_ENABLED_BIT) != 0;
+}
+
+namespace
+{
+bool word_84_Or_87_Has(const tDevice* device, uint16_t bit)
+{
+    for (size_t word : {ATA_WORD_COMMAND_SET_SUPPORTED_EXT, ATA_WORD_COMMAND_SET_DEFAULT})
+    {
+        const uint16_t value = get_ATA_Identify_Word(device, word);
+        if (is_ATA_Identify_Word_Valid(value) && (value & bit) != 0)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool ata_Identify_Says_Self_Test(const tDevice* device)
+{
+    return word_84_Or_87_Has(device, ATA_SMART_SELF_TEST_BIT);
+}
+
+bool ata_SMART_Error_Logging_Supported(const tDevice* device)
+{
+    return word_84_Or_87_Has(device, ATA_SMART_ERROR_LOGGING_BIT);
+}
+
+bool ata_Offline_Capability(tDevice* device, uint8_t* capability)
+{
+    alignedBuffer data(device, ATA_SMART_DATA_BYTES);
+    if (!data.ok() || ata_SMART_Read_Data(device, data.get(), ATA_SMART_DATA_BYTES) != SUCCESS)
+    {
+        return false;
+    }
+    *capability = data[SMART_OFFLINE_CAPABILITY];
+    return true;
+}
+} // namespace health
+
+using namespace health;
+
+namespace
+{
+bool ata_Capability_Has(tDevice* device, uint8_t bits)
+{
+    uint8_t capability = 0;
+    return device->driveInfo.driveType == ATA_DRIVE && ata_Offline_Capability(device, &capability) &&
+           (capability & bits) == bits;
+}
+} // namespace
+
+bool is_Self_Test_Supported(tDevice* device)
+{
+    if (device == nullptr)
+    {
+        return false;
+    }
+    switch (device->driveInfo.driveType)
+    {
+    case SCSI_DRIVE:
+    {
+        alignedBuffer page(device, SELF_TEST_RESULTS_LOG_BYTES);
+        return page.ok() && scsi_Log_Sense_Cmd(device, false, LOG_PAGE_CONTROL_CUMULATIVE, LOG_PAGE_SELF_TEST_RESULTS,
+                                               0, 0, page.get(), SELF_TEST_RESULTS_LOG_BYTES) == SUCCESS;
+    }
+    case NVME_DRIVE:
+    {
+        const tNvmeHacks& hacks = device->driveInfo.passthroughHacks.nvmeHacks;
+        if (hacks.limitedPassthrough && !hacks.deviceSelfTest)
+        {
+            return false;
+        }
+        const uint8_t* controller = device->driveInfo.identifyData.nvmeControllerIdentify;
+        return (le_Value(controller + NVME_OACS, 2) & NVME_OACS_SELF_TEST) != 0;
+    }
+    case ATA_DRIVE:
+    {
+        if (!ata_SMART_Is_Enabled(device) || !ata_Identify_Says_Self_Test(device))
+        {
+            return false;
+        }
+        uint8_t capability = 0;
+        if (!ata_Offline_Capability(device, &capability))
+        {
+            return true; // the identify data already said so
+        }
+        const uint8_t needed = SMART_CAP_OFFLINE_IMMEDIATE | SMART_CAP_SELF_TEST;
+        return (capability & needed) == needed;
+    }
+    default:
+        return false;
+    }
+}
+
+bool is_Conveyence_Self_Test_Supported(tDevice* device)
+{
+    return device != nullptr && ata_Capability_Has(device, SMART_CAP_OFFLINE_IMMEDIATE | SMART_CAP_CONVEYANCE);
+}
+
+bool is_Selective_Self_Test_Supported(tDevice* device)
+{
+    return device != nullptr && ata_Capability_Has(device, SMART_CAP_OFFLINE_IMMEDIATE | SMART_CAP_SELECTIVE);
+}
