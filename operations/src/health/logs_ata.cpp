@@ -6,6 +6,7 @@
 #include "ata_cmds_log.h"
 #include "ata_sct.h"
 #include "ata_wrappers.h"
+#include "dst.h"
 #include "health/health_helpers.h"
 #include "health/log_file.h"
 #include "health/smart_names.h"
@@ -23,44 +24,6 @@ uint32_t directory_Bytes(const uint8_t* directory, uint8_t logAddress)
     return static_cast<uint32_t>(le16(&directory[2 * static_cast<size_t>(logAddress)])) * ATA_LOG_PAGE_BYTES;
 }
 
-// SMART READ DATA byte 367, or false when it cannot be read.
-bool offline_Capability(tDevice* device, uint8_t& capability)
-{
-    commandBuffer data(device, ATA_SMART_DATA_BYTES);
-    if (!data.ok() || ata_SMART_Read_Data(device, data.get(), ATA_SMART_DATA_BYTES) != SUCCESS)
-    {
-        return false;
-    }
-    capability = data[SMART_OFFLINE_CAPABILITY];
-    return true;
-}
-
-// The ATA half of the self-test support tests (is_Self_Test_Supported and
-// is_Selective_Self_Test_Supported of the self-test code, which is not in this tree yet): SMART on,
-// the self-test bit in word 84 or 87, and SMART data that does not deny it (unreadable data does not).
-bool ata_Self_Test_Supported(tDevice* device)
-{
-    if (!is_SMART_Enabled(device) || !(identify_Word_Has(device, ATA_ID_COMMAND_SET_EXTENSION, ATA_ID_EXT_SMART_SELF_TEST) ||
-                                       identify_Word_Has(device, ATA_ID_COMMAND_SET_DEFAULT, ATA_ID_EXT_SMART_SELF_TEST)))
-    {
-        return false;
-    }
-    uint8_t capability = 0;
-    if (!offline_Capability(device, capability))
-    {
-        return true;
-    }
-    const uint8_t needed = SMART_OFFLINE_IMMEDIATE_SUPPORTED | SMART_SELF_TEST_SUPPORTED;
-    return (capability & needed) == needed;
-}
-
-bool ata_Selective_Self_Test_Supported(tDevice* device)
-{
-    uint8_t capability = 0;
-    const uint8_t needed = SMART_OFFLINE_IMMEDIATE_SUPPORTED | SMART_SELECTIVE_SELF_TEST_SUPPORTED;
-    return offline_Capability(device, capability) && (capability & needed) == needed;
-}
-
 // What a drive with SMART error logging has even when its SMART log directory cannot be read.
 uint32_t assumed_SMART_Log_Bytes(tDevice* device, uint8_t logAddress)
 {
@@ -74,9 +37,9 @@ uint32_t assumed_SMART_Log_Bytes(tDevice* device, uint8_t logAddress)
         return is_ATA_Identify_Word_Valid(major) && major >= ATA_ID_MAJOR_ATA6 ? ATA_LOG_PAGE_BYTES : 0;
     }
     case ATA_LOG_SMART_SELF_TEST:
-        return ata_Self_Test_Supported(device) ? ATA_LOG_PAGE_BYTES : 0;
+        return is_Self_Test_Supported(device) ? ATA_LOG_PAGE_BYTES : 0;
     case ATA_LOG_SELECTIVE_SELF_TEST:
-        return ata_Self_Test_Supported(device) && ata_Selective_Self_Test_Supported(device) ? ATA_LOG_PAGE_BYTES : 0;
+        return is_Self_Test_Supported(device) && is_Selective_Self_Test_Supported(device) ? ATA_LOG_PAGE_BYTES : 0;
     default:
         return 0;
     }

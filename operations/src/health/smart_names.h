@@ -36,8 +36,6 @@ constexpr size_t SMART_CAPABILITY = 368;   // word
 constexpr uint8_t SMART_OFFLINE_IMMEDIATE_SUPPORTED = 0x01; // byte 367
 constexpr uint8_t SMART_AUTO_OFFLINE_SUPPORTED = 0x02;
 constexpr uint8_t SMART_OFFLINE_ABORTED_BY_COMMAND = 0x04;
-constexpr uint8_t SMART_SELF_TEST_SUPPORTED = 0x10;
-constexpr uint8_t SMART_SELECTIVE_SELF_TEST_SUPPORTED = 0x40;
 constexpr uint16_t SMART_AUTOSAVE_SUPPORTED = 0x0002; // bytes 368-369
 // SMART EXECUTE OFF-LINE IMMEDIATE: the off-line routine in off-line mode.
 constexpr uint8_t SMART_OFFLINE_ROUTINE = 0x00;
