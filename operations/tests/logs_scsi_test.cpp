@@ -230,3 +230,23 @@ TEST_F(ScsiLogs, PagesSavedToFiles)
     // Exclusive creation: the same name again fails.
     EXPECT_EQ(FAILURE, get_SCSI_VPD(device.get(), 0x80, "Serial", "bin", false, nullptr, 0, folder.path().c_str()));
 }
+
+TEST_F(ScsiLogs, ErrorHistoryRefusals)
+{
+    open_Scsi();
+    // The disk reports READ BUFFER (16) as not supported; with NRSUPOP nothing is asked.
+    EXPECT_FALSE(is_SCSI_Read_Buffer_16_Supported(device.get()));
+    EXPECT_EQ(1u, scsi_Sent_Count(0xA3));
+    clear_Sent();
+    device->driveInfo.passthroughHacks.scsiHacks.noReportOpcodes = true;
+    EXPECT_FALSE(is_SCSI_Read_Buffer_16_Supported(device.get()));
+    EXPECT_TRUE(scsi_Sent().empty());
+
+    // A disk without READ BUFFER has no error history.
+    uint32_t size = 1;
+    EXPECT_EQ(BAD_PARAMETER, get_SCSI_Error_History_Size(device.get(), 0x10, nullptr, false, false));
+    EXPECT_EQ(NOT_SUPPORTED, get_SCSI_Error_History_Size(device.get(), 0x10, &size, false, false));
+    std::vector<uint8_t> buffer(64);
+    EXPECT_EQ(NOT_SUPPORTED, get_SCSI_Error_History(device.get(), 0x10, nullptr, false, false, nullptr, true,
+                                                    buffer.data(), 64, nullptr, 0, nullptr));
+}
