@@ -24,6 +24,11 @@ bool oncs_Allows(uint16_t oncs, uint8_t opcode)
         return oncs & 0x0008;
     case SimNvmeIo::VERIFY:
         return oncs & 0x0080;
+    case SimNvmeIo::RESERVATION_REGISTER:
+    case SimNvmeIo::RESERVATION_REPORT:
+    case SimNvmeIo::RESERVATION_ACQUIRE:
+    case SimNvmeIo::RESERVATION_RELEASE:
+        return oncs & 0x0020;
     default:
         return true;
     }
@@ -69,6 +74,12 @@ void SimNvmeController::execute_Io(SimNvmeCommand& command)
         return;
     case SimNvmeIo::DATASET_MANAGEMENT:
         dataset_Management(command);
+        return;
+    case SimNvmeIo::RESERVATION_REGISTER:
+    case SimNvmeIo::RESERVATION_REPORT:
+    case SimNvmeIo::RESERVATION_ACQUIRE:
+    case SimNvmeIo::RESERVATION_RELEASE:
+        reservation_Command(command);
         return;
     default:
         command.fail(SimNvmeStatus::INVALID_OPCODE, 0);
