@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "bit_manip.h"
+#include "nvme/nvme_cmds_common.h"
 #include "scsi_helper.h"
 
 using namespace sntl;
@@ -198,4 +199,16 @@ bool sntl_Refuse_Nonzero_Cdb_Bytes(tDevice* device, scsiIoContext* scsiIoCtx, co
         }
     }
     return false;
+}
+
+eReturnValues sntl_Set_Namespace_Feature(tDevice* device, uint8_t featureIdentifier, uint32_t value)
+{
+    constexpr uint8_t NVME_ADMIN_SET_FEATURES = 0x09;
+    // nvme_Set_Features addresses the controller (NSID 0); this feature belongs to the namespace.
+    nvmeCommandContext cmdCtx =
+        nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_SET_FEATURES, device->driveInfo.namespaceId,
+                             XFER_DATA_OUT, nullptr, 0, NVME_COMMAND_TIMEOUT_SECONDS);
+    cmdCtx.submissionEntry.admin.cdw10 = featureIdentifier;
+    cmdCtx.submissionEntry.admin.cdw11 = value;
+    return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Set Features Command", "Set Features");
 }

@@ -103,6 +103,8 @@ void sntl_Illegal_Request_With_Field(tDevice* device,
                                      bool cdbField,
                                      uint16_t field,
                                      uint8_t bit);
+// Set Features of a namespace-specific feature for the record's namespace, save bit clear.
+eReturnValues sntl_Set_Namespace_Feature(tDevice* device, uint8_t featureIdentifier, uint32_t value);
 // Sense from the record's last NVMe completion status.
 void sntl_Set_Sense_From_Last_Completion(tDevice* device, scsiIoContext* scsiIoCtx);
 // Copies at most `limit` bytes of `data` (and no more than the context's buffer holds) into the

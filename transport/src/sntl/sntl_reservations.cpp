@@ -267,11 +267,7 @@ eReturnValues register_Key(tDevice* device, scsiIoContext* scsiIoCtx, const uint
     }
     if (aptpl)
     {
-        nvmeSetFeaturesOptions options = {};
-        options.featureIdentifier = FEATURE_RESERVATION_PERSISTENCE;
-        options.featureNamespaceId = device->driveInfo.namespaceId;
-        options.featureValue = PTPL_ON;
-        if (nvme_Set_Features(device, &options) != SUCCESS)
+        if (sntl_Set_Namespace_Feature(device, FEATURE_RESERVATION_PERSISTENCE, PTPL_ON) != SUCCESS)
         {
             return nvme_Failed(device, scsiIoCtx);
         }
