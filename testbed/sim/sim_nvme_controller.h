@@ -133,6 +133,12 @@ struct SimNvmeHealth
     std::array<uint16_t, 8> temperatureSensorsKelvin = {{311, 305, 0, 0, 0, 0, 0, 0}};
     uint32_t thermalTransitions[2] = {0, 0};
     uint32_t thermalSeconds[2] = {0, 0};
+    // Upper halves of the 16-byte counters above (0 for what drives reach in practice).
+    uint64_t dataUnitsReadUpper = 0;
+    uint64_t dataUnitsWrittenUpper = 0;
+    uint64_t hostReadCommandsUpper = 0;
+    uint64_t hostWriteCommandsUpper = 0;
+    uint64_t powerOnHoursUpper = 0;
 };
 
 struct SimNvmeControllerConfig

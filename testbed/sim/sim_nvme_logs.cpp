@@ -32,14 +32,19 @@ std::vector<uint8_t> SimNvmeController::smart_Log()
     log[4] = health_.availableSpareThreshold;
     log[5] = health_.percentageUsed;
     log[6] = health_.enduranceGroupWarning;
-    // 16-byte counters; the simulated values fit their lower 8 bytes.
+    // 16-byte counters.
     sim_Put_Le(log, 32, data_Units(health_.dataUnitsRead, bytesRead_), 8);
+    sim_Put_Le(log, 40, health_.dataUnitsReadUpper, 8);
     sim_Put_Le(log, 48, data_Units(health_.dataUnitsWritten, bytesWritten_), 8);
+    sim_Put_Le(log, 56, health_.dataUnitsWrittenUpper, 8);
     sim_Put_Le(log, 64, health_.hostReadCommands, 8);
+    sim_Put_Le(log, 72, health_.hostReadCommandsUpper, 8);
     sim_Put_Le(log, 80, health_.hostWriteCommands, 8);
+    sim_Put_Le(log, 88, health_.hostWriteCommandsUpper, 8);
     sim_Put_Le(log, 96, health_.controllerBusyMinutes, 8);
     sim_Put_Le(log, 112, health_.powerCycles, 8);
     sim_Put_Le(log, 128, health_.powerOnHours, 8);
+    sim_Put_Le(log, 136, health_.powerOnHoursUpper, 8);
     sim_Put_Le(log, 144, health_.unsafeShutdowns, 8);
     sim_Put_Le(log, 160, health_.mediaErrors, 8);
     sim_Put_Le(log, 176, health_.errorLogEntries, 8);
