@@ -12,6 +12,7 @@
 #include "nvme_identify.h"
 #include "scsi_helper.h"
 #include "sntl/sntl_helper.h"
+#include "sntl/sntl_internal.h"
 
 // Sense data as SPC lays it out, in either format.
 struct SntlSense
