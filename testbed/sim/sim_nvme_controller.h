@@ -266,6 +266,9 @@ class SimNvmeController
     void set_Next_Self_Test_Outcome(const SimNvmeSelfTestOutcome& outcome);
     // The next sanitize fails when it ends (sanitize status 3, controller in failure mode).
     void fail_Next_Sanitize() { failNextSanitize_ = true; }
+    // A self-test stays in progress, whatever the clock says, until release_Self_Test.
+    void hold_Self_Test() { holdSelfTest_ = true; }
+    void release_Self_Test() { holdSelfTest_ = false; }
     // Sanitize operations stay in progress, whatever the clock says, until end_Sanitize.
     void hold_Sanitize() { holdSanitize_ = true; }
     void end_Sanitize();
@@ -396,6 +399,7 @@ class SimNvmeController
     Sanitize sanitize_;
     bool failNextSanitize_ = false;
     bool holdSanitize_ = false;
+    bool holdSelfTest_ = false;
     uint16_t refuseSanitizeStatus_ = 0;
     std::map<uint32_t, SimNvmeReservation> reservations_;
     bool globalDataErased_ = true; // nothing written since manufacture

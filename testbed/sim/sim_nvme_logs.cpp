@@ -130,7 +130,8 @@ std::vector<uint8_t> SimNvmeController::self_Test_Log()
     {
         log[0] = selfTest_.code;
         const uint64_t elapsed = sim_Nvme_Now_Ns() - selfTest_.startNs;
-        log[1] = static_cast<uint8_t>(selfTest_.durationNs ? elapsed * 100 / selfTest_.durationNs : 0);
+        const uint64_t percent = selfTest_.durationNs ? elapsed * 100 / selfTest_.durationNs : 0;
+        log[1] = static_cast<uint8_t>(percent < 100 ? percent : 100); // a held test stays at 100 %
     }
     for (size_t i = 0; i < 20; ++i)
     {

@@ -32,7 +32,7 @@ uint32_t overwrite_Passes(uint32_t cdw10)
 void SimNvmeController::advance_Background()
 {
     const uint64_t now = sim_Nvme_Now_Ns();
-    if (selfTest_.running && now - selfTest_.startNs >= selfTest_.durationNs)
+    if (selfTest_.running && !holdSelfTest_ && now - selfTest_.startNs >= selfTest_.durationNs)
         finish_Self_Test(RESULT_OK);
     if (sanitize_.running && !holdSanitize_ && now - sanitize_.startNs >= sanitize_.durationNs)
         finish_Sanitize();

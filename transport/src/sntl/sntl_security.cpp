@@ -1,5 +1,5 @@
-// SECURITY PROTOCOL IN and OUT as NVMe Security Receive and Security Send. Nothing of the
-// payload is printed here; the transfer never runs past the caller's buffer.
+// SECURITY PROTOCOL IN and OUT as NVMe Security Receive and Security Send. The payload of a
+// send is never printed; the transfer never runs past the caller's buffer.
 #include "sntl/sntl_internal.h"
 #include "sntl/sntl_names.h"
 
@@ -53,9 +53,22 @@ eReturnValues security(tDevice* device, scsiIoContext* scsiIoCtx, bool receive)
     const uint8_t protocol = cdb[SECURITY_PROTOCOL];
     const uint16_t specific = sntl_Get_Be16(&cdb[SECURITY_PROTOCOL_SPECIFIC]);
     uint8_t* data = bytes == 0 ? nullptr : scsiIoCtx->dataBuffer;
-    const eReturnValues result =
-        receive ? nvme_Security_Receive(device, protocol, specific, 0, data, static_cast<uint32_t>(bytes))
-                : nvme_Security_Send(device, protocol, specific, 0, data, static_cast<uint32_t>(bytes));
+    eReturnValues result = UNKNOWN;
+    if (receive)
+    {
+        result = nvme_Security_Receive(device, protocol, specific, 0, data, static_cast<uint32_t>(bytes));
+    }
+    else
+    {
+        // The payload (passwords, keys) is never dumped: below the buffer verbosity while it goes out.
+        const eVerbosity verbosity = device->verbosity;
+        if (device->verbosity > VERBOSITY_COMMAND_VERBOSE)
+        {
+            device->verbosity = VERBOSITY_COMMAND_VERBOSE;
+        }
+        result = nvme_Security_Send(device, protocol, specific, 0, data, static_cast<uint32_t>(bytes));
+        device->verbosity = verbosity;
+    }
     sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
     return result;
 }
