@@ -22,7 +22,8 @@ eReturnValues refuse(tDevice* device, scsiIoContext* scsiIoCtx, uint16_t field, 
 
 // ---- SEND DIAGNOSTIC ----
 constexpr uint8_t SELF_TEST_CODE_SHIFT = 5;
-constexpr uint8_t PF = 0x08;
+constexpr uint8_t PF = 0x10;
+constexpr uint8_t SEND_DIAGNOSTIC_RESERVED = 0x08;
 constexpr uint8_t SELFTEST = 0x04;
 constexpr uint8_t DEVOFFL = 0x02;
 constexpr uint8_t UNITOFFL = 0x01;
@@ -152,7 +153,12 @@ eReturnValues write_Buffer_With_Offsets(tDevice* device, scsiIoContext* scsiIoCt
 eReturnValues sntl_Translate_SCSI_Send_Diagnostic_Command(tDevice* device, scsiIoContext* scsiIoCtx)
 {
     const uint8_t* cdb = scsiIoCtx->cdb;
+    // No diagnostic pages: PF (bit 4) is refused like the reserved bit 3.
     if (cdb[1] & PF)
+    {
+        return refuse(device, scsiIoCtx, 1, 4);
+    }
+    if (cdb[1] & SEND_DIAGNOSTIC_RESERVED)
     {
         return refuse(device, scsiIoCtx, 1, 3);
     }
