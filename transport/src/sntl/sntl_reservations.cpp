@@ -8,6 +8,7 @@
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
+#include "nvme_helper.h"
 #include "scsi_helper.h"
 
 using namespace sntl;
@@ -86,6 +87,18 @@ eReturnValues refuse(tDevice* device, scsiIoContext* scsiIoCtx, bool cdbField, u
 {
     sntl_Invalid_Field(device, scsiIoCtx, cdbField, field, bit);
     return NOT_SUPPORTED;
+}
+
+bool reservation_Conflict(const tDevice* device)
+{
+    constexpr uint8_t NVME_SC_RESERVATION_CONFLICT = 0x83;
+    bool doNotRetry = false;
+    bool more = false;
+    uint8_t statusCodeType = 0;
+    uint8_t statusCode = 0;
+    get_NVMe_Status_Fields_From_DWord(device->driveInfo.lastNvmeStatus, &doNotRetry, &more, &statusCodeType,
+                                      &statusCode);
+    return statusCodeType == NVME_SCT_GENERIC && statusCode == NVME_SC_RESERVATION_CONFLICT;
 }
 
 eReturnValues nvme_Failed(tDevice* device, scsiIoContext* scsiIoCtx)
@@ -255,6 +268,8 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
     return result;
 }
 
+// REGISTER and REGISTER AND IGNORE EXISTING KEY. NVMe registers a new host, replaces the key of
+// a registered one and unregisters; which of them a SCSI request is follows from its keys.
 eReturnValues register_Key(tDevice* device, scsiIoContext* scsiIoCtx, const uint8_t* list, bool ignoreExistingKey)
 {
     constexpr uint8_t APTPL = 0x01;
@@ -265,27 +280,39 @@ eReturnValues register_Key(tDevice* device, scsiIoContext* scsiIoCtx, const uint
     {
         return refuse(device, scsiIoCtx, false, 20, 0);
     }
-    if (aptpl)
+    if (aptpl && sntl_Set_Namespace_Feature(device, FEATURE_RESERVATION_PERSISTENCE, PTPL_ON) != SUCCESS)
     {
-        if (sntl_Set_Namespace_Feature(device, FEATURE_RESERVATION_PERSISTENCE, PTPL_ON) != SUCCESS)
-        {
-            return nvme_Failed(device, scsiIoCtx);
-        }
+        return nvme_Failed(device, scsiIoCtx);
     }
+    const uint8_t persist = aptpl ? CPTPL_ON : CPTPL_OFF;
     uint8_t data[KEY_DATA_BYTES] = {};
+    reversed(&data[0], &list[0]);
+    reversed(&data[8], &list[8]);
+    const bool unregister = sntl_All_Zero(&list[8], RESERVATION_KEY_BYTES);
+    const bool registered = !sntl_All_Zero(&list[0], RESERVATION_KEY_BYTES);
     uint8_t action = NVME_REGISTER;
-    if (sntl_All_Zero(&list[8], RESERVATION_KEY_BYTES))
+    if (unregister)
     {
         // A service action key of zero removes the registration.
         action = NVME_UNREGISTER;
-        reversed(&data[0], &list[0]);
+        std::memset(&data[8], 0, RESERVATION_KEY_BYTES);
     }
-    else
+    else if (ignoreExistingKey || registered)
     {
-        reversed(&data[8], &list[8]);
+        action = NVME_REPLACE; // a registered host changes its key
     }
-    if (nvme_Reservation_Register(device, aptpl ? CPTPL_ON : CPTPL_OFF, ignoreExistingKey, action, data, sizeof(data)) !=
-        SUCCESS)
+    if (action == NVME_REGISTER)
+    {
+        std::memset(&data[0], 0, RESERVATION_KEY_BYTES);
+    }
+    eReturnValues result = nvme_Reservation_Register(device, persist, ignoreExistingKey, action, data, sizeof(data));
+    if (result != SUCCESS && ignoreExistingKey && action == NVME_REPLACE && reservation_Conflict(device))
+    {
+        // Not registered yet: nothing to replace, so a plain registration.
+        std::memset(&data[0], 0, RESERVATION_KEY_BYTES);
+        result = nvme_Reservation_Register(device, persist, false, NVME_REGISTER, data, sizeof(data));
+    }
+    if (result != SUCCESS)
     {
         return nvme_Failed(device, scsiIoCtx);
     }
