@@ -43,20 +43,32 @@ eReturnValues begin_Procedure(tDevice* device, bool forceSATvalid, bool forceSAT
     return SUCCESS;
 }
 
-void print_Not_Enabled(const tDevice* device)
-{
-    if (shows_Notices(device))
-    {
-        drev_printf("Security Feature is not enabled. Nothing to do.\n");
-    }
-}
-
 void print_Notice(const tDevice* device, const char* text)
 {
     if (shows_Notices(device))
     {
         drev_printf("%s\n", text);
     }
+}
+
+// The checks of unlock and disable: without a password there is nothing to do, while frozen
+// nothing can be done. True when the procedure ends here with `result`.
+bool ends_Without_Password(const tDevice* device, const ataSecurityStatus& status, const char* frozenText,
+                           eReturnValues& result)
+{
+    if (!status.securityEnabled)
+    {
+        print_Notice(device, "Security Feature is not enabled. Nothing to do.");
+        result = SUCCESS;
+        return true;
+    }
+    if (status.securityFrozen)
+    {
+        print_Notice(device, frozenText);
+        result = FROZEN;
+        return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -174,15 +186,10 @@ eReturnValues run_Unlock_ATA_Security(tDevice* device, bool forceSATvalid, bool 
     {
         return begun;
     }
-    if (!status.securityEnabled)
+    eReturnValues ended = SUCCESS;
+    if (ends_Without_Password(device, status, "Security is Frozen. Cannot Unlock the device.", ended))
     {
-        print_Not_Enabled(device);
-        return SUCCESS;
-    }
-    if (status.securityFrozen)
-    {
-        print_Notice(device, "Security is Frozen. Cannot Unlock the device.");
-        return FROZEN;
+        return ended;
     }
     if (!status.securityLocked)
     {
@@ -208,15 +215,10 @@ eReturnValues run_Disable_ATA_Security_Password(tDevice* device, bool forceSATva
     {
         return begun;
     }
-    if (!status.securityEnabled)
+    eReturnValues ended = SUCCESS;
+    if (ends_Without_Password(device, status, "Security is Frozen. Cannot disable password.", ended))
     {
-        print_Not_Enabled(device);
-        return SUCCESS;
-    }
-    if (status.securityFrozen)
-    {
-        print_Notice(device, "Security is Frozen. Cannot disable password.");
-        return FROZEN;
+        return ended;
     }
     if (status.securityLocked)
     {
