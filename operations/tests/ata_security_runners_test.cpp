@@ -52,23 +52,6 @@ eReturnValues run(Runner runner, tDevice* device, bool forceSATvalid, bool force
     }
 }
 
-// Five wrong unlocks exhaust the drive's attempt counter.
-void exhaust_Attempts(SimAtaDevice& ata)
-{
-    for (int i = 0; i < 5; ++i)
-    {
-        SimAtaCommand unlock;
-        unlock.taskFile.command = 0xF2;
-        unlock.taskFile.count = 1;
-        unlock.protocol = SimSatProtocol::PIO_DATA_OUT;
-        unlock.transfer = SimAtaTransfer::out;
-        unlock.transferBytes = 512;
-        unlock.dataOut.assign(512, 0);
-        unlock.dataOut[2] = 'x';
-        ata.execute(unlock);
-    }
-}
-
 using Setup = std::function<void(SimAtaDevice&)>;
 
 const Setup SEC1 = [](SimAtaDevice&) {};
@@ -135,18 +118,7 @@ const std::vector<RunnerCase> RUNNER_CASES = {
      SimAtaSecurityState::disabled, {}},
 };
 
-class AtaSecurityRunners : public AtaSecuritySimFixture
-{
-  protected:
-    std::vector<uint8_t> security_Commands()
-    {
-        std::vector<uint8_t> found;
-        for (uint8_t opcode : ata_Opcodes())
-            if (opcode >= 0xF1 && opcode <= 0xF6)
-                found.push_back(opcode);
-        return found;
-    }
-};
+using AtaSecurityRunners = AtaSecuritySimFixture;
 
 TEST_F(AtaSecurityRunners, ChecksAndResultsOnBothPaths)
 {
@@ -243,20 +215,9 @@ TEST_F(AtaSecurityRunners, TheForceFlagChoosesThePath)
 }
 
 // A SAS disk: no ATA drive and no protocol EFh.
-TEST(AtaSecurityRunnersScsi, ASasDiskIsNotSupported)
+TEST_F(AtaSecurityRunners, ASasDiskIsNotSupported)
 {
-    ScopedVirtualClock clock;
-    ScopedSimMachine sim;
-    sim->add_Sas_Disk(SimNodes());
-    tDevice device = tDevice();
-    ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-    {
-        const capturedOutput opening;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
-    }
-    ASSERT_EQ(SCSI_DRIVE, device.driveInfo.driveType);
-    device.verbosity = VERBOSITY_QUIET;
-    sim->log().clear();
+    open_Sas_Disk();
     for (Runner runner : {Runner::freeze, Runner::set, Runner::unlock, Runner::disable})
     {
         eReturnValues ret = UNKNOWN;
@@ -264,9 +225,8 @@ TEST(AtaSecurityRunnersScsi, ASasDiskIsNotSupported)
         EXPECT_EQ(NOT_SUPPORTED, ret) << runner_Name(runner);
         EXPECT_EQ(runner == Runner::unlock ? "Not an ATA drive or ATA security protocol is not supported\n" : "", text);
     }
-    for (const SimCommandRecord& io : sim->log().sg_Io())
+    for (const SimCommandRecord& io : sim->machine().log().sg_Io())
         EXPECT_TRUE(io.opcode() == 0xA2 && io.cdb[1] == 0x00) << "only the protocol list was asked for: " << io.text();
-    close_Device(&device);
 }
 
 TEST(AtaSecurityRunnersNull, NoDeviceIsABadParameter)

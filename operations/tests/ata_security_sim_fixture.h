@@ -62,6 +62,23 @@ inline std::vector<uint8_t> password_Bytes(const std::string& text)
     return bytes;
 }
 
+// Five wrong unlocks exhaust the drive's attempt counter.
+inline void exhaust_Attempts(SimAtaDevice& ata)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        SimAtaCommand unlock;
+        unlock.taskFile.command = 0xF2;
+        unlock.taskFile.count = 1;
+        unlock.protocol = SimSatProtocol::PIO_DATA_OUT;
+        unlock.transfer = SimAtaTransfer::out;
+        unlock.transferBytes = 512;
+        unlock.dataOut.assign(512, 0);
+        unlock.dataOut[2] = 'x';
+        ata.execute(unlock);
+    }
+}
+
 class AtaSecuritySimFixture : public ::testing::Test
 {
   protected:
@@ -99,6 +116,23 @@ class AtaSecuritySimFixture : public ::testing::Test
         clear_Logs();
     }
 
+    // A SAS disk: neither an ATA drive nor a translator with protocol EFh.
+    void open_Sas_Disk()
+    {
+        close();
+        sim = std::make_unique<ScopedSimMachine>();
+        sim->machine().add_Sas_Disk(SimNodes());
+        device = tDevice();
+        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
+        device.verbosity = VERBOSITY_QUIET;
+        {
+            const capturedOutput opening;
+            ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
+        }
+        ASSERT_EQ(SCSI_DRIVE, device.driveInfo.driveType);
+        sim->machine().log().clear();
+    }
+
     void close()
     {
         if (sim)
@@ -112,8 +146,11 @@ class AtaSecuritySimFixture : public ::testing::Test
     void clear_Logs()
     {
         sim->machine().log().clear();
-        layer->clear_Records();
-        ata().clear_Commands();
+        if (layer != nullptr)
+        {
+            layer->clear_Records();
+            ata().clear_Commands();
+        }
     }
 
     SimAtaDevice& ata() { return layer->ata(); }
@@ -137,6 +174,15 @@ class AtaSecuritySimFixture : public ::testing::Test
         for (const SimAtaExecuted& done : ata().commands())
             opcodes.push_back(done.taskFile.command);
         return opcodes;
+    }
+    // The Security feature set commands (F1h-F6h) among them.
+    std::vector<uint8_t> security_Commands()
+    {
+        std::vector<uint8_t> found;
+        for (uint8_t opcode : ata_Opcodes())
+            if (opcode >= 0xF1 && opcode <= 0xF6)
+                found.push_back(opcode);
+        return found;
     }
     bool ran(uint8_t opcode)
     {
