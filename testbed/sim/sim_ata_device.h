@@ -71,6 +71,13 @@ struct SimAtaDriveConfig
     uint16_t securityEraseMinutes = 120;
     uint16_t enhancedEraseMinutes = 120;
     bool securityMaximumLevelAllowed = true;
+    // What SECURITY ERASE UNIT leaves on every block it overwrites: a normal erase this byte
+    // (zeros or ones) over the accessible area, an enhanced erase the maker's pattern over all.
+    uint8_t normalEraseByte = 0x00;
+    uint8_t enhancedEraseByte = 0x6C;
+    // Security capabilities of the identify log's security page (bit 0, bit 7).
+    bool encryptAll = false;
+    bool restrictedSanitizeOverridesSecurity = false;
     bool writeCache = true;
     bool writeCacheEnabled = true;
     bool readLookAhead = true;
@@ -197,9 +204,15 @@ class SimAtaFault
     SimAtaFault& after_Running() { runs_ = true; return *this; }
     // The command takes this long inside the device (moves an installed VirtualClock).
     SimAtaFault& take_Ms(uint32_t milliseconds);
+    // The host resets the drive while the command runs: the command is cut short (a SECURITY
+    // ERASE UNIT has overwritten the first half of what it erases and keeps its password), the
+    // device resets and the registers read the reset signature (status 50h, error 01h, count
+    // 01h, LBA 000001h).
+    SimAtaFault& reset_During();
 
     bool matches(const SimAtaTaskFile& taskFile) const { return match_ && match_(taskFile); }
     bool runs() const { return runs_; }
+    bool resets() const { return resets_; }
     bool answers() const { return answers_; }
     const SimAtaOutputs& answer() const { return outputs_; }
     bool whole_Outputs() const { return wholeOutputs_; }
@@ -211,6 +224,7 @@ class SimAtaFault
     bool answers_ = false;
     bool wholeOutputs_ = false;
     bool runs_ = false;
+    bool resets_ = false;
     SimAtaOutputs outputs_;
     uint32_t delayMs_ = 0;
 };
@@ -248,6 +262,7 @@ struct SimAtaCommand
     std::vector<uint8_t> dataIn;                 // at most transferBytes
     uint32_t dataOutUsed = 0;
     uint32_t busyMs = 0;
+    bool resetDuring = false; // a scripted reset cut the command short
 };
 
 // What the device did with one command (its own log, beside the machine's SG_IO log).
@@ -377,6 +392,7 @@ class SimAtaDevice
     void transfer_Sectors(SimAtaCommand& command, uint64_t lba, uint32_t count, bool write);
     void spin_Up(SimAtaCommand& command);
     void update_Background(); // sanitize and self-test progress by the clock
+    void interrupt_By_Reset(SimAtaCommand& command);
 
     // Handlers, by topic (sim_ata_device_*.cpp).
     void cmd_Identify(SimAtaCommand& command);
@@ -456,6 +472,7 @@ class SimAtaDevice
     uint64_t powerOnMax_ = 0;      // the non-volatile max address (volatile SET MAX is lost)
     uint8_t previousOpcode_ = 0;   // SET MAX and ERASE UNIT must follow their partner command
     bool previousOk_ = false;
+    bool resetDuringCommand_ = false; // the running command is cut short by a reset
     bool setMaxLocked_ = false;
     bool setMaxFrozen_ = false;
     std::vector<uint8_t> setMaxPassword_;
