@@ -50,7 +50,8 @@ class TcgSimFixture : public ::testing::Test
         switch (kind)
         {
         case TcgDriveKind::sata:
-            medium = &sim_Add_Tcg_Sata_Drive(sim->machine(), {"sg0", "sda"}, tper).ata.medium();
+            ata = &sim_Add_Tcg_Sata_Drive(sim->machine(), {"sg0", "sda"}, tper).ata;
+            medium = &ata->medium();
             break;
         case TcgDriveKind::sas:
             medium = &sim_Secure_Disk(sim_Add_Tcg_Sas_Disk(sim->machine(), {"sg0", "sda"}, tper)).medium();
@@ -83,8 +84,10 @@ class TcgSimFixture : public ::testing::Test
         tper.reset();
         clock.reset();
         medium = nullptr;
+        ata = nullptr;
     }
 
+    VirtualClock& virtual_Clock() { return clock->clock(); }
     uint32_t block_Bytes() const { return device->driveInfo.logicalBlockSize; }
     uint64_t last_Lba() const { return device->driveInfo.maxLba; }
 
@@ -142,4 +145,5 @@ class TcgSimFixture : public ::testing::Test
     std::shared_ptr<SimTcgTper> tper;
     std::unique_ptr<tDevice> device;
     SimMedium* medium = nullptr;
+    SimAtaDevice* ata = nullptr; // the SATA drive, for ATA-level faults
 };

@@ -173,6 +173,8 @@ struct tcgDeviceRecord
     // 0 while no session is open.
     uint64_t sessionNumber;
     uint16_t comId;
+    // The host session number the last StartSession sent; its SyncSession must echo it.
+    uint32_t hostSessionNumber;
     // Security protocol 00h list.
     uint8_t securityProtocols[255];
     uint16_t securityProtocolCount;
