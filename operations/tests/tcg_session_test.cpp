@@ -599,6 +599,11 @@ TEST_F(TcgSessionOnDrives, CallerBuffersAndArguments)
     std::vector<uint8_t> answer(512, 0xEE);
     ASSERT_EQ(SUCCESS, perform_Get_ACL(device.get(), &record, TCG_UID_THIS_SP, TCG_UID_REVERT_SP, answer.data(), 512));
     EXPECT_TRUE(is_ACE_In_List(&record, TCG_UID_ACE_PSID_REVERT_SP, answer.data(), 512));
+    // A method status other than 0 fails the step (the Admin SP has no locking ranges).
+    EXPECT_EQ(FAILURE, perform_Get_Table(device.get(), &record, TCG_UID_LOCKING_GLOBAL_RANGE, answer.data(), 512));
+    uint8_t status = 0, v1 = 0, v2 = 0;
+    ASSERT_EQ(SUCCESS, check_Status(&status, &v1, &v2, answer.data(), 512));
+    EXPECT_EQ(0x0C, status);
     // An MSID longer than 32 characters is cut to 32.
     EXPECT_EQ(SUCCESS, perform_End_Session(device.get(), &record));
     SimTcgConfig longer = sim_Tcg_Opal_Config("PSID");

@@ -210,7 +210,7 @@ uint8_t SimTcgTper::get_Acl(Session& session, const std::vector<SimTcgItem>& par
         return SimTcgStatus::INVALID_PARAMETER;
     const uint64_t object = sim_Tcg_Uid_Value(params[0].data);
     const uint64_t methodUid = sim_Tcg_Uid_Value(params[1].data);
-    if (session.sp != ADMIN_SP || object != THIS_SP || methodUid != REVERT_SP)
+    if (!config_.getAclSupported || session.sp != ADMIN_SP || object != THIS_SP || methodUid != REVERT_SP)
         return SimTcgStatus::INVALID_PARAMETER;
     const bool psid = config_.psidGuardsRevertSp && !config_.psid.empty();
     result.start_List().uid(psid ? ACE_PSID_REVERT_SP : ACE_ADMINS).end_List();
@@ -231,6 +231,8 @@ uint8_t SimTcgTper::revert(Session& session, uint64_t invoking, bool& closeAfter
     {
         if (!sid && !admin && session.authorities.count(PSID) == 0)
             return SimTcgStatus::NOT_AUTHORIZED;
+        if (config_.revertStatus != 0)
+            return config_.revertStatus;
         revert_Tper();
         closeAfter = true;
         return SimTcgStatus::SUCCESS;
@@ -261,6 +263,8 @@ uint8_t SimTcgTper::revert_Sp(Session& session, const std::vector<SimTcgItem>& p
             return SimTcgStatus::INVALID_PARAMETER;
         keep = p.value().uint() != 0;
     }
+    if (config_.revertStatus != 0)
+        return config_.revertStatus;
     if (session.sp == ADMIN_SP)
     {
         if (!config_.psidGuardsRevertSp || session.authorities.count(PSID) == 0)

@@ -131,7 +131,7 @@ uint8_t SimTcgTper::get(Session& session, uint64_t invoking, const std::vector<S
         if (!block(C_PIN_COLUMNS))
             return SimTcgStatus::INVALID_PARAMETER;
         // The PIN of C_PIN_SID is never readable; the MSID's by anybody.
-        if (invoking == C_PIN_SID && wanted(PIN_COLUMN, first, last))
+        if ((invoking == C_PIN_SID || !config_.msidReadable) && wanted(PIN_COLUMN, first, last))
             return SimTcgStatus::NOT_AUTHORIZED;
         for (unsigned c = first; c <= last; ++c)
         {

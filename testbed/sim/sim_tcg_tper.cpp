@@ -228,8 +228,8 @@ void SimTcgTper::com_Packet(uint16_t comId, const std::vector<uint8_t>& data)
         // The TPer answers the end of session with its own (Core 3.2.4.1) and closes it.
         SimTcgWriter reply;
         reply.token(END_OF_SESSION);
-        queue_Reply(comId, session, reply.data());
-        return end_Session(session);
+        end_Session(session);
+        return queue_Reply(comId, session, reply.data());
     }
     bool closeAfter = false;
     std::vector<uint8_t> reply;
@@ -263,7 +263,10 @@ void SimTcgTper::queue_Reply(uint16_t comId, uint64_t session, const std::vector
     packet.insert(packet.end(), sub.begin(), sub.end());
     std::vector<uint8_t> whole = com_Packet_Header(comId, 0, 0, static_cast<uint32_t>(packet.size()));
     whole.insert(whole.end(), packet.begin(), packet.end());
-    replies_[comId] = {whole, busyNext_};
+    unsigned busy = busyNext_;
+    if (!events_.empty() && busyFor_.count(events_.back().what) != 0)
+        busy = busyFor_[events_.back().what];
+    replies_[comId] = {whole, busy};
 }
 
 SimTcgTper::Session* SimTcgTper::find_Session(uint16_t comId, uint64_t number)

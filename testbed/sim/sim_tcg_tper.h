@@ -99,6 +99,9 @@ struct SimTcgConfig
     std::map<unsigned, std::string> adminSpAdmins; // Admin1..Admin8 of the Admin SP that are enabled
     unsigned tryLimit = 5;             // failed authentications before an authority locks out; 0: none
     bool psidGuardsRevertSp = true;    // GetACL(ThisSP, RevertSP) lists the PSID's ACE
+    bool getAclSupported = true;       // false: GetACL answers INVALID_PARAMETER
+    bool msidReadable = true;          // false: Get of the MSID's PIN answers NOT_AUTHORIZED
+    uint8_t revertStatus = 0;          // not 0: Revert and RevertSP answer it and change nothing
     bool wrongCredentialAnswersFalse = false; // Authenticate answers SUCCESS with False instead of NOT_AUTHORIZED
     unsigned maxSessions = 1;
     uint32_t firstTperSession = 0x1001;
@@ -164,6 +167,8 @@ class SimTcgTper
     // The next responses report outstanding data this many times before they are handed out
     // (UINT32_MAX: never ready).
     void report_Outstanding(unsigned times) { busyNext_ = times; }
+    // Only the answers to this method ("Revert", "EndSession", ...) report outstanding data.
+    void report_Outstanding_For(const std::string& what, unsigned times) { busyFor_[what] = times; }
     // Bytes of each IF-SEND payload received, oldest first.
     const std::vector<std::vector<uint8_t>>& received() const { return received_; }
 
@@ -231,6 +236,7 @@ class SimTcgTper
     unsigned sessionsStarted_ = 0;
     unsigned reverts_ = 0;
     unsigned busyNext_ = 0;
+    std::map<std::string, unsigned> busyFor_;
     std::vector<SimTcgEvent> events_;
     std::vector<std::vector<uint8_t>> received_;
 };

@@ -46,3 +46,11 @@ eReturnValues perform_Get_MSID(tDevice* device, tcgDeviceRecord* record, char* m
 // Ends the open session: SUCCESS when the drive confirms it with its own end of session, or when
 // no session is open; the record counts the session closed afterwards in any case.
 eReturnValues perform_End_Session(tDevice* device, tcgDeviceRecord* record);
+
+// ---- Revert ----
+// Revert of the Locking SP (selector 1) or of the Admin SP (any other value) inside the open
+// session, and RevertSP (without keeping the global range key). The poll's result; after a revert
+// of the Admin SP or a RevertSP the drive has ended the session.
+constexpr uint8_t TCG_REVERT_LOCKING_SP = 1;
+eReturnValues perform_Revert(tDevice* device, tcgDeviceRecord* record, uint8_t spSelector);
+eReturnValues perform_Revert_SP(tDevice* device, tcgDeviceRecord* record);

@@ -1,9 +1,12 @@
 // Reading the security protocol list and Level 0 discovery from the drive, and the support checks.
 #include "tcg_base_operations.h"
 
+#include <cstring>
+
 #include "cmds.h"
 #include "memory_safety.h"
 #include "standardOperations_TCG.h"
+#include "tcg_flow.h"
 #include "tcg_internal.h"
 
 namespace
@@ -22,23 +25,11 @@ template <typename Parse>
 eReturnValues receive_And_Parse(tDevice* device, tcgDeviceRecord* record, uint8_t protocol, uint16_t specific,
                                 Parse parse)
 {
-    if (device == nullptr || record == nullptr)
-    {
-        return BAD_PARAMETER;
-    }
-    uint8_t* buffer = tcg_Alloc_Buffer(device);
-    if (buffer == nullptr)
-    {
-        return MEMORY_FAILURE;
-    }
-    eReturnValues result = FAILURE;
-    if (security_Receive(device, protocol, specific, buffer, TCG_BUFFER_BYTES) == SUCCESS &&
-        parse(buffer) == SUCCESS)
-    {
-        result = SUCCESS;
-    }
-    tcg_Free_Buffer(&buffer);
-    return result;
+    return tcg_With_Buffer(device, record, [&](uint8_t* buffer) {
+        const bool read = security_Receive(device, protocol, specific, buffer, TCG_BUFFER_BYTES) == SUCCESS &&
+                          parse(buffer) == SUCCESS;
+        return read ? SUCCESS : FAILURE;
+    });
 }
 } // namespace
 
@@ -92,4 +83,19 @@ eReturnValues perform_Level_0_Discovery(tDevice* device, tcgDeviceRecord* record
                              [&](const uint8_t* buffer) {
                                  return read_Level_0_Discovery(record, buffer, TCG_BUFFER_BYTES);
                              });
+}
+
+eReturnValues tcg_Discover(tDevice* device, tcgDeviceRecord* record)
+{
+    if (device == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    memset(record, 0, sizeof(*record));
+    if (read_Supported_Security_Protocols_From_Device(device, record) != SUCCESS ||
+        check_TCG_Support(record) != SUCCESS)
+    {
+        return NOT_SUPPORTED;
+    }
+    return perform_Level_0_Discovery(device, record) == SUCCESS ? SUCCESS : FAILURE;
 }

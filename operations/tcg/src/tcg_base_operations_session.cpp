@@ -85,26 +85,15 @@ void abandon_Session(tDevice* device, tcgDeviceRecord* record)
 template <typename Encode, typename Judge>
 eReturnValues exchange(tDevice* device, tcgDeviceRecord* record, Encode encode, Judge judge)
 {
-    if (null_Step(device, record))
-    {
-        return BAD_PARAMETER;
-    }
-    uint8_t* buffer = tcg_Alloc_Buffer(device);
-    if (buffer == nullptr)
-    {
-        return MEMORY_FAILURE;
-    }
-    eReturnValues result = FAILURE;
-    if (encode(buffer) == SUCCESS && send_Request(device, record, buffer) == SUCCESS)
-    {
-        result = poll_For_TCG_Command_Completion(device, record, SECURITY_PROTOCOL_TCG_1, buffer, TCG_BUFFER_BYTES);
-        if (result == SUCCESS)
+    return tcg_With_Buffer(device, record, [&](uint8_t* buffer) {
+        if (encode(buffer) != SUCCESS || send_Request(device, record, buffer) != SUCCESS)
         {
-            result = judge(buffer);
+            return FAILURE;
         }
-    }
-    tcg_Free_Buffer(&buffer);
-    return result;
+        const eReturnValues result =
+            poll_For_TCG_Command_Completion(device, record, SECURITY_PROTOCOL_TCG_1, buffer, TCG_BUFFER_BYTES);
+        return result == SUCCESS ? judge(buffer) : result;
+    });
 }
 
 // GetACL and Get: the request and then the answer in the caller's buffer.
@@ -295,22 +284,16 @@ eReturnValues perform_End_Session(tDevice* device, tcgDeviceRecord* record)
     {
         return SUCCESS; // nothing open
     }
-    uint8_t* buffer = tcg_Alloc_Buffer(device);
-    if (buffer == nullptr)
-    {
-        return MEMORY_FAILURE;
-    }
-    eReturnValues result = FAILURE;
-    if (encode_End_Session(record, buffer, TCG_BUFFER_BYTES) == SUCCESS &&
-        send_Request(device, record, buffer) == SUCCESS)
-    {
-        result = wait_For_Answer(device, record, SECURITY_PROTOCOL_TCG_1, buffer, TCG_BUFFER_BYTES);
-        if (result == SUCCESS)
+    const eReturnValues result = tcg_With_Buffer(device, record, [&](uint8_t* buffer) {
+        if (encode_End_Session(record, buffer, TCG_BUFFER_BYTES) != SUCCESS ||
+            send_Request(device, record, buffer) != SUCCESS)
         {
-            result = read_End_Of_Session(buffer, TCG_BUFFER_BYTES);
+            return FAILURE;
         }
-    }
+        const eReturnValues answered = wait_For_Answer(device, record, SECURITY_PROTOCOL_TCG_1, buffer,
+                                                       TCG_BUFFER_BYTES);
+        return answered == SUCCESS ? read_End_Of_Session(buffer, TCG_BUFFER_BYTES) : answered;
+    });
     record->sessionNumber = 0;
-    tcg_Free_Buffer(&buffer);
     return result;
 }
