@@ -44,6 +44,8 @@ struct SimSmartThreshold
     uint8_t threshold = 0;
 };
 
+class SimTcgTper;
+
 // What the drive is and supports. Everything a test may want to vary is here; the identify
 // data, the log directory and the refusals all follow from it.
 struct SimAtaDriveConfig
@@ -108,6 +110,7 @@ struct SimAtaDriveConfig
     std::string newFirmware;             // firmware revision after an activated download ("" keeps it)
     bool trustedComputing = false;       // TRUSTED SEND/RECEIVE (word 48)
     std::vector<uint8_t> securityProtocols = {0x00}; // listed by TRUSTED RECEIVE protocol 00h
+    std::shared_ptr<SimTcgTper> tcg;     // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
     bool readWriteBuffer = true;         // READ/WRITE BUFFER (DMA)
     bool readWriteBufferDma = true;      // word 69 bits 11 and 10
     bool legacyWriteSame = false;        // E9h is the obsolete WRITE SAME (ATA-1, ATA-2), not READ BUFFER DMA

@@ -3,6 +3,7 @@
 // MANAGEMENT), FLUSH CACHE, READ/WRITE BUFFER, DOWNLOAD MICROCODE and the TRUSTED commands.
 #include "sim_ata_device.h"
 #include "sim_ata_device_util.h"
+#include "sim_tcg_tper.h"
 
 #include <algorithm>
 
@@ -252,6 +253,18 @@ void SimAtaDevice::cmd_Trusted(SimAtaCommand& command)
     const size_t bytes = static_cast<size_t>((tf.count & 0xFF) | static_cast<uint32_t>(tf.lba_Low()) << 8) * 512;
     const std::vector<uint8_t>& list = config_.securityProtocols;
     const bool known = std::find(list.begin(), list.end(), protocol) != list.end();
+    if (config_.tcg && known && (protocol == 0x01 || protocol == 0x02) && tf.command != 0x5B)
+    {
+        std::vector<uint8_t> data;
+        const bool receive = tf.command == 0x5C || tf.command == 0x5D;
+        if (receive && !config_.tcg->if_Recv(protocol, specific, static_cast<uint32_t>(bytes), data))
+            return abort(command);
+        if (receive)
+            return reply(command, data);
+        if (take_Data(command, bytes, data) && !config_.tcg->if_Send(protocol, specific, data))
+            abort(command);
+        return;
+    }
     switch (tf.command)
     {
     case 0x5B:

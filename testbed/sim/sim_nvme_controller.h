@@ -33,6 +33,7 @@
 #include <vector>
 
 class SimFakeRoot;
+class SimTcgTper;
 
 // One LBA format of a namespace (LBAF entry): metadata bytes per block, LBA data size as a power
 // of two (9: 512 bytes, 12: 4096 bytes), relative performance.
@@ -200,6 +201,7 @@ struct SimNvmeControllerConfig
     // then becomes active at the next reset.
     uint16_t activationResetStatus = SimNvmeStatus::FIRMWARE_NEEDS_CONVENTIONAL_RESET;
     std::vector<uint8_t> securityProtocols = {0x00, 0x01}; // besides 00h, each keeps what was sent
+    std::shared_ptr<SimTcgTper> tcg;    // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
     bool doNotRetry = false;            // set DNR on errors that would fail again
     // Registers.
     uint16_t maxQueueEntries = 1023;    // CAP.MQES (0-based)

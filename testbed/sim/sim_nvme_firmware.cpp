@@ -3,6 +3,7 @@
 
 #include "sim_fake_root.h"
 #include "sim_nvme_internal.h"
+#include "sim_tcg_tper.h"
 
 #include <algorithm>
 
@@ -137,6 +138,14 @@ void SimNvmeController::security_Send(SimNvmeCommand& command)
         command.fail(SimNvmeStatus::DATA_TRANSFER_ERROR);
         return;
     }
+    if (config_.tcg && (protocol == 0x01 || protocol == 0x02))
+    {
+        const uint16_t comId = static_cast<uint16_t>((command.cdw[10] >> 8) & 0xFFFF);
+        if (!config_.tcg->if_Send(protocol, comId, std::vector<uint8_t>(command.dataOut.begin(),
+                                                                          command.dataOut.begin() + length)))
+            command.fail(SimNvmeStatus::INVALID_FIELD, 42);
+        return;
+    }
     security_[protocol].assign(command.dataOut.begin(), command.dataOut.begin() + length);
 }
 
@@ -174,6 +183,14 @@ void SimNvmeController::security_Receive(SimNvmeCommand& command)
         else if (specific == 0x0001) // certificate data: none
             data.assign(4, 0);
         else
+        {
+            command.fail(SimNvmeStatus::INVALID_FIELD, 42);
+            return;
+        }
+    }
+    else if (config_.tcg && (protocol == 0x01 || protocol == 0x02))
+    {
+        if (!config_.tcg->if_Recv(protocol, specific, length, data))
         {
             command.fail(SimNvmeStatus::INVALID_FIELD, 42);
             return;

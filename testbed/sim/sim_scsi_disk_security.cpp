@@ -2,6 +2,7 @@
 #include "sim_scsi_disk_security.h"
 
 #include "sim_bytes.h"
+#include "sim_tcg_tper.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -246,6 +247,12 @@ void SimSecureScsiDisk::security_In(SimScsiCommand& command)
         else
             return invalid_Cdb_Field(command, 2);
     }
+    else if (security_.tcg && (protocol == 0x01 || protocol == 0x02) &&
+             std::find(list.begin(), list.end(), protocol) != list.end())
+    {
+        if (!security_.tcg->if_Recv(protocol, specific, static_cast<uint32_t>(bytes), data))
+            return invalid_Cdb_Field(command, 2);
+    }
     else if (std::find(list.begin(), list.end(), protocol) != list.end())
         data = security_Data(protocol);
     else
@@ -276,6 +283,13 @@ void SimSecureScsiDisk::security_Out(SimScsiCommand& command)
     const uint64_t bytes = sim_Get_Be(cdb, 6, 4) * (inc512 ? 512u : 1u);
     if (!take_Out(command, static_cast<size_t>(bytes)))
         return;
+    if (security_.tcg && (protocol == 0x01 || protocol == 0x02))
+    {
+        const std::vector<uint8_t> payload(command.dataOut.begin(), command.dataOut.begin() + static_cast<long>(bytes));
+        if (!security_.tcg->if_Send(protocol, static_cast<uint16_t>(sim_Get_Be(cdb, 2, 2)), payload))
+            invalid_Cdb_Field(command, 2);
+        return;
+    }
     securityData_[protocol].assign(command.dataOut.begin(), command.dataOut.begin() + static_cast<long>(bytes));
 }
 

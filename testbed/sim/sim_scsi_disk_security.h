@@ -12,7 +12,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
+
+class SimTcgTper;
 
 struct SimScsiSecurityConfig
 {
@@ -24,6 +27,7 @@ struct SimScsiSecurityConfig
     // Each other protocol keeps what SECURITY PROTOCOL OUT sent and returns it on IN.
     std::vector<uint8_t> securityProtocols = {0x00, 0x01};
     bool inc512 = true; // INC_512 accepted; false: INVALID FIELD IN CDB
+    std::shared_ptr<SimTcgTper> tcg; // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
 };
 
 // One SANITIZE the disk carried out (or, with fail_Next_Sanitize, failed to).

@@ -18,6 +18,7 @@
 #include "captured_output.h"
 #include "cmds.h"
 #include "cmds_sim_fixture.h"
+#include "everything_printed.h"
 #include "hex_text.h"
 #include "hooked_ata_device.h"
 #include "nvme_cmds.h"
@@ -50,30 +51,6 @@ std::vector<uint8_t> secret_Block()
 std::string password_Hex()
 {
     return hex(reinterpret_cast<const uint8_t*>(PASSWORD), PASSWORD_HEX_BYTES);
-}
-
-// Everything printed while the action runs at the data-buffer verbosity: through the library's
-// output sink and straight to both standard streams.
-std::string everything_Printed(tDevice* device, const std::function<void()>& action)
-{
-    const eVerbosity before = device->verbosity;
-    device->verbosity = VERBOSITY_BUFFERS;
-    fflush(stdout);
-    fflush(stderr);
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    std::string sunk;
-    {
-        capturedOutput sink;
-        action();
-        sunk = sink.all();
-    }
-    fflush(stdout);
-    fflush(stderr);
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    device->verbosity = before;
-    return sunk + out + err;
 }
 
 void expect_Hidden(const std::string& printed)

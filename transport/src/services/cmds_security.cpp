@@ -68,6 +68,7 @@ eReturnValues ata_Security_Send(tDevice* device, uint8_t securityProtocol, uint1
     }
     safe_memcpy(buffer, padded, ptrData, dataSize);
     ret = send_ATA_Trusted_Send_Cmd(device, securityProtocol, securityProtocolSpecific, buffer, padded);
+    explicit_zeroes(buffer, padded); // security payloads can carry credentials
     safe_Free_aligned(&buffer);
     return ret;
 }
@@ -91,6 +92,7 @@ eReturnValues ata_Security_Receive(tDevice* device, uint8_t securityProtocol, ui
     ret = send_ATA_Trusted_Receive_Cmd(device, securityProtocol, securityProtocolSpecific, buffer, padded);
     // Whatever arrived goes back, also after a failure (the caller may look at partial data).
     safe_memcpy(ptrData, dataSize, buffer, dataSize);
+    explicit_zeroes(buffer, padded); // security payloads can carry credentials
     safe_Free_aligned(&buffer);
     return ret;
 }
