@@ -6,6 +6,7 @@
 #include "utils/operationinformation.h"
 
 #include <QEvent>
+#include <QResource>
 #include <QUrl>
 #include <QtTest>
 
@@ -40,6 +41,7 @@ class TranslatorTest : public QObject
 
   private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void configuredLanguageIsInstalled_data();
@@ -53,6 +55,7 @@ class TranslatorTest : public QObject
     void startWith(const QByteArray& language);
 
     QTemporaryDir catalogues_;
+    QString resources_;
     TempWorkingDir* workingDir_ = nullptr;
     LanguageChangeCounter counter_;
 };
@@ -66,10 +69,16 @@ void TranslatorTest::initTestCase()
     const QString japanese = compile_Translation(catalogues_.path(), QStringLiteral("ja_JP"), context,
                                                  {{QStringLiteral("Spin Down"), QStringLiteral("スピンダウン")}});
     QVERIFY2(!french.isEmpty() && !japanese.isEmpty(), "lrelease could not build the catalogues");
-    QVERIFY2(register_Resource_Files(catalogues_.path(), QStringLiteral("/translations"), {french, japanese}),
-             "rcc could not pack the catalogues");
+    resources_ = register_Resource_Files(catalogues_.path(), QStringLiteral("/translations"), {french, japanese});
+    QVERIFY2(!resources_.isEmpty(), "rcc could not pack the catalogues");
     QVERIFY(QFile::exists(QStringLiteral(":/translations/fr_FR.qm")));
     QCoreApplication::instance()->installEventFilter(&counter_);
+}
+
+void TranslatorTest::cleanupTestCase()
+{
+    QCoreApplication::instance()->removeEventFilter(&counter_);
+    QVERIFY(QResource::unregisterResource(resources_));
 }
 
 void TranslatorTest::init()

@@ -86,7 +86,7 @@ QString compile_Translation(const QString& directory, const QString& name, const
     return QFileInfo::exists(qmPath) ? qmPath : QString();
 }
 
-bool register_Resource_Files(const QString& directory, const QString& prefix, const QStringList& files)
+QString register_Resource_Files(const QString& directory, const QString& prefix, const QStringList& files)
 {
     QString qrc = QStringLiteral("<RCC>\n<qresource prefix=\"%1\">\n").arg(escaped(prefix));
     for (const QString& file : files)
@@ -96,7 +96,9 @@ bool register_Resource_Files(const QString& directory, const QString& prefix, co
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
     const QString qrcPath = directory + QStringLiteral("/resources.qrc");
     const QString rccPath = directory + QStringLiteral("/resources.rcc");
-    return write_Whole_File(qrcPath, qrc.toUtf8()) &&
-           run_Tool(QStringLiteral("rcc"), {QStringLiteral("--binary"), qrcPath, QStringLiteral("-o"), rccPath}) &&
-           QResource::registerResource(rccPath);
+    const bool registered =
+        write_Whole_File(qrcPath, qrc.toUtf8()) &&
+        run_Tool(QStringLiteral("rcc"), {QStringLiteral("--binary"), qrcPath, QStringLiteral("-o"), rccPath}) &&
+        QResource::registerResource(rccPath);
+    return registered ? rccPath : QString();
 }

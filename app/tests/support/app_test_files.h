@@ -41,5 +41,6 @@ QString compile_Translation(const QString& directory, const QString& name, const
                             const TranslationPairs& pairs);
 
 // Packs catalogues (file paths) under the resource prefix with rcc and registers the result, so
-// that they read as ":<prefix>/<file name>"; false when rcc is missing or fails.
-bool register_Resource_Files(const QString& directory, const QString& prefix, const QStringList& files);
+// that they read as ":<prefix>/<file name>". The packed file, for QResource::unregisterResource
+// at the end, or an empty text when rcc is missing or fails.
+QString register_Resource_Files(const QString& directory, const QString& prefix, const QStringList& files);
