@@ -64,43 +64,57 @@ bool read_Usable(eReturnValues read)
     return read == SUCCESS || read == WARN_INVALID_CHECKSUM;
 }
 
-void copy_Entry(ataErrorLogEntry& entry, const uint8_t* bytes)
+// Where the parts of one entry lie: 90-byte entries of logs 01h and 02h, 124-byte ones of 03h.
+struct entryLayout
+{
+    size_t commandBytes;
+    size_t commandRegisters;
+    size_t commandTimestamp;
+    size_t data;
+    size_t dataRegisters;
+    size_t extendedInfo;
+    size_t state;
+    size_t lifeTimestamp;
+};
+constexpr entryLayout SMART_ENTRY = {SMART_ERROR_COMMAND_BYTES, SMART_ERROR_COMMAND_REGISTERS,
+                                     SMART_ERROR_COMMAND_TIMESTAMP, SMART_ERROR_DATA,
+                                     SMART_ERROR_DATA_REGISTERS, SMART_ERROR_EXTENDED_INFO,
+                                     SMART_ERROR_STATE, SMART_ERROR_LIFE_TIMESTAMP};
+constexpr entryLayout EXT_ENTRY = {EXT_ERROR_COMMAND_BYTES, EXT_ERROR_COMMAND_REGISTERS, EXT_ERROR_COMMAND_TIMESTAMP,
+                                   EXT_ERROR_DATA, EXT_ERROR_DATA_REGISTERS, EXT_ERROR_EXTENDED_INFO,
+                                   EXT_ERROR_STATE, EXT_ERROR_LIFE_TIMESTAMP};
+
+// Commands whose structure is all zero stay as the caller zeroed them.
+template <typename Command, typename Data>
+void copy_Entry(ataErrorLogEntry& entry, const uint8_t* bytes, const entryLayout& layout,
+                Command ataErrorCommandSlot::*command, Data ataErrorDataSlot::*data)
 {
     for (size_t j = 0; j < ATA_ERROR_COMMANDS_PER_ENTRY; ++j)
     {
-        const uint8_t* command = bytes + SMART_ERROR_COMMAND_BYTES * j;
-        if (is_Empty(command, SMART_ERROR_COMMAND_BYTES))
+        const uint8_t* structure = bytes + layout.commandBytes * j;
+        if (is_Empty(structure, layout.commandBytes))
             continue;
-        ataErrorCommand& slot = entry.commands[j].command;
-        std::memcpy(&slot, command, SMART_ERROR_COMMAND_REGISTERS);
-        slot.timestamp = le32(command + SMART_ERROR_COMMAND_TIMESTAMP);
+        Command& slot = entry.commands[j].*command;
+        std::memcpy(&slot, structure, layout.commandRegisters);
+        slot.timestamp = le32(structure + layout.commandTimestamp);
         ++entry.numberOfCommands;
     }
-    ataErrorData& error = entry.error.data;
-    std::memcpy(&error, bytes + SMART_ERROR_DATA, SMART_ERROR_DATA_REGISTERS);
-    std::memcpy(error.extendedErrorInfo, bytes + SMART_ERROR_EXTENDED_INFO, ATA_ERROR_EXTENDED_INFO_BYTES);
-    error.state = bytes[SMART_ERROR_STATE];
-    error.lifeTimestamp = le16(bytes + SMART_ERROR_LIFE_TIMESTAMP);
+    Data& error = entry.error.*data;
+    std::memcpy(&error, bytes + layout.data, layout.dataRegisters);
+    std::memcpy(error.extendedErrorInfo, bytes + layout.extendedInfo, ATA_ERROR_EXTENDED_INFO_BYTES);
+    error.state = bytes[layout.state];
+    error.lifeTimestamp = le16(bytes + layout.lifeTimestamp);
+}
+
+void copy_Entry(ataErrorLogEntry& entry, const uint8_t* bytes)
+{
+    copy_Entry(entry, bytes, SMART_ENTRY, &ataErrorCommandSlot::command, &ataErrorDataSlot::data);
 }
 
 void copy_Ext_Entry(ataErrorLogEntry& entry, const uint8_t* bytes)
 {
     entry.extended = true;
-    for (size_t j = 0; j < ATA_ERROR_COMMANDS_PER_ENTRY; ++j)
-    {
-        const uint8_t* command = bytes + EXT_ERROR_COMMAND_BYTES * j;
-        if (is_Empty(command, EXT_ERROR_COMMAND_BYTES))
-            continue;
-        ataErrorCommandExt& slot = entry.commands[j].extended;
-        std::memcpy(&slot, command, EXT_ERROR_COMMAND_REGISTERS);
-        slot.timestamp = le32(command + EXT_ERROR_COMMAND_TIMESTAMP);
-        ++entry.numberOfCommands;
-    }
-    ataErrorDataExt& error = entry.error.extended;
-    std::memcpy(&error, bytes + EXT_ERROR_DATA, EXT_ERROR_DATA_REGISTERS);
-    std::memcpy(error.extendedErrorInfo, bytes + EXT_ERROR_EXTENDED_INFO, ATA_ERROR_EXTENDED_INFO_BYTES);
-    error.state = bytes[EXT_ERROR_STATE];
-    error.lifeTimestamp = le16(bytes + EXT_ERROR_LIFE_TIMESTAMP);
+    copy_Entry(entry, bytes, EXT_ENTRY, &ataErrorCommandSlot::extended, &ataErrorDataSlot::extended);
 }
 
 struct ringShape
