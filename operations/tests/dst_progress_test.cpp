@@ -123,7 +123,7 @@ TEST_F(DstProgress, AtaSupportFromIdentifyAndCapabilityByte)
     {
         SCOPED_TRACE(testing::Message() << std::hex << row.capability << " enabled " << row.smartEnabled);
         SimAtaDriveConfig config = health_Ata_Config();
-        config.offlineCapability = row.capability;
+        config.smartDataBytes[367] = static_cast<uint8_t>(row.capability); // offline capability
         config.smartEnabled = row.smartEnabled;
         open_Ata(config);
         if (row.failRead)

@@ -145,7 +145,7 @@ TEST_F(DstRun, WithoutPollingTheStartIsTheResult)
     open_Scsi();
     EXPECT_EQ(NOT_SUPPORTED, run_DST(&device, DST_TYPE_CONVEYANCE, false, false, false));
     SimAtaDriveConfig noSelfTest = health_Ata_Config();
-    noSelfTest.offlineCapability = 0x01;
+    noSelfTest.smartDataBytes[367] = 0x01; // offline capability: no self-tests
     open_Ata(noSelfTest);
     EXPECT_EQ(NOT_SUPPORTED, run_DST(&device, DST_TYPE_SHORT, true, false, false));
 }

@@ -104,7 +104,7 @@ TEST_F(DstLongTime, AtaPollingMinutesInTheByteOrTheWord)
     ata().faults().add(SimAtaFault::on_Command(0xB0, 0xD0).abort());
     long_Time(UNKNOWN);
     SimAtaDriveConfig noSelfTest = health_Ata_Config();
-    noSelfTest.offlineCapability = 0x01;
+    noSelfTest.smartDataBytes[367] = 0x01; // offline capability: no self-tests
     open_Ata(noSelfTest);
     long_Time(UNKNOWN);
 }

@@ -158,7 +158,6 @@ struct SimAtaDriveConfig
     // Self-test logs and SMART self-test fields (sim_ata_device_selftest.cpp).
     uint16_t extendedSelfTestLogPages = 1; // pages of log 07h, 19 descriptors each
     int extendedPollingMinutes = -1;       // SMART data bytes 373 and 375-376; -1: from extendedSelfTestMs
-    int offlineCapability = -1;            // SMART data byte 367; -1: 7Bh (self-tests of every kind)
 };
 
 // A SATA hard disk with the defaults above, and an SSD (rotation 1, TRIM, no HPA but AMAC).

@@ -78,8 +78,7 @@ std::vector<uint8_t> SimAtaDevice::smart_Data() const
     data[362] = offlineStatus_;
     data[363] = selfTestStatus_;
     sim_Ata_Put_Le(data, 364, 600, 2);
-    data[367] = config_.offlineCapability >= 0 ? static_cast<uint8_t>(config_.offlineCapability)
-                                               : 0x7B; // offline immediate, auto offline, read scanning, self-tests
+    data[367] = 0x7B; // offline immediate, auto offline, read scanning, self-tests; smartDataBytes change it
     sim_Ata_Put_Le(data, 368, 0x0003, 2);
     data[370] = config_.smartErrorLog ? 0x01 : 0x00;
     data[372] = static_cast<uint8_t>(polling_Minutes(config_.shortSelfTestMs, 2));

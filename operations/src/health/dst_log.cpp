@@ -8,16 +8,16 @@
 #include "dst.h"
 #include "health/health_internal.h"
 #include "health/health_names.h"
+#include "logs.h"
 #include "nvme_cmds.h"
 #include "nvme_logs.h"
 #include "scsi_cmds_pages.h"
+#include "smart.h"
 
 using namespace health;
 
 namespace
 {
-constexpr uint16_t ATA_PAGES_PER_READ = 32;
-
 struct ataSenseRow
 {
     uint8_t senseKey;
@@ -66,56 +66,6 @@ void add_ATA_Entry(selfTestLog* log, const uint8_t* descriptor, size_t lbaAt, si
         entry.statusInfo.sense.asc = row.asc;
         entry.statusInfo.sense.ascq = row.ascq;
     }
-}
-
-// Pages of an ATA log from the general-purpose or the SMART log directory; 0 when unknown.
-uint32_t ata_Log_Pages(tDevice* device, uint8_t logAddress, bool gpl)
-{
-    alignedBuffer directory(device, ATA_LOG_PAGE_BYTES);
-    if (!directory.ok())
-    {
-        return 0;
-    }
-    const eReturnValues read =
-        gpl ? send_ATA_Read_Log_Ext_Cmd(device, ATA_LOG_DIRECTORY, 0, directory.get(), ATA_LOG_PAGE_BYTES, 0)
-            : ata_SMART_Read_Log(device, ATA_LOG_DIRECTORY, directory.get(), ATA_LOG_PAGE_BYTES);
-    if (read == SUCCESS)
-    {
-        return static_cast<uint32_t>(le_Value(directory.get() + 2 * logAddress, 2));
-    }
-    // Without a SMART directory the self-test log is assumed where the drive runs self-tests.
-    if (!gpl && ata_SMART_Is_Enabled(device) && ata_SMART_Error_Logging_Supported(device) &&
-        is_Self_Test_Supported(device))
-    {
-        return 1;
-    }
-    return 0;
-}
-
-eReturnValues read_Extended_Log(tDevice* device, std::vector<uint8_t>& log, uint32_t pages)
-{
-    alignedBuffer buffer(device, static_cast<size_t>(pages) * ATA_LOG_PAGE_BYTES);
-    if (!buffer.ok())
-    {
-        return MEMORY_FAILURE;
-    }
-    const bool bridged = device->driveInfo.interfaceType == USB_INTERFACE ||
-                         device->driveInfo.interfaceType == IEEE_1394_INTERFACE;
-    const uint32_t perRead = bridged ? 1 : ATA_PAGES_PER_READ;
-    for (uint32_t page = 0; page < pages; page += perRead)
-    {
-        const uint32_t count = pages - page < perRead ? pages - page : perRead;
-        const eReturnValues read =
-            send_ATA_Read_Log_Ext_Cmd(device, ATA_LOG_EXTENDED_SELF_TEST, static_cast<uint16_t>(page),
-                                      buffer.get() + static_cast<size_t>(page) * ATA_LOG_PAGE_BYTES,
-                                      count * ATA_LOG_PAGE_BYTES, 0);
-        if (read != SUCCESS)
-        {
-            return read;
-        }
-    }
-    log.assign(buffer.get(), buffer.get() + buffer.size());
-    return SUCCESS;
 }
 
 // The ring of the extended log: from the index backwards, wrapping to the last descriptor of
@@ -172,30 +122,28 @@ eReturnValues get_ATA_DST_Log_Entries(tDevice* device, selfTestLog* entries)
     {
         return BAD_PARAMETER;
     }
-    if (device->driveInfo.ataCapabilityFlags.gplSupported)
+    uint32_t bytes = 0;
+    if (get_ATA_Log_Size(device, ATA_LOG_EXT_SMART_SELF_TEST, &bytes, true, false) == SUCCESS)
     {
-        const uint32_t pages = ata_Log_Pages(device, ATA_LOG_EXTENDED_SELF_TEST, true);
-        if (pages != 0)
+        std::vector<uint8_t> data(bytes);
+        const eReturnValues read = get_ATA_Log(device, ATA_LOG_EXT_SMART_SELF_TEST, nullptr, nullptr, true, false,
+                                               true, data.data(), bytes, nullptr, 0, 0);
+        if (read == MEMORY_FAILURE)
         {
-            std::vector<uint8_t> data;
-            const eReturnValues read = read_Extended_Log(device, data, pages);
-            if (read == MEMORY_FAILURE)
-            {
-                return read;
-            }
-            if (read == SUCCESS)
-            {
-                entries->logType = DST_LOG_TYPE_ATA;
-                walk_Extended_Log(entries, data, pages);
-                return SUCCESS;
-            }
-            return NOT_SUPPORTED;
+            return read;
         }
+        if (read == SUCCESS)
+        {
+            entries->logType = DST_LOG_TYPE_ATA;
+            walk_Extended_Log(entries, data, bytes / ATA_LOG_PAGE_BYTES);
+            return SUCCESS;
+        }
+        return NOT_SUPPORTED;
     }
-    if (ata_SMART_Is_Enabled(device) && ata_SMART_Error_Logging_Supported(device) &&
-        ata_Log_Pages(device, ATA_LOG_SMART_SELF_TEST, false) != 0)
+    if (is_SMART_Enabled(device) && is_SMART_Error_Logging_Supported(device) &&
+        get_ATA_Log_Size(device, ATA_LOG_SMART_SELF_TEST, &bytes, false, true) == SUCCESS)
     {
-        alignedBuffer data(device, ATA_LOG_PAGE_BYTES);
+        commandBuffer data(device, ATA_LOG_PAGE_BYTES);
         if (!data.ok())
         {
             return MEMORY_FAILURE;
@@ -216,7 +164,7 @@ eReturnValues get_SCSI_DST_Log_Entries(tDevice* device, selfTestLog* entries)
     {
         return BAD_PARAMETER;
     }
-    alignedBuffer page(device, SELF_TEST_RESULTS_LOG_BYTES);
+    commandBuffer page(device, SELF_TEST_RESULTS_LOG_BYTES);
     if (!page.ok())
     {
         return MEMORY_FAILURE;
@@ -268,7 +216,7 @@ eReturnValues get_NVMe_DST_Log_Entries(tDevice* device, selfTestLog* entries)
     {
         return NOT_SUPPORTED;
     }
-    alignedBuffer log(device, NVME_SELF_TEST_LOG_BYTES);
+    commandBuffer log(device, NVME_SELF_TEST_LOG_BYTES);
     if (!log.ok())
     {
         return MEMORY_FAILURE;

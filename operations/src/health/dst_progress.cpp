@@ -15,7 +15,7 @@ using namespace health;
 
 eReturnValues ata_Get_DST_Progress(tDevice* device, uint32_t* percentRemaining, uint8_t* status)
 {
-    alignedBuffer data(device, ATA_SMART_DATA_BYTES);
+    commandBuffer data(device, ATA_SMART_DATA_BYTES);
     if (!data.ok())
     {
         return MEMORY_FAILURE;
@@ -32,7 +32,7 @@ eReturnValues ata_Get_DST_Progress(tDevice* device, uint32_t* percentRemaining, 
 
 eReturnValues scsi_Get_DST_Progress(tDevice* device, uint32_t* percentComplete, uint8_t* status)
 {
-    alignedBuffer page(device, SELF_TEST_RESULTS_LOG_BYTES);
+    commandBuffer page(device, SELF_TEST_RESULTS_LOG_BYTES);
     if (!page.ok())
     {
         drev_perror("Calloc Failure!\n");
@@ -44,7 +44,7 @@ eReturnValues scsi_Get_DST_Progress(tDevice* device, uint32_t* percentComplete, 
     if (result == SUCCESS)
     {
         *status = page[SELF_TEST_NEWEST_RESULTS] & NIBBLE;
-        alignedBuffer sense(device, SCSI_PROGRESS_BUFFER_BYTES);
+        commandBuffer sense(device, SCSI_PROGRESS_BUFFER_BYTES);
         if (sense.ok())
         {
             // Its own result does not matter: no progress reads as 0.
@@ -58,7 +58,7 @@ eReturnValues scsi_Get_DST_Progress(tDevice* device, uint32_t* percentComplete, 
 
 eReturnValues nvme_Get_DST_Progress(tDevice* device, uint32_t* percentComplete, uint8_t* status)
 {
-    alignedBuffer log(device, NVME_SELF_TEST_LOG_BYTES);
+    commandBuffer log(device, NVME_SELF_TEST_LOG_BYTES);
     if (!log.ok())
     {
         return MEMORY_FAILURE;

@@ -2,6 +2,7 @@
 // poll interval while the percent stands still and aborting a test that runs far too long.
 #include <cstring>
 
+#include "ata_cmds_log.h"
 #include "dst.h"
 #include "health/health_internal.h"
 #include "health/health_names.h"
@@ -108,11 +109,11 @@ eReturnValues captive_Result(tDevice* device, const dstTiming& timing, uint8_t* 
     const ataReturnedRegisters& registers = device->driveInfo.lastAtaRegisters;
     if (device->driveInfo.driveType == ATA_DRIVE)
     {
-        if (registers.lbaMid == ATA_PASSED_MID && registers.lbaHigh == ATA_PASSED_HIGH)
+        if (registers.lbaMid == ATA_SMART_SIG_MID && registers.lbaHigh == ATA_SMART_SIG_HI)
         {
             return SUCCESS;
         }
-        if (registers.lbaMid == ATA_FAILED_MID && registers.lbaHigh == ATA_FAILED_HIGH)
+        if (registers.lbaMid == ATA_SMART_BAD_SIG_MID && registers.lbaHigh == ATA_SMART_BAD_SIG_HI)
         {
             return FAILURE;
         }
@@ -287,8 +288,8 @@ eReturnValues run_DST(tDevice* device, selfTestKind test, bool pollForProgress, 
     }
     // A failed captive ATA test ends its command with an error; the registers tell what happened.
     const ataReturnedRegisters& registers = device->driveInfo.lastAtaRegisters;
-    const bool ataCaptiveFailed = device->driveInfo.driveType == ATA_DRIVE && registers.lbaMid == ATA_FAILED_MID &&
-                                  registers.lbaHigh == ATA_FAILED_HIGH;
+    const bool ataCaptiveFailed = device->driveInfo.driveType == ATA_DRIVE && registers.lbaMid == ATA_SMART_BAD_SIG_MID &&
+                                  registers.lbaHigh == ATA_SMART_BAD_SIG_HI;
     if ((result == SUCCESS || ataCaptiveFailed) && captive)
     {
         result = captive_Result(device, timing, &status);

@@ -73,7 +73,7 @@ eReturnValues ata_Long_DST_Time(tDevice* device, uint8_t* hours, uint8_t* minute
     {
         return UNKNOWN;
     }
-    alignedBuffer data(device, ATA_SMART_DATA_BYTES);
+    commandBuffer data(device, ATA_SMART_DATA_BYTES);
     if (!data.ok())
     {
         drev_perror("calloc failure\n");
@@ -95,13 +95,13 @@ eReturnValues ata_Long_DST_Time(tDevice* device, uint8_t* hours, uint8_t* minute
 // The Control mode page's time in seconds by MODE SENSE (10), else (6); false when neither answers.
 bool control_Page_Seconds(tDevice* device, uint16_t* seconds)
 {
-    alignedBuffer page(device, MODE_SENSE_10_BYTES);
+    commandBuffer page(device, MODE_SENSE_10_BYTES);
     if (!page.ok())
     {
         drev_perror("calloc failure!");
         return false;
     }
-    if (scsi_Mode_Sense_10(device, MODE_PAGE_CONTROL, MODE_SENSE_10_BYTES, 0, true, false, MODE_PAGE_CONTROL_DEFAULT,
+    if (scsi_Mode_Sense_10(device, MODE_PAGE_CONTROL, MODE_SENSE_10_BYTES, 0, true, false, SCSI_PAGE_CONTROL_DEFAULT,
                            page.get()) == SUCCESS &&
         (page[MODE_HEADER_10_BYTES] & 0x3F) == MODE_PAGE_CONTROL)
     {
@@ -110,7 +110,7 @@ bool control_Page_Seconds(tDevice* device, uint16_t* seconds)
         return true;
     }
     std::fill(page.get(), page.get() + page.size(), 0);
-    if (scsi_Mode_Sense_6(device, MODE_PAGE_CONTROL, MODE_SENSE_6_BYTES, 0, true, MODE_PAGE_CONTROL_DEFAULT,
+    if (scsi_Mode_Sense_6(device, MODE_PAGE_CONTROL, MODE_SENSE_6_BYTES, 0, true, SCSI_PAGE_CONTROL_DEFAULT,
                           page.get()) == SUCCESS &&
         (page[MODE_HEADER_6_BYTES] & 0x3F) == MODE_PAGE_CONTROL)
     {
@@ -137,14 +137,14 @@ eReturnValues scsi_Long_DST_Time(tDevice* device, uint8_t* hours, uint8_t* minut
     {
         result = NOT_SUPPORTED;
     }
-    alignedBuffer vpd(device, VPD_EXTENDED_INQUIRY_BYTES);
+    commandBuffer vpd(device, VPD_EXTENDED_INQUIRY_BYTES);
     if (!vpd.ok())
     {
         drev_perror("calloc failure!\n");
         return MEMORY_FAILURE;
     }
-    if (scsi_Inquiry(device, vpd.get(), VPD_EXTENDED_INQUIRY_BYTES, VPD_EXTENDED_INQUIRY, true, false) == SUCCESS &&
-        vpd[1] == VPD_EXTENDED_INQUIRY)
+    if (scsi_Inquiry(device, vpd.get(), VPD_EXTENDED_INQUIRY_BYTES, VPD_EXTENDED_INQUIRY_DATA, true, false) == SUCCESS &&
+        vpd[1] == VPD_EXTENDED_INQUIRY_DATA)
     {
         split_Minutes(be_Value(vpd.get() + VPD_EXTENDED_SELF_TEST_MINUTES, 2), hours, minutes);
         result = SUCCESS;

@@ -1,13 +1,12 @@
 // Whether a drive runs self-tests at all, and whether an ATA drive has the conveyance and the
 // selective self-test.
-#include <initializer_list>
-
 #include "ata_cmds_log.h"
 #include "ata_identify.h"
 #include "dst.h"
 #include "health/health_internal.h"
 #include "health/health_names.h"
 #include "scsi_cmds_pages.h"
+#include "smart.h"
 
 namespace health
 {
@@ -31,41 +30,15 @@ uint64_t be_Value(const uint8_t* bytes, size_t count)
     return value;
 }
 
-bool ata_SMART_Is_Enabled(const tDevice* device)
-{
-    const uint16_t word85 = get_ATA_Identify_Word(device, ATA_WORD_COMMAND_SET_ENABLED_2);
-    return is_ATA_Identify_Word_Valid(word85) && (word85 & ATA_SMART_ENABLED_BIT) != 0;
-}
-
-namespace
-{
-bool word_84_Or_87_Has(const tDevice* device, uint16_t bit)
-{
-    for (size_t word : {ATA_WORD_COMMAND_SET_SUPPORTED_EXT, ATA_WORD_COMMAND_SET_DEFAULT})
-    {
-        const uint16_t value = get_ATA_Identify_Word(device, word);
-        if (is_ATA_Identify_Word_Valid(value) && (value & bit) != 0)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-} // namespace
-
 bool ata_Identify_Says_Self_Test(const tDevice* device)
 {
-    return word_84_Or_87_Has(device, ATA_SMART_SELF_TEST_BIT);
-}
-
-bool ata_SMART_Error_Logging_Supported(const tDevice* device)
-{
-    return word_84_Or_87_Has(device, ATA_SMART_ERROR_LOGGING_BIT);
+    return identify_Word_Has(device, ATA_ID_COMMAND_SET_EXTENSION, ATA_ID_EXT_SMART_SELF_TEST) ||
+           identify_Word_Has(device, ATA_ID_COMMAND_SET_DEFAULT, ATA_ID_EXT_SMART_SELF_TEST);
 }
 
 bool ata_Offline_Capability(tDevice* device, uint8_t* capability)
 {
-    alignedBuffer data(device, ATA_SMART_DATA_BYTES);
+    commandBuffer data(device, ATA_SMART_DATA_BYTES);
     if (!data.ok() || ata_SMART_Read_Data(device, data.get(), ATA_SMART_DATA_BYTES) != SUCCESS)
     {
         return false;
@@ -97,7 +70,7 @@ bool is_Self_Test_Supported(tDevice* device)
     {
     case SCSI_DRIVE:
     {
-        alignedBuffer page(device, SELF_TEST_RESULTS_LOG_BYTES);
+        commandBuffer page(device, SELF_TEST_RESULTS_LOG_BYTES);
         return page.ok() && scsi_Log_Sense_Cmd(device, false, LOG_PAGE_CONTROL_CUMULATIVE, LOG_PAGE_SELF_TEST_RESULTS,
                                                0, 0, page.get(), SELF_TEST_RESULTS_LOG_BYTES) == SUCCESS;
     }
@@ -113,7 +86,7 @@ bool is_Self_Test_Supported(tDevice* device)
     }
     case ATA_DRIVE:
     {
-        if (!ata_SMART_Is_Enabled(device) || !ata_Identify_Says_Self_Test(device))
+        if (!is_SMART_Enabled(device) || !ata_Identify_Says_Self_Test(device))
         {
             return false;
         }
@@ -122,7 +95,7 @@ bool is_Self_Test_Supported(tDevice* device)
         {
             return true; // the identify data already said so
         }
-        const uint8_t needed = SMART_CAP_OFFLINE_IMMEDIATE | SMART_CAP_SELF_TEST;
+        const uint8_t needed = SMART_OFFLINE_IMMEDIATE_SUPPORTED | SMART_CAP_SELF_TEST;
         return (capability & needed) == needed;
     }
     default:
@@ -132,10 +105,10 @@ bool is_Self_Test_Supported(tDevice* device)
 
 bool is_Conveyence_Self_Test_Supported(tDevice* device)
 {
-    return device != nullptr && ata_Capability_Has(device, SMART_CAP_OFFLINE_IMMEDIATE | SMART_CAP_CONVEYANCE);
+    return device != nullptr && ata_Capability_Has(device, SMART_OFFLINE_IMMEDIATE_SUPPORTED | SMART_CAP_CONVEYANCE);
 }
 
 bool is_Selective_Self_Test_Supported(tDevice* device)
 {
-    return device != nullptr && ata_Capability_Has(device, SMART_CAP_OFFLINE_IMMEDIATE | SMART_CAP_SELECTIVE);
+    return device != nullptr && ata_Capability_Has(device, SMART_OFFLINE_IMMEDIATE_SUPPORTED | SMART_CAP_SELECTIVE);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// Opcodes, offsets and field values the self-test and repair code reads and sends, named once.
+// Offsets and field values the self-test and repair code reads and sends, named once; the shared
+// SMART and log names come from smart_names.h and through it the transport's names.
 #include <cstddef>
 #include <cstdint>
+
+#include "health/smart_names.h"
 
 namespace health
 {
@@ -14,31 +17,15 @@ constexpr uint8_t ATA_CAPTIVE_FLAG = 0x80;
 constexpr uint8_t ATA_ABORT_OFFLINE_SELF_TEST = 0x7F;
 
 // SMART READ DATA.
-constexpr uint32_t ATA_SMART_DATA_BYTES = 512;
 constexpr size_t SMART_SELF_TEST_EXECUTION_STATUS = 363;
-constexpr size_t SMART_OFFLINE_CAPABILITY = 367;
 constexpr size_t SMART_EXTENDED_POLLING_MINUTES = 373;
 constexpr size_t SMART_EXTENDED_POLLING_WORD = 375; // little-endian, when byte 373 is FFh
 constexpr uint8_t SMART_POLLING_IN_WORD = 0xFF;
-constexpr uint8_t SMART_CAP_OFFLINE_IMMEDIATE = 0x01;
 constexpr uint8_t SMART_CAP_SELF_TEST = 0x10;
 constexpr uint8_t SMART_CAP_CONVEYANCE = 0x20;
 constexpr uint8_t SMART_CAP_SELECTIVE = 0x40;
 constexpr uint32_t ATA_PERCENT_STEP = 10; // execution status bits 3:0 count tens of percent
 
-// IDENTIFY DEVICE words.
-constexpr size_t ATA_WORD_COMMAND_SET_SUPPORTED_EXT = 84;
-constexpr size_t ATA_WORD_COMMAND_SET_ENABLED_2 = 85;
-constexpr size_t ATA_WORD_COMMAND_SET_DEFAULT = 87;
-constexpr uint16_t ATA_SMART_SELF_TEST_BIT = 0x0002; // words 84 and 87
-constexpr uint16_t ATA_SMART_ERROR_LOGGING_BIT = 0x0001; // words 84 and 87
-constexpr uint16_t ATA_SMART_ENABLED_BIT = 0x0001;   // word 85
-
-// Logs.
-constexpr uint8_t ATA_LOG_DIRECTORY = 0x00;
-constexpr uint8_t ATA_LOG_SMART_SELF_TEST = 0x06;
-constexpr uint8_t ATA_LOG_EXTENDED_SELF_TEST = 0x07;
-constexpr uint32_t ATA_LOG_PAGE_BYTES = 512;
 // Extended SMART self-test log (07h).
 constexpr size_t EXT_DST_INDEX = 2;
 constexpr size_t EXT_DST_FIRST_DESCRIPTOR = 4;
@@ -65,12 +52,6 @@ constexpr size_t DST_HOURS = 2;
 constexpr size_t DST_CHECKPOINT = 4;
 constexpr size_t ATA_DST_VENDOR_BYTES = 15;
 
-// Captive results in the returned LBA Mid and LBA High (the SMART signatures).
-constexpr uint8_t ATA_PASSED_MID = 0x4F;
-constexpr uint8_t ATA_PASSED_HIGH = 0xC2;
-constexpr uint8_t ATA_FAILED_MID = 0xF4;
-constexpr uint8_t ATA_FAILED_HIGH = 0x2C;
-
 // ---- SCSI ----
 constexpr uint8_t SCSI_SELF_TEST_BACKGROUND_SHORT = 1;
 constexpr uint8_t SCSI_SELF_TEST_BACKGROUND_EXTENDED = 2;
@@ -79,11 +60,9 @@ constexpr uint8_t SCSI_SELF_TEST_FOREGROUND_SHORT = 5;
 constexpr uint8_t SCSI_SELF_TEST_FOREGROUND_EXTENDED = 6;
 
 constexpr uint8_t LOG_PAGE_SELF_TEST_RESULTS = 0x10;
-constexpr uint8_t LOG_PAGE_CONTROL_CUMULATIVE = 1;
 constexpr uint16_t SELF_TEST_RESULTS_LOG_BYTES = 404;
 constexpr uint16_t SELF_TEST_FIRST_PARAMETER = 0x0001;
 constexpr size_t LOG_PAGE_LENGTH = 2;       // bytes 2-3 of a log page
-constexpr size_t LOG_PAGE_HEADER_BYTES = 4;
 constexpr size_t SELF_TEST_PARAMETER_BYTES = 20;
 constexpr size_t SELF_TEST_NEWEST_RESULTS = 8; // page byte of the first parameter's results
 // Within one parameter.
@@ -102,12 +81,8 @@ constexpr size_t SENSE_PROGRESS_INDICATION = 16; // fixed format, big-endian, of
 
 constexpr uint8_t MODE_PAGE_CONTROL = 0x0A;
 constexpr uint8_t MODE_PAGE_READ_WRITE_ERROR_RECOVERY = 0x01;
-constexpr uint8_t MODE_PAGE_CONTROL_CURRENT = 0;
-constexpr uint8_t MODE_PAGE_CONTROL_DEFAULT = 2;
 constexpr uint32_t MODE_SENSE_10_BYTES = 20;
 constexpr uint8_t MODE_SENSE_6_BYTES = 16;
-constexpr size_t MODE_HEADER_10_BYTES = 8;
-constexpr size_t MODE_HEADER_6_BYTES = 4;
 constexpr size_t CONTROL_PAGE_SELF_TEST_SECONDS = 10; // page bytes 10-11
 constexpr uint16_t SELF_TEST_TIME_NOT_GIVEN = 0xFFFF;
 constexpr uint8_t RW_RECOVERY_PAGE_LENGTH = 0x0A;
@@ -115,7 +90,6 @@ constexpr size_t RW_RECOVERY_FLAGS = 2;
 constexpr uint8_t RW_RECOVERY_AWRE = 0x80;
 constexpr uint8_t RW_RECOVERY_ARRE = 0x40;
 
-constexpr uint8_t VPD_EXTENDED_INQUIRY = 0x86;
 constexpr uint32_t VPD_EXTENDED_INQUIRY_BYTES = 64;
 constexpr size_t VPD_EXTENDED_SELF_TEST_MINUTES = 10;
 
@@ -130,7 +104,6 @@ constexpr unsigned REASSIGN_ATTEMPTS = 5;
 constexpr uint8_t NVME_SELF_TEST_SHORT = 0x1;
 constexpr uint8_t NVME_SELF_TEST_EXTENDED = 0x2;
 constexpr uint8_t NVME_SELF_TEST_ABORT = 0xF;
-constexpr uint32_t NVME_ALL_NAMESPACES = 0xFFFFFFFFu;
 constexpr uint32_t NVME_SELF_TEST_LOG_BYTES = 564;
 constexpr size_t NVME_DST_CURRENT_OPERATION = 0;
 constexpr size_t NVME_DST_CURRENT_COMPLETION = 1;

@@ -61,7 +61,7 @@ sectorShape shape_Of(const tDevice* device, bool bridgedAta)
 eReturnValues read_Sector(tDevice* device, const sectorCommands& commands, uint64_t lba, const sectorShape& shape,
                           uint8_t* sector)
 {
-    alignedBuffer one(device, shape.logicalBytes);
+    commandBuffer one(device, shape.logicalBytes);
     if (!one.ok())
     {
         return MEMORY_FAILURE;
@@ -158,7 +158,7 @@ eReturnValues reassign_Sector(tDevice* device, uint64_t lba, uint32_t perPhysica
     {
         const bool longLba = lbas.back() > REASSIGN_SHORT_LBA_LIMIT;
         std::vector<uint8_t> list = reassign_List(lbas, longLba);
-        alignedBuffer data(device, list.size());
+        commandBuffer data(device, list.size());
         if (!data.ok())
         {
             return MEMORY_FAILURE;
@@ -200,7 +200,7 @@ eReturnValues repair_Once(tDevice* device, badLBAEntry* entry, bool forcePassthr
     const sectorShape shape = shape_Of(device, ataPassthrough && bridged);
     const sectorCommands& commands = ataPassthrough ? ataCommands : interfaceCommands;
     const uint32_t bytes = shape.logicalBytes * shape.perPhysical;
-    alignedBuffer sector(device, bytes);
+    commandBuffer sector(device, bytes);
     if (!sector.ok())
     {
         return MEMORY_FAILURE;
@@ -268,19 +268,19 @@ eReturnValues get_Automatic_Reallocation_Support(tDevice* device, bool* automati
         break;
     default:
     {
-        alignedBuffer page(device, MODE_SENSE_10_BYTES);
+        commandBuffer page(device, MODE_SENSE_10_BYTES);
         if (!page.ok())
         {
             return MEMORY_FAILURE;
         }
         size_t header = MODE_HEADER_10_BYTES;
         if (scsi_Mode_Sense_10(device, MODE_PAGE_READ_WRITE_ERROR_RECOVERY, MODE_SENSE_10_BYTES, 0, true, false,
-                               MODE_PAGE_CONTROL_CURRENT, page.get()) != SUCCESS)
+                               SCSI_PAGE_CONTROL_CURRENT, page.get()) != SUCCESS)
         {
             std::memset(page.get(), 0, page.size());
             header = MODE_HEADER_6_BYTES;
             if (scsi_Mode_Sense_6(device, MODE_PAGE_READ_WRITE_ERROR_RECOVERY, MODE_SENSE_6_BYTES, 0, true,
-                                  MODE_PAGE_CONTROL_CURRENT, page.get()) != SUCCESS)
+                                  SCSI_PAGE_CONTROL_CURRENT, page.get()) != SUCCESS)
             {
                 break;
             }
