@@ -43,6 +43,8 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
     const bool sct = c.sct && c.smart;
     if (log >= 0x80 && log <= 0x9F)
         return 16;
+    if (log == 0x24 || log == 0x25)
+        return internal_Status_Pages(log);
     if (c.extraLogs.count(log))
         return 1;
     switch (log)
@@ -69,7 +71,7 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
     case 0x11:
         return gpl ? 1 : 0;
     case 0x30:
-        return gpl ? 9 : 0;
+        return gpl ? (c.zoned == SimAtaDriveConfig::Zoned::none ? 9 : 10) : 0;
     case 0xE0:
     case 0xE1:
         return sct ? 1 : 0;
@@ -168,6 +170,8 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
     switch (page)
     {
     case 0x00:
+        if (c.zoned != SimAtaDriveConfig::Zoned::none)
+            return page_List(0x00, {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x08, 0x09}, true);
         return page_List(0x00, {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x08}, true);
     case 0x01:
         return build_Identify();
@@ -202,7 +206,9 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
                            8);
         sim_Ata_Put_Le(data, 0x18, SUPPORTED | c.identity.rotationRate, 8);
         sim_Ata_Put_Le(data, 0x20, SUPPORTED | (c.formFactor & 0x0F), 8);
-        sim_Ata_Put_Le(data, 0x70, SUPPORTED, 8); // zoned capabilities: not zoned
+        // Zoned capabilities: 01b host aware; host managed drives report 00b (their IDENTIFY
+        // signature and page 09h tell).
+        sim_Ata_Put_Le(data, 0x70, SUPPORTED | (c.zoned == SimAtaDriveConfig::Zoned::hostAware ? 1u : 0u), 8);
         return data;
     }
     case 0x04:
@@ -238,6 +244,8 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
         sim_Ata_Put_Le(data, 0x28, SUPPORTED | (c.trustedComputing ? 1u : 0u), 8);
         return data;
     }
+    case 0x09:
+        return c.zoned == SimAtaDriveConfig::Zoned::none ? std::vector<uint8_t>() : zoned_Device_Information();
     case 0x08:
     {
         std::vector<uint8_t> data = log_Page_Header(0x08, true);
@@ -263,6 +271,8 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
         out = custom->second;
         return true;
     }
+    if (log == 0x24 || log == 0x25)
+        return internal_Status_Page(log, page, out);
     out.assign(512, 0);
     switch (log)
     {
@@ -322,11 +332,12 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
     }
     case 0x08:
     {
-        // Idle_a, Idle_b, Idle_c on page 0; Standby_y, Standby_z on page 1 (32-byte descriptors).
+        // Idle_a, Idle_b, Idle_c at bytes 0, 64, 128 of page 0; Standby_y, Standby_z at bytes
+        // 384 and 448 of page 1 (64-byte descriptors).
         const unsigned descriptors = page == 0 ? 3 : 2;
         for (unsigned i = 0; i < descriptors; ++i)
         {
-            const size_t at = 64 * i;
+            const size_t at = (page == 0 ? 0 : 384) + 64 * i;
             out[at + 1] = 0xE4; // supported, saveable, changeable, default timer enabled
             const uint32_t timer = page == 0 ? 20u * (i + 1) : 6000u * (i + 1); // 100 ms units
             sim_Ata_Put_Le(out, at + 4, timer, 4);
@@ -415,6 +426,8 @@ void SimAtaDevice::cmd_Read_Log(SimAtaCommand& command)
             return abort(command);
         return reply(command, data);
     }
+    if (log == 0x24 && first == 0 && (tf.feature & 0x0001))
+        capture_Internal_Status(); // FEATURE bit 0: new current internal status data first
     std::vector<uint8_t> data;
     for (uint32_t i = 0; i < pages; ++i)
     {
@@ -425,6 +438,7 @@ void SimAtaDevice::cmd_Read_Log(SimAtaCommand& command)
     }
     if (log == 0x10)
         ncqError_ = NcqError(); // reading the NCQ error log ends the error condition
+
     reply(command, data);
 }
 
