@@ -60,11 +60,20 @@ class SatlSimFixture : public ::testing::Test
     void SetUp() override { open_Drive(satl_Drive_Config()); }
     void TearDown() override { close_Drive(); }
 
+    // The RAID pass-through returns every register of an ATA command, as a SAT layer with
+    // descriptor sense does.
+    static SimSatConfig satl_Sat_Config()
+    {
+        SimSatConfig sat;
+        sat.sense = SimSatSense::descriptor;
+        return sat;
+    }
+
     void open_Drive(const SimAtaDriveConfig& config, bool identify = true)
     {
         close_Drive();
         sim = std::make_unique<ScopedSimMachine>();
-        SimSataDrive added = sim->machine().add_Sata_Ahci_Ata_Disk(SimNodes(), config);
+        SimSataDrive added = sim->machine().add_Sata_Ahci_Ata_Disk(SimNodes(), config, satl_Sat_Config());
         sat = &added.sat;
         ata = &added.ata;
         device = tDevice();
