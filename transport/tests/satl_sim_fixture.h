@@ -19,11 +19,19 @@
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
+// Every ATA command record the stand-in passed on, for tests that look at the record itself.
+inline std::vector<ataCommandRecord>& satl_Test_Records()
+{
+    static std::vector<ataCommandRecord> records;
+    return records;
+}
+
 // The RAID layer's dispatch until the CSMI layer brings its own.
 inline eReturnValues satl_Test_Issue_Io(scsiIoContext* ctx)
 {
     if (ctx->ataCommand != nullptr)
     {
+        satl_Test_Records().push_back(*ctx->ataCommand);
         return send_sg_io(ctx);
     }
     return translate_SCSI_Command(ctx->device, ctx);
@@ -105,6 +113,7 @@ class SatlSimFixture : public ::testing::Test
 
     void clear_Logs()
     {
+        satl_Test_Records().clear();
         sim->machine().log().clear();
         ata->clear_Commands();
         sat->clear_Records();
@@ -161,28 +170,34 @@ class SatlSimFixture : public ::testing::Test
     tDevice device = tDevice();
 };
 
-// GOOD: sense key, ASC and ASCQ zero.
+// GOOD: sense key, ASC and ASCQ zero. Each macro evaluates its answer once.
 #define EXPECT_SATL_GOOD(answer)                                                                              \
-    EXPECT_EQ(0, (answer).key() | (answer).asc() | (answer).ascq())                                           \
-        << "sense " << std::hex << int((answer).key()) << "/" << int((answer).asc()) << "/" << int((answer).ascq())
+    do                                                                                                        \
+    {                                                                                                         \
+        const SatlAnswer& good_ = (answer);                                                                   \
+        EXPECT_EQ(0, good_.key() | good_.asc() | good_.ascq())                                                \
+            << "sense " << std::hex << int(good_.key()) << "/" << int(good_.asc()) << "/" << int(good_.ascq()); \
+    } while (0)
 
 // The sense triple.
 #define EXPECT_SATL_SENSE(answer, k, a, q)                                                                    \
     do                                                                                                        \
     {                                                                                                         \
-        EXPECT_EQ(k, (answer).key());                                                                         \
-        EXPECT_EQ(a, (answer).asc());                                                                         \
-        EXPECT_EQ(q, (answer).ascq());                                                                        \
+        const SatlAnswer& sense_ = (answer);                                                                  \
+        EXPECT_EQ(k, sense_.key());                                                                           \
+        EXPECT_EQ(a, sense_.asc());                                                                           \
+        EXPECT_EQ(q, sense_.ascq());                                                                          \
     } while (0)
 
 // ILLEGAL REQUEST with the field pointer (C/D from `cdb`, BPV set).
 #define EXPECT_SATL_FIELD(answer, asc_, cdb, field, bit)                                                      \
     do                                                                                                        \
     {                                                                                                         \
-        EXPECT_SATL_SENSE(answer, 0x05, asc_, 0x00);                                                          \
+        const SatlAnswer& field_ = (answer);                                                                  \
+        EXPECT_SATL_SENSE(field_, 0x05, asc_, 0x00);                                                          \
         EXPECT_EQ((std::vector<uint8_t>{static_cast<uint8_t>(0x88 | ((cdb) ? 0x40 : 0) | (bit)),              \
                                         static_cast<uint8_t>((field) >> 8), static_cast<uint8_t>(field)}),   \
-                  (answer).sks());                                                                            \
+                  field_.sks());                                                                              \
     } while (0)
 #define EXPECT_SATL_CDB_FIELD(answer, field, bit) EXPECT_SATL_FIELD(answer, 0x24, true, field, bit)
 #define EXPECT_SATL_PARAMETER_FIELD(answer, field, bit) EXPECT_SATL_FIELD(answer, 0x26, false, field, bit)

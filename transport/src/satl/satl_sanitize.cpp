@@ -34,12 +34,16 @@ eReturnValues refuse_Parameter(tDevice* device, scsiIoContext* ctx, uint16_t byt
     return NOT_SUPPORTED;
 }
 
-// Waits for the operation to end; a failing status poll ends the wait.
+// Waits for the operation to end; a failing status poll ends the wait. A first status is asked
+// at once: not every drive reports the operation in the registers of the command that began it.
 eReturnValues poll(tDevice* device, scsiIoContext* ctx, uint32_t seconds, bool clearFailure)
 {
-    while (in_Progress(device))
+    for (bool first = true; first || in_Progress(device); first = false)
     {
-        delay_Seconds(seconds);
+        if (!first)
+        {
+            delay_Seconds(seconds);
+        }
         if (ata_Sanitize_Status(device, clearFailure) != SUCCESS)
         {
             if (clearFailure)
