@@ -443,6 +443,9 @@ def main():
             compare_capacity_scsi(check, node, lib, cap, sysinfo)
             if model["drive_type"] == "ATA":
                 compare_ata(check, node, lib, ref, base, raw)
+                if sysinfo.get("driver") == "ahci":
+                    import compare_satl
+                    compare_satl.compare(check, node, out, ref, base)
         compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
 

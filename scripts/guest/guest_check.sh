@@ -139,4 +139,21 @@ sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
     fi
   done
 done
+
+# The software SCSI-to-ATA translator on every AHCI drive, then the kernel's read of its blocks.
+mkdir -p "$out/satl"
+for sgdir in /sys/class/scsi_generic/sg*; do
+  [[ -e $sgdir && $(sysval "/sys/class/scsi_host/host$(basename "$(readlink -f "$sgdir/device")" | cut -d: -f1)/proc_name") == ahci ]] || continue
+  sg=${sgdir##*/}
+  run "$out/satl/$sg.txt" "$report" satl "/dev/$sg" "$out/satl"
+  block=$(block_of "/dev/$sg")
+  sed -n 's/^satl.expect=//p' "$out/satl/$sg.txt" | while read -r lba blocks size file; do
+    if dd if="$block" of="$TMPDIR/satl.bin" bs="$size" skip="$lba" count="$blocks" iflag=direct status=none &&
+      cmp -s "$TMPDIR/satl.bin" "$out/satl/$file"; then
+      echo "kernel.$file=match" >"$out/satl/$sg.kernel.txt"
+    else
+      echo "kernel.$file=mismatch" >"$out/satl/$sg.kernel.txt"
+    fi
+  done
+done
 exit 0

@@ -182,6 +182,7 @@ void SimAtaDevice::build_Command_Table()
         {0xF8, "READ NATIVE MAX ADDRESS", nd, false, &D::cmd_Read_Native_Max},
         {0xF9, "SET MAX", bf, false, &D::cmd_Set_Max},
     };
+    add_Extra_Commands();
     if (config_.legacyWriteSame)
         for (CommandEntry& entry : commands_)
             if (entry.opcode == 0xE9)
@@ -212,6 +213,9 @@ bool SimAtaDevice::supported(uint8_t opcode) const
 {
     if (config_.unsupportedCommands.count(opcode))
         return false;
+    const int extra = extra_Supported(opcode);
+    if (extra >= 0)
+        return extra != 0;
     if (opcode == 0xE9 && config_.legacyWriteSame)
         return true;
     const SimAtaDriveConfig& c = config_;

@@ -158,6 +158,33 @@ struct SimAtaDriveConfig
     // Self-test logs and SMART self-test fields (sim_ata_device_selftest.cpp).
     uint16_t extendedSelfTestLogPages = 1; // pages of log 07h, 19 descriptors each
     int extendedPollingMinutes = -1;       // SMART data bytes 373 and 375-376; -1: from extendedSelfTestMs
+    // sim_ata_device_zones.cpp and sim_ata_device_extras.cpp.
+    enum class Zoned
+    {
+        none,
+        hostAware,   // word 69 ZONED 01b, sequential write preferred zones
+        hostManaged, // identify log page 09h, sequential write required zones
+    };
+    Zoned zoned = Zoned::none;
+    uint64_t zoneBlocks = 0x10000;       // logical sectors per zone
+    uint32_t conventionalZones = 1;      // the first zones are conventional
+    bool dsmXl = false;                  // DATA SET MANAGEMENT XL (identify log page 03h bit 50)
+    bool removable = false;              // removable media (word 0 bit 7), MEDIA EJECT
+    uint16_t internalStatusPages = 0;    // pages of the Current Device Internal Status log (24h); 0: none
+    bool savedInternalStatus = false;    // the Saved Device Internal Status log (25h) holds data
+    bool securityCompliance = false;     // TRUSTED RECEIVE 00h/0002h: a FIPS 140 compliance descriptor
+};
+
+// One zone of a zoned drive (ZAC): type 1 conventional, 2 sequential write required, 3 sequential
+// write preferred; condition 0 not write pointer, 1 empty, 2 implicitly open, 3 explicitly open,
+// 4 closed, Eh full.
+struct SimAtaZone
+{
+    uint8_t type = 0;
+    uint8_t condition = 0;
+    uint64_t start = 0;
+    uint64_t length = 0;
+    uint64_t writePointer = 0;
 };
 
 // A SATA hard disk with the defaults above, and an SSD (rotation 1, TRIM, no HPA but AMAC).
@@ -353,6 +380,13 @@ class SimAtaDevice
     void add_Self_Test_Log_Entry(uint8_t test, uint8_t status, uint64_t failingLba, uint16_t hours);
     void set_Self_Test_Log_Index(uint8_t log, int index);
     bool self_Test_Running() const { return selfTestRunning_ != 0; }
+    // Zones, MEDIA EJECT and the internal status logs (sim_ata_device_zones.cpp, _extras.cpp).
+    const std::vector<SimAtaZone>& zones();
+    bool media_Ejected() const { return ejected_; }
+    // The index byte of the SMART self-test log (06h) replaced, whatever the log holds.
+    void set_Self_Test_Log_Index(uint8_t index);
+    // Generation number of the current internal status data (bumped by each capture).
+    uint8_t internal_Status_Generation() const { return internalStatusGeneration_; }
 
   private:
     using Handler = void (SimAtaDevice::*)(SimAtaCommand&);
@@ -428,6 +462,18 @@ class SimAtaDevice
     void cmd_Accessible_Max(SimAtaCommand& command);
     void cmd_Dco(SimAtaCommand& command);
     void cmd_Legacy_Write_Same(SimAtaCommand& command); // sim_ata_device_write_same.cpp
+    // sim_ata_device_zones.cpp and sim_ata_device_extras.cpp.
+    void add_Extra_Commands();
+    int extra_Supported(uint8_t opcode) const; // -1: not one of them
+    void cmd_Zac_In(SimAtaCommand& command);
+    void cmd_Zac_Out(SimAtaCommand& command);
+    void cmd_Data_Set_Management_Xl(SimAtaCommand& command);
+    void cmd_Media_Eject(SimAtaCommand& command);
+    std::vector<uint8_t> zoned_Device_Information() const; // identify log page 09h
+    uint16_t internal_Status_Pages(uint8_t log) const;
+    bool internal_Status_Page(uint8_t log, uint16_t page, std::vector<uint8_t>& out) const;
+    void capture_Internal_Status();
+    std::vector<uint8_t> compliance_Data() const;
 
     // Data builders.
     std::vector<uint8_t> build_Identify() const;
@@ -560,4 +606,8 @@ class SimAtaDevice
     uint64_t sectorsRead_ = 0, sectorsWritten_ = 0, readCommands_ = 0, writeCommands_ = 0;
     uint64_t uncorrectableErrors_ = 0;
     unsigned commandsSincePowerOn_ = 0;
+    // Zones, media, internal status.
+    std::vector<SimAtaZone> zones_;
+    bool ejected_ = false;
+    uint8_t internalStatusGeneration_ = 1;
 };

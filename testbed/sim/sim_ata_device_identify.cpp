@@ -36,7 +36,7 @@ std::vector<uint8_t> SimAtaDevice::build_Identify() const
                         security_ == SimAtaSecurityState::unlockedFrozen;
     const bool logDma = c.gpl && c.logDma && c.dma && c.lba48;
 
-    w(0, 0x0040); // fixed, non-removable ATA device
+    w(0, c.removable ? 0x00C0 : 0x0040); // ATA device, removable media or fixed
     w(1, 16383);
     w(2, 0xC837); // no SET FEATURES needed to spin up; IDENTIFY DEVICE data complete
     w(3, 16);
@@ -71,7 +71,7 @@ std::vector<uint8_t> SimAtaDevice::build_Identify() const
                                 bit(c.readWriteBuffer && c.readWriteBufferDma && c.dma, 11) |
                                 bit(c.readWriteBuffer && c.readWriteBufferDma && c.dma, 10) |
                                 bit(c.downloadMicrocode && c.downloadMicrocodeDma && c.dma, 8) | bit(trimZero, 5) |
-                                bit(c.lba48, 3)));
+                                bit(c.lba48, 3) | (c.zoned == SimAtaDriveConfig::Zoned::hostAware ? 0x0001 : 0)));
     if (c.ncq && c.dma)
         w(75, static_cast<uint16_t>((c.queueDepth ? c.queueDepth : 1) - 1));
     w(76, static_cast<uint16_t>(bit(logDma && c.readLogDmaEquivalent, 15) | bit(c.gpl, 10) | bit(c.ncq && c.dma, 8) |

@@ -46,6 +46,8 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
         return sized.at(log);
     if (log >= 0x80 && log <= 0x9F)
         return 16;
+    if (log == 0x24 || log == 0x25)
+        return internal_Status_Pages(log);
     if (c.extraLogs.count(log))
         return 1;
     switch (log)
@@ -72,7 +74,7 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
     case 0x11:
         return gpl ? 1 : 0;
     case 0x30:
-        return gpl ? 9 : 0;
+        return gpl ? (c.zoned == SimAtaDriveConfig::Zoned::none ? 9 : 10) : 0;
     case 0xE0:
     case 0xE1:
         return sct ? 1 : 0;
@@ -171,6 +173,8 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
     switch (page)
     {
     case 0x00:
+        if (c.zoned != SimAtaDriveConfig::Zoned::none)
+            return page_List(0x00, {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x08, 0x09}, true);
         return page_List(0x00, {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x08}, true);
     case 0x01:
         return build_Identify();
@@ -194,7 +198,8 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
         std::vector<uint8_t> data = log_Page_Header(0x03, true);
         const bool overwrite = c.sanitize && c.sanitizeOverwrite && c.lba48;
         sim_Ata_Put_Le(data, 0x08,
-                       SUPPORTED | (overwrite ? 1ULL << 51 : 0) | (c.zerosExt ? 1ULL << 48 : 0) |
+                       SUPPORTED | (overwrite ? 1ULL << 51 : 0) | (c.dsmXl ? 1ULL << 50 : 0) |
+                           (c.zerosExt ? 1ULL << 48 : 0) |
                            (c.downloadMicrocode ? 1ULL << 21 : 0) | (c.senseDataReporting ? 1ULL << 19 : 0),
                        8);
         if (c.downloadMicrocode)
@@ -205,7 +210,9 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
                            8);
         sim_Ata_Put_Le(data, 0x18, SUPPORTED | c.identity.rotationRate, 8);
         sim_Ata_Put_Le(data, 0x20, SUPPORTED | (c.formFactor & 0x0F), 8);
-        sim_Ata_Put_Le(data, 0x70, SUPPORTED, 8); // zoned capabilities: not zoned
+        // Zoned capabilities: 01b host aware; host managed drives report 00b (their IDENTIFY
+        // signature and page 09h tell).
+        sim_Ata_Put_Le(data, 0x70, SUPPORTED | (c.zoned == SimAtaDriveConfig::Zoned::hostAware ? 1u : 0u), 8);
         return data;
     }
     case 0x04:
@@ -243,6 +250,8 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
                        SUPPORTED | (c.restrictedSanitizeOverridesSecurity ? 0x80u : 0u) | (c.encryptAll ? 1u : 0u), 8);
         return data;
     }
+    case 0x09:
+        return c.zoned == SimAtaDriveConfig::Zoned::none ? std::vector<uint8_t>() : zoned_Device_Information();
     case 0x08:
     {
         std::vector<uint8_t> data = log_Page_Header(0x08, true);
@@ -268,6 +277,8 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
         out = custom->second;
         return true;
     }
+    if (log == 0x24 || log == 0x25)
+        return internal_Status_Page(log, page, out);
     out.assign(512, 0);
     switch (log)
     {
@@ -293,11 +304,12 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
         return true;
     case 0x08:
     {
-        // Idle_a, Idle_b, Idle_c on page 0; Standby_y, Standby_z on page 1 (32-byte descriptors).
+        // Idle_a, Idle_b, Idle_c at bytes 0, 64, 128 of page 0; Standby_y, Standby_z at bytes
+        // 384 and 448 of page 1 (64-byte descriptors).
         const unsigned descriptors = page == 0 ? 3 : 2;
         for (unsigned i = 0; i < descriptors; ++i)
         {
-            const size_t at = 64 * i;
+            const size_t at = (page == 0 ? 0 : 384) + 64 * i;
             out[at + 1] = 0xE4; // supported, saveable, changeable, default timer enabled
             const uint32_t timer = page == 0 ? 20u * (i + 1) : 6000u * (i + 1); // 100 ms units
             sim_Ata_Put_Le(out, at + 4, timer, 4);
@@ -386,6 +398,8 @@ void SimAtaDevice::cmd_Read_Log(SimAtaCommand& command)
             return abort(command);
         return reply(command, data);
     }
+    if (log == 0x24 && first == 0 && (tf.feature & 0x0001))
+        capture_Internal_Status(); // FEATURE bit 0: new current internal status data first
     std::vector<uint8_t> data;
     for (uint32_t i = 0; i < pages; ++i)
     {
@@ -396,6 +410,7 @@ void SimAtaDevice::cmd_Read_Log(SimAtaCommand& command)
     }
     if (log == 0x10)
         ncqError_ = NcqError(); // reading the NCQ error log ends the error condition
+
     reply(command, data);
 }
 

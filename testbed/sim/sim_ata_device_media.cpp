@@ -286,6 +286,8 @@ void SimAtaDevice::cmd_Trusted(SimAtaCommand& command)
         }
         else if (protocol == 0x00 && specific == 0x0001)
             data.assign(4, 0); // no certificate
+        else if (protocol == 0x00 && specific == 0x0002 && config_.securityCompliance)
+            data = compliance_Data();
         else if (known && protocol != 0x00)
             data = trustedData_[protocol];
         else

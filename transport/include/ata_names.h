@@ -187,19 +187,29 @@ constexpr size_t ATA_ID_COMMAND_SET_ENABLED = 85;
 constexpr size_t ATA_ID_COMMAND_SET_ENABLED_2 = 86;
 constexpr size_t ATA_ID_COMMAND_SET_DEFAULT = 87; // bits 15:14 = 01b
 constexpr size_t ATA_ID_ULTRA_DMA = 88;
+constexpr size_t ATA_ID_SECURITY_ERASE_TIME = 89;
+constexpr size_t ATA_ID_ENHANCED_ERASE_TIME = 90;
+constexpr size_t ATA_ID_APM_LEVEL = 91;
+constexpr size_t ATA_ID_MASTER_PASSWORD_IDENTIFIER = 92;
 constexpr size_t ATA_ID_HARDWARE_RESET_RESULT = 93; // bits 15:14 = 01b
 constexpr size_t ATA_ID_LBA48_CAPACITY = 100;       // words 100-103
+constexpr size_t ATA_ID_DSM_MAX_BLOCKS = 105;       // 512-byte blocks of DATA SET MANAGEMENT ranges
 constexpr size_t ATA_ID_SECTOR_SIZE = 106;          // bits 15:14 = 01b
 constexpr size_t ATA_ID_WORLD_WIDE_NAME = 108;      // words 108-111, NAA nibble first
 constexpr size_t ATA_ID_LOGICAL_SECTOR_WORDS = 117; // words 117-118
 constexpr size_t ATA_ID_COMMAND_SET_SUPPORTED_EXT = 119; // bits 15:14 = 01b
 constexpr size_t ATA_ID_COMMAND_SET_ENABLED_EXT = 120;   // bits 15:14 = 01b
 constexpr size_t ATA_ID_SECURITY_STATUS = 128;
+constexpr size_t ATA_ID_FORM_FACTOR = 168;
+constexpr size_t ATA_ID_DATA_SET_MANAGEMENT = 169;
+constexpr size_t ATA_ID_MEDIA_SERIAL_NUMBER = 176; // words 176-205
 constexpr size_t ATA_ID_SCT_COMMAND_TRANSPORT = 206;
 constexpr size_t ATA_ID_SECTOR_ALIGNMENT = 209; // bits 15:14 = 01b
 constexpr size_t ATA_ID_ROTATION_RATE = 217;
 constexpr size_t ATA_ID_TRANSPORT_MAJOR_VERSION = 222;
 constexpr size_t ATA_ID_EXTENDED_CAPACITY = 230; // words 230-233
+constexpr size_t ATA_ID_DOWNLOAD_MIN_BLOCKS = 234;
+constexpr size_t ATA_ID_DOWNLOAD_MAX_BLOCKS = 235;
 
 // ---- IDENTIFY DEVICE bits the predicates below test ----
 constexpr uint16_t ATA_ID_CAP_DMA = 0x0100;              // word 49
@@ -215,6 +225,8 @@ constexpr uint16_t ATA_ID_SCT_FEATURE_CONTROL = 0x0010;
 constexpr uint16_t ATA_ID_SECTOR_MULTIPLE_LOGICAL = 0x2000; // word 106: logical sectors per physical
 constexpr uint16_t ATA_ID_SECTOR_LONG_LOGICAL = 0x1000;     // word 106: words 117-118 are valid
 constexpr uint16_t ATA_ID_SECTOR_EXPONENT_MASK = 0x000F;    // word 106: log2 logical per physical
+constexpr uint16_t ATA_ID_DSM_TRIM = 0x0001;             // word 169
+constexpr uint16_t ATA_ID_SCT_WRITE_SAME = 0x0004;        // word 206
 constexpr uint16_t ATA_ID_SECURITY_SUPPORTED = 0x0001;   // word 128
 constexpr uint16_t ATA_ID_SECURITY_ENABLED = 0x0002;
 constexpr uint16_t ATA_ID_SECURITY_LOCKED = 0x0004;

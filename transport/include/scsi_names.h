@@ -133,7 +133,12 @@ constexpr uint8_t VPD_UNIT_SERIAL_NUMBER = 0x80;
 constexpr uint8_t VPD_DEVICE_IDENTIFICATION = 0x83;
 constexpr uint8_t VPD_EXTENDED_INQUIRY_DATA = 0x86;
 constexpr uint8_t VPD_ATA_INFORMATION = 0x89;
+constexpr uint8_t VPD_MODE_PAGE_POLICY = 0x87;
+constexpr uint8_t VPD_POWER_CONDITION = 0x8A;
+constexpr uint8_t VPD_BLOCK_LIMITS = 0xB0;
 constexpr uint8_t VPD_BLOCK_DEVICE_CHARACTERISTICS = 0xB1;
+constexpr uint8_t VPD_LOGICAL_BLOCK_PROVISIONING = 0xB2;
+constexpr uint8_t VPD_ZONED_BLOCK_DEVICE_CHARACTERISTICS = 0xB6;
 
 // ---- Log and mode pages ----
 // Page control of MODE SENSE (CDB byte 2 bits 7:6).
@@ -162,3 +167,19 @@ constexpr uint8_t ASCQ_INVALID_FIELD_IN_CDB = 0x00;
 // Informational exceptions: failure prediction (5Dh) and warnings (0Bh), of any ASCQ.
 constexpr uint8_t ASC_FAILURE_PREDICTION = 0x5D;
 constexpr uint8_t ASC_WARNING = 0x0B;
+constexpr uint8_t ASC_INVALID_FIELD_IN_PARAMETER_LIST = 0x26;
+constexpr uint8_t ASC_LBA_OUT_OF_RANGE = 0x21;
+constexpr uint8_t ASC_PARAMETER_LIST_LENGTH_ERROR = 0x1A;
+constexpr uint8_t ASC_UNRECOVERED_READ_ERROR = 0x11;
+constexpr uint8_t ASC_INTERNAL_TARGET_FAILURE = 0x44;
+constexpr uint8_t ASC_LOGICAL_UNIT_NOT_READY = 0x04;
+constexpr uint8_t ASCQ_NOT_READY_CAUSE_NOT_REPORTABLE = 0x00;
+constexpr uint8_t ASCQ_NOT_READY_SELF_TEST_IN_PROGRESS = 0x09;
+constexpr uint8_t ASCQ_NOT_READY_SANITIZE_IN_PROGRESS = 0x1B;
+constexpr uint8_t ASC_SANITIZE_COMMAND_FAILED = 0x31; // with ASCQ 03h
+constexpr uint8_t ASCQ_SANITIZE_COMMAND_FAILED = 0x03;
+constexpr uint8_t ASC_COMMAND_SEQUENCE_ERROR = 0x2C;
+constexpr uint8_t ASC_ATA_DEVICE_FEATURE_NOT_ENABLED = 0x67; // with ASCQ 0Bh
+constexpr uint8_t ASCQ_ATA_DEVICE_FEATURE_NOT_ENABLED = 0x0B;
+constexpr uint8_t ASC_FAILURE_PREDICTION_THRESHOLD_EXCEEDED = 0x5D; // with ASCQ 10h: hard drive failure
+constexpr uint8_t ASCQ_HARDWARE_IMPENDING_FAILURE_GENERAL = 0x10;

@@ -9,6 +9,9 @@
 //   drive_report data <node> <dump-folder> [assumed-block-size]
 //       writes a known pattern to blocks at the start, middle and end of the named scratch drive,
 //       reads it back, verifies and flushes; DESTROYS the data there
+//   drive_report satl <node> <dump-folder>
+//       the SATA drive answered by the software SCSI-to-ATA translator (drive_report_satl.cpp);
+//       DESTROYS the data at LBA 4096
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -303,7 +306,8 @@ void usage()
 {
     fprintf(stderr, "usage: drive_report list [raw-folder]\n"
                     "       drive_report open <name>\n"
-                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n");
+                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
+                    "       drive_report satl <node> <dump-folder>\n");
 }
 } // namespace
 
@@ -354,6 +358,10 @@ int main(int argc, char** argv)
     if (argc == 3 && strcmp(argv[1], "open") == 0)
     {
         return run_Open(argv[2]);
+    }
+    if (argc == 4 && strcmp(argv[1], "satl") == 0)
+    {
+        return run_Satl_Report(argv[2], argv[3]);
     }
     if (argc >= 4 && strcmp(argv[1], "data") == 0 && argc <= 5)
     {

@@ -36,3 +36,7 @@ bool save_Bytes(const std::string& folder, const std::string& name, const uint8_
 // Prints its report lines; returns the process exit status (0: the data read back was the data
 // written and every command succeeded).
 int run_Data_Test(const char* node, const std::string& dumpFolder, uint32_t assumedBlockSize);
+
+// The translator's answers for one SATA drive (drive_report_satl.cpp): identity, capacity and a
+// write, read-back and verify at LBA 4096. DESTROYS the data there.
+int run_Satl_Report(const char* node, const std::string& dumpFolder);
