@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,26 @@ TEST_F(AtaSecurityErase, AnAbortedEraseRemovesTheTemporaryPassword)
         EXPECT_EQ(SimAtaSecurityState::disabled, ata().security_State());
         EXPECT_EQ((std::vector<uint8_t>{0xF1, 0xF3, 0xF4, 0xF6}), security_Commands());
     }
+}
+
+// IDENTIFY fails once ERASE UNIT has run: the record still holds the state from before the
+// erase, which must not pass for an erased drive; whether the password is gone is not known.
+TEST_F(AtaSecurityErase, AnEraseWhoseResultCannotBeReadFails)
+{
+    open(AtaSecurityPath::native);
+    auto erased = std::make_shared<bool>(false);
+    ata().faults().add(SimAtaFault::when([erased](const SimAtaTaskFile& tf) {
+        *erased = *erased || tf.command == 0xF4;
+        return false;
+    }));
+    ata().faults().add(SimAtaFault::when([erased](const SimAtaTaskFile& tf) { return *erased && tf.command == 0xEC; })
+                           .abort());
+    EXPECT_EQ(FAILURE, erase(ATA_SECURITY_ERASE_STANDARD_ERASE, password_Of("temporary")));
+    EXPECT_TRUE(printed("\tATA Security erase failed to complete after")) << text;
+    EXPECT_TRUE(printed("\tWARNING!!! The drive is in a security state where clearing the password is not "
+                        "possible!\n"))
+        << text;
+    EXPECT_FALSE(ran(0xF6)) << "nothing is sent on a guess";
 }
 
 // A password the user had set before is the user's: a failed erase leaves it.

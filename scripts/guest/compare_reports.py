@@ -12,6 +12,8 @@ import os
 import re
 import sys
 
+from compare_atasec import compare_ata_security
+
 
 def read_text(path):
     try:
@@ -234,6 +236,7 @@ def compare_ata(check, node, lib, ref, base, raw):
     lba48 = re.search(r"LBA48\s+user addressable sectors:\s*(\d+)", hdparm or "")
     check.same(node, "max_lba(hdparm)", lib.get("max_lba"), str(int(lba48.group(1)) - 1) if lba48 else None,
                "hdparm -I LBA48 sectors - 1", "int")
+    compare_ata_security(check, node, lib, hdparm, words)
     support = smart.get("smart_support", {})
     for prefix, label in (("lib.ata", "record identify"), ("cmd.ata", "fresh identify")):
         present = lib.get(prefix + ".present")

@@ -8,7 +8,8 @@
 //
 // The SAT layer can also play the USB bridges a transport has to cope with: fixed sense 70h
 // with only the 28-bit registers, no sense at all, CK_COND ignored or refused, a protocol that
-// is refused (once or always), no 12-byte CDB.
+// is refused (once or always), no 12-byte CDB, and a bridge's ATA device server password
+// security protocol EFh (ataSecurityProtocol; libata refuses it).
 //
 //   SimSataDrive drive = sim->add_Sata_Ahci_Ata_Disk({"sg0", "sda"});
 //   drive.sat.refuse_Protocol(SimSatProtocol::UDMA_DATA_IN, 1); // the next UDMA data-in only

@@ -148,8 +148,8 @@ eReturnValues check_Completion(tDevice* device, bool useSAT, eReturnValues erase
     return eraseResult;
 }
 
-// The state after the erase, read fresh from the drive. False when it could not be read (a
-// stale record must not pass for an erased drive).
+// The state after the erase, read fresh from the drive. False, with the record zeroed, when it
+// could not be read: a stale record must not pass for an erased drive.
 bool read_State_After(tDevice* device, bool useSAT, ataSecurityStatus& after)
 {
     bool fresh = true;
@@ -174,7 +174,12 @@ bool read_State_After(tDevice* device, bool useSAT, ataSecurityStatus& after)
     }
     memset(&after, 0, sizeof(after));
     get_ATA_Security_Info(device, &after, useSAT);
-    return fresh && after.securitySupported;
+    if (!fresh || !after.securitySupported)
+    {
+        memset(&after, 0, sizeof(after));
+        return false;
+    }
+    return true;
 }
 
 void print_Elapsed(const tDevice* device, const drevtimer& timer)
@@ -217,7 +222,7 @@ void clear_Temporary_Password(tDevice* device, bool useSAT, const ataSecurityPas
         unlock_ATA_Security(device, useSAT, password);
         read_State_After(device, useSAT, state);
     }
-    if (!state.securityEnabled && !state.securityLocked && state.securitySupported)
+    if (state.securitySupported && !state.securityEnabled && !state.securityLocked)
     {
         return; // the drive holds no password any more
     }

@@ -193,6 +193,7 @@ void print_Fresh_Identify(tDevice& device, const std::string& rawFolder)
         printf("cmd.ata.identify=%s\n", return_Name(result).c_str());
         print_Ata_Identify("cmd.ata", identify.data());
         save_Raw(rawFolder, device, "cmd_ata_identify", identify.data(), identify.size());
+        print_Ata_Security(device);
     }
 }
 

@@ -40,3 +40,6 @@ int run_Data_Test(const char* node, const std::string& dumpFolder, uint32_t assu
 // The translator's answers for one SATA drive (drive_report_satl.cpp): identity, capacity and a
 // write, read-back and verify at LBA 4096. DESTROYS the data there.
 int run_Satl_Report(const char* node, const std::string& dumpFolder);
+
+// The ATA security state the operations layer reads for an ATA drive, as atasec.* lines.
+void print_Ata_Security(tDevice& device);
