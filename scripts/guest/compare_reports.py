@@ -12,6 +12,8 @@ import os
 import re
 import sys
 
+import compare_tcg
+
 
 def read_text(path):
     try:
@@ -445,6 +447,7 @@ def main():
                 compare_ata(check, node, lib, ref, base, raw)
         compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
+        compare_tcg.compare_tcg(check, node, out, read_text, key_values)
 
     failed = 0
     current = None

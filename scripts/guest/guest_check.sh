@@ -139,4 +139,9 @@ sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
     fi
   done
 done
+# revert and revert_SP on every drive: none has TCG, so both must refuse and leave the data.
+mkdir -p "$out/tcg"
+sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
+  run "$out/tcg/${node##*/}.txt" "$report" tcg "$node"
+done
 exit 0

@@ -9,6 +9,8 @@
 //   drive_report data <node> <dump-folder> [assumed-block-size]
 //       writes a known pattern to blocks at the start, middle and end of the named scratch drive,
 //       reads it back, verifies and flushes; DESTROYS the data there
+//   drive_report tcg <node>
+//       revert and revert_SP with a made-up PSID on a drive without TCG: NOT SUPPORTED, data kept
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -303,7 +305,8 @@ void usage()
 {
     fprintf(stderr, "usage: drive_report list [raw-folder]\n"
                     "       drive_report open <name>\n"
-                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n");
+                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
+                    "       drive_report tcg <node>\n");
 }
 } // namespace
 
@@ -359,6 +362,10 @@ int main(int argc, char** argv)
     {
         const uint32_t assumed = argc == 5 ? static_cast<uint32_t>(strtoul(argv[4], nullptr, 10)) : 0;
         return run_Data_Test(argv[2], argv[3], assumed);
+    }
+    if (argc == 3 && strcmp(argv[1], "tcg") == 0)
+    {
+        return run_Tcg_Check(argv[2]);
     }
     usage();
     return 2;

@@ -36,3 +36,6 @@ bool save_Bytes(const std::string& folder, const std::string& name, const uint8_
 // Prints its report lines; returns the process exit status (0: the data read back was the data
 // written and every command succeeded).
 int run_Data_Test(const char* node, const std::string& dumpFolder, uint32_t assumedBlockSize);
+// revert and revert_SP on a drive without TCG (drive_report_tcg.cpp): 0 when both answer
+// NOT SUPPORTED and the drive's blocks read the same afterwards.
+int run_Tcg_Check(const char* node);
