@@ -45,12 +45,7 @@ struct Request
 Request request_Of(const Bytes& buffer)
 {
     Request r;
-    auto be = [&](size_t at, size_t width) {
-        uint64_t v = 0;
-        for (size_t i = 0; i < width; ++i)
-            v = v << 8 | buffer[at + i];
-        return v;
-    };
+    auto be = [&](size_t at, size_t width) { return tcg_Test_Be(buffer, at, width); };
     r.comId = static_cast<uint16_t>(be(4, 2));
     r.session = be(20, 8);
     const size_t length = static_cast<size_t>(be(52, 4));

@@ -40,6 +40,15 @@ inline TcgBytes tcg_Test_Method_Response(const TcgBytes& results, uint8_t status
     return tcg_Test_Response(w.data());
 }
 
+// `width` bytes at `at`, most significant first.
+inline uint64_t tcg_Test_Be(const TcgBytes& data, size_t at, size_t width)
+{
+    uint64_t value = 0;
+    for (size_t i = 0; i < width; ++i)
+        value = value << 8 | data[at + i];
+    return value;
+}
+
 inline tcgDeviceRecord tcg_Test_Record(uint8_t namingStyle, uint64_t session = 0, uint16_t comId = 0x1000)
 {
     tcgDeviceRecord record;

@@ -13,6 +13,7 @@ import re
 import sys
 
 from compare_atasec import compare_ata_security
+import compare_tcg
 
 
 def read_text(path):
@@ -451,6 +452,7 @@ def main():
                     compare_satl.compare(check, node, out, ref, base)
         compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
+        compare_tcg.compare_tcg(check, node, out, read_text, key_values)
 
     failed = 0
     current = None

@@ -156,4 +156,10 @@ for sgdir in /sys/class/scsi_generic/sg*; do
     fi
   done
 done
+
+# revert and revert_SP on every drive: none has TCG, so both must refuse and leave the data.
+mkdir -p "$out/tcg"
+sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
+  run "$out/tcg/${node##*/}.txt" "$report" tcg "$node"
+done
 exit 0

@@ -364,6 +364,8 @@ uint8_t SimTcgTper::start_Session_Checks(const std::vector<SimTcgItem>& params, 
         // Authentication as the session starts.
         std::vector<uint8_t> pin;
         bool exists = false;
+        if (config_.tryLimit != 0 && failed_Tries(signingAuthority) >= config_.tryLimit)
+            return SimTcgStatus::AUTHORITY_LOCKED_OUT;
         if (!credential_Of(session, signingAuthority, pin, exists) || pin != challenge)
         {
             ++tries_[signingAuthority];

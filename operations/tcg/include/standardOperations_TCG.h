@@ -58,3 +58,12 @@ eReturnValues check_Status(uint8_t* status, uint8_t* value1, uint8_t* value2, co
                            uint32_t length);
 // Whether a GetACL response lists the ACE.
 bool is_ACE_In_List(const tcgDeviceRecord* record, const uint8_t* aceUid, const uint8_t* buffer, uint32_t length);
+// StartTrustedSession: the two session ids as 4-byte integers and the given byte strings as
+// named values ("HostResponse", "HostEncryptSessionKey", "HostIntegritySessionKey", "SignedHash",
+// or 0 to 3 with numbered names).
+eReturnValues encode_Start_Trusted_Session(const tcgDeviceRecord* record, uint8_t hostSessionId, uint8_t spSessionId,
+                                           const uint8_t* hostResponse, uint32_t hostResponseLength,
+                                           const uint8_t* hostEncryptSessionKey, uint32_t hostEncryptKeyLength,
+                                           const uint8_t* hostIntegritySessionKey, uint32_t hostIntegrityKeyLength,
+                                           const uint8_t* signedHash, uint32_t signedHashLength, uint8_t* buffer,
+                                           uint32_t capacity);

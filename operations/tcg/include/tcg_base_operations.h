@@ -54,3 +54,32 @@ eReturnValues perform_End_Session(tDevice* device, tcgDeviceRecord* record);
 constexpr uint8_t TCG_REVERT_LOCKING_SP = 1;
 eReturnValues perform_Revert(tDevice* device, tcgDeviceRecord* record, uint8_t spSelector);
 eReturnValues perform_Revert_SP(tDevice* device, tcgDeviceRecord* record);
+
+// ---- Locking tables and operating mode ----
+// Get without cell block on LockingInfo (its UID by naming style), the global range, Opal's
+// range n or Enterprise's band x, inside the open session; the response stays in the caller's
+// buffer (at least 512 bytes).
+eReturnValues get_Locking_Info_Table(tDevice* device, tcgDeviceRecord* record, uint8_t* buffer, uint32_t capacity);
+eReturnValues get_Locking_Global_Range_Table(tDevice* device, tcgDeviceRecord* record, uint8_t* buffer,
+                                             uint32_t capacity);
+eReturnValues opal_Get_Locking_Range_NN_Table(tDevice* device, tcgDeviceRecord* record, uint8_t* buffer,
+                                              uint32_t capacity, uint16_t rangeNumber);
+// Band x is the row x + 1 (band 0 is the global range); band 255 has no row: BAD_PARAMETER.
+eReturnValues enterprise_Get_Locking_Object_Band_X(tDevice* device, tcgDeviceRecord* record, uint8_t* buffer,
+                                                   uint32_t capacity, uint8_t bandNumber);
+
+// Decoders of those responses. SUCCESS once a column value was read, FAILURE otherwise;
+// BAD_PARAMETER for a null record. Opal names columns by number, Enterprise by text.
+eReturnValues decode_Get_Locking_Info_Table_Opal(const uint8_t* response, uint32_t length, tcgLockingInfo* info);
+eReturnValues decode_Get_Locking_Info_Table_Enterprise(const uint8_t* response, uint32_t length,
+                                                       tcgLockingInfo* info);
+eReturnValues decode_Locking_Range_Table_Opal(const uint8_t* response, uint32_t length, tcgLockingRange* range);
+eReturnValues decode_Locking_Global_Range_Table_Opal(const uint8_t* response, uint32_t length,
+                                                     tcgLockingRange* range);
+eReturnValues decode_Locking_BandX_Table_Enterprise(const uint8_t* response, uint32_t length,
+                                                    tcgLockingRange* range);
+eReturnValues decode_Locking_Global_Range_Table_Enterprise(const uint8_t* response, uint32_t length,
+                                                           tcgLockingRange* range);
+
+// The one-byte security operating mode object, read inside the open session.
+eReturnValues perform_Get_Security_Operating_Mode(tDevice* device, tcgDeviceRecord* record, uint8_t* mode);

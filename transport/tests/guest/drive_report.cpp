@@ -12,6 +12,8 @@
 //   drive_report satl <node> <dump-folder>
 //       the SATA drive answered by the software SCSI-to-ATA translator (drive_report_satl.cpp);
 //       DESTROYS the data at LBA 4096
+//   drive_report tcg <node>
+//       revert and revert_SP with a made-up PSID on a drive without TCG: NOT SUPPORTED, data kept
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -308,7 +310,8 @@ void usage()
     fprintf(stderr, "usage: drive_report list [raw-folder]\n"
                     "       drive_report open <name>\n"
                     "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
-                    "       drive_report satl <node> <dump-folder>\n");
+                    "       drive_report satl <node> <dump-folder>\n"
+                    "       drive_report tcg <node>\n");
 }
 } // namespace
 
@@ -368,6 +371,10 @@ int main(int argc, char** argv)
     {
         const uint32_t assumed = argc == 5 ? static_cast<uint32_t>(strtoul(argv[4], nullptr, 10)) : 0;
         return run_Data_Test(argv[2], argv[3], assumed);
+    }
+    if (argc == 3 && strcmp(argv[1], "tcg") == 0)
+    {
+        return run_Tcg_Check(argv[2]);
     }
     usage();
     return 2;

@@ -43,3 +43,7 @@ int run_Satl_Report(const char* node, const std::string& dumpFolder);
 
 // The ATA security state the operations layer reads for an ATA drive, as atasec.* lines.
 void print_Ata_Security(tDevice& device);
+
+// revert and revert_SP on a drive without TCG (drive_report_tcg.cpp): 0 when both answer
+// NOT SUPPORTED and the drive's blocks read the same afterwards.
+int run_Tcg_Check(const char* node);
