@@ -12,6 +12,8 @@ import os
 import re
 import sys
 
+from compare_sntl import compare_sntl
+
 
 def read_text(path):
     try:
@@ -377,6 +379,7 @@ def main():
             if model["drive_type"] == "ATA":
                 compare_ata(check, node, lib, ref, base, raw)
         compare_data(check, node, out, model["driver"] == "nvme")
+    compare_sntl(check, out)
 
     failed = 0
     current = None

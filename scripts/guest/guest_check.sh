@@ -119,4 +119,6 @@ sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
     fi
   done
 done
+# The SCSI-to-NVMe translator against the nvme driver, with nvme-cli as reference.
+bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"
 exit 0

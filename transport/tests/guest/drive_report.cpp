@@ -280,7 +280,8 @@ int run_List(const std::string& rawFolder)
 void usage()
 {
     fprintf(stderr, "usage: drive_report list [raw-folder]\n"
-                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n");
+                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
+                    "       drive_report sntl <nvme-node> <dump-folder>\n");
 }
 } // namespace
 
@@ -330,6 +331,10 @@ int main(int argc, char** argv)
     if (argc >= 2 && strcmp(argv[1], "list") == 0 && argc <= 3)
     {
         return run_List(argc == 3 ? argv[2] : "");
+    }
+    if (argc == 4 && strcmp(argv[1], "sntl") == 0)
+    {
+        return run_Sntl_Test(argv[2], argv[3]);
     }
     if (argc >= 4 && strcmp(argv[1], "data") == 0 && argc <= 5)
     {

@@ -36,3 +36,6 @@ bool save_Bytes(const std::string& folder, const std::string& name, const uint8_
 // Prints its report lines; returns the process exit status (0: the data read back was the data
 // written and every command succeeded).
 int run_Data_Test(const char* node, const std::string& dumpFolder, uint32_t assumedBlockSize);
+
+// The SCSI-to-NVMe translator test of one NVMe namespace (drive_report_sntl.cpp).
+int run_Sntl_Test(const char* node, const std::string& dumpFolder);
