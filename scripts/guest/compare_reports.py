@@ -14,6 +14,7 @@ import sys
 
 from compare_atasec import compare_ata_security
 import compare_tcg
+from compare_sntl import compare_sntl
 
 
 def read_text(path):
@@ -453,6 +454,7 @@ def main():
         compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
         compare_tcg.compare_tcg(check, node, out, read_text, key_values)
+    compare_sntl(check, out)
 
     failed = 0
     current = None

@@ -162,4 +162,7 @@ mkdir -p "$out/tcg"
 sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
   run "$out/tcg/${node##*/}.txt" "$report" tcg "$node"
 done
+
+# The SCSI-to-NVMe translator against the nvme driver, with nvme-cli as reference.
+bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"
 exit 0

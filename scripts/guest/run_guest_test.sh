@@ -86,8 +86,8 @@ qemu_args=(
   -device ahci,id=ahci0
   -drive "$(img sata)"
   -device "ide-hd,bus=ahci0.0,drive=sata,model=DREVANE SATA TEST DISK,serial=DRVSATA0001,ver=DRV1.2,physical_block_size=4096"
-  # NVMe with 4096-byte blocks
-  -drive "$(img nvme)"
+  # NVMe with 4096-byte blocks; deallocation reaches the image (UNMAP through the translator)
+  -drive "$(img nvme),discard=unmap"
   -device "nvme,drive=nvme,serial=DRVNVME0001,logical_block_size=4096,physical_block_size=4096"
   # virtio-scsi; its Device Identification page holds the serial (vendor specific, ASCII) before
   # the NAA name of the wwn

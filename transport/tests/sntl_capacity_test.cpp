@@ -133,26 +133,14 @@ TEST_F(SntlCapacity, AnEmptyNamespaceIsNotReady)
 
 TEST_F(SntlCapacity, ObsoleteAndReservedFieldsAreRefused)
 {
-    struct Row
-    {
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
-        {{0x9E, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 1, 5},
-        {{0x9E, 0x10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 5, 0},
-        {{0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 32, 0, 0}, 9, 6},
-        {{0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0x01, 0}, 14, 0},
-        {{0x25, 0, 0, 0, 0, 0, 0, 0, 0x01, 0}, 8, 0},
-        {{0x25, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 1},
-        {{0x25, 0, 0x80, 0, 0, 0, 0, 0, 0, 0}, 2, 7},
-    };
     std::vector<uint8_t> data(32);
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(testing::Message() << "field " << row.field);
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb, &data));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
+    expect_Cdb_Refusals({
+        {"(16) reserved bits of byte 1", {0x9E, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 1, 5},
+        {"(16) the obsolete LBA", {0x9E, 0x10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 5, 0},
+        {"(16) its last byte", {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 32, 0, 0}, 9, 6},
+        {"(16) PMI", {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0x01, 0}, 14, 0},
+        {"(10) PMI", {0x25, 0, 0, 0, 0, 0, 0, 0, 0x01, 0}, 8, 0},
+        {"(10) byte 1", {0x25, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 1},
+        {"(10) the obsolete LBA", {0x25, 0, 0x80, 0, 0, 0, 0, 0, 0, 0}, 2, 7},
+    }, &data);
 }

@@ -157,30 +157,17 @@ TEST_F(SntlData, TransferLengthsThatCannotBeSentAreRefused)
 
 TEST_F(SntlData, RefusedFieldsAndCdbLengths)
 {
-    struct Row
-    {
-        const char* what;
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
     std::vector<uint8_t> grouped10 = rw10(0x28, 0, 0, 1);
     grouped10[6] = 0x41;
-    const std::vector<Row> rows = {
+    std::vector<uint8_t> data(BLOCK);
+    expect_Cdb_Refusals({
         {"6, reserved bits", {0x08, 0x20, 0, 0, 1, 0}, 1, 5},
         {"10, FUA and bit 0", rw10(0x28, 0x09, 0, 1), 1, 3},
         {"10, RARC", rw10(0x28, 0x04, 0, 1), 1, 2},
         {"10 write, bit 1", rw10(0x2A, 0x02, 0, 1), 1, 1},
         {"10, group byte bit 6", grouped10, 6, 6},
         {"16, group byte bit 7", rw16(0x88, 0, 0, 1, 0x80), 14, 7},
-    };
-    std::vector<uint8_t> data(BLOCK);
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb, &data));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
+    }, &data);
     // The group number itself (bits 5:0) is accepted.
     grouped10[6] = 0x01;
     EXPECT_EQ(SUCCESS, translate_Cdb(grouped10, &data));
@@ -339,14 +326,7 @@ TEST_F(SntlData, WriteLongMarksOneBlockUncorrectable)
     expect_Sense(0x03, 0x11, 0x00);
     EXPECT_EQ(SUCCESS, translate({0x3F, 0xC0, 0, 0, 0, 0x21, 0, 0, 0, 0}));
 
-    struct Row
-    {
-        const char* what;
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
+    expect_Cdb_Refusals({
         {"a byte length", {0x9F, 0xD1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0x02, 0, 0, 0}, 12, 7},
         {"(10) a byte length", {0x3F, 0xC0, 0, 0, 0, 1, 0, 0, 1, 0}, 7, 7},
         {"COR_DIS clear", {0x9F, 0x51, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 1, 7},
@@ -354,13 +334,5 @@ TEST_F(SntlData, WriteLongMarksOneBlockUncorrectable)
         {"PBLOCK", {0x3F, 0xE0, 0, 0, 0, 1, 0, 0, 0, 0}, 1, 5},
         {"(10) reserved bits", {0x3F, 0xC4, 0, 0, 0, 1, 0, 0, 0, 0}, 1, 2},
         {"(16) byte 11", {0x9F, 0xD1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0x10, 0, 0, 0, 0}, 11, 4},
-    };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        sim->machine().log().clear();
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb));
-        expect_Cdb_Refusal(row.field, row.bit);
-        EXPECT_EQ(0u, nvme_Commands());
-    }
+    });
 }

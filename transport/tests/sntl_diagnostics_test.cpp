@@ -88,30 +88,18 @@ TEST_F(SntlDiagnostics, SendDiagnosticSelfTests)
 
 TEST_F(SntlDiagnostics, SendDiagnosticRefusals)
 {
-    struct Row
-    {
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
-        {{0x1D, 0x10, 0, 0, 0, 0}, 1, 4}, // PF
-        {{0x1D, 0x08, 0, 0, 0, 0}, 1, 3}, // reserved
-        {{0x1D, 0x02, 0, 0, 0, 0}, 1, 1}, // DEVOFFL
-        {{0x1D, 0x05, 0, 0, 0, 0}, 1, 2}, // UNITOFFL: the highest set bit
-        {{0x1D, 0x00, 0x08, 0, 0, 0}, 2, 3},
-        {{0x1D, 0x00, 0, 0, 0x10, 0}, 3, 7}, // a parameter list
-        {{0x1D, 0xA0, 0, 0, 0, 0}, 1, 7},    // foreground short
-        {{0x1D, 0xC0, 0, 0, 0, 0}, 1, 7},    // foreground extended
-        {{0x1D, 0x60, 0, 0, 0, 0}, 1, 7},    // reserved code 3
-        {{0x1D, 0xE0, 0, 0, 0, 0}, 1, 7},
-    };
-    for (const Row& row : rows)
-    {
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
-    EXPECT_EQ(0u, nvme_Commands());
+    expect_Cdb_Refusals({
+        {"PF", {0x1D, 0x10, 0, 0, 0, 0}, 1, 4},
+        {"reserved bit 3", {0x1D, 0x08, 0, 0, 0, 0}, 1, 3},
+        {"DEVOFFL", {0x1D, 0x02, 0, 0, 0, 0}, 1, 1},
+        {"UNITOFFL: the highest set bit", {0x1D, 0x05, 0, 0, 0, 0}, 1, 2},
+        {"byte 2", {0x1D, 0x00, 0x08, 0, 0, 0}, 2, 3},
+        {"a parameter list", {0x1D, 0x00, 0, 0, 0x10, 0}, 3, 7},
+        {"foreground short", {0x1D, 0xA0, 0, 0, 0, 0}, 1, 7},
+        {"foreground extended", {0x1D, 0xC0, 0, 0, 0, 0}, 1, 7},
+        {"reserved code 3", {0x1D, 0x60, 0, 0, 0, 0}, 1, 7},
+        {"reserved code 7", {0x1D, 0xE0, 0, 0, 0, 0}, 1, 7},
+    });
     open_With([](SimNvmeControllerConfig& config) { config.oacs = 0x0007; }); // no self-test
     EXPECT_EQ(NOT_SUPPORTED, translate({0x1D, 0x20, 0, 0, 0, 0}));
     expect_Cdb_Refusal(1, 7);
@@ -225,14 +213,8 @@ TEST_F(SntlDiagnostics, WriteBufferSegmentsAndActivation)
 
 TEST_F(SntlDiagnostics, WriteBufferRefusals)
 {
-    struct Row
-    {
-        const char* what;
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
+    std::vector<uint8_t> image(4096);
+    expect_Cdb_Refusals({
         {"a slot the commit cannot take", write_Buffer(0x05, 8, 0, 4096), 2, 3},
         {"mode 05h with mode specific bits", write_Buffer(0x25, 0, 0, 4096), 1, 7},
         {"mode 05h with an offset", write_Buffer(0x05, 0, 4096, 4096), 3, 7},
@@ -247,15 +229,7 @@ TEST_F(SntlDiagnostics, WriteBufferRefusals)
         {"mode 0Fh with an offset", write_Buffer(0x0F, 0, 4096, 0), 3, 7},
         {"mode 0Fh with a buffer id", write_Buffer(0x0F, 1, 0, 0), 2, 7},
         {"mode 02h", write_Buffer(0x02, 0, 0, 4096), 1, 4},
-    };
-    std::vector<uint8_t> image(4096);
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb, &image, XFER_DATA_OUT));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
-    EXPECT_EQ(0u, nvme_Commands()) << log_Text();
+    }, &image, NOT_SUPPORTED, XFER_DATA_OUT);
 }
 
 TEST_F(SntlDiagnostics, StartStopUnitPowerStates)

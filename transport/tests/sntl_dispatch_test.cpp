@@ -23,27 +23,12 @@ SimNvmeControllerConfig without_Optional_Features()
 
 TEST_F(SntlDispatch, ASetControlByteBitIsRefusedAtItsHighestBit)
 {
-    struct Row
-    {
-        const char* what;
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
+    expect_Cdb_Refusals({
         {"6-byte NACA", {0x00, 0, 0, 0, 0, 0x04}, 5, 2},
         {"10-byte vendor bits", {0x28, 0, 0, 0, 0, 0, 0, 0, 1, 0xC0}, 9, 7},
         {"16-byte 81h", {0x88, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0x81}, 15, 7},
         {"variable length: byte 1", {0x7F, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x18}, 1, 0},
-    };
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        sim->machine().log().clear();
-        EXPECT_EQ(SUCCESS, translate_Cdb(row.cdb));
-        expect_Cdb_Refusal(row.field, row.bit);
-        EXPECT_EQ(0u, nvme_Commands()) << log_Text();
-    }
+    }, nullptr, SUCCESS);
     // A variable-length CDB whose last byte is set but byte 1 clear passes the check (and is not
     // translated).
     EXPECT_EQ(NOT_SUPPORTED, translate({0x7E, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x18}));

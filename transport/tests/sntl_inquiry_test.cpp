@@ -252,24 +252,11 @@ TEST_F(SntlInquiry, RotationRateFromTheRotationalMediaLog)
 
 TEST_F(SntlInquiry, RefusedFields)
 {
-    struct Row
-    {
-        const char* what;
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
+    std::vector<uint8_t> data(96);
+    expect_Cdb_Refusals({
         {"CMDDT", {0x12, 0x02, 0, 0, 96, 0}, 1, 1},
         {"reserved bit 7", {0x12, 0x81, 0x00, 0, 96, 0}, 1, 7},
         {"an unknown VPD page", {0x12, 0x01, 0x89, 0, 96, 0}, 2, 7},
         {"a page without EVPD", {0x12, 0x00, 0x80, 0, 96, 0}, 2, 7},
-    };
-    std::vector<uint8_t> data(96);
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb, &data));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
+    }, &data);
 }

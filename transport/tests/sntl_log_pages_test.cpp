@@ -210,14 +210,8 @@ TEST_F(SntlLogPages, StartStopCyclesFromTheRotationalMediaLog)
 
 TEST_F(SntlLogPages, RefusedFields)
 {
-    struct Row
-    {
-        const char* what;
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
+    std::vector<uint8_t> data(512);
+    expect_Cdb_Refusals({
         {"threshold values", {0x4D, 0, 0x0D, 0, 0, 0, 0, 0, 64, 0}, 2, 7},
         {"PPC", {0x4D, 0x02, 0x4D, 0, 0, 0, 0, 0, 64, 0}, 1, 1},
         {"byte 4", {0x4D, 0, 0x4D, 0, 0x10, 0, 0, 0, 64, 0}, 4, 4},
@@ -229,15 +223,7 @@ TEST_F(SntlLogPages, RefusedFields)
         {"self-test results, pointer 21", {0x4D, 0, 0x50, 0, 0, 0, 21, 0x01, 0x94, 0}, 5, 7},
         {"solid state media, pointer 2", {0x4D, 0, 0x51, 0, 0, 0, 2, 0, 64, 0}, 5, 7},
         {"background scan, pointer 1", {0x4D, 0, 0x55, 0, 0, 0, 1, 0, 64, 0}, 5, 7},
-    };
-    std::vector<uint8_t> data(512);
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb, &data));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
-    EXPECT_EQ(0u, nvme_Commands()) << log_Text();
+    }, &data);
     open_With([](SimNvmeControllerConfig& config) { config.oacs = 0x0007; });
     EXPECT_EQ(NOT_SUPPORTED, translate({0x4D, 0, 0x50, 0, 0, 0, 0, 0x01, 0x94, 0}, &data));
     expect_Cdb_Refusal(2, 5);

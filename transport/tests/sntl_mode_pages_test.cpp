@@ -200,28 +200,15 @@ TEST_F(SntlModePages, CachingPageFollowsTheVolatileWriteCache)
 
 TEST_F(SntlModePages, ModeSenseRefusals)
 {
-    struct Row
-    {
-        const char* what;
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
+    std::vector<uint8_t> data(255);
+    expect_Cdb_Refusals({
         {"(10) byte 1 bit 0", {0x5A, 0x01, 0x08, 0, 0, 0, 0, 0, 255, 0}, 1, 0},
         {"(6) LLBAA", {0x1A, 0x10, 0x08, 0, 255, 0}, 1, 4},
         {"(10) byte 5", {0x5A, 0x00, 0x08, 0, 0, 0x02, 0, 0, 255, 0}, 5, 1},
         {"all pages", {0x1A, 0x00, 0x3F, 0, 255, 0}, 2, 5},
         {"a page not offered", {0x1A, 0x00, 0x19, 0, 255, 0}, 2, 5},
         {"a subpage not offered", {0x1A, 0x00, 0x08, 0x01, 255, 0}, 2, 5},
-    };
-    std::vector<uint8_t> data(255);
-    for (const Row& row : rows)
-    {
-        SCOPED_TRACE(row.what);
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb, &data));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
+    }, &data);
     nvme->faults().add(SimNvmeFault::on_Admin(0x0A).status(SimNvmeStatus::INTERNAL_ERROR).once());
     EXPECT_NE(SUCCESS, translate({0x1A, 0x08, 0x08, 0, 255, 0}, &data));
     expect_Sense(0x04, 0x44, 0x00);

@@ -128,23 +128,12 @@ TEST_F(SntlOpcodes, AllocationLengthAndRefusals)
     EXPECT_EQ(hex("00000140"), slice(data, 0, 4));
     EXPECT_EQ(0xEE, data[4]);
 
-    struct Row
-    {
-        std::vector<uint8_t> cdb;
-        uint16_t field;
-        uint8_t bit;
-    };
-    const std::vector<Row> rows = {
-        {{0xA3, 0x2C, 0x00, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 1, 5},
-        {{0xA3, 0x0C, 0x08, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 3},
-        {{0xA3, 0x0C, 0xC0, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 6},
-        {{0xA3, 0x0C, 0x04, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 2},
-        {{0xA3, 0x0C, 0x07, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 2},
-        {{0xA3, 0x0C, 0x00, 0, 0, 0, 0, 0, 8, 0, 0x01, 0}, 10, 0},
-    };
-    for (const Row& row : rows)
-    {
-        EXPECT_EQ(NOT_SUPPORTED, translate_Cdb(row.cdb, &data));
-        expect_Cdb_Refusal(row.field, row.bit);
-    }
+    expect_Cdb_Refusals({
+        {"byte 1 bit 5", {0xA3, 0x2C, 0x00, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 1, 5},
+        {"byte 2 bit 3", {0xA3, 0x0C, 0x08, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 3},
+        {"byte 2 bit 6", {0xA3, 0x0C, 0xC0, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 6},
+        {"reporting options 4", {0xA3, 0x0C, 0x04, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 2},
+        {"reporting options 7", {0xA3, 0x0C, 0x07, 0, 0, 0, 0, 0, 8, 0, 0, 0}, 2, 2},
+        {"byte 10", {0xA3, 0x0C, 0x00, 0, 0, 0, 0, 0, 8, 0, 0x01, 0}, 10, 0},
+    }, &data);
 }

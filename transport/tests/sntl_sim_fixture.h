@@ -64,6 +64,15 @@ inline SntlSense sntl_Decode(const uint8_t* s)
     return sense;
 }
 
+// One row of a table of refused CDBs: where the sense data must point.
+struct SntlCdbRow
+{
+    const char* what;
+    std::vector<uint8_t> cdb;
+    uint16_t field;
+    uint8_t bit;
+};
+
 // What a refusal with a field pointer must say.
 struct SntlRefusal
 {
@@ -147,6 +156,21 @@ class SntlSimFixture : public NvmeSimFixture
     }
 
     void expect_Cdb_Refusal(uint16_t field, uint8_t bit) const { expect_Refusal({0x24, true, field, bit}); }
+
+    // Every row, translated with `data` as its buffer, gives `result` and INVALID FIELD IN CDB
+    // at its field and bit, and nothing reaches the drive.
+    void expect_Cdb_Refusals(const std::vector<SntlCdbRow>& rows, std::vector<uint8_t>* data = nullptr,
+                             eReturnValues result = NOT_SUPPORTED, eDataDirection direction = XFER_DATA_IN)
+    {
+        sim->machine().log().clear();
+        for (const SntlCdbRow& row : rows)
+        {
+            SCOPED_TRACE(row.what);
+            EXPECT_EQ(result, translate_Cdb(row.cdb, data, direction));
+            expect_Cdb_Refusal(row.field, row.bit);
+        }
+        EXPECT_EQ(0u, nvme_Commands()) << log_Text();
+    }
     void expect_Parameter_Refusal(uint16_t field, uint8_t bit) const { expect_Refusal({0x26, false, field, bit}); }
 
     std::string sense_Text() const

@@ -7,6 +7,7 @@
 
 #include "bit_manip.h"
 #include "nvme/nvme_cmds_common.h"
+#include "nvme_helper.h"
 #include "scsi_helper.h"
 
 using namespace sntl;
@@ -162,6 +163,16 @@ void sntl_Invalid_Operation_Code(tDevice* device, scsiIoContext* scsiIoCtx)
 {
     constexpr uint8_t OPCODE_BIT = 7;
     sntl_Illegal_Request_With_Field(device, scsiIoCtx, ASC_INVALID_COMMAND_OPERATION_CODE, true, 0, OPCODE_BIT);
+}
+
+bool sntl_Last_Status_Is(const tDevice* device, uint8_t statusCodeType, uint8_t statusCode)
+{
+    bool doNotRetry = false;
+    bool more = false;
+    uint8_t type = 0;
+    uint8_t code = 0;
+    get_NVMe_Status_Fields_From_DWord(device->driveInfo.lastNvmeStatus, &doNotRetry, &more, &type, &code);
+    return type == statusCodeType && code == statusCode;
 }
 
 void sntl_Set_Sense_From_Last_Completion(tDevice* device, scsiIoContext* scsiIoCtx)

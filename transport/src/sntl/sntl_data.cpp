@@ -132,6 +132,23 @@ bool transfer_Refused(tDevice* device, scsiIoContext* scsiIoCtx, const BlockCdb&
     return false;
 }
 
+// The group byte and an empty transfer, checked alike by every data command after its byte 1:
+// true when the command ends here, with its result.
+bool ends_Before_Transfer(tDevice* device, scsiIoContext* scsiIoCtx, const BlockCdb& cmd, eReturnValues* result)
+{
+    if (group_Refused(device, scsiIoCtx, cmd))
+    {
+        *result = NOT_SUPPORTED;
+        return true;
+    }
+    if (cmd.blocks == 0)
+    {
+        *result = SUCCESS;
+        return true;
+    }
+    return false;
+}
+
 bool protection_Enabled(const tDevice* device)
 {
     return sntl_Namespace_Data(device)[IDNS_DPS] != 0;
@@ -156,13 +173,10 @@ eReturnValues read_Or_Write(tDevice* device, scsiIoContext* scsiIoCtx, bool writ
         sntl_Invalid_Cdb_Byte(device, scsiIoCtx, 1);
         return NOT_SUPPORTED;
     }
-    if (group_Refused(device, scsiIoCtx, cmd))
+    eReturnValues ended = SUCCESS;
+    if (ends_Before_Transfer(device, scsiIoCtx, cmd, &ended))
     {
-        return NOT_SUPPORTED;
-    }
-    if (cmd.blocks == 0)
-    {
-        return SUCCESS;
+        return ended;
     }
     if (transfer_Refused(device, scsiIoCtx, cmd))
     {
@@ -216,13 +230,10 @@ eReturnValues sntl_Translate_SCSI_Verify_Command(tDevice* device, scsiIoContext*
         sntl_Invalid_Cdb_Byte(device, scsiIoCtx, 1);
         return NOT_SUPPORTED;
     }
-    if (group_Refused(device, scsiIoCtx, cmd))
+    eReturnValues ended = SUCCESS;
+    if (ends_Before_Transfer(device, scsiIoCtx, cmd, &ended))
     {
-        return NOT_SUPPORTED;
-    }
-    if (cmd.blocks == 0)
-    {
-        return SUCCESS;
+        return ended;
     }
     if (cmd.blocks > LARGEST_TRANSFER_BLOCKS)
     {

@@ -109,16 +109,11 @@ eReturnValues commit(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t slot)
         sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
         return result;
     }
-    bool doNotRetry = false;
-    bool more = false;
-    uint8_t statusCodeType = 0;
-    uint8_t statusCode = 0;
-    get_NVMe_Status_Fields_From_DWord(device->driveInfo.lastNvmeStatus, &doNotRetry, &more, &statusCodeType,
-                                      &statusCode);
-    const bool specific = statusCodeType == NVME_SCT_COMMAND_SPECIFIC;
-    const bool subsystemReset = specific && statusCode == NVME_SC_FIRMWARE_NEEDS_SUBSYSTEM_RESET;
-    const bool controllerReset = specific && (statusCode == NVME_SC_FIRMWARE_NEEDS_CONVENTIONAL_RESET ||
-                                              statusCode == NVME_SC_FIRMWARE_NEEDS_CONTROLLER_RESET);
+    const bool subsystemReset =
+        sntl_Last_Status_Is(device, NVME_SCT_COMMAND_SPECIFIC, NVME_SC_FIRMWARE_NEEDS_SUBSYSTEM_RESET);
+    const bool controllerReset =
+        sntl_Last_Status_Is(device, NVME_SCT_COMMAND_SPECIFIC, NVME_SC_FIRMWARE_NEEDS_CONVENTIONAL_RESET) ||
+        sntl_Last_Status_Is(device, NVME_SCT_COMMAND_SPECIFIC, NVME_SC_FIRMWARE_NEEDS_CONTROLLER_RESET);
     if (subsystemReset)
     {
         (void)nvme_Subsystem_Reset(device);

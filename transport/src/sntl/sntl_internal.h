@@ -105,6 +105,8 @@ void sntl_Illegal_Request_With_Field(tDevice* device,
                                      uint8_t bit);
 // Set Features of a namespace-specific feature for the record's namespace, save bit clear.
 eReturnValues sntl_Set_Namespace_Feature(tDevice* device, uint8_t featureIdentifier, uint32_t value);
+// True when the record's last completion has this status code type and code.
+bool sntl_Last_Status_Is(const tDevice* device, uint8_t statusCodeType, uint8_t statusCode);
 // Sense from the record's last NVMe completion status.
 void sntl_Set_Sense_From_Last_Completion(tDevice* device, scsiIoContext* scsiIoCtx);
 // Copies at most `limit` bytes of `data` (and no more than the context's buffer holds) into the

@@ -148,6 +148,7 @@ constexpr uint8_t NVME_SC_SANITIZE_IN_PROGRESS = 0x1D;
 constexpr uint8_t NVME_SC_LBA_OUT_OF_RANGE = 0x80;
 constexpr uint8_t NVME_SC_CAPACITY_EXCEEDED = 0x81;
 constexpr uint8_t NVME_SC_NAMESPACE_NOT_READY = 0x82;
+constexpr uint8_t NVME_SC_RESERVATION_CONFLICT = 0x83;
 constexpr uint8_t NVME_SC_FORMAT_IN_PROGRESS = 0x84;
 // Command specific status codes.
 constexpr uint8_t NVME_SC_INVALID_FORMAT = 0x0A;

@@ -8,7 +8,6 @@
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
-#include "nvme_helper.h"
 #include "scsi_helper.h"
 
 using namespace sntl;
@@ -91,14 +90,7 @@ eReturnValues refuse(tDevice* device, scsiIoContext* scsiIoCtx, bool cdbField, u
 
 bool reservation_Conflict(const tDevice* device)
 {
-    constexpr uint8_t NVME_SC_RESERVATION_CONFLICT = 0x83;
-    bool doNotRetry = false;
-    bool more = false;
-    uint8_t statusCodeType = 0;
-    uint8_t statusCode = 0;
-    get_NVMe_Status_Fields_From_DWord(device->driveInfo.lastNvmeStatus, &doNotRetry, &more, &statusCodeType,
-                                      &statusCode);
-    return statusCodeType == NVME_SCT_GENERIC && statusCode == NVME_SC_RESERVATION_CONFLICT;
+    return sntl_Last_Status_Is(device, NVME_SCT_GENERIC, NVME_SC_RESERVATION_CONFLICT);
 }
 
 eReturnValues nvme_Failed(tDevice* device, scsiIoContext* scsiIoCtx)

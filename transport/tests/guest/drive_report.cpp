@@ -311,7 +311,8 @@ void usage()
                     "       drive_report open <name>\n"
                     "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
                     "       drive_report satl <node> <dump-folder>\n"
-                    "       drive_report tcg <node>\n");
+                    "       drive_report tcg <node>\n"
+                    "       drive_report sntl <nvme-node> <dump-folder>\n");
 }
 } // namespace
 
@@ -366,6 +367,10 @@ int main(int argc, char** argv)
     if (argc == 4 && strcmp(argv[1], "satl") == 0)
     {
         return run_Satl_Report(argv[2], argv[3]);
+    }
+    if (argc == 4 && strcmp(argv[1], "sntl") == 0)
+    {
+        return run_Sntl_Test(argv[2], argv[3]);
     }
     if (argc >= 4 && strcmp(argv[1], "data") == 0 && argc <= 5)
     {

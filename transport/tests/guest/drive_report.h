@@ -47,3 +47,6 @@ void print_Ata_Security(tDevice& device);
 // revert and revert_SP on a drive without TCG (drive_report_tcg.cpp): 0 when both answer
 // NOT SUPPORTED and the drive's blocks read the same afterwards.
 int run_Tcg_Check(const char* node);
+
+// The SCSI-to-NVMe translator test of one NVMe namespace (drive_report_sntl.cpp).
+int run_Sntl_Test(const char* node, const std::string& dumpFolder);
