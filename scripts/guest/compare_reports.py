@@ -12,6 +12,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing of this run stays in the source tree
+import speed_report  # noqa: E402
+
 
 def read_text(path):
     try:
@@ -445,6 +448,7 @@ def main():
                 compare_ata(check, node, lib, ref, base, raw)
         compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
+    speed_report.check_limits(check, out, sorted(set(ref_drives) & set(lib_drives)))
 
     failed = 0
     current = None
@@ -459,6 +463,7 @@ def main():
             print("  FAIL  %-28s library=%r reference=%r (%s)" % (field, library, reference, source))
     for drive, text in check.notes:
         print("note: %s: %s" % (drive, text))
+    speed_report.print_speeds(out)
     print("guest test: %d comparisons, %d mismatches" % (len(check.results), failed))
     return 1 if failed else 0
 

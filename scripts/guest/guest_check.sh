@@ -139,4 +139,8 @@ sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
     fi
   done
 done
+
+# The transfer limit and the speed against dd (destroys the data the checks above looked at).
+source "$(dirname "$0")/speed_check.sh"
+speed_check "$out" "$report"
 exit 0

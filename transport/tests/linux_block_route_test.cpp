@@ -195,6 +195,44 @@ TEST_F(BlockRoute, WithoutABlockNodeEverythingTakesTheSgNode)
     EXPECT_EQ(std::vector<std::string>{"/dev/sg0 28"}, roads(sim.machine()));
 }
 
+TEST_F(BlockRoute, ABsgHandlesDataGoesToItsBlockTwinInTheVersionThreeHeader)
+{
+    SimNodes nodes;
+    nodes.sg.clear(); // no sg driver: the block node opens through its bsg twin
+    drive = &sim->add_Sas_Disk(nodes);
+    sim->remove("/sys/class/scsi_generic");
+    sim_Set_Queue_Limits(sim.machine(), *drive, SimQueueLimits{256, 32767, 168});
+    open_Identified("/dev/sda");
+    ASSERT_EQ("/dev/bsg/0:0:0:0", std::string(device.osInfo.handleName));
+    EXPECT_EQ(256u * 1024, device.driveInfo.passthroughHacks.scsiHacks.maxTransferLength);
+    PageBuffer data(4096);
+    EXPECT_EQ(SUCCESS, read_LBA(&device, 0, false, data.data, 4096));
+    EXPECT_EQ(SUCCESS, flush_Cache(&device));
+    const std::vector<SimCommandRecord> sent = sim->log().sg_Io();
+    ASSERT_EQ(2u, sent.size()) << sim->log().text();
+    EXPECT_EQ("/dev/sda", sent[0].node);
+    EXPECT_EQ('S', sent[0].headerKind);
+    EXPECT_EQ("/dev/bsg/0:0:0:0", sent[1].node);
+    EXPECT_EQ('Q', sent[1].headerKind);
+}
+
+TEST_F(BlockRoute, ABlockNodeWithoutAGenericTwinIsTheHandleAndHoldsTheLimit)
+{
+    SimNodes nodes;
+    nodes.sg.clear();
+    nodes.bsg = false;
+    drive = &sim->add_Sas_Disk(nodes);
+    sim_Set_Queue_Limits(sim.machine(), *drive, SimQueueLimits{512, 32767, 168});
+    open_Identified("/dev/sda");
+    ASSERT_EQ("/dev/sda", std::string(device.osInfo.handleName));
+    EXPECT_FALSE(device.osInfo.blockNodeForData); // the handle is the block node already
+    EXPECT_EQ(512u * 1024, device.driveInfo.passthroughHacks.scsiHacks.maxTransferLength);
+    PageBuffer data(4096);
+    EXPECT_EQ(SUCCESS, read_LBA(&device, 0, false, data.data, 4096));
+    EXPECT_EQ(std::vector<std::string>{"/dev/sda 28"}, roads(sim.machine()));
+    EXPECT_EQ(1u, opens_Of(sim.machine(), "/dev/sda"));
+}
+
 // ---- Falling back to the sg node ----
 
 TEST_F(BlockRoute, ABlockNodeThatDoesNotOpenLeavesTheDataOnTheSgNodeForGood)

@@ -383,11 +383,13 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
     scsiIoCtx->returnStatus.fru = 0;
 
     eReturnValues result = SUCCESS;
+    // Chosen (and the twin opened) before the clock starts: the command's time is the ioctl's.
+    const bool throughBlockNode = data_Through_Block_Node(device, *scsiIoCtx);
     drevtimer timer = {};
     start_Timer(&timer);
     int answer = -1;
     bool sent = false;
-    if (data_Through_Block_Node(device, *scsiIoCtx))
+    if (throughBlockNode)
     {
         const sg_io_hdr_t request = header;
         answer = get_Os_Interface()->ioctl(device->osInfo.secondFd, SG_IO, &header);

@@ -9,6 +9,9 @@
 //   drive_report data <node> <dump-folder> [assumed-block-size]
 //       writes a known pattern to blocks at the start, middle and end of the named scratch drive,
 //       reads it back, verifies and flushes; DESTROYS the data there
+//   drive_report speed <node> <mebibytes>
+//       reads and writes at the record's transfer limit and times that many MiB each way;
+//       DESTROYS the data there
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -303,7 +306,8 @@ void usage()
 {
     fprintf(stderr, "usage: drive_report list [raw-folder]\n"
                     "       drive_report open <name>\n"
-                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n");
+                    "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
+                    "       drive_report speed <node> <mebibytes>\n");
 }
 } // namespace
 
@@ -359,6 +363,10 @@ int main(int argc, char** argv)
     {
         const uint32_t assumed = argc == 5 ? static_cast<uint32_t>(strtoul(argv[4], nullptr, 10)) : 0;
         return run_Data_Test(argv[2], argv[3], assumed);
+    }
+    if (argc == 4 && strcmp(argv[1], "speed") == 0)
+    {
+        return run_Speed_Test(argv[2], strtoull(argv[3], nullptr, 10));
     }
     usage();
     return 2;

@@ -36,3 +36,6 @@ bool save_Bytes(const std::string& folder, const std::string& name, const uint8_
 // Prints its report lines; returns the process exit status (0: the data read back was the data
 // written and every command succeeded).
 int run_Data_Test(const char* node, const std::string& dumpFolder, uint32_t assumedBlockSize);
+// The transfer-limit check and the timed sequential write and read of `totalMiB` MiB (0: the check
+// only) at the record's limit (see drive_report_speed.cpp). DESTROYS the data of the drive.
+int run_Speed_Test(const char* node, uint64_t totalMiB);
