@@ -15,6 +15,8 @@ import sys
 from compare_atasec import compare_ata_security
 import compare_tcg
 from compare_sntl import compare_sntl
+sys.dont_write_bytecode = True  # nothing of this run stays in the source tree
+import speed_report  # noqa: E402
 
 
 def read_text(path):
@@ -455,6 +457,7 @@ def main():
         compare_data(check, node, out, model["driver"] == "nvme")
         compare_tcg.compare_tcg(check, node, out, read_text, key_values)
     compare_sntl(check, out)
+    speed_report.check_limits(check, out, sorted(set(ref_drives) & set(lib_drives)))
 
     failed = 0
     current = None
@@ -469,6 +472,7 @@ def main():
             print("  FAIL  %-28s library=%r reference=%r (%s)" % (field, library, reference, source))
     for drive, text in check.notes:
         print("note: %s: %s" % (drive, text))
+    speed_report.print_speeds(out)
     print("guest test: %d comparisons, %d mismatches" % (len(check.results), failed))
     return 1 if failed else 0
 

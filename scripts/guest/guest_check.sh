@@ -165,4 +165,8 @@ done
 
 # The SCSI-to-NVMe translator against the nvme driver, with nvme-cli as reference.
 bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"
+
+# The transfer limit and the speed against dd (destroys the data the checks above looked at).
+source "$(dirname "$0")/speed_check.sh"
+speed_check "$out" "$report"
 exit 0

@@ -53,6 +53,10 @@ class SimScsiDevice
     // Largest SG_IO transfer the host adapter takes (0: no limit); larger ones fail in the ioctl.
     void set_Max_Transfer_Bytes(uint32_t bytes) { maxTransferBytes_ = bytes; }
     uint32_t max_Transfer_Bytes() const { return maxTransferBytes_; }
+    // Pages of the caller's buffer SG_IO on the block node maps at most (0: no limit); see
+    // sim_queue_limits.h.
+    void set_Block_Max_Segments(uint32_t segments) { blockMaxSegments_ = segments; }
+    uint32_t block_Max_Segments() const { return blockMaxSegments_; }
     // After an accepted reset, this many SG_SCSI_RESET_NOTHING polls answer EBUSY.
     void set_Reset_Busy_Polls(int polls) { resetBusyPolls_ = polls; }
     // Reset kinds accepted so far (1 device, 2 bus, 3 host, 4 target).
@@ -78,6 +82,7 @@ class SimScsiDevice
     int sgVersion_ = 30536;
     uint16_t queueDepth_ = 32;
     uint32_t maxTransferBytes_ = 0;
+    uint32_t blockMaxSegments_ = 0;
     int resetBusyPolls_ = 0;
     int busyPollsLeft_ = 0;
     std::vector<int> resets_;

@@ -10,6 +10,7 @@
 #include <linux/fs.h>
 #include <scsi/sg.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace
 {
@@ -84,6 +85,22 @@ HostBuffer host_Buffer(void* pointer, unsigned iovecCount, size_t length)
     return buffer;
 }
 
+// Pages the block layer maps for the host's buffer: each one is a segment of the request.
+size_t mapped_Pages(void* pointer, unsigned iovecCount, size_t length)
+{
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    size_t pages = 0;
+    for (const auto& piece : host_Buffer(pointer, iovecCount, length).pieces)
+    {
+        if (piece.second == 0)
+            continue;
+        const uintptr_t first = reinterpret_cast<uintptr_t>(piece.first) / page;
+        const uintptr_t last = (reinterpret_cast<uintptr_t>(piece.first) + piece.second - 1) / page;
+        pages += last - first + 1;
+    }
+    return pages;
+}
+
 // Sense bytes the kernel hands back: the additional length decides, at most its 96-byte buffer.
 size_t sense_Length(const std::vector<uint8_t>& sense)
 {
@@ -152,6 +169,9 @@ int sg_Io_V3(SimMachine& machine, SimScsiDevice& device, const std::string& node
         return fail_With(machine, record, EFAULT);
     if (withData && device.max_Transfer_Bytes() && header->dxfer_len > device.max_Transfer_Bytes())
         return fail_With(machine, record, blockLayer ? EIO : EINVAL);
+    if (withData && blockLayer && device.block_Max_Segments() &&
+        mapped_Pages(header->dxferp, header->iovec_count, header->dxfer_len) > device.block_Max_Segments())
+        return fail_With(machine, record, EINVAL);
 
     HostBuffer buffer;
     SimScsiCommand command;

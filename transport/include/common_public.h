@@ -199,6 +199,13 @@ struct tOSInfo
     tFileSystemInfo fileSystemInfo;
     struct csmiDeviceInfo* csmiDeviceInfo; // null unless the CSMI layer set it up
     struct cissDeviceInfo* cissDeviceInfo; // set for CISS physical drives
+    // The largest transfer the kernel takes for this drive, in bytes: the block queue's limits
+    // read from sysfs when the drive is opened; 0 when none is known.
+    uint32_t osMaxTransferLength;
+    // The data-moving LBA commands go out on the block twin (secondFd), where SG_IO maps the
+    // caller's buffer instead of copying it; cleared for good once the twin refused to open or
+    // refused a command, and those commands go back to the SCSI generic node.
+    bool blockNodeForData;
 };
 
 // ---- Drive side ----

@@ -22,5 +22,8 @@ eReturnValues get_Device(const char* filename, tDevice* device)
     {
         return opened;
     }
-    return fill_Drive_Info_Data(device);
+    const eReturnValues identified = fill_Drive_Info_Data(device);
+    // The identification's quirks may name a larger transfer than the kernel takes.
+    apply_Os_Transfer_Limit(device);
+    return identified;
 }

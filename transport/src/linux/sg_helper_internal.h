@@ -5,6 +5,7 @@
 // ioctls. Every call into the kernel goes through get_Os_Interface().
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "common_public.h"
 #include "nvme_types.h"
@@ -56,6 +57,9 @@ bool is_Block_Device_Handle(const char* handle);       // "sd", "st", "sr" or "s
 bool is_SCSI_Generic_Handle(const char* handle);       // "sg" but not "bsg"
 bool is_Block_SCSI_Generic_Handle(const char* handle); // "bsg"
 bool is_NVMe_Handle(const char* handle);               // "nvme"
+
+// The first line of a small sysfs file, without its line end; false when it cannot be read.
+bool read_Sysfs_First_Line(const std::string& path, char* line, size_t lineSize);
 
 // Fills the record from sysfs. Missing or unparsable files leave their fields untouched.
 void get_Linux_SYS_FS_Info(const char* handle, sysFsInfo* info);
@@ -115,6 +119,31 @@ void safe_free_spartition_info(partitionInfo** list);
 eReturnValues get_Lin_Device(const char* filename, tDevice* device);
 // Opens the twin node into secondFd when there is one and it is not open yet.
 eReturnValues open_fd2(tDevice* device);
+// The same without a word on the console and without touching lastRecordedError; true when
+// the twin is open afterwards.
+bool open_fd2_Quietly(tDevice* device);
+
+// ======================================================================================
+// Transfer limits and the data road
+// ======================================================================================
+
+// The largest transfer a block queue takes, in bytes, from /sys/class/block/<name>/queue:
+// the smallest of max_sectors_kb, max_hw_sectors_kb and max_segments pages (a caller's buffer
+// is mapped page by page). 0 when none of them can be read.
+uint32_t read_Queue_Transfer_Limit(const char* blockName);
+
+// At open: the kernel's limit for the drive's block node into osMaxTransferLength, whether its
+// block twin carries the data-moving commands, and the limit applied (below).
+void set_Os_Transfer_Facts(tDevice* device);
+
+// maxTransferLength becomes the smallest known of itself (a quirk's value), the kernel's limit
+// and, for native NVMe, the controller's MDTS. Run again after identification, whose quirks may
+// have set a larger value.
+void apply_Os_Transfer_Limit(tDevice* device);
+
+// READ, WRITE, VERIFY with data and WRITE SAME in any CDB size, and ATA PASS-THROUGH (12/16)
+// carrying an ATA sector read, write or write same: the commands that move LBA data.
+bool is_Lba_Data_Command(const uint8_t* cdb, uint32_t cdbLength);
 
 // Sends one SCSI command by the road the interface type chooses (SG_IO, RAID hook, translator).
 eReturnValues send_IO(scsiIoContext* scsiIoCtx);

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <linux/bsg.h>
 #include <scsi/sg.h>
+#include <unistd.h>
 
 namespace
 {
@@ -172,6 +173,39 @@ int sg_Io_Through_Bsg(int fd, sg_io_hdr_t& header)
         header.info = request.info;
     }
     return answer;
+}
+
+// SG_IO on the record's own handle: the sg v3 header, or its v4 form for a bsg node.
+int sg_Io_On_Handle(const tOSInfo& os, sg_io_hdr_t& header)
+{
+    return is_Block_SCSI_Generic_Handle(os.handleName) ? sg_Io_Through_Bsg(os.fd, header)
+                                                       : get_Os_Interface()->ioctl(os.fd, SG_IO, &header);
+}
+
+bool is_Page_Aligned(const void* buffer)
+{
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pageSize > 0 && reinterpret_cast<uintptr_t>(buffer) % static_cast<uintptr_t>(pageSize) == 0;
+}
+
+// A command that moves LBA data in one direction from a page-aligned buffer goes to the block
+// twin, opened on first use. An unaligned buffer would be copied there as well (and could span
+// one page more than the queue's segments allow), so it stays on the handle.
+bool data_Through_Block_Node(tDevice* device, const scsiIoContext& ctx)
+{
+    tOSInfo& os = device->osInfo;
+    if (!os.blockNodeForData || ctx.dataSize == 0 || ctx.dataBuffer == nullptr ||
+        (ctx.direction != XFER_DATA_IN && ctx.direction != XFER_DATA_OUT) || !is_Page_Aligned(ctx.dataBuffer) ||
+        !is_Lba_Data_Command(ctx.cdb, ctx.cdbLength))
+    {
+        return false;
+    }
+    if (!open_fd2_Quietly(device))
+    {
+        os.blockNodeForData = false;
+        return false;
+    }
+    return true;
 }
 
 // The three status checks of a completed SG_IO with SG_INFO_CHECK set; without sense data each
@@ -349,11 +383,28 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
     scsiIoCtx->returnStatus.fru = 0;
 
     eReturnValues result = SUCCESS;
+    // Chosen (and the twin opened) before the clock starts: the command's time is the ioctl's.
+    const bool throughBlockNode = data_Through_Block_Node(device, *scsiIoCtx);
     drevtimer timer = {};
     start_Timer(&timer);
-    int answer = is_Block_SCSI_Generic_Handle(device->osInfo.handleName)
-                     ? sg_Io_Through_Bsg(device->osInfo.fd, header)
-                     : get_Os_Interface()->ioctl(device->osInfo.fd, SG_IO, &header);
+    int answer = -1;
+    bool sent = false;
+    if (throughBlockNode)
+    {
+        const sg_io_hdr_t request = header;
+        answer = get_Os_Interface()->ioctl(device->osInfo.secondFd, SG_IO, &header);
+        sent = answer >= 0;
+        if (!sent)
+        {
+            // Refused before it reached the drive: the SCSI generic node takes it, now and later.
+            device->osInfo.blockNodeForData = false;
+            header = request;
+        }
+    }
+    if (!sent)
+    {
+        answer = sg_Io_On_Handle(device->osInfo, header);
+    }
     int error = errno;
     stop_Timer(&timer);
 

@@ -68,6 +68,21 @@ void close_Failed_Open(tDevice* device)
     device->osInfo.fd = -1;
 }
 
+// The twin into secondFd (never exclusive: mounted file systems and other programs keep their
+// use of the disk). False with errno set when it does not open.
+bool open_Twin(tDevice* device)
+{
+    int fd = get_Os_Interface()->open(device->osInfo.secondHandleName, O_RDWR | O_NONBLOCK);
+    if (fd < 0)
+    {
+        device->osInfo.secondFd = -1;
+        return false;
+    }
+    device->osInfo.secondFd = fd;
+    device->osInfo.secondHandleOpen = true;
+    return true;
+}
+
 // A block node is opened through its SCSI generic twin, which takes every SCSI command.
 std::string node_To_Open(const char* filename)
 {
@@ -125,6 +140,7 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
         device->driveInfo.mediaType = MEDIA_HDD;
         set_Device_Fields_From_Handle(node.c_str(), device);
         setup_Passthrough_Hacks_By_ID(device);
+        set_Os_Transfer_Facts(device);
         set_Device_Partition_Info(device);
         return SUCCESS;
     }
@@ -147,6 +163,7 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
         snprintf(device->osInfo.handleName, sizeof(device->osInfo.handleName), "/dev/%s",
                  last_Component(node.c_str()));
         copy_Text(device->osInfo.friendlyName, sizeof(device->osInfo.friendlyName), last_Component(node.c_str()));
+        set_Os_Transfer_Facts(device);
         set_Device_Partition_Info(device);
         return SUCCESS;
     }
@@ -184,6 +201,7 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
     device->driveInfo.mediaType = MEDIA_HDD;
     set_Device_Fields_From_Handle(node.c_str(), device);
     setup_Passthrough_Hacks_By_ID(device);
+    set_Os_Transfer_Facts(device);
     set_Device_Partition_Info(device);
     return SUCCESS;
 }
@@ -198,17 +216,22 @@ eReturnValues open_fd2(tDevice* device)
     {
         return SUCCESS;
     }
-    int fd = get_Os_Interface()->open(device->osInfo.secondHandleName, O_RDWR | O_NONBLOCK);
-    if (fd < 0)
+    if (!open_Twin(device))
     {
         int error = errno;
         device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
-        device->osInfo.secondFd = -1;
         return report_Open_Failure(error);
     }
-    device->osInfo.secondFd = fd;
-    device->osInfo.secondHandleOpen = true;
     return SUCCESS;
+}
+
+bool open_fd2_Quietly(tDevice* device)
+{
+    if (device == nullptr || !device->osInfo.secondHandleValid)
+    {
+        return false;
+    }
+    return device->osInfo.secondHandleOpen || open_Twin(device);
 }
 
 eReturnValues close_Device(tDevice* device)

@@ -88,28 +88,11 @@ std::string absolute_Sysfs_Path(const std::string& linkTarget)
     return "/sys/" + linkTarget.substr(start);
 }
 
-// The first line of a small sysfs file, without its line end.
-bool read_First_Line(const std::string& path, char* line, size_t lineSize)
-{
-    FILE* file = get_Os_Interface()->fopen(path.c_str(), "r");
-    if (file == nullptr)
-    {
-        return false;
-    }
-    bool read = fgets(line, static_cast<int>(lineSize), file) != nullptr;
-    fclose(file);
-    if (read)
-    {
-        line[strcspn(line, "\r\n")] = '\0';
-    }
-    return read;
-}
-
 bool read_Prefixed_Hex(const std::string& path, uint32_t& value)
 {
     char line[64] = {};
     unsigned int parsed = 0;
-    if (read_First_Line(path, line, sizeof(line)) && sscanf(line, "0x%x", &parsed) == 1)
+    if (read_Sysfs_First_Line(path, line, sizeof(line)) && sscanf(line, "0x%x", &parsed) == 1)
     {
         value = parsed;
         return true;
@@ -121,7 +104,7 @@ bool read_Prefixed_Hex_Byte(const std::string& path, uint32_t& value)
 {
     char line[64] = {};
     unsigned char parsed = 0;
-    if (read_First_Line(path, line, sizeof(line)) && sscanf(line, "0x%hhx", &parsed) == 1)
+    if (read_Sysfs_First_Line(path, line, sizeof(line)) && sscanf(line, "0x%hhx", &parsed) == 1)
     {
         value = parsed;
         return true;
@@ -133,7 +116,7 @@ bool read_Plain_Hex(const std::string& path, uint32_t& value)
 {
     char line[64] = {};
     unsigned int parsed = 0;
-    if (read_First_Line(path, line, sizeof(line)) && sscanf(line, "%x", &parsed) == 1)
+    if (read_Sysfs_First_Line(path, line, sizeof(line)) && sscanf(line, "%x", &parsed) == 1)
     {
         value = parsed;
         return true;
@@ -248,6 +231,22 @@ bool parse_Decimal(const char*& cursor, uint32_t& value)
     return true;
 }
 } // namespace
+
+bool read_Sysfs_First_Line(const std::string& path, char* line, size_t lineSize)
+{
+    FILE* file = get_Os_Interface()->fopen(path.c_str(), "r");
+    if (file == nullptr)
+    {
+        return false;
+    }
+    bool read = fgets(line, static_cast<int>(lineSize), file) != nullptr;
+    fclose(file);
+    if (read)
+    {
+        line[strcspn(line, "\r\n")] = '\0';
+    }
+    return read;
+}
 
 // ---- Node kinds ----
 
@@ -456,7 +455,7 @@ void get_SYS_FS_1394_Info(const char* linkTarget, sysFsInfo* info)
     unsigned int product = 0;
     unsigned int specifier = 0;
     unsigned int revision = 0;
-    if (read_First_Line(unitPath + "/modalias", line, sizeof(line)) &&
+    if (read_Sysfs_First_Line(unitPath + "/modalias", line, sizeof(line)) &&
         sscanf(line, "ieee1394:ven%8xmo%8xsp%8xver%8x", &vendor, &product, &specifier, &revision) == 4)
     {
         adapter.vendorId = vendor;
@@ -522,7 +521,7 @@ void get_Linux_SYS_FS_SCSI_Device_File_Info(sysFsInfo* info)
     }
     unsigned short depth = 0;
     info->queueDepth = 0;
-    if (read_First_Line(deviceDir + "/queue_depth", line, sizeof(line)) && sscanf(line, "%hu", &depth) == 1)
+    if (read_Sysfs_First_Line(deviceDir + "/queue_depth", line, sizeof(line)) && sscanf(line, "%hu", &depth) == 1)
     {
         info->queueDepth = depth;
     }

@@ -11,6 +11,7 @@
 #include "cmds.h"
 #include "memory_safety.h"
 #include "scsi_cmds_block.h"
+#include "services/lba_io_common.h"
 
 namespace
 {
@@ -178,6 +179,11 @@ eReturnValues write_Same(tDevice* device, uint64_t startingLba, uint64_t numberO
     // range beyond the last LBA would be cut or wrap.
     const uint64_t maxLba = device->driveInfo.maxLba;
     if (numberOfLogicalBlocks == 0 || startingLba > maxLba || numberOfLogicalBlocks - 1 > maxLba - startingLba)
+    {
+        return BAD_PARAMETER;
+    }
+    // What travels is one logical block of pattern, whatever the range.
+    if (!lba_Io_Within_Transfer_Limit(device, logical_Block_Bytes(device)))
     {
         return BAD_PARAMETER;
     }

@@ -68,6 +68,12 @@ eReturnValues nvme_Transfer(tDevice* device, uint64_t lba, bool forceUnitAccess,
     return nvme_Read(device, lba, zeroBasedCount, false, forceUnitAccess, 0, ptrData, bytes);
 }
 
+// A request of this many blocks is no larger than the record's transfer limit.
+bool within_Limit(const tDevice* device, uint32_t blocks)
+{
+    return lba_Io_Within_Transfer_Limit(device, static_cast<uint64_t>(blocks) * device->driveInfo.logicalBlockSize);
+}
+
 bool nvme_Verify_Supported(const tDevice* device)
 {
     const uint8_t* ctrl = device->driveInfo.identifyData.nvmeControllerIdentify;
@@ -79,7 +85,13 @@ bool nvme_Verify_Supported(const tDevice* device)
 eReturnValues nvme_Verify_By_Reading(tDevice* device, uint64_t lba, uint32_t range)
 {
     const uint32_t blockSize = device->driveInfo.logicalBlockSize;
-    const uint32_t chunkBlocks = range < NVME_MAX_BLOCKS_PER_COMMAND ? range : NVME_MAX_BLOCKS_PER_COMMAND;
+    uint32_t chunkBlocks = range < NVME_MAX_BLOCKS_PER_COMMAND ? range : NVME_MAX_BLOCKS_PER_COMMAND;
+    // Each read stays within what the controller and the kernel take in one command.
+    const uint32_t limitBlocks = lba_Io_Transfer_Limit(device) / blockSize;
+    if (limitBlocks != 0 && chunkBlocks > limitBlocks)
+    {
+        chunkBlocks = limitBlocks;
+    }
     const uint64_t chunkBytes = static_cast<uint64_t>(chunkBlocks) * blockSize;
     if (chunkBytes > UINT32_MAX)
     {
@@ -119,6 +131,23 @@ bool lba_Io_Blocks(const tDevice* device, const uint8_t* ptrData, uint32_t dataS
     return true;
 }
 
+uint32_t lba_Io_Transfer_Limit(const tDevice* device)
+{
+    const uint32_t quirk = device->driveInfo.passthroughHacks.scsiHacks.maxTransferLength;
+    const uint32_t kernel = device->osInfo.osMaxTransferLength;
+    if (quirk == 0 || kernel == 0)
+    {
+        return quirk == 0 ? kernel : quirk;
+    }
+    return quirk < kernel ? quirk : kernel;
+}
+
+bool lba_Io_Within_Transfer_Limit(const tDevice* device, uint64_t bytes)
+{
+    const uint32_t limit = lba_Io_Transfer_Limit(device);
+    return limit == 0 || bytes <= limit;
+}
+
 bool lba_Io_Sense_Is(const tDevice* device, uint8_t senseKey, uint8_t asc, uint8_t ascq)
 {
     senseFields fields;
@@ -156,7 +185,7 @@ eReturnValues write_LBA(tDevice* device, uint64_t lba, bool forceUnitAccess, uin
 eReturnValues io_Read(tDevice* device, uint64_t lba, bool forceUnitAccess, uint8_t* ptrData, uint32_t dataSize)
 {
     uint32_t blocks = 0;
-    if (!lba_Io_Blocks(device, ptrData, dataSize, &blocks))
+    if (!lba_Io_Blocks(device, ptrData, dataSize, &blocks) || !within_Limit(device, blocks))
     {
         return BAD_PARAMETER;
     }
@@ -177,7 +206,7 @@ eReturnValues io_Read(tDevice* device, uint64_t lba, bool forceUnitAccess, uint8
 eReturnValues io_Write(tDevice* device, uint64_t lba, bool forceUnitAccess, uint8_t* ptrData, uint32_t dataSize)
 {
     uint32_t blocks = 0;
-    if (!lba_Io_Blocks(device, ptrData, dataSize, &blocks))
+    if (!lba_Io_Blocks(device, ptrData, dataSize, &blocks) || !within_Limit(device, blocks))
     {
         return BAD_PARAMETER;
     }
@@ -204,6 +233,10 @@ eReturnValues verify_LBA(tDevice* device, uint64_t lba, uint32_t range)
     if (device->osInfo.osReadWriteRecommended)
     {
         return os_Verify(device, lba, range);
+    }
+    if (!within_Limit(device, range))
+    {
+        return BAD_PARAMETER;
     }
     switch (io_Path(device))
     {

@@ -14,6 +14,9 @@
 //       DESTROYS the data at LBA 4096
 //   drive_report tcg <node>
 //       revert and revert_SP with a made-up PSID on a drive without TCG: NOT SUPPORTED, data kept
+//   drive_report speed <node> <mebibytes>
+//       reads and writes at the record's transfer limit and times that many MiB each way;
+//       DESTROYS the data there
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -312,7 +315,8 @@ void usage()
                     "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
                     "       drive_report satl <node> <dump-folder>\n"
                     "       drive_report tcg <node>\n"
-                    "       drive_report sntl <nvme-node> <dump-folder>\n");
+                    "       drive_report sntl <nvme-node> <dump-folder>\n"
+                    "       drive_report speed <node> <mebibytes>\n");
 }
 } // namespace
 
@@ -380,6 +384,10 @@ int main(int argc, char** argv)
     if (argc == 3 && strcmp(argv[1], "tcg") == 0)
     {
         return run_Tcg_Check(argv[2]);
+    }
+    if (argc == 4 && strcmp(argv[1], "speed") == 0)
+    {
+        return run_Speed_Test(argv[2], strtoull(argv[3], nullptr, 10));
     }
     usage();
     return 2;

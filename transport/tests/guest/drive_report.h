@@ -50,3 +50,7 @@ int run_Tcg_Check(const char* node);
 
 // The SCSI-to-NVMe translator test of one NVMe namespace (drive_report_sntl.cpp).
 int run_Sntl_Test(const char* node, const std::string& dumpFolder);
+
+// The transfer-limit check and the timed sequential write and read of `totalMiB` MiB (0: the check
+// only) at the record's limit (see drive_report_speed.cpp). DESTROYS the data of the drive.
+int run_Speed_Test(const char* node, uint64_t totalMiB);

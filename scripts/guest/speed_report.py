@@ -1,0 +1,110 @@
+"""The transfer part of the guest test, for compare_reports.py.
+
+check_limits(): every drive's read and write at the record's transfer limit must succeed, one block
+more must be refused with BAD_PARAMETER before it is sent, and the limit must be known.
+print_speeds(): the timed reads and writes through read_LBA/write_LBA against dd with direct I/O on
+the same disk, in MB/s and as a ratio. Printed only: speeds under emulation vary from run to run.
+"""
+import os
+
+
+def _values(path):
+    values = {}
+    try:
+        with open(path, encoding="utf-8", errors="replace") as handle:
+            for line in handle:
+                if "=" in line:
+                    key, value = line.rstrip("\n").split("=", 1)
+                    values[key] = value
+    except OSError:
+        pass
+    return values
+
+
+def _results(out):
+    """Per node the first round's values, and the list of every round's values."""
+    folder = os.path.join(out, "speed")
+    try:
+        names = sorted(name for name in os.listdir(folder) if name.endswith(".txt"))
+    except OSError:
+        return {}
+    rounds = {}
+    for name in names:
+        node = "/dev/" + name[:-4].split(".round")[0]
+        rounds.setdefault(node, []).append(_values(os.path.join(folder, name)))
+    return rounds
+
+
+def check_limits(check, out, nodes):
+    results = _results(out)
+    for node in nodes:
+        result = (results.get(node) or [None])[0]
+        if result is None:
+            check.expect(node, "speed.run", False, "no result", "a result", "speed_check.sh")
+            continue
+        source = "drive_report speed"
+        check.expect(node, "speed.open", result.get("speed.open", "").startswith("SUCCESS"),
+                     result.get("speed.open"), "SUCCESS", source)
+        limit = result.get("speed.limit", "0")
+        check.expect(node, "speed.limit", limit not in ("", "0"), limit, "the kernel's limit (non-zero)",
+                     "maxTransferLength after get_Device")
+        for key in ("speed.at_limit.write", "speed.at_limit.read"):
+            check.expect(node, key, result.get(key, "").startswith("SUCCESS"), result.get(key), "SUCCESS",
+                         "%s at %s bytes" % (source, result.get("speed.chunk")))
+        check.expect(node, "speed.above_limit.read", result.get("speed.above_limit.read", "").startswith("BAD_PARAMETER"),
+                     result.get("speed.above_limit.read"), "BAD_PARAMETER", source + ", one block above the limit")
+        for direction in ("write", "read"):
+            key = "speed.%s.result" % direction
+            if key in result:
+                check.expect(node, key, result[key].startswith("SUCCESS"), result[key], "SUCCESS",
+                             "timed %s at the limit" % direction)
+
+
+def _rate(result, prefix):
+    try:
+        return float(result[prefix + ".bytes"]) / float(result[prefix + ".seconds"]) / 1e6
+    except (KeyError, ValueError, ZeroDivisionError):
+        return None
+
+
+def _best(rounds, prefix):
+    rates = [rate for rate in (_rate(result, prefix) for result in rounds) if rate]
+    return max(rates) if rates else None
+
+
+def _cell(value, form):
+    return form % value if value else "-"
+
+
+def print_speeds(out):
+    rows = []
+    for node, rounds in sorted(_results(out).items()):
+        first = rounds[0]
+        if "speed.read.bytes" not in first:
+            continue
+        cells = [node, first.get("speed.driver", "?"), first.get("speed.chunk", "?"),
+                 first.get("speed.block_route_after", "?")]
+        for direction in ("read", "write"):
+            library = _best(rounds, "speed." + direction)
+            reference = _best(rounds, "speed.dd." + direction)
+            same_size = _best(rounds, "speed.dd_chunk." + direction) or reference
+            cells.append(_cell(library, "%.0f"))
+            cells.append(_cell(reference, "%.0f"))
+            cells.append(_cell(library / reference if library and reference else None, "%.2f"))
+            cells.append(_cell(same_size, "%.0f"))
+            cells.append(_cell(library / same_size if library and same_size else None, "%.2f"))
+        rows.append((cells, first.get("speed.read.bytes"), len(rounds)))
+    if not rows:
+        print("speed: no timed drives")
+        return
+    print("speed in MB/s, the best round of each: read_LBA and write_LBA at the record's limit (chunk, bytes;")
+    print("blk: data through the block node) against dd with direct I/O on the same disk in the same run, bs=1M")
+    print("and bs=chunk (when smaller); dd's writes also fill their buffer from /dev/zero each time:")
+    header = ["node", "driver", "chunk", "blk"]
+    for direction in ("read", "write"):
+        header += [direction, "dd", "ratio", "dd@chunk", "ratio"]
+    widths = [max(len(header[i]), max(len(cells[i]) for cells, _, _ in rows)) for i in range(len(header))]
+    print("  " + "  ".join(header[i].ljust(widths[i]) for i in range(len(header))))
+    for cells, moved, count in rows:
+        line = "  ".join(cells[i].ljust(widths[i]) for i in range(len(cells)))
+        print("  %s  (%d MiB each way, %d rounds)" % (line, int(moved) // (1024 * 1024), count))
