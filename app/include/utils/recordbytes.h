@@ -30,14 +30,6 @@ template <typename Record> bool record_From_Bytes(const uint8_t* bytes, size_t l
     return true;
 }
 
-// Copies a text into a fixed field: cut to the field less one byte, the rest zero.
-template <size_t N> void copy_Text_Field(char (&field)[N], const char* text)
-{
-    std::memset(field, 0, N);
-    if (text != nullptr)
-        std::strncpy(field, text, N - 1);
-}
-
 // The text of a fixed field, which a damaged file may leave unterminated.
 template <size_t N> size_t text_Field_Length(const char (&field)[N])
 {
