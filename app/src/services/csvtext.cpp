@@ -34,13 +34,20 @@ SaveResult write_File_Atomically(const QString& path, const QByteArray& bytes)
     if (QFileInfo(path).isSymLink())
         return SaveResult::NotOpened;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write shows at once: a buffered one is lost at the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return SaveResult::NotOpened;
-    if (file.write(bytes) != bytes.size())
+    qint64 done = 0;
+    while (done < bytes.size())
     {
-        file.cancelWriting();
-        file.commit(); // drops the temporary file
-        return SaveResult::NotWritten;
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+        {
+            file.cancelWriting();
+            file.commit(); // drops the temporary file
+            return SaveResult::NotWritten;
+        }
+        done += written;
     }
     return file.commit() ? SaveResult::Written : SaveResult::NotWritten;
 }

@@ -10,6 +10,12 @@
 
 namespace
 {
+// The child's standard descriptors, which it gets in place of the application's: input and
+// errors on /dev/null, output into the pipe.
+constexpr int CHILD_INPUT = 0;
+constexpr int CHILD_OUTPUT = 1;
+constexpr int CHILD_ERRORS = 2;
+
 struct SystemRunner final : ProcessRunner
 {
     bool run(const std::vector<std::string>& arguments, size_t limit, std::string& output) override
@@ -38,10 +44,10 @@ struct SystemRunner final : ProcessRunner
         {
             if (nullFd >= 0)
             {
-                ::dup2(nullFd, STDIN_FILENO);
-                ::dup2(nullFd, STDERR_FILENO);
+                ::dup2(nullFd, CHILD_INPUT);
+                ::dup2(nullFd, CHILD_ERRORS);
             }
-            ::dup2(pipeEnds[1], STDOUT_FILENO);
+            ::dup2(pipeEnds[1], CHILD_OUTPUT);
             ::execvp(argv[0], argv.data());
             ::_exit(127);
         }

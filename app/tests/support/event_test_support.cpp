@@ -7,6 +7,21 @@
 #include <cstring>
 #include <queue>
 
+TracedWorkingDir::TracedWorkingDir()
+{
+    DrevConfig::initializeObject();
+}
+
+TracedWorkingDir::~TracedWorkingDir()
+{
+    DrevConfig::deInitializeObject();
+}
+
+QByteArray TracedWorkingDir::trace() const
+{
+    return read_Whole_File(file(QStringLiteral("drevdebug.txt")));
+}
+
 EventRegisterScope::EventRegisterScope()
 {
     DrevConfig::initializeObject();

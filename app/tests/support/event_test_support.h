@@ -11,6 +11,21 @@
 #include <memory>
 #include <vector>
 
+// A working directory of its own with the configuration store, so that trace lines land in it.
+class TracedWorkingDir
+{
+  public:
+    TracedWorkingDir();
+    ~TracedWorkingDir();
+    TracedWorkingDir(const TracedWorkingDir&) = delete;
+    TracedWorkingDir& operator=(const TracedWorkingDir&) = delete;
+    QString file(const QString& name) const { return dir_.file(name); }
+    QByteArray trace() const;
+
+  private:
+    TempWorkingDir dir_;
+};
+
 // A working directory of its own with the configuration store and the event register in it.
 class EventRegisterScope
 {
