@@ -341,6 +341,7 @@ void SimAtaDevice::execute(SimAtaCommand& command)
 {
     update_Background();
     ++commandsSincePowerOn_;
+    offline_Collection_Meets();
     const SimAtaTaskFile& tf = command.taskFile;
     const CommandEntry* entry = find_Command(tf.command);
     const char* name = entry ? entry->name : "unknown";
@@ -393,7 +394,9 @@ void SimAtaDevice::execute(SimAtaCommand& command)
     }
     if (tf.command != 0x0B)
         senseKey_ = senseAsc_ = senseAscq_ = 0;
+    resetDuringCommand_ = rule.resets();
     (this->*entry->handler)(command);
+    resetDuringCommand_ = false;
     if (rule.runs())
     {
         command.outputs.status = static_cast<uint8_t>(command.outputs.status | rule.answer().status);
@@ -411,7 +414,21 @@ void SimAtaDevice::execute(SimAtaCommand& command)
     }
     previousOpcode_ = tf.command;
     previousOk_ = !command.outputs.failed();
-    record(command, name, false, rule.runs());
+    if (rule.resets())
+        interrupt_By_Reset(command);
+    record(command, name, false, rule.runs() || rule.resets());
+}
+
+void SimAtaDevice::interrupt_By_Reset(SimAtaCommand& command)
+{
+    reset();
+    command.dataIn.clear();
+    command.outputs = SimAtaOutputs();
+    command.outputs.status = 0x50; // DRDY, DSC
+    command.outputs.error = 0x01;  // diagnostic code: no error
+    command.outputs.count = 0x01;
+    command.outputs.lba = 0x000001;
+    command.resetDuring = true;
 }
 
 void SimAtaDevice::record(const SimAtaCommand& command, const char* name, bool mismatch, bool scripted)
@@ -557,6 +574,8 @@ void SimAtaDevice::power_Cycle()
     multiple_ = config_.maxMultiple;
     senseKey_ = senseAsc_ = senseAscq_ = 0;
     commandsSincePowerOn_ = 0;
+    ercReadTimer_ = ercReadPowerOn_;
+    ercWriteTimer_ = ercWritePowerOn_;
     if (microcodeDeferred_)
     {
         microcodeDeferred_ = false;
@@ -700,6 +719,12 @@ SimAtaFault& SimAtaFault::outputs(const SimAtaOutputs& registers)
     answers_ = true;
     wholeOutputs_ = true;
     outputs_ = registers;
+    return *this;
+}
+
+SimAtaFault& SimAtaFault::reset_During()
+{
+    resets_ = true;
     return *this;
 }
 

@@ -27,6 +27,23 @@
 #include <string>
 #include <vector>
 
+// One slot of SMART READ DATA and of READ ATTRIBUTE THRESHOLDS (ACS-4 leaves both vendor specific;
+// the layout is the one every drive uses). ID 00h leaves the slot empty.
+struct SimSmartAttribute
+{
+    uint8_t id = 0;
+    uint16_t flags = 0;     // bit 0 pre-fail, bit 1 on-line collection, ...
+    uint8_t current = 100;
+    uint8_t worst = 100;
+    uint64_t raw = 0;       // six raw bytes and the vendor byte, least significant first
+};
+
+struct SimSmartThreshold
+{
+    uint8_t id = 0;
+    uint8_t threshold = 0;
+};
+
 // What the drive is and supports. Everything a test may want to vary is here; the identify
 // data, the log directory and the refusals all follow from it.
 struct SimAtaDriveConfig
@@ -54,6 +71,13 @@ struct SimAtaDriveConfig
     uint16_t securityEraseMinutes = 120;
     uint16_t enhancedEraseMinutes = 120;
     bool securityMaximumLevelAllowed = true;
+    // What SECURITY ERASE UNIT leaves on every block it overwrites: a normal erase this byte
+    // (zeros or ones) over the accessible area, an enhanced erase the maker's pattern over all.
+    uint8_t normalEraseByte = 0x00;
+    uint8_t enhancedEraseByte = 0x6C;
+    // Security capabilities of the identify log's security page (bit 0, bit 7).
+    bool encryptAll = false;
+    bool restrictedSanitizeOverridesSecurity = false;
     bool writeCache = true;
     bool writeCacheEnabled = true;
     bool readLookAhead = true;
@@ -112,6 +136,16 @@ struct SimAtaDriveConfig
     uint32_t powerCycles = 56;
     int8_t temperature = 35;             // degrees Celsius
     bool smartThresholdExceeded = false; // SMART RETURN STATUS answers F4h/2Ch
+    // SMART data and logs as a test shapes them (sim_ata_device_attributes.cpp).
+    std::vector<SimSmartAttribute> smartAttributes; // the thirty slots in order; empty: the drive's own
+    std::vector<SimSmartThreshold> smartThresholds; // likewise for READ ATTRIBUTE THRESHOLDS
+    std::map<size_t, uint8_t> smartDataBytes;       // SMART READ DATA bytes set last, e.g. {367, 0x1B}
+    bool smartDataChecksumBad = false;              // SMART READ DATA with a wrong byte 511
+    uint16_t sctStatusVersion = 3;                  // SCT status bytes 0-1
+    int sctSmartStatus = -1;                        // bytes 214-215; -1: C24Fh, or 2CF4h when exceeded
+    uint16_t sctMinErcTime = 0;                     // bytes 216-217, 100 ms units
+    std::map<uint8_t, uint16_t> gplLogPages;        // pages of a log by READ LOG EXT, beside the drive's own
+    std::map<uint8_t, uint16_t> smartLogPages;      // the same by SMART READ LOG
     // Time the long operations take inside the device (moves an installed VirtualClock).
     uint32_t flushMs = 0;
     uint32_t spinUpMs = 0;               // a media access from standby
@@ -170,9 +204,15 @@ class SimAtaFault
     SimAtaFault& after_Running() { runs_ = true; return *this; }
     // The command takes this long inside the device (moves an installed VirtualClock).
     SimAtaFault& take_Ms(uint32_t milliseconds);
+    // The host resets the drive while the command runs: the command is cut short (a SECURITY
+    // ERASE UNIT has overwritten the first half of what it erases and keeps its password), the
+    // device resets and the registers read the reset signature (status 50h, error 01h, count
+    // 01h, LBA 000001h).
+    SimAtaFault& reset_During();
 
     bool matches(const SimAtaTaskFile& taskFile) const { return match_ && match_(taskFile); }
     bool runs() const { return runs_; }
+    bool resets() const { return resets_; }
     bool answers() const { return answers_; }
     const SimAtaOutputs& answer() const { return outputs_; }
     bool whole_Outputs() const { return wholeOutputs_; }
@@ -184,6 +224,7 @@ class SimAtaFault
     bool answers_ = false;
     bool wholeOutputs_ = false;
     bool runs_ = false;
+    bool resets_ = false;
     SimAtaOutputs outputs_;
     uint32_t delayMs_ = 0;
 };
@@ -221,6 +262,7 @@ struct SimAtaCommand
     std::vector<uint8_t> dataIn;                 // at most transferBytes
     uint32_t dataOutUsed = 0;
     uint32_t busyMs = 0;
+    bool resetDuring = false; // a scripted reset cut the command short
 };
 
 // What the device did with one command (its own log, beside the machine's SG_IO log).
@@ -296,6 +338,11 @@ class SimAtaDevice
     // A log page of the drive's own choosing replaced by these 512 bytes (read through both
     // READ LOG EXT and SMART READ LOG when the log is reachable there).
     void set_Log_Page(uint8_t log, uint16_t page, const std::vector<uint8_t>& data);
+    // Off-line data collection (SMART EXECUTE OFF-LINE IMMEDIATE 00h) runs for the time SMART data
+    // bytes 364-365 give, over an installed VirtualClock; a command that arrives earlier suspends
+    // it, or aborts it when byte 367 bit 2 says so.
+    bool offline_Collection_Running() const { return offlineRunning_; }
+    uint16_t erc_Timer(uint16_t selection, bool powerOn) const; // 1 read, 2 write; 100 ms units
     // Whether a media access would be refused now (locked, sanitizing), as libata would see it.
     bool media_Access_Refused() const;
     // Self-test history as the logs show it: a result the drive logged earlier (newest last), and
@@ -345,6 +392,7 @@ class SimAtaDevice
     void transfer_Sectors(SimAtaCommand& command, uint64_t lba, uint32_t count, bool write);
     void spin_Up(SimAtaCommand& command);
     void update_Background(); // sanitize and self-test progress by the clock
+    void interrupt_By_Reset(SimAtaCommand& command);
 
     // Handlers, by topic (sim_ata_device_*.cpp).
     void cmd_Identify(SimAtaCommand& command);
@@ -384,6 +432,12 @@ class SimAtaDevice
     std::vector<uint8_t> build_Dco_Identify() const;
     std::vector<uint8_t> smart_Data() const;
     std::vector<uint8_t> smart_Thresholds() const;
+    // The test's shaping and the checksum (sim_ata_device_attributes.cpp).
+    void finish_Smart_Data(std::vector<uint8_t>& data) const;
+    void finish_Smart_Thresholds(std::vector<uint8_t>& data) const;
+    void finish_Sct_Status(std::vector<uint8_t>& data) const;
+    void start_Offline_Collection();
+    void offline_Collection_Meets(); // a command arrives
     // A log page: false when the log or page does not exist for this access (gpl or SMART).
     bool log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<uint8_t>& out) const;
     uint16_t log_Pages(uint8_t log, bool gpl) const;
@@ -418,6 +472,7 @@ class SimAtaDevice
     uint64_t powerOnMax_ = 0;      // the non-volatile max address (volatile SET MAX is lost)
     uint8_t previousOpcode_ = 0;   // SET MAX and ERASE UNIT must follow their partner command
     bool previousOk_ = false;
+    bool resetDuringCommand_ = false; // the running command is cut short by a reset
     bool setMaxLocked_ = false;
     bool setMaxFrozen_ = false;
     std::vector<uint8_t> setMaxPassword_;
@@ -481,6 +536,9 @@ class SimAtaDevice
     // SCT.
     uint16_t sctActionCode_ = 0, sctFunctionCode_ = 0, sctExtendedStatus_ = 0;
     uint16_t ercReadTimer_ = 0, ercWriteTimer_ = 0;       // 100 ms units; 0 = disabled
+    uint16_t ercReadPowerOn_ = 0, ercWritePowerOn_ = 0;   // the values a power cycle restores
+    bool offlineRunning_ = false;
+    uint64_t offlineStartNs_ = 0;
     uint16_t sctWriteCacheState_ = 1, sctReorderState_ = 1, sctTempInterval_ = 1;
     uint16_t sctPendingTable_ = 0;                        // a table read is expected on E1h
     struct SctWriteSame

@@ -41,6 +41,9 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
     const SimAtaDriveConfig& c = config_;
     const bool smart = c.smart;
     const bool sct = c.sct && c.smart;
+    const std::map<uint8_t, uint16_t>& sized = gpl ? c.gplLogPages : c.smartLogPages;
+    if (sized.count(log))
+        return sized.at(log);
     if (log >= 0x80 && log <= 0x9F)
         return 16;
     if (c.extraLogs.count(log))
@@ -236,6 +239,8 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
         sim_Ata_Put_Le(data, 0x18, SUPPORTED | c.enhancedEraseMinutes, 8);
         sim_Ata_Put_Le(data, 0x20, SUPPORTED | c.securityEraseMinutes, 8);
         sim_Ata_Put_Le(data, 0x28, SUPPORTED | (c.trustedComputing ? 1u : 0u), 8);
+        sim_Ata_Put_Le(data, 0x30,
+                       SUPPORTED | (c.restrictedSanitizeOverridesSecurity ? 0x80u : 0u) | (c.encryptAll ? 1u : 0u), 8);
         return data;
     }
     case 0x08:

@@ -107,10 +107,19 @@ void SimAtaDevice::cmd_Security(SimAtaCommand& command)
         if (enhanced && !config_.securityEnhancedErase)
             return abort(command);
         const uint16_t minutes = enhanced ? config_.enhancedEraseMinutes : config_.securityEraseMinutes;
-        command.busyMs += static_cast<uint32_t>(minutes) * 60000u;
         // Normal erase: the user data area; enhanced: everything, with the maker's pattern.
         const uint64_t last = enhanced ? factoryMax_ : accessibleMax_;
-        medium_->fill(0, last + 1, enhanced ? std::vector<uint8_t>(logical_Sector_Bytes(), 0x6C) : std::vector<uint8_t>());
+        const std::vector<uint8_t> pattern(logical_Sector_Bytes(),
+                                           enhanced ? config_.enhancedEraseByte : config_.normalEraseByte);
+        if (resetDuringCommand_)
+        {
+            // Cut short half way: the password stays, so the drive stays enabled (SEC5).
+            command.busyMs += static_cast<uint32_t>(minutes) * 30000u;
+            medium_->fill(0, (last + 1) / 2, pattern);
+            return;
+        }
+        command.busyMs += static_cast<uint32_t>(minutes) * 60000u;
+        medium_->fill(0, last + 1, pattern);
         userPassword_.clear();
         maximumLevel_ = false;
         unlockAttemptsLeft_ = 5;

@@ -89,7 +89,7 @@ std::vector<uint8_t> SimAtaDevice::smart_Data() const
     data[373] = static_cast<uint8_t>(std::min<uint16_t>(extended, 0xFF));
     data[374] = 5;
     sim_Ata_Put_Le(data, 375, extended, 2);
-    sim_Ata_Checksum(data);
+    finish_Smart_Data(data);
     return data;
 }
 
@@ -104,7 +104,7 @@ std::vector<uint8_t> SimAtaDevice::smart_Thresholds() const
         data[at + 1] = attribute.threshold;
         at += 12;
     }
-    sim_Ata_Checksum(data);
+    finish_Smart_Thresholds(data);
     return data;
 }
 
@@ -196,10 +196,7 @@ void SimAtaDevice::add_Self_Test_Result(uint8_t test, uint8_t status, uint64_t f
 void SimAtaDevice::start_Self_Test(SimAtaCommand& command, uint8_t test)
 {
     if (test == 0x00)
-    {
-        offlineStatus_ = 0x82;
-        return;
-    }
+        return start_Offline_Collection();
     if (test == 0x7F)
     {
         if (selfTestRunning_)
@@ -293,6 +290,7 @@ std::vector<uint8_t> SimAtaDevice::sct_Status() const
     data[202] = 70;
     data[203] = 15;
     data[204] = static_cast<uint8_t>(config_.temperature + 10);
+    finish_Sct_Status(data);
     return data;
 }
 
@@ -411,12 +409,29 @@ bool SimAtaDevice::sct_Command(SimAtaCommand& command, const uint8_t* key)
         if (selection != 1 && selection != 2)
             return refuse(SCT_INVALID_SELECTION);
         uint16_t& timer = selection == 1 ? ercReadTimer_ : ercWriteTimer_;
-        if (function == 0x0001)
-            timer = static_cast<uint16_t>(sim_Ata_Get_Le(key + 6, 2));
-        else if (function == 0x0002)
+        uint16_t& powerOn = selection == 1 ? ercReadPowerOn_ : ercWritePowerOn_;
+        const uint16_t value = static_cast<uint16_t>(sim_Ata_Get_Le(key + 6, 2));
+        switch (function)
+        {
+        case 0x0001: // set the current value
+            timer = value;
+            break;
+        case 0x0002: // return the current value
             answer(timer);
-        else
+            break;
+        case 0x0003: // set the power-on value (it also becomes the current one)
+            powerOn = value;
+            timer = value;
+            break;
+        case 0x0004: // return the power-on value
+            answer(powerOn);
+            break;
+        case 0x0005: // restore the power-on value
+            timer = powerOn;
+            break;
+        default:
             return refuse(SCT_INVALID_FUNCTION);
+        }
         return true;
     }
     case 0x0004: // feature control

@@ -34,6 +34,7 @@ constexpr uint16_t COMMAND_SEQUENCE_ERROR = sim_Nvme_Status(0, 0x0C);
 constexpr uint16_t SANITIZE_FAILED = sim_Nvme_Status(0, 0x1C);
 constexpr uint16_t SANITIZE_IN_PROGRESS = sim_Nvme_Status(0, 0x1D);
 constexpr uint16_t LBA_OUT_OF_RANGE = sim_Nvme_Status(0, 0x80);
+constexpr uint16_t RESERVATION_CONFLICT = sim_Nvme_Status(0, 0x83);
 constexpr uint16_t FORMAT_IN_PROGRESS = sim_Nvme_Status(0, 0x84);
 // Command specific status (type 1).
 constexpr uint16_t INVALID_FIRMWARE_SLOT = sim_Nvme_Status(1, 0x06);
@@ -80,6 +81,10 @@ constexpr uint8_t COMPARE = 0x05;
 constexpr uint8_t WRITE_ZEROES = 0x08;
 constexpr uint8_t DATASET_MANAGEMENT = 0x09;
 constexpr uint8_t VERIFY = 0x0C;
+constexpr uint8_t RESERVATION_REGISTER = 0x0D;
+constexpr uint8_t RESERVATION_REPORT = 0x0E;
+constexpr uint8_t RESERVATION_ACQUIRE = 0x11;
+constexpr uint8_t RESERVATION_RELEASE = 0x15;
 } // namespace SimNvmeIo
 
 struct SimNvmeCommand

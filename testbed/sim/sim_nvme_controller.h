@@ -12,10 +12,11 @@
 //   ... raw ioctls through get_Os_Interface(), or library code ...
 //   EXPECT_EQ(sim->log().last().nvme.opcode(), 0x06) << sim->log().text();
 //
-// Admin: Identify (CNS 00h, 01h, 02h, 03h), Get Log Page (01h, 02h, 03h, 05h, 06h, 81h), Get and
-// Set Features, Abort, Device Self-test, Format NVM, Sanitize, Firmware Image Download and Commit,
-// Security Send and Receive. NVM: Flush, Write, Read, Write Uncorrectable, Compare, Write Zeroes,
-// Dataset Management, Verify, on a sparse medium per namespace. Self-test and sanitize run in the
+// Admin: Identify (CNS 00h, 01h, 02h, 03h), Get Log Page (00h, 01h, 02h, 03h, 05h, 06h, 16h, 81h),
+// Get and Set Features, Abort, Device Self-test, Format NVM, Sanitize, Firmware Image Download and
+// Commit, Security Send and Receive. NVM: Flush, Write, Read, Write Uncorrectable, Compare, Write
+// Zeroes, Dataset Management, Verify, on a sparse medium per namespace, and the reservation
+// commands (Register, Report, Acquire, Release) when ONCS bit 5 says so. Self-test and sanitize run in the
 // background against the installed clock (a test's VirtualClock), so their progress moves as the
 // test moves time.
 #include "sim_medium.h"
@@ -61,8 +62,10 @@ struct SimNvmeNamespaceConfig
     uint8_t metadataCapabilities = 0x03; // MC: extended LBAs and a separate buffer
     uint8_t protectionCapabilities = 0x1F; // DPC: types 1, 2, 3, in the first or last 8 bytes
     uint8_t protectionSettings = 0;      // DPS
-    uint8_t features = 0;                // NSFEAT
+    uint8_t features = 0;                // NSFEAT (bit 2: DULBE may be set)
     uint8_t deallocateFeatures = 0x01;   // DLFEAT: deallocated blocks read as zeros
+    uint8_t reservationCapabilities = 0; // RESCAP: bit 0 persist through power loss, 1-6 the types
+    uint16_t enduranceGroupId = 0;       // ENDGID; 0: none
     std::array<uint8_t, 8> eui64 = {{0x00, 0x25, 0x38, 0x5A, 0x01, 0x02, 0x03, 0x01}};
     std::array<uint8_t, 16> nguid = {{0x00, 0x25, 0x38, 0x5A, 0x91, 0xB0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
                                       0x88, 0x99, 0x01}};
@@ -74,6 +77,37 @@ struct SimNvmeNamespaceConfig
 
 SimNvmeNamespaceConfig sim_Nvme_Namespace_Config(uint32_t nsid = 1, uint64_t blocks = 1953525168,
                                                  uint8_t formatIndex = 0);
+
+// Rotational media of an endurance group (log page 16h), for the endurance groups the
+// namespaces name when CTRATT bit 4 is set.
+struct SimNvmeRotationalMedia
+{
+    bool present = false;
+    uint16_t actuators = 1;          // NUMA
+    uint16_t rotationRate = 7200;    // NRS, revolutions per minute
+    uint32_t spinUps = 0;            // SPINC
+    uint32_t failedSpinUps = 0;      // FSPINC
+    uint32_t loads = 0;              // LDC
+    uint32_t failedLoads = 0;        // FLDC
+};
+
+// One host registered for a namespace's reservation.
+struct SimNvmeRegistrant
+{
+    uint16_t controllerId = 0;
+    uint64_t hostId = 0;
+    uint64_t key = 0;
+};
+
+// A namespace's reservation: its registrants, which one holds it (all of them for the
+// all-registrants types) and of which type (RTYPE, 0: none).
+struct SimNvmeReservation
+{
+    uint32_t generation = 0;
+    uint8_t type = 0;
+    int holder = -1; // index in registrants
+    std::vector<SimNvmeRegistrant> registrants;
+};
 
 // SMART / Health Information values (log page 02h). The read and write counters start here and
 // grow as the simulated commands move data.
@@ -100,6 +134,12 @@ struct SimNvmeHealth
     std::array<uint16_t, 8> temperatureSensorsKelvin = {{311, 305, 0, 0, 0, 0, 0, 0}};
     uint32_t thermalTransitions[2] = {0, 0};
     uint32_t thermalSeconds[2] = {0, 0};
+    // Upper halves of the 16-byte counters above (0 for what drives reach in practice).
+    uint64_t dataUnitsReadUpper = 0;
+    uint64_t dataUnitsWrittenUpper = 0;
+    uint64_t hostReadCommandsUpper = 0;
+    uint64_t hostWriteCommandsUpper = 0;
+    uint64_t powerOnHoursUpper = 0;
 };
 
 struct SimNvmeControllerConfig
@@ -124,7 +164,9 @@ struct SimNvmeControllerConfig
     uint16_t oacs = 0x0017;        // security, format, firmware, self-test
     uint16_t oncs = 0x009F;        // compare, write uncorrectable, DSM, write zeroes, save/select, verify
     uint8_t frmw = 0x16;           // 3 slots, slot 1 writable, activation without reset
-    uint8_t lpa = 0x06;            // commands supported and effects, extended data
+    uint8_t lpa = 0x06;            // commands supported and effects, extended data (bit 0 SMART per
+                                   // namespace, bit 5 supported log pages)
+    uint32_t ctratt = 0;           // CTRATT (bit 4: endurance groups)
     uint8_t elpe = 63;             // error log entries - 1
     uint8_t npss = 0;
     uint16_t wctemp = 343;
@@ -143,6 +185,8 @@ struct SimNvmeControllerConfig
     std::vector<SimNvmeNamespaceConfig> namespaces = {SimNvmeNamespaceConfig()};
 
     SimNvmeHealth health;
+    SimNvmeRotationalMedia rotationalMedia;
+    uint64_t hostId = 0x0102030405060708ULL; // the host identifier this host registers with
 
     // Behaviour.
     uint32_t shortSelfTestSeconds = 120;
@@ -226,6 +270,17 @@ class SimNvmeController
     void add_Self_Test_Log_Entry(const std::vector<uint8_t>& entry);
     // The next sanitize fails when it ends (sanitize status 3, controller in failure mode).
     void fail_Next_Sanitize() { failNextSanitize_ = true; }
+    // A self-test stays in progress, whatever the clock says, until release_Self_Test.
+    void hold_Self_Test() { holdSelfTest_ = true; }
+    void release_Self_Test() { holdSelfTest_ = false; }
+    // Sanitize operations stay in progress, whatever the clock says, until end_Sanitize.
+    void hold_Sanitize() { holdSanitize_ = true; }
+    void end_Sanitize();
+    // The next Sanitize command is refused with this status field; no sanitize starts.
+    void refuse_Next_Sanitize(uint16_t statusField) { refuseSanitizeStatus_ = statusField; }
+    // Reservations as other hosts or controllers made them.
+    SimNvmeReservation& reservation(uint32_t nsid);
+    void add_Registrant(uint32_t nsid, const SimNvmeRegistrant& registrant);
     // What Security Send delivered last, per protocol.
     std::vector<uint8_t> security_Data(uint8_t protocol) const;
 
@@ -296,6 +351,8 @@ class SimNvmeController
     std::vector<uint8_t> effects_Log() const;
     std::vector<uint8_t> self_Test_Log();
     std::vector<uint8_t> sanitize_Log();
+    std::vector<uint8_t> supported_Log_Pages_Log() const;
+    bool rotational_Media_Log(uint16_t enduranceGroup, std::vector<uint8_t>& log) const;
     // sim_nvme_features.cpp
     void init_Features();
     void get_Features(SimNvmeCommand& command);
@@ -314,6 +371,15 @@ class SimNvmeController
     void activate_Pending_Firmware();
     void security_Send(SimNvmeCommand& command);
     void security_Receive(SimNvmeCommand& command);
+    // sim_nvme_reservations.cpp
+    void reservation_Command(SimNvmeCommand& command);
+    void reservation_Register(SimNvmeCommand& command, SimNvmeReservation& reservation, uint32_t nsid);
+    void reservation_Acquire(SimNvmeCommand& command, SimNvmeReservation& reservation);
+    void reservation_Release(SimNvmeCommand& command, SimNvmeReservation& reservation);
+    void reservation_Report(SimNvmeCommand& command, const SimNvmeReservation& reservation, uint32_t nsid);
+    int own_Registration(const SimNvmeReservation& reservation) const;
+    bool persist_Through_Power_Loss(uint32_t nsid) const; // sim_nvme_features.cpp
+    void set_Persist_Through_Power_Loss(uint32_t nsid, bool on);
     // sim_nvme_io.cpp
     void read_Write(SimNvmeCommand& command);
     void flush(SimNvmeCommand& command);
@@ -338,6 +404,10 @@ class SimNvmeController
     SimNvmeSelfTestOutcome outcome_;
     Sanitize sanitize_;
     bool failNextSanitize_ = false;
+    bool holdSanitize_ = false;
+    bool holdSelfTest_ = false;
+    uint16_t refuseSanitizeStatus_ = 0;
+    std::map<uint32_t, SimNvmeReservation> reservations_;
     bool globalDataErased_ = true; // nothing written since manufacture
     std::vector<std::string> slots_;            // firmware revision per slot (index 0: slot 1)
     uint8_t activeSlot_ = 1;

@@ -1,7 +1,8 @@
 // Get Features and Set Features: arbitration, power management, temperature threshold, error
 // recovery, volatile write cache, number of queues, interrupt coalescing, interrupt vector
-// configuration, write atomicity and asynchronous event configuration, with current, default and
-// saved values (saved ones only when ONCS says the controller saves features).
+// configuration, write atomicity, asynchronous event configuration and reservation persistence,
+// with current, default and saved values (saved ones only when ONCS says the controller saves
+// features).
 #include "sim_nvme_controller.h"
 #include "sim_nvme_internal.h"
 
@@ -19,6 +20,14 @@ constexpr uint8_t INTERRUPT_COALESCING = 0x08;
 constexpr uint8_t INTERRUPT_VECTOR = 0x09;
 constexpr uint8_t WRITE_ATOMICITY = 0x0A;
 constexpr uint8_t ASYNC_EVENT = 0x0B;
+constexpr uint8_t RESERVATION_PERSISTENCE = 0x83;
+
+constexpr uint32_t TLER_MASK = 0xFFFF;
+constexpr uint32_t DULBE = 1u << 16;         // deallocated or unwritten logical block error
+constexpr uint8_t NSFEAT_DULBE = 0x04;
+constexpr uint32_t PTPL = 1u << 0;
+constexpr uint8_t RESCAP_PTPL = 0x01;
+constexpr uint16_t ONCS_RESERVATIONS = 0x0020;
 
 constexpr uint32_t QUEUES_ALLOCATED = 63; // 0-based, submission and completion alike
 
@@ -43,7 +52,11 @@ void SimNvmeController::init_Features()
         define(key_Of(TEMPERATURE_THRESHOLD, sensor | 0x10), 0);                             // under
     }
     for (const auto& entry : namespaces_)
+    {
         define(key_Of(ERROR_RECOVERY, entry.first), 0);
+        if (config_.oncs & ONCS_RESERVATIONS)
+            define(key_Of(RESERVATION_PERSISTENCE, entry.first), 0);
+    }
     if (config_.vwc & 0x01)
         define(VOLATILE_WRITE_CACHE, 1);
     define(NUMBER_OF_QUEUES, QUEUES_ALLOCATED | QUEUES_ALLOCATED << 16);
@@ -76,6 +89,10 @@ bool SimNvmeController::feature_Key(const SimNvmeCommand& command, uint32_t& key
         return true;
     }
     case ERROR_RECOVERY:
+    case RESERVATION_PERSISTENCE:
+        // Namespace specific.
+        if (fid == RESERVATION_PERSISTENCE && !(config_.oncs & ONCS_RESERVATIONS))
+            return false;
         if (!has_Namespace(command.nsid()))
         {
             status = SimNvmeStatus::INVALID_NAMESPACE;
@@ -119,7 +136,8 @@ void SimNvmeController::get_Features(SimNvmeCommand& command)
         command.dw0 = feature.hasSaved ? feature.saved : feature.defaults;
         break;
     default: // capabilities: saveable, namespace specific, changeable
-        command.dw0 = (fid != NUMBER_OF_QUEUES ? 0x1u : 0u) | (fid == ERROR_RECOVERY ? 0x2u : 0u) | 0x4u;
+        command.dw0 = (fid != NUMBER_OF_QUEUES ? 0x1u : 0u) |
+                      (fid == ERROR_RECOVERY || fid == RESERVATION_PERSISTENCE ? 0x2u : 0u) | 0x4u;
         return;
     }
     if (fid == TEMPERATURE_THRESHOLD)
@@ -175,6 +193,23 @@ void SimNvmeController::set_Features(SimNvmeCommand& command)
     case VOLATILE_WRITE_CACHE:
         store(key, value & 0x1);
         return;
+    case ERROR_RECOVERY:
+        // DULBE only where the namespace can report such blocks.
+        if ((value & DULBE) && !(name_Space(command.nsid()).config.features & NSFEAT_DULBE))
+        {
+            command.fail(SimNvmeStatus::INVALID_FIELD, 44);
+            return;
+        }
+        store(key, value & (TLER_MASK | DULBE));
+        return;
+    case RESERVATION_PERSISTENCE:
+        if ((value & PTPL) && !(name_Space(command.nsid()).config.reservationCapabilities & RESCAP_PTPL))
+        {
+            command.fail(SimNvmeStatus::INVALID_FIELD, 44);
+            return;
+        }
+        store(key, value & PTPL);
+        return;
     case NUMBER_OF_QUEUES:
     {
         const uint32_t submission = value & 0xFFFF;
@@ -193,4 +228,17 @@ void SimNvmeController::set_Features(SimNvmeCommand& command)
         store(key, value);
         return;
     }
+}
+
+bool SimNvmeController::persist_Through_Power_Loss(uint32_t nsid) const
+{
+    auto found = features_.find(key_Of(RESERVATION_PERSISTENCE, nsid));
+    return found != features_.end() && (found->second.current & PTPL) != 0;
+}
+
+void SimNvmeController::set_Persist_Through_Power_Loss(uint32_t nsid, bool on)
+{
+    auto found = features_.find(key_Of(RESERVATION_PERSISTENCE, nsid));
+    if (found != features_.end())
+        found->second.current = on ? PTPL : 0;
 }

@@ -30,6 +30,7 @@ std::vector<uint8_t> SimNvmeController::identify_Controller() const
     data[77] = config_.mdts;
     sim_Put_Le(data, 78, config_.cntlid, 2);
     sim_Put_Le(data, 80, config_.version, 4);
+    sim_Put_Le(data, 96, config_.ctratt, 4);
     data[111] = 1;                                  // CNTRLTYPE: I/O controller
     sim_Put_Le(data, 256, config_.oacs, 2);
     data[258] = 3;                                  // ACL
@@ -79,8 +80,10 @@ std::vector<uint8_t> SimNvmeController::identify_Namespace(const SimNvmeNamespac
     data[27] = config.metadataCapabilities;
     data[28] = config.protectionCapabilities;
     data[29] = config.protectionSettings;
+    data[31] = config.reservationCapabilities;
     data[33] = config.deallocateFeatures;
     sim_Put_Le(data, 48, config.size * config.lba_Data_Bytes(), 8); // NVMCAP
+    sim_Put_Le(data, 102, config.enduranceGroupId, 2);
     for (size_t i = 0; i < 16; ++i)
         data[104 + i] = config.nguid[i];
     for (size_t i = 0; i < 8; ++i)

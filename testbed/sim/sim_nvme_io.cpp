@@ -24,6 +24,11 @@ bool oncs_Allows(uint16_t oncs, uint8_t opcode)
         return oncs & 0x0008;
     case SimNvmeIo::VERIFY:
         return oncs & 0x0080;
+    case SimNvmeIo::RESERVATION_REGISTER:
+    case SimNvmeIo::RESERVATION_REPORT:
+    case SimNvmeIo::RESERVATION_ACQUIRE:
+    case SimNvmeIo::RESERVATION_RELEASE:
+        return oncs & 0x0020;
     default:
         return true;
     }
@@ -70,6 +75,12 @@ void SimNvmeController::execute_Io(SimNvmeCommand& command)
     case SimNvmeIo::DATASET_MANAGEMENT:
         dataset_Management(command);
         return;
+    case SimNvmeIo::RESERVATION_REGISTER:
+    case SimNvmeIo::RESERVATION_REPORT:
+    case SimNvmeIo::RESERVATION_ACQUIRE:
+    case SimNvmeIo::RESERVATION_RELEASE:
+        reservation_Command(command);
+        return;
     default:
         command.fail(SimNvmeStatus::INVALID_OPCODE, 0);
         return;
@@ -104,8 +115,12 @@ void SimNvmeController::read_Write(SimNvmeCommand& command)
     const uint32_t metaBytes = config.metadata_Bytes();
     const uint32_t blockBytes = dataBytes + metaBytes;
     const bool extended = config.metadataAtEndOfLba;
-    const uint64_t hostData = static_cast<uint64_t>(count) * (extended ? blockBytes : dataBytes);
-    const uint64_t hostMeta = extended ? 0 : static_cast<uint64_t>(count) * metaBytes;
+    // PRACT with protection information as the only metadata: the controller inserts and strips
+    // it, and no metadata crosses to the host.
+    const bool pract = (command.cdw[12] & (1u << 29)) != 0;
+    const bool hostMetadata = metaBytes != 0 && !(pract && metaBytes == 8 && (config.protectionSettings & 0x7) != 0);
+    const uint64_t hostData = static_cast<uint64_t>(count) * (extended && hostMetadata ? blockBytes : dataBytes);
+    const uint64_t hostMeta = extended || !hostMetadata ? 0 : static_cast<uint64_t>(count) * metaBytes;
     const bool moves = opcode == SimNvmeIo::WRITE || opcode == SimNvmeIo::READ || opcode == SimNvmeIo::COMPARE;
     if (moves && (hostData > command.dataLength || hostMeta > command.metadataLength))
     {
@@ -126,15 +141,16 @@ void SimNvmeController::read_Write(SimNvmeCommand& command)
     case SimNvmeIo::WRITE:
     {
         std::vector<uint8_t> blocks(static_cast<size_t>(count) * blockBytes, 0);
-        if (extended || metaBytes == 0)
+        if (extended && hostMetadata)
             std::memcpy(blocks.data(), command.dataOut.data(), blocks.size());
         else
             for (uint32_t i = 0; i < count; ++i)
             {
                 std::memcpy(&blocks[static_cast<size_t>(i) * blockBytes], &command.dataOut[static_cast<size_t>(i) * dataBytes],
                             dataBytes);
-                std::memcpy(&blocks[static_cast<size_t>(i) * blockBytes + dataBytes],
-                            &command.metadataOut[static_cast<size_t>(i) * metaBytes], metaBytes);
+                if (hostMetadata)
+                    std::memcpy(&blocks[static_cast<size_t>(i) * blockBytes + dataBytes],
+                                &command.metadataOut[static_cast<size_t>(i) * metaBytes], metaBytes);
             }
         medium.write(slba, count, blocks.data());
         ++health_.hostWriteCommands;
@@ -148,14 +164,15 @@ void SimNvmeController::read_Write(SimNvmeCommand& command)
         std::vector<uint8_t> blocks(static_cast<size_t>(count) * blockBytes, 0);
         medium.read(slba, count, blocks.data());
         std::vector<uint8_t> data, meta;
-        if (extended || metaBytes == 0)
+        if (extended && hostMetadata)
             data = blocks;
         else
             for (uint32_t i = 0; i < count; ++i)
             {
                 const auto block = blocks.begin() + static_cast<std::ptrdiff_t>(i) * blockBytes;
                 data.insert(data.end(), block, block + dataBytes);
-                meta.insert(meta.end(), block + dataBytes, block + blockBytes);
+                if (hostMetadata)
+                    meta.insert(meta.end(), block + dataBytes, block + blockBytes);
             }
         ++health_.hostReadCommands;
         bytesRead_ += static_cast<uint64_t>(count) * dataBytes;

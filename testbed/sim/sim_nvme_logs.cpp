@@ -1,5 +1,6 @@
-// Get Log Page: error information (01h), SMART / health (02h), firmware slot information (03h),
-// commands supported and effects (05h), device self-test (06h), sanitize status (81h).
+// Get Log Page: supported log pages (00h), error information (01h), SMART / health (02h), firmware
+// slot information (03h), commands supported and effects (05h), device self-test (06h), rotational
+// media information (16h), sanitize status (81h).
 #include "sim_nvme_controller.h"
 #include "sim_nvme_internal.h"
 
@@ -31,14 +32,19 @@ std::vector<uint8_t> SimNvmeController::smart_Log()
     log[4] = health_.availableSpareThreshold;
     log[5] = health_.percentageUsed;
     log[6] = health_.enduranceGroupWarning;
-    // 16-byte counters; the simulated values fit their lower 8 bytes.
+    // 16-byte counters.
     sim_Put_Le(log, 32, data_Units(health_.dataUnitsRead, bytesRead_), 8);
+    sim_Put_Le(log, 40, health_.dataUnitsReadUpper, 8);
     sim_Put_Le(log, 48, data_Units(health_.dataUnitsWritten, bytesWritten_), 8);
+    sim_Put_Le(log, 56, health_.dataUnitsWrittenUpper, 8);
     sim_Put_Le(log, 64, health_.hostReadCommands, 8);
+    sim_Put_Le(log, 72, health_.hostReadCommandsUpper, 8);
     sim_Put_Le(log, 80, health_.hostWriteCommands, 8);
+    sim_Put_Le(log, 88, health_.hostWriteCommandsUpper, 8);
     sim_Put_Le(log, 96, health_.controllerBusyMinutes, 8);
     sim_Put_Le(log, 112, health_.powerCycles, 8);
     sim_Put_Le(log, 128, health_.powerOnHours, 8);
+    sim_Put_Le(log, 136, health_.powerOnHoursUpper, 8);
     sim_Put_Le(log, 144, health_.unsafeShutdowns, 8);
     sim_Put_Le(log, 160, health_.mediaErrors, 8);
     sim_Put_Le(log, 176, health_.errorLogEntries, 8);
@@ -124,7 +130,8 @@ std::vector<uint8_t> SimNvmeController::self_Test_Log()
     {
         log[0] = selfTest_.code;
         const uint64_t elapsed = sim_Nvme_Now_Ns() - selfTest_.startNs;
-        log[1] = static_cast<uint8_t>(selfTest_.durationNs ? elapsed * 100 / selfTest_.durationNs : 0);
+        const uint64_t percent = selfTest_.durationNs ? elapsed * 100 / selfTest_.durationNs : 0;
+        log[1] = static_cast<uint8_t>(percent < 100 ? percent : 100); // a held test stays at 100 %
     }
     for (size_t i = 0; i < 20; ++i)
     {
@@ -144,7 +151,8 @@ std::vector<uint8_t> SimNvmeController::sanitize_Log()
     if (sanitize_.running)
     {
         const uint64_t elapsed = sim_Nvme_Now_Ns() - sanitize_.startNs;
-        progress = static_cast<uint16_t>(sanitize_.durationNs ? elapsed * 65536 / sanitize_.durationNs : 0);
+        const uint64_t fraction = sanitize_.durationNs ? elapsed * 65536 / sanitize_.durationNs : 0;
+        progress = static_cast<uint16_t>(fraction < 0xFFFF ? fraction : 0xFFFE); // held past its time
     }
     sim_Put_Le(log, 0, progress, 2);
     sim_Put_Le(log, 2, static_cast<uint16_t>(sanitize_.status | (globalDataErased_ ? 0x100 : 0)), 2);
@@ -160,6 +168,46 @@ std::vector<uint8_t> SimNvmeController::sanitize_Log()
     sim_Put_Le(log, 24, blockErase, 4);
     sim_Put_Le(log, 28, cryptoErase, 4);
     return log;
+}
+
+// Log 00h: one 32-bit entry per log identifier, bit 0 (LSUPP) for the logs this controller has.
+std::vector<uint8_t> SimNvmeController::supported_Log_Pages_Log() const
+{
+    std::vector<uint8_t> log(1024, 0);
+    auto supported = [&log](uint8_t lid) { log[4u * lid] |= 0x01; };
+    supported(0x00);
+    supported(0x01);
+    supported(0x02);
+    supported(0x03);
+    if (config_.lpa & 0x02)
+        supported(0x05);
+    if (config_.oacs & 0x0010)
+        supported(0x06);
+    if ((config_.ctratt & 0x10) && config_.rotationalMedia.present)
+        supported(0x16);
+    if (config_.sanicap & 0x7)
+        supported(0x81);
+    return log;
+}
+
+// Log 16h of one endurance group; false when no namespace belongs to it.
+bool SimNvmeController::rotational_Media_Log(uint16_t enduranceGroup, std::vector<uint8_t>& log) const
+{
+    bool known = false;
+    for (const auto& entry : namespaces_)
+        known = known || (enduranceGroup != 0 && entry.second.config.enduranceGroupId == enduranceGroup);
+    if (!known)
+        return false;
+    const SimNvmeRotationalMedia& media = config_.rotationalMedia;
+    log.assign(512, 0);
+    sim_Put_Le(log, 0, enduranceGroup, 2);
+    sim_Put_Le(log, 2, media.actuators, 2);
+    sim_Put_Le(log, 4, media.rotationRate, 2);
+    sim_Put_Le(log, 8, media.spinUps, 4);
+    sim_Put_Le(log, 12, media.failedSpinUps, 4);
+    sim_Put_Le(log, 16, media.loads, 4);
+    sim_Put_Le(log, 20, media.failedLoads, 4);
+    return true;
 }
 
 void SimNvmeController::get_Log_Page(SimNvmeCommand& command)
@@ -183,6 +231,14 @@ void SimNvmeController::get_Log_Page(SimNvmeCommand& command)
     std::vector<uint8_t> log;
     switch (lid)
     {
+    case 0x00:
+        if (!(config_.lpa & 0x20))
+        {
+            command.fail(SimNvmeStatus::INVALID_LOG_PAGE, 40);
+            return;
+        }
+        log = supported_Log_Pages_Log();
+        break;
     case 0x01:
         log = error_Log();
         break;
@@ -220,6 +276,19 @@ void SimNvmeController::get_Log_Page(SimNvmeCommand& command)
             return;
         }
         log = self_Test_Log();
+        break;
+    case 0x16:
+        // Endurance group scope: the group in the log specific identifier (CDW11 bits 31:16).
+        if (!(config_.ctratt & 0x10) || !config_.rotationalMedia.present)
+        {
+            command.fail(SimNvmeStatus::INVALID_LOG_PAGE, 40);
+            return;
+        }
+        if (!rotational_Media_Log(static_cast<uint16_t>(command.cdw[11] >> 16), log))
+        {
+            command.fail(SimNvmeStatus::INVALID_FIELD, 46);
+            return;
+        }
         break;
     case 0x81:
         if (!(config_.sanicap & 0x7))

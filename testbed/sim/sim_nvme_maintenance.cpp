@@ -32,9 +32,9 @@ uint32_t overwrite_Passes(uint32_t cdw10)
 void SimNvmeController::advance_Background()
 {
     const uint64_t now = sim_Nvme_Now_Ns();
-    if (selfTest_.running && now - selfTest_.startNs >= selfTest_.durationNs)
+    if (selfTest_.running && !holdSelfTest_ && now - selfTest_.startNs >= selfTest_.durationNs)
         finish_Self_Test(RESULT_OK);
-    if (sanitize_.running && now - sanitize_.startNs >= sanitize_.durationNs)
+    if (sanitize_.running && !holdSanitize_ && now - sanitize_.startNs >= sanitize_.durationNs)
         finish_Sanitize();
 }
 
@@ -191,8 +191,21 @@ void SimNvmeController::format_Nvm(SimNvmeCommand& command)
     command.busyMs = config_.formatMs;
 }
 
+void SimNvmeController::end_Sanitize()
+{
+    holdSanitize_ = false;
+    if (sanitize_.running)
+        finish_Sanitize();
+}
+
 void SimNvmeController::sanitize(SimNvmeCommand& command)
 {
+    if (refuseSanitizeStatus_ != 0)
+    {
+        command.fail(refuseSanitizeStatus_);
+        refuseSanitizeStatus_ = 0;
+        return;
+    }
     const uint32_t cdw10 = command.cdw[10];
     const uint8_t action = static_cast<uint8_t>(cdw10 & 0x7);
     const bool unrestrictedExit = (cdw10 & 0x8) != 0;
@@ -244,7 +257,7 @@ void SimNvmeController::sanitize(SimNvmeCommand& command)
     sanitize_.durationNs = static_cast<uint64_t>(seconds) * NS_PER_SECOND;
     sanitize_.status = SANITIZE_RUNNING;
     globalDataErased_ = false;
-    if (!sanitize_.durationNs)
+    if (!sanitize_.durationNs && !holdSanitize_)
         finish_Sanitize();
 }
 

@@ -79,6 +79,11 @@ uint32_t host_Bytes(const SimScsiCommand& command)
 }
 } // namespace
 
+SimSenseSpec sim_Sat_Error_Sense(const SimAtaOutputs& outputs)
+{
+    return translate(outputs);
+}
+
 SimSatLayer::SimSatLayer(const SimScsiDiskConfig& scsi, const SimAtaDriveConfig& ata, const SimSatConfig& sat)
     : SimScsiDisk(scsi), satConfig_(sat), ata_(ata, medium())
 {
@@ -127,6 +132,8 @@ void SimSatLayer::execute(SimScsiCommand& command)
     const uint8_t opcode = command.opcode();
     if (is_Pass_Through(cdb))
         return pass_Through(command);
+    if (ata_Security_Protocol(command))
+        return;
     if (opcode == 0x25 || (opcode == 0x9E && cdb.size() >= 2 && (cdb[1] & 0x1F) == 0x10))
         return read_Capacity(command);
     if (opcode == 0x03 && satConfig_.requestSenseRegisters && cdb.size() >= 5 && (cdb[1] & 0x01) && haveLast_)
@@ -337,6 +344,8 @@ void SimSatLayer::pass_Through(SimScsiCommand& command)
                                command.dataOut.begin() + std::min<size_t>(ata.transferBytes, command.dataOut.size()));
     }
     ata_.execute(ata);
+    if (ata.resetDuring)
+        set_Unit_Attention(0x29, 0x00); // the SATL saw the reset and reports it next
     record.reachedDevice = true;
     command.busyMs += ata.busyMs;
     if (ata.transfer == SimAtaTransfer::in)

@@ -70,6 +70,10 @@ struct SimSatConfig
     // protocols, T_LENGTH against the protocol, a length beyond the host's buffer. Off: the
     // command runs with what the host offered.
     bool strictChecks = true;
+    // SECURITY PROTOCOL IN/OUT of the ATA device server password security protocol (EFh), as a
+    // bridge translates it into the Security feature set (sim_sat_security.cpp). False: libata,
+    // which refuses protocol EFh as an invalid field.
+    bool ataSecurityProtocol = false;
 };
 
 // One ATA PASS-THROUGH the SAT layer received, with what it made of it.
@@ -115,6 +119,11 @@ class SimSatLayer : public SimScsiDisk
     void results_Log(SimScsiCommand& command);
     void request_Sense(SimScsiCommand& command);
     void remember(const SimAtaOutputs& outputs, bool extend);
+    // Protocol EFh (and the protocol list naming it); false when the command is not one of them.
+    bool ata_Security_Protocol(SimScsiCommand& command);
+    void ata_Security_In(SimScsiCommand& command, uint16_t specific, uint32_t length);
+    void ata_Security_Out(SimScsiCommand& command, uint16_t specific, uint32_t length);
+    void security_Protocol_List(SimScsiCommand& command, uint32_t length);
 
     SimSatConfig satConfig_;
     SimAtaDevice ata_;
@@ -126,6 +135,10 @@ class SimSatLayer : public SimScsiDisk
     bool haveLast_ = false;
     std::vector<std::pair<SimAtaOutputs, bool>> resultsLog_; // newest last, at most 15
 };
+
+// The sense data a SATL reports for an ATA command that ended with an error (SAT-4 error
+// translation).
+SimSenseSpec sim_Sat_Error_Sense(const SimAtaOutputs& outputs);
 
 // What add_Sata_Ahci_Ata_Disk builds.
 struct SimSataDrive

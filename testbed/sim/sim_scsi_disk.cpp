@@ -193,6 +193,8 @@ void SimScsiDisk::execute(SimScsiCommand& command)
     }
     if (opcode == 0x12 && extended_Inquiry(command))
         return;
+    if (opcode == 0x03 && informational_Exception_Sense(command))
+        return;
     (this->*entry->handler)(command);
 }
 

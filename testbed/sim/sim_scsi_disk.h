@@ -151,6 +151,13 @@ class SimScsiDisk : public SimScsiLogicalUnit
     // The current values of a mode page (empty when the page is not supported).
     std::vector<uint8_t> mode_Page(uint8_t page, uint8_t subpage) const;
     bool write_Cache_Enabled() const;
+    // Informational exceptions (sim_scsi_disk_exceptions.cpp): a condition the unit found (ASC 5Dh
+    // failure prediction, 0Bh warning; 0/0 clears it), reported by REQUEST SENSE under MRIE 6 and
+    // in parameter 0000h of log page 2Fh. The saved and the current values of a mode page, header
+    // included, for tests to set up and inspect.
+    void set_Informational_Exception(uint8_t asc, uint8_t ascq);
+    std::vector<uint8_t> saved_Mode_Page(uint8_t page, uint8_t subpage) const;
+    void set_Mode_Page(uint8_t page, uint8_t subpage, const std::vector<uint8_t>& bytes, bool alsoSaved);
     // Microcode: bytes received since the last activation, a deferred image waiting for
     // activation, and the activations so far.
     size_t microcode_Bytes() const { return microcode_.size(); }
@@ -209,6 +216,8 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Mode_Select(SimScsiCommand& command);
     void cmd_Log_Sense(SimScsiCommand& command);
     void cmd_Log_Select(SimScsiCommand& command);
+    // REQUEST SENSE reporting an informational exception; false when there is none to report.
+    bool informational_Exception_Sense(SimScsiCommand& command);
     void cmd_Read_Write_Verify(SimScsiCommand& command);
     void cmd_Write_Same(SimScsiCommand& command);
     void cmd_Synchronize_Cache(SimScsiCommand& command);
@@ -245,6 +254,7 @@ class SimScsiDisk : public SimScsiLogicalUnit
     std::vector<ModePage> modePages_;
     std::map<uint16_t, std::vector<SimLogParameter>> logPages_;
     std::map<uint16_t, std::vector<SimLogParameter>> logDefaults_;
+    uint8_t exceptionAsc_ = 0, exceptionAscq_ = 0;
     SimPowerState power_ = SimPowerState::active;
     bool unitAttentionPending_ = false;
     uint8_t unitAttentionAsc_ = 0;

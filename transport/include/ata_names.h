@@ -144,15 +144,18 @@ constexpr uint8_t ATA_NV_CACHE_ENABLE = 0x15;
 constexpr uint8_t ATA_NV_CACHE_DISABLE = 0x16;
 
 // ---- Log addresses ----
+constexpr uint8_t ATA_LOG_DIRECTORY = 0x00;
 constexpr uint8_t ATA_LOG_SUMMARY_SMART_ERROR = 0x01;
 constexpr uint8_t ATA_LOG_COMPREHENSIVE_SMART_ERROR = 0x02;
 constexpr uint8_t ATA_LOG_EXT_COMPREHENSIVE_SMART_ERROR = 0x03;
+constexpr uint8_t ATA_LOG_DEVICE_STATISTICS = 0x04;
 constexpr uint8_t ATA_LOG_SMART_SELF_TEST = 0x06;
 constexpr uint8_t ATA_LOG_EXT_SMART_SELF_TEST = 0x07;
 constexpr uint8_t ATA_LOG_SELECTIVE_SELF_TEST = 0x09;
 constexpr uint8_t ATA_LOG_NCQ_COMMAND_ERROR = 0x10;
 constexpr uint8_t ATA_LOG_SATA_PHY_EVENT_COUNTERS = 0x11;
 constexpr uint8_t ATA_LOG_DELAYED_LBA = 0x23;
+constexpr uint8_t ATA_LOG_IDENTIFY_DEVICE_DATA = 0x30;
 
 // ---- IDENTIFY DEVICE words ----
 // A range is named by its first word; the first word is the least significant.
@@ -202,7 +205,13 @@ constexpr size_t ATA_ID_EXTENDED_CAPACITY = 230; // words 230-233
 constexpr uint16_t ATA_ID_CAP_DMA = 0x0100;              // word 49
 constexpr uint16_t ATA_ID_CMD_SMART = 0x0001;            // words 82 and 85
 constexpr uint16_t ATA_ID_CMD2_48BIT = 0x0400;           // word 83
+constexpr uint16_t ATA_ID_EXT_SMART_ERROR_LOGGING = 0x0001; // words 84 and 87
+constexpr uint16_t ATA_ID_EXT_SMART_SELF_TEST = 0x0002;  // words 84 and 87
 constexpr uint16_t ATA_ID_EXT_GPL = 0x0020;              // words 84 and 87
+constexpr uint16_t ATA_ID_MAJOR_ATA6 = 0x0040;           // word 80: ATA/ATAPI-6 or later
+constexpr uint16_t ATA_ID_SCT_SUPPORTED = 0x0001;        // word 206
+constexpr uint16_t ATA_ID_SCT_ERROR_RECOVERY = 0x0008;
+constexpr uint16_t ATA_ID_SCT_FEATURE_CONTROL = 0x0010;
 constexpr uint16_t ATA_ID_SECTOR_MULTIPLE_LOGICAL = 0x2000; // word 106: logical sectors per physical
 constexpr uint16_t ATA_ID_SECTOR_LONG_LOGICAL = 0x1000;     // word 106: words 117-118 are valid
 constexpr uint16_t ATA_ID_SECTOR_EXPONENT_MASK = 0x000F;    // word 106: log2 logical per physical

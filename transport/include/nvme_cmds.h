@@ -18,6 +18,7 @@ struct nvmeGetLogPageOptions
     uint32_t logSpecificField;        // only bits 3:0 are sent
     uint32_t retainAsynchronousEvent; // only bit 0 is sent
     uint64_t logPageOffset;           // bytes
+    uint16_t logSpecificIdentifier;   // LSI (CDW11 bits 31:16), e.g. an endurance group
 };
 
 // Get Features and Set Features share one layout.

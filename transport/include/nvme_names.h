@@ -50,3 +50,7 @@ constexpr uint8_t NVME_NVM_RESERVATION_RELEASE = 0x15;
 // ---- Identify CNS (CDW10 bits 7:0) ----
 constexpr uint32_t NVME_IDENTIFY_CNS_NAMESPACE = 0x00;
 constexpr uint32_t NVME_IDENTIFY_CNS_CONTROLLER = 0x01;
+
+// ---- Namespace identifiers ----
+// Every namespace (the controller as a whole) in commands that take a namespace identifier.
+constexpr uint32_t NVME_ALL_NAMESPACES = 0xFFFFFFFF;

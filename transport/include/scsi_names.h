@@ -2,6 +2,7 @@
 // Names of the SCSI operation codes (SPC-5, SBC-4, ZBC-2, SAT-5) and service actions the library
 // sends, and of the VPD pages and additional sense codes more than one place looks at. The sense
 // keys are in scsi_helper.h.
+#include <cstddef>
 #include <cstdint>
 
 // ---- Operation codes, 6-byte CDBs ----
@@ -134,8 +135,30 @@ constexpr uint8_t VPD_EXTENDED_INQUIRY_DATA = 0x86;
 constexpr uint8_t VPD_ATA_INFORMATION = 0x89;
 constexpr uint8_t VPD_BLOCK_DEVICE_CHARACTERISTICS = 0xB1;
 
+// ---- Log and mode pages ----
+// Page control of MODE SENSE (CDB byte 2 bits 7:6).
+constexpr uint8_t SCSI_PAGE_CONTROL_CURRENT = 0;
+constexpr uint8_t SCSI_PAGE_CONTROL_CHANGEABLE = 1;
+constexpr uint8_t SCSI_PAGE_CONTROL_DEFAULT = 2;
+constexpr uint8_t SCSI_PAGE_CONTROL_SAVED = 3;
+// Page control of LOG SENSE: the cumulative values.
+constexpr uint8_t LOG_PAGE_CONTROL_CUMULATIVE = 1;
+// A page's first byte: SPF (subpage format) and the page code.
+constexpr uint8_t PAGE_SPF = 0x40;
+constexpr uint8_t PAGE_CODE_MASK = 0x3F;
+constexpr uint8_t LP_SUPPORTED_PAGES = 0x00;
+constexpr uint8_t LP_ALL_SUBPAGES = 0xFF; // with page 00h: the supported pages and subpages
+constexpr uint8_t LP_INFORMATIONAL_EXCEPTIONS = 0x2F;
+constexpr uint8_t MP_INFORMATIONAL_EXCEPTIONS = 0x1C;
+// Mode parameter headers of MODE SENSE (10) and (6).
+constexpr size_t MODE_HEADER_10_BYTES = 8;
+constexpr size_t MODE_HEADER_6_BYTES = 4;
+
 // ---- Additional sense codes (ASC, ASCQ) ----
 constexpr uint8_t ASC_INVALID_COMMAND_OPERATION_CODE = 0x20;
 constexpr uint8_t ASCQ_INVALID_COMMAND_OPERATION_CODE = 0x00;
 constexpr uint8_t ASC_INVALID_FIELD_IN_CDB = 0x24;
 constexpr uint8_t ASCQ_INVALID_FIELD_IN_CDB = 0x00;
+// Informational exceptions: failure prediction (5Dh) and warnings (0Bh), of any ASCQ.
+constexpr uint8_t ASC_FAILURE_PREDICTION = 0x5D;
+constexpr uint8_t ASC_WARNING = 0x0B;

@@ -26,6 +26,7 @@ namespace
 {
 
 constexpr uint8_t TEST_UNIT_READY = 0x00;
+constexpr uint8_t FORMAT_UNIT = 0x04;
 constexpr uint8_t INQUIRY = 0x12;
 constexpr uint8_t SECURITY_PROTOCOL_IN = 0xA2;
 constexpr uint8_t SECURITY_PROTOCOL_OUT = 0xB5;
@@ -314,12 +315,14 @@ TEST_F(LinuxPassthrough, NvmeDrivesGoThroughTheTranslatorWithoutAPause)
 {
     device.driveInfo.interfaceType = NVME_INTERFACE;
     device.commandDelayMs = 40;
+    device.driveInfo.identifyData.nvmeControllerIdentify[0] = 0x01; // identify data present
     for (bool descriptor : {false, true})
     {
         SCOPED_TRACE(descriptor);
         device.driveInfo.ataLogFlags.descriptorSense = descriptor;
         std::memset(device.driveInfo.lastSenseData, 0xEE, sizeof(device.driveInfo.lastSenseData));
-        scsiIoContext ctx = context(INQUIRY, 0, false);
+        // FORMAT UNIT has no translation: refused without any NVMe command.
+        scsiIoContext ctx = context(FORMAT_UNIT, 0, false);
         EXPECT_EQ(send(ctx), NOT_SUPPORTED);
         const uint8_t* s = device.driveInfo.lastSenseData;
         EXPECT_EQ(ctx.senseBuffer, s);

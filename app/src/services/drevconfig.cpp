@@ -99,7 +99,8 @@ bool replace_File(const char* path, const QByteArray& bytes)
         return false;
     }
     QSaveFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::WriteOnly))
+    // QSaveFile picks the name it will replace when it opens: look again, for a link made meanwhile.
+    if (!file.open(QIODevice::WriteOnly) || is_Symbolic_Link(path))
     {
         return false;
     }

@@ -168,7 +168,7 @@ eReturnValues nvme_Get_Log_Page(tDevice* device, nvmeGetLogPageOptions* getLogPa
     nvmeAdminCommand& entry = cmdCtx.submissionEntry.admin;
     entry.cdw10 = (numberOfDwords & 0xFFFF) << 16 | (getLogPageOptions->retainAsynchronousEvent & 0x01) << 15 |
                   (getLogPageOptions->logSpecificField & 0x0F) << 8 | getLogPageOptions->logIdentifier;
-    entry.cdw11 = numberOfDwords >> 16;
+    entry.cdw11 = numberOfDwords >> 16 | static_cast<uint32_t>(getLogPageOptions->logSpecificIdentifier) << 16;
     entry.cdw12 = static_cast<uint32_t>(getLogPageOptions->logPageOffset & 0xFFFFFFFF);
     entry.cdw13 = static_cast<uint32_t>(getLogPageOptions->logPageOffset >> 32);
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Get Log Page Command", "Get Log Page");

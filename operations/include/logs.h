@@ -1,0 +1,65 @@
+#pragma once
+// Readers of the drive logs and pages whose length is not known in advance: ATA general-purpose
+// and SMART logs, SCSI log, VPD and mode pages and the SCSI error history. Each learns the size
+// (from a directory or a header), reads, and either fills the caller's buffer (toBuffer) or saves
+// the data as a binary log file named after the drive's serial number, created exclusively in
+// the given folder (the current one when null). Every function takes the caller's device record
+// first and returns an eReturnValues code unless said otherwise.
+#include <cstdint>
+
+#include "common_public.h"
+#include "return_codes.h"
+#include "secure_file.h"
+
+// The drive's ID in log file names: the serial of the drive behind a USB or IEEE 1394 bridge,
+// else its own, else "Unknown". Null for a null device. The file name keeps only [A-Za-z0-9_-]
+// of it (the common log-file helper does that).
+const char* get_Drive_ID_For_Logfile_Name(tDevice* device);
+
+// Creates and opens the log file "<folder><drive ID>_<log name>_<timestamp><.extension>" (naming
+// option 0) exclusively. *file receives the record whenever one exists (also a failed one); the
+// caller frees it. SUCCESS, FAILURE, BAD_PARAMETER, MEMORY_FAILURE or INSECURE_PATH.
+eReturnValues create_And_Open_Secure_Log_File_Dev_EZ(tDevice* device, secureFileInfo** file, int namingOption,
+                                                     const char* folderPath, const char* logName,
+                                                     const char* extension);
+
+// ---- ATA ----
+
+// Bytes of the log from the GPL directory, else the SMART directory, else assumed for the SMART
+// logs a drive with SMART error logging has. SUCCESS, NOT_SUPPORTED (size 0) or MEMORY_FAILURE.
+eReturnValues get_ATA_Log_Size(tDevice* device, uint8_t logAddress, uint32_t* logFileSize, bool gpl, bool smart);
+// transferSizeBytes 0: 32 pages a command (1 behind a USB or IEEE 1394 bridge); otherwise a
+// multiple of 512. Pages of logs 30h and 04h that their page 00h does not list are not read.
+eReturnValues get_ATA_Log(tDevice* device, uint8_t logAddress, const char* logName, const char* fileExtension,
+                          bool gpl, bool smart, bool toBuffer, uint8_t* myBuf, uint32_t bufSize,
+                          const char* filePath, uint32_t transferSizeBytes, uint16_t featureRegister);
+
+// ---- SCSI ----
+
+eReturnValues get_SCSI_Log_Size(tDevice* device, uint8_t logPage, uint8_t logSubPage, uint32_t* logFileSize);
+eReturnValues get_SCSI_Log(tDevice* device, uint8_t logAddress, uint8_t subpage, const char* logName,
+                           const char* fileExtension, bool toBuffer, uint8_t* myBuf, uint32_t bufSize,
+                           const char* filePath);
+eReturnValues get_SCSI_VPD_Page_Size(tDevice* device, uint8_t vpdPage, uint32_t* vpdPageSize);
+eReturnValues get_SCSI_VPD(tDevice* device, uint8_t pageCode, const char* logName, const char* fileExtension,
+                           bool toBuffer, uint8_t* myBuf, uint32_t bufSize, const char* filePath);
+
+// Mode pages: MODE SENSE (10), falling back to MODE SENSE (6) where the drive refuses it; a drive
+// that takes only MODE SENSE (6) for pages without subpage is remembered in the device record.
+// pageControl 0 current, 1 changeable, 2 default, 3 saved.
+eReturnValues get_SCSI_Mode_Page_Size(tDevice* device, uint8_t pageControl, uint8_t modePage, uint8_t subpage,
+                                      uint32_t* modePageSize);
+// *usedSixByte (optional) tells whether MODE SENSE (6) answered.
+eReturnValues get_SCSI_Mode_Page(tDevice* device, uint8_t pageControl, uint8_t modePage, uint8_t subpage,
+                                 const char* logName, const char* fileExtension, bool toBuffer, uint8_t* myBuf,
+                                 uint32_t bufSize, const char* filePath, bool* usedSixByte);
+
+bool is_SCSI_Read_Buffer_16_Supported(tDevice* device);
+eReturnValues get_SCSI_Error_History_Size(tDevice* device, uint8_t bufferID, uint32_t* errorHistorySize,
+                                          bool createNewSnapshot, bool useReadBuffer16);
+// transferSizeBytes 0: 65536. fileNameUsed (optional, 4096 characters) receives the file's path.
+// TRUNCATED_FILE when READ BUFFER (10) cannot reach the end of a history above 16 MiB.
+eReturnValues get_SCSI_Error_History(tDevice* device, uint8_t bufferID, const char* logName, bool createNewSnapshot,
+                                     bool useReadBuffer16, const char* fileExtension, bool toBuffer, uint8_t* myBuf,
+                                     uint32_t bufSize, const char* filePath, uint32_t transferSizeBytes,
+                                     char* fileNameUsed);
