@@ -7,6 +7,8 @@
 #include "utils/eventinfo.h"
 #include "utils/smartdata.h"
 
+#include "ata_Security.h"
+
 #include <QObject>
 #include <QString>
 
@@ -36,15 +38,9 @@ class RegisterEvent : public QObject
                                             OperationStatus status, int failureCode, std::string extraText);
     static void generateOSSpecificEvent(_tEventOSSpecificInfo& hotPlug);
     static void generateATAPowerStateChangeEvent(const char* model, PowerStateATA oldState, PowerStateATA newState);
-    // Called with the security records of the drive library (state field and attempt-counter flag).
-    template <typename SecurityStatus>
-    static void generateATASecurityStateChangeEvent(const char* model, const SecurityStatus* oldStatus,
-                                                    const SecurityStatus* newStatus)
-    {
-        if (oldStatus != nullptr && newStatus != nullptr)
-            recordSecurityChange(model, static_cast<int32_t>(oldStatus->ataSecurityState),
-                                 static_cast<int32_t>(newStatus->ataSecurityState), newStatus->securityCountExpired);
-    }
+    // A change of the security state (type 2), else of the attempt counter (3 exceeded, 4 reset).
+    static void generateATASecurityStateChangeEvent(const char* model, const ataSecurityStatus* oldStatus,
+                                                    const ataSecurityStatus* newStatus);
     static void generateATAAPMStateChangeEvent(const char* model, const _tAPMInfoATA* oldState,
                                                const _tAPMInfoATA* newState);
     // Nothing is recorded for the overall status good.
@@ -73,7 +69,6 @@ class RegisterEvent : public QObject
 
   private:
     RegisterEvent();
-    static void recordSecurityChange(const char* model, int32_t oldState, int32_t newState, bool countExpired);
     static void record(_tEventInfo& event);
 
     std::deque<_tEventInfo> eventQueue_;

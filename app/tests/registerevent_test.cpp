@@ -18,12 +18,6 @@
 
 namespace
 {
-struct SecurityStatus // the fields the generator reads from the library's security record
-{
-    uint32_t ataSecurityState;
-    bool securityCountExpired;
-};
-
 const char* const MODEL = "DrevSim 4TB";
 
 struct GeneratorCase
@@ -44,8 +38,14 @@ void apm_Change(_tAPMInfoATA before, _tAPMInfoATA after)
     RegisterEvent::generateATAAPMStateChangeEvent(MODEL, &before, &after);
 }
 
-void security_Change(SecurityStatus before, SecurityStatus after)
+void security_Change(uint32_t oldState, bool oldExpired, uint32_t newState, bool newExpired)
 {
+    ataSecurityStatus before = {};
+    ataSecurityStatus after = {};
+    before.ataSecurityState = oldState;
+    before.securityCountExpired = oldExpired;
+    after.ataSecurityState = newState;
+    after.securityCountExpired = newExpired;
     RegisterEvent::generateATASecurityStateChangeEvent(MODEL, &before, &after);
 }
 
@@ -109,7 +109,7 @@ const std::vector<GeneratorCase>& generator_Cases()
              QCOMPARE(field_Text(e.eventData.powerState.oldPowerStateName), QStringLiteral("Unknown"));
              QCOMPARE(field_Text(e.eventData.powerState.newPowerStateName), QStringLiteral("Unknown"));
          }},
-        {"security locked", [] { security_Change({5, false}, {4, false}); }, 2, 2, 1,
+        {"security locked", [] { security_Change(5, false, 4, false); }, 2, 2, 1,
          "Device security state has changed to SEC4.",
          "Device security state has changed from SEC5 - security enabled, not locked, not frozen to SEC4 - security "
          "enabled, locked, not frozen.",
@@ -123,11 +123,11 @@ const std::vector<GeneratorCase>& generator_Cases()
              QCOMPARE(field_Text(s.oldSecurityStateText), QString::fromLatin1(SEC5));
              QCOMPARE(field_Text(s.newSecurityStateText), QString::fromLatin1(SEC4));
          }},
-        {"security state and counter change together", [] { security_Change({1, false}, {3, true}); }, 2, 2, 1,
+        {"security state and counter change together", [] { security_Change(1, false, 3, true); }, 2, 2, 1,
          "Device security state has changed to Unknown.",
          "Device security state has changed from SEC1 - security disabled, not locked, not frozen to Unknown.", "",
          nullptr},
-        {"attempt counter exceeded", [] { security_Change({5, false}, {5, true}); }, 3, 2, 1,
+        {"attempt counter exceeded", [] { security_Change(5, false, 5, true); }, 3, 2, 1,
          "Device password Attempt Counter has exceeded.",
          "The maximum number of unlock attempt has exhausted. Please check the password you are using. If you are "
          "using recovery password to unlock the drive, make sure the drive master password capability bit is set "
@@ -139,7 +139,7 @@ const std::vector<GeneratorCase>& generator_Cases()
              QCOMPARE(e.eventData.securityState.newSecurityState, 0);
              QCOMPARE(e.eventData.securityState.newSecurityStateText[0], '\0');
          }},
-        {"attempt counter reset", [] { security_Change({5, true}, {5, false}); }, 4, 2, 1,
+        {"attempt counter reset", [] { security_Change(5, true, 5, false); }, 4, 2, 1,
          "Device password Attempt Counter has been reset.",
          "The password lock has been cleared. The user or recovery password may now be used.", "",
          [](const _tEventInfo& e) {
@@ -425,7 +425,7 @@ void RegisterEventTest::translation()
                                                    QStringLiteral("OperationInformation"), operationPairs);
 
     RegisterEvent::generateATAPowerStateChangeEvent(MODEL, POWER_STATE_ACTIVE, POWER_STATE_STANDBY);
-    security_Change({5, false}, {4, false});
+    security_Change(5, false, 4, false);
     apm_Change({8, 0, 0}, {8, 8, 128});
     apm_Change({8, 8, 254}, {8, 8, 128});
     RegisterEvent::generateDriveOperationEvent(MODEL, "S1", OP_SHORT_SELF_TEST, OP_STATUS_PASSED, 0, "");

@@ -25,7 +25,7 @@ enum SMARTAttributeStatus : uint32_t
 };
 
 constexpr size_t SMART_ATA_ATTRIBUTE_SLOTS = 30;
-constexpr size_t SMART_ATTRIBUTE_NAME_SIZE = 43;
+constexpr size_t SMART_SLOT_NAME_SIZE = 43;
 constexpr size_t SMART_RAW_VALUE_BYTES = 7;
 constexpr size_t SMART_NVME_COUNTERS = 10;
 constexpr size_t SMART_NVME_TEMPERATURE_SENSORS = 8;
@@ -38,7 +38,7 @@ struct _tSMARTAttributeATA
     uint8_t current;
     uint8_t worst;
     uint8_t rawValue[SMART_RAW_VALUE_BYTES]; // least significant first
-    char name[SMART_ATTRIBUTE_NAME_SIZE];
+    char name[SMART_SLOT_NAME_SIZE];
     uint8_t threshold;
     uint8_t thresholdValid;
     uint8_t reserved[2];

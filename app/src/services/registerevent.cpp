@@ -163,10 +163,13 @@ void RegisterEvent::generateATAPowerStateChangeEvent(const char* model, PowerSta
     record(event);
 }
 
-void RegisterEvent::recordSecurityChange(const char* model, int32_t oldState, int32_t newState, bool countExpired)
+void RegisterEvent::generateATASecurityStateChangeEvent(const char* model, const ataSecurityStatus* oldStatus,
+                                                        const ataSecurityStatus* newStatus)
 {
-    if (instance_ == nullptr)
+    if (instance_ == nullptr || oldStatus == nullptr || newStatus == nullptr)
         return;
+    const int32_t oldState = static_cast<int32_t>(oldStatus->ataSecurityState);
+    const int32_t newState = static_cast<int32_t>(newStatus->ataSecurityState);
     _tEventSecurityStateInfo data;
     std::memset(&data, 0, sizeof(data));
     EventType type = EVENT_ATA_SECURITY_STATE;
@@ -186,7 +189,7 @@ void RegisterEvent::recordSecurityChange(const char* model, int32_t oldState, in
         if (newState == 4)
             advice = SECURITY_LOCKED_ADVICE;
     }
-    else if (!countExpired)
+    else if (!newStatus->securityCountExpired)
     {
         type = EVENT_ATA_ATTEMPT_COUNTER_RESET;
         data.attemptCounterReset = 1;
