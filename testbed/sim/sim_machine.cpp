@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <sys/sysmacros.h>
 
 namespace
 {
@@ -113,6 +114,8 @@ SimMachine::SimMachine() : os_(new SimOsInterface(*this))
                                "/sys/bus/pci/drivers", "/sys/bus/usb/drivers", "/sys/bus/scsi/drivers", "/sys/module"})
         root_.make_Dir(folder);
     root_.write_File("/proc/self/mounts", "");
+    root_.write_File("/proc/self/mountinfo", "");
+    write_Swap_Table();
     root_.make_Raw_Link("/proc/mounts", "self/mounts");
     root_.make_Raw_Link("/etc/mtab", "../proc/self/mounts");
 }
@@ -215,6 +218,7 @@ SimScsiDevice& SimMachine::add_Scsi_Device(const SimNodes& nodes, std::unique_pt
             root_.write_File(blockDir + "/queue/rotational", config.rotationRate == 1 ? "0\n" : "1\n");
         }
         root_.make_Link(blockDir + "/device", dir);
+        root_.make_Dir(blockDir + "/holders");
         root_.make_Link("/sys/class/block/" + nodes.block, blockDir);
         root_.make_Link("/sys/block/" + nodes.block, blockDir);
         add_Driver("scsi", "sd", "sd_mod", "");
@@ -318,6 +322,8 @@ SimScsiDevice& SimMachine::add_Usb_Disk(const SimNodes& nodes, const SimScsiDisk
 void SimMachine::add_Partition(const std::string& block, unsigned number)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (add_Namespace_Partition(block, number))
+        return;
     for (const auto& device : scsiDevices_)
     {
         if (device->block_Node != "/dev/" + block)
@@ -328,6 +334,7 @@ void SimMachine::add_Partition(const std::string& block, unsigned number)
         const std::string dir = device->sysfs_Dir() + "/block/" + block + "/" + name;
         root_.write_File(dir + "/partition", std::to_string(number) + "\n");
         root_.write_File(dir + "/dev", "8:" + std::to_string(minor) + "\n");
+        root_.make_Dir(dir + "/holders");
         root_.make_Link("/sys/class/block/" + name, dir);
         add_Device_Node("/dev/" + name, std::make_shared<SimPartitionNode>(minor));
         return;
@@ -345,10 +352,28 @@ void SimMachine::add_Mount(const std::string& device, const std::string& mountPo
 void SimMachine::write_Mount_Table()
 {
     std::string table;
+    std::string info;
     for (const Mount& mount : mounts_)
+    {
         table += escape_Mount_Field(mount.device) + " " + escape_Mount_Field(mount.mountPoint) + " " + mount.type + " " +
                  mount.options + " 0 0\n";
+        info += mount_Info_Line(mount, static_cast<size_t>(&mount - mounts_.data()));
+    }
     root_.write_File("/proc/self/mounts", table);
+    root_.write_File("/proc/self/mountinfo", info);
+}
+
+std::string SimMachine::mount_Info_Line(const Mount& mount, size_t index) const
+{
+    dev_t number = makedev(0, static_cast<unsigned>(30 + index)); // anonymous, as for tmpfs
+    std::string node;
+    int error = 0;
+    if (mount.device.compare(0, 5, "/dev/") == 0 && root_.resolve(mount.device, true, node, error))
+        if (std::shared_ptr<SimDevice> device = device_At(node))
+            number = device->device_Number();
+    return std::to_string(20 + index) + " 1 " + std::to_string(major(number)) + ":" + std::to_string(minor(number)) +
+           " / " + escape_Mount_Field(mount.mountPoint) + " " + mount.options + " shared:1 - " + mount.type + " " +
+           escape_Mount_Field(mount.device) + " " + mount.options + "\n";
 }
 
 bool SimMachine::has_Mounted_Partition(const std::string& block) const

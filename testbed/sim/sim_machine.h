@@ -143,11 +143,22 @@ class SimMachine
     void add_Driver(const std::string& bus, const std::string& driver, const std::string& module,
                     const std::string& moduleVersion);
 
-    // Block-device partitions and the mount table (/etc/mtab -> /proc/self/mounts).
+    // Block-device partitions (of a SCSI disk or an NVMe namespace) and the mount table
+    // (/etc/mtab -> /proc/self/mounts, and /proc/self/mountinfo, where each file system shows the
+    // number of the node its device path names, links followed, or an anonymous 0:N).
     void add_Partition(const std::string& block, unsigned number);
     void add_Mount(const std::string& device, const std::string& mountPoint, const std::string& type = "ext4",
                    const std::string& options = "rw,relatime");
     bool has_Mounted_Partition(const std::string& block) const;
+    // What statvfs answers for a mount point of the table (other paths: ENOENT). Without a call
+    // a mount point answers 4096-byte blocks, none of them used.
+    void set_File_System_Usage(const std::string& mountPoint, unsigned long fragmentSize, uint64_t blocks,
+                               uint64_t freeBlocks);
+    // A device built on others (device-mapper "dm-0", md "md0"): /sys/devices/virtual/block/<name>
+    // with its number, /dev/<name>, and its link in the holders/ folder of each device below it.
+    void add_Stacked_Block(const std::string& name, unsigned major, unsigned minor, const std::vector<std::string>& below);
+    // A line of /proc/swaps.
+    void add_Swap(const std::string& path, const std::string& type = "partition");
 
     // The file tree, for missing files and odd shapes (remove, write_File, make_Link, ...).
     SimFakeRoot& root() { return root_; }
@@ -167,6 +178,7 @@ class SimMachine
 
     // Used by the OS interface.
     std::shared_ptr<SimDevice> device_At(const std::string& machinePath) const;
+    int file_System_Usage(const std::string& path, struct statvfs* info) const; // 0 or an errno value
     int open_Failure(const std::string& machinePath) const;
     void record_Open(const SimOpenRecord& record);
     int unmount(const std::string& target, int flags);
@@ -184,7 +196,15 @@ class SimMachine
     {
         std::string device, mountPoint, type, options;
     };
+    struct Usage
+    {
+        unsigned long fragmentSize = 4096;
+        uint64_t blocks = 0, freeBlocks = 0;
+    };
     void write_Mount_Table();
+    std::string mount_Info_Line(const Mount& mount, size_t index) const;
+    void write_Swap_Table();
+    bool add_Namespace_Partition(const std::string& block, unsigned number);
 
     mutable std::recursive_mutex mutex_;
     SimFakeRoot root_;
@@ -194,6 +214,9 @@ class SimMachine
     std::map<std::string, int> openFailures_;
     std::map<std::string, int> umountFailures_;
     std::vector<Mount> mounts_;
+    std::map<std::string, Usage> usage_;
+    std::vector<std::pair<std::string, std::string>> swaps_; // path, type
+    unsigned nextPartitionMinor_ = 256; // NVMe partitions take numbers above the namespaces'
     std::vector<SimOpenRecord> opens_;
     std::vector<SimUmountRecord> umounts_;
     std::unique_ptr<SimOsInterface> os_;

@@ -121,6 +121,7 @@ SimNvmeController& SimMachine::add_Nvme_Controller(const SimNvmeControllerConfig
         tree.write_File(nsDir + "/removable", "0\n");
         tree.write_File(nsDir + "/queue/rotational", "0\n");
         tree.make_Raw_Link(nsDir + "/device", "../../" + name);
+        tree.make_Dir(nsDir + "/holders");
         tree.make_Link("/sys/class/block/" + block, nsDir);
         tree.make_Link("/sys/block/" + block, nsDir);
         controller->set_Namespace_Place(nsid, "/dev/" + block, nsDir); // writes size and block sizes

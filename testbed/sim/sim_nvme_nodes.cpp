@@ -260,6 +260,11 @@ int SimNvmeNamespaceNode::ioctl(SimMachine& machine, const std::string& node, un
     {
     case NVME_IOCTL_ID:
         return answer_With(machine, record, static_cast<int>(nsid_));
+    case BLKGETSIZE: {
+        const SimNvmeNamespaceConfig& config = controller_->name_Space(nsid_).config;
+        *static_cast<unsigned long*>(argument) = static_cast<unsigned long>(config.size * config.lba_Data_Bytes() / 512);
+        return answer_With(machine, record, 0);
+    }
     case BLKRRPART:
         // The partition table cannot be read again while a partition of the namespace is mounted.
         if (machine.has_Mounted_Partition(last_Component(node)))

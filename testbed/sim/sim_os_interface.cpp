@@ -315,3 +315,19 @@ FILE* SimOsInterface::fopen(const char* path, const char* mode)
     }
     return ::fopen(host.c_str(), mode);
 }
+
+int SimOsInterface::statvfs(const char* path, struct statvfs* info)
+{
+    if (!path || !info)
+    {
+        errno = EFAULT;
+        return -1;
+    }
+    int error = machine_.file_System_Usage(path, info);
+    if (error)
+    {
+        errno = error;
+        return -1;
+    }
+    return 0;
+}

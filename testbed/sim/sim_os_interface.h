@@ -33,6 +33,8 @@ class SimOsInterface final : public drevOsInterface
     int scandir(const char* directory, struct dirent*** entries, int (*filter)(const struct dirent*),
                 int (*compare)(const struct dirent**, const struct dirent**)) override;
     FILE* fopen(const char* path, const char* mode) override;
+    // Mount points of the machine's table answer what the machine was given; other paths ENOENT.
+    int statvfs(const char* path, struct statvfs* info) override;
 
     // Descriptors handed out and not closed yet.
     size_t open_Descriptors() const;

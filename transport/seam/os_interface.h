@@ -1,12 +1,14 @@
 #pragma once
 // The one door between the Linux layer of the transport and the kernel. Every open, ioctl,
-// descriptor flag change, mapping, unmount and every read of /sys, /dev and /etc/mtab goes
+// descriptor flag change, mapping, unmount, file-system statistics call and every read of /sys,
+// /dev, /proc (mountinfo, swaps) and /etc/mtab goes
 // through the installed interface. Only the Linux layer uses it; the production interface calls
 // the real functions, and tests install a simulated machine in its place.
 #include <cstddef>
 #include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 
 struct drevOsInterface
@@ -32,6 +34,9 @@ struct drevOsInterface
                         int (*compare)(const struct dirent**, const struct dirent**)) = 0;
     // The stream is read and closed with the ordinary stdio functions (fgets, fread, getmntent, fclose).
     virtual FILE* fopen(const char* path, const char* mode) = 0;
+    // Statistics of the file system mounted at or holding the path. Not pure, so that wrappers
+    // written before it keep building; such a wrapper refuses it (ENOSYS).
+    virtual int statvfs(const char* path, struct statvfs* info);
 };
 
 // The interface in use: the real system unless a test installed another one.

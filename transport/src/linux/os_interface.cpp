@@ -1,6 +1,7 @@
 #include "os_interface.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -33,11 +34,18 @@ struct SystemOs final : drevOsInterface
         return ::scandir(directory, entries, filter, compare);
     }
     FILE* fopen(const char* path, const char* mode) override { return ::fopen(path, mode); }
+    int statvfs(const char* path, struct statvfs* info) override { return ::statvfs(path, info); }
 };
 
 SystemOs systemOs;
 std::atomic<drevOsInterface*> installedOs{&systemOs};
 } // namespace
+
+int drevOsInterface::statvfs(const char*, struct statvfs*)
+{
+    errno = ENOSYS;
+    return -1;
+}
 
 drevOsInterface* get_Os_Interface(void)
 {
