@@ -221,7 +221,10 @@ void password_Block(const scsiIoContext* ctx, uint32_t transferLength, uint16_t 
     {
         available = 0;
     }
-    std::memcpy(parameters, ctx->dataBuffer, available < sizeof(parameters) ? available : sizeof(parameters));
+    if (available != 0)
+    {
+        std::memcpy(parameters, ctx->dataBuffer, available < sizeof(parameters) ? available : sizeof(parameters));
+    }
     const bool master = (parameters[1] & 0x01) != 0;
     uint16_t word0 = master ? 0x0001 : 0x0000;
     if (specific == SP_ERASE_UNIT && (parameters[0] & 0x01) != 0)
