@@ -17,8 +17,8 @@ class idrevTracer
 {
   public:
     // kind: 0 a plain message, 1 function entry, -1 function exit; any other kind writes nothing.
-    virtual int32_t writeTrace(int kind, const int& severity, const char* message, const char* file,
-                               const int& line, const unsigned& depth) = 0;
+    virtual int32_t writeTrace(int kind, const int& severity, const char* message, const char* file, const int& line,
+                               const unsigned& depth) = 0;
 
   protected:
     ~idrevTracer() = default;

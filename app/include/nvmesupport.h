@@ -54,9 +54,16 @@ class NVMESupport
     static void getNVMESMARTAttributeNameAndValue(_tSMARTNVMe nvme, QStringList& names, QStringList& values)
     {
         static const char* const counterNames[SMART_NVME_COUNTERS] = {
-            "Data Units Read",    "Data Units Written", "Host Read Commands", "Host Write Commands",
-            "Controller Busy Time", "Power Cycles",     "Power On Hours",     "Unsafe Shutdowns",
-            "Media and Data Integrity Errors", "Number of Error Information Log Entries",
+            "Data Units Read",
+            "Data Units Written",
+            "Host Read Commands",
+            "Host Write Commands",
+            "Controller Busy Time",
+            "Power Cycles",
+            "Power On Hours",
+            "Unsafe Shutdowns",
+            "Media and Data Integrity Errors",
+            "Number of Error Information Log Entries",
         };
         const auto add = [&names, &values](const char* name, const QString& value) {
             names << QString::fromLatin1(name);

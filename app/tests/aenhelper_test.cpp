@@ -56,7 +56,8 @@ class ScriptedUevents final : public UeventSocket
     bool wait_Until_Drained()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::minutes(2), [this] { return datagrams_.empty() && idlePolls_ > 0; });
+        return changed_.wait_for(lock, std::chrono::minutes(2),
+                                 [this] { return datagrams_.empty() && idlePolls_ > 0; });
     }
 
     int socketError = 0;
@@ -193,15 +194,22 @@ void AENHelperTest::parse_data()
     QTest::newRow("add") << uevent("add", SG1_PATH, "scsi_generic") << true << "add"
                          << "/dev/sg1"
                          << "scsi_generic";
-    QTest::newRow("no at sign") << QByteArray("add /devices/x\0ACTION=add\0", 26) << false << "" << "" << "";
-    QTest::newRow("empty") << QByteArray() << false << "" << "" << "";
+    QTest::newRow("no at sign") << QByteArray("add /devices/x\0ACTION=add\0", 26) << false << ""
+                                << ""
+                                << "";
+    QTest::newRow("empty") << QByteArray() << false << ""
+                           << ""
+                           << "";
     QTest::newRow("devpath without a slash") << QByteArray("add@x\0DEVPATH=sg1\0ACTION=add\0", 29) << true << "add"
-                                             << "" << "";
+                                             << ""
+                                             << "";
     QTest::newRow("texts without '=' and other keys")
-        << QByteArray("remove@/x\0junk\0MAJOR=21\0SUBSYSTEM=block\0ACTION=remove\0", 54) << true << "remove" << ""
+        << QByteArray("remove@/x\0junk\0MAJOR=21\0SUBSYSTEM=block\0ACTION=remove\0", 54) << true << "remove"
+        << ""
         << "block";
     // The last byte becomes the terminator, whatever arrived.
-    QTest::newRow("unterminated") << QByteArray("add@/x\0SUBSYSTEM=scsi_generic", 29) << true << "" << ""
+    QTest::newRow("unterminated") << QByteArray("add@/x\0SUBSYSTEM=scsi_generic", 29) << true << ""
+                                  << ""
                                   << "scsi_generi";
 }
 
@@ -227,12 +235,12 @@ void AENHelperTest::datagrams_data()
     QTest::addColumn<int>("action"); // -1: no event
     QTest::addColumn<QString>("devicePath");
     QTest::newRow("kernel add") << uevent("add", SG1_PATH, "scsi_generic") << 0u << 1u << 0 << "/dev/sg1";
-    QTest::newRow("kernel remove") << uevent("remove", "/devices/virtual/x/scsi_generic/sg12", "scsi_generic") << 0u << 1u
-                                   << 1 << "/dev/sg12";
+    QTest::newRow("kernel remove") << uevent("remove", "/devices/virtual/x/scsi_generic/sg12", "scsi_generic") << 0u
+                                   << 1u << 1 << "/dev/sg12";
     QTest::newRow("block subsystem") << uevent("add", "/devices/x/block/sda", "block") << 0u << 1u << -1 << "";
     QTest::newRow("change action") << uevent("change", SG1_PATH, "scsi_generic") << 0u << 1u << -1 << "";
-    QTest::newRow("no at sign") << QByteArray("add\0SUBSYSTEM=scsi_generic\0DEVPATH=/x/sg1\0ACTION=add\0", 53) << 0u << 1u
-                                << -1 << "";
+    QTest::newRow("no at sign") << QByteArray("add\0SUBSYSTEM=scsi_generic\0DEVPATH=/x/sg1\0ACTION=add\0", 53) << 0u
+                                << 1u << -1 << "";
     QTest::newRow("from a process") << uevent("add", SG1_PATH, "scsi_generic") << 4711u << 1u << -1 << "";
     QTest::newRow("udev's group") << uevent("add", SG1_PATH, "scsi_generic") << 0u << 2u << -1 << "";
     QTest::newRow("not an sg name") << uevent("add", "/devices/x/scsi_generic/sg1x", "scsi_generic") << 0u << 1u << -1
@@ -240,8 +248,8 @@ void AENHelperTest::datagrams_data()
     QTest::newRow("a path") << uevent("add", "/devices/x/scsi_generic/../../sg1/..", "scsi_generic") << 0u << 1u << -1
                             << "";
     // Longer than the old 512-byte buffer: the subsystem comes after the cut that used to be.
-    QTest::newRow("long uevent") << uevent("add", SG1_PATH, "scsi_generic", QByteArray(600, 'P') + '\0') << 0u << 1u << 0
-                                 << "/dev/sg1";
+    QTest::newRow("long uevent") << uevent("add", SG1_PATH, "scsi_generic", QByteArray(600, 'P') + '\0') << 0u << 1u
+                                 << 0 << "/dev/sg1";
     QTest::newRow("cut by the buffer") << uevent("add", SG1_PATH, "scsi_generic", QByteArray(9000, 'P') + '\0') << 0u
                                        << 1u << -1 << "";
 }

@@ -40,17 +40,12 @@ QByteArray feed(const QByteArray& version, const QByteArray& platforms, const QB
 
 QByteArray version(int major, int minor, int revision)
 {
-    return QStringLiteral(R"({"major": %1, "minor": %2, "revision": %3})")
-        .arg(major)
-        .arg(minor)
-        .arg(revision)
-        .toUtf8();
+    return QStringLiteral(R"({"major": %1, "minor": %2, "revision": %3})").arg(major).arg(minor).arg(revision).toUtf8();
 }
 
 QByteArray linux_Entry(const QByteArray& appPath, const QByteArray& app)
 {
-    return R"({"targetOS": "Linux x64", "available": true, "app_path": ")" + appPath + R"(", "app": ")" + app +
-           R"("})";
+    return R"({"targetOS": "Linux x64", "available": true, "app_path": ")" + appPath + R"(", "app": ")" + app + R"("})";
 }
 } // namespace
 
@@ -124,8 +119,9 @@ void CheckForUpdateTest::init()
 QList<Result> CheckForUpdateTest::runCheck(CheckForUpdate* check)
 {
     QList<Result> results;
-    connect(check, &CheckForUpdate::checkForUpdateFinished, this,
-            [&results](int32_t code, std::string text) { results.append({code, QString::fromStdString(text)}); });
+    connect(check, &CheckForUpdate::checkForUpdateFinished, this, [&results](int32_t code, std::string text) {
+        results.append({code, QString::fromStdString(text)});
+    });
     QEventLoop loop;
     connect(check, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     check->start();
@@ -153,29 +149,26 @@ void CheckForUpdateTest::feedIsJudged_data()
     QTest::newRow("older minor, higher revision") << feed(version(5, 0, 300), linux) << 53 << kLatest;
     QTest::newRow("older major") << feed(version(4, 9, 999), linux) << 53 << kLatest;
     QTest::newRow("negative numbers") << feed(version(-6, 2, 0), linux) << 53 << kLatest;
-    QTest::newRow("numbers as strings") << feed(R"({"major": "6", "minor": 0, "revision": 0})", linux) << 53
-                                        << kLatest;
-    QTest::newRow("fraction is no number") << feed(R"({"major": 5, "minor": 1, "revision": 250.5})", linux) << 53
-                                           << kLatest;
-    QTest::newRow("whole number with a point") << feed(R"({"major": 6.0, "minor": 0, "revision": 0})", linux) << 0
-                                               << kNewerAddress;
-    QTest::newRow("number beyond int") << feed(R"({"major": 1e12, "minor": 0, "revision": 0})", linux) << 53
-                                       << kLatest;
+    QTest::newRow("numbers as strings") << feed(R"({"major": "6", "minor": 0, "revision": 0})", linux) << 53 << kLatest;
+    QTest::newRow("fraction is no number")
+        << feed(R"({"major": 5, "minor": 1, "revision": 250.5})", linux) << 53 << kLatest;
+    QTest::newRow("whole number with a point")
+        << feed(R"({"major": 6.0, "minor": 0, "revision": 0})", linux) << 0 << kNewerAddress;
+    QTest::newRow("number beyond int") << feed(R"({"major": 1e12, "minor": 0, "revision": 0})", linux) << 53 << kLatest;
     QTest::newRow("other platform first")
         << feed(version(5, 2, 0), R"([{"targetOS": "Windows x64", "available": false}, )" + kLinuxEntry + "]") << 0
         << kNewerAddress;
     QTest::newRow("unavailable here") << feed(version(5, 2, 0), R"([{"targetOS": "Linux x64", "available": false}])")
                                       << 53 << kNoUpdate;
     QTest::newRow("available as a string")
-        << feed(version(5, 2, 0), R"([{"targetOS": "Linux x64", "available": "true", "app": "x"}])") << 53
-        << kNoUpdate;
+        << feed(version(5, 2, 0), R"([{"targetOS": "Linux x64", "available": "true", "app": "x"}])") << 53 << kNoUpdate;
     QTest::newRow("first entry of this platform counts")
         << feed(version(5, 2, 0), R"([{"targetOS": "Linux x64", "available": false}, )" + kLinuxEntry + "]") << 53
         << kNoUpdate;
     QTest::newRow("case differs") << feed(version(5, 2, 0), R"([{"targetOS": "linux x64", "available": true}])") << 53
                                   << kNoUpdate;
-    QTest::newRow("blank differs") << feed(version(5, 2, 0), R"([{"targetOS": "Linux x64 ", "available": true}])")
-                                   << 53 << kNoUpdate;
+    QTest::newRow("blank differs") << feed(version(5, 2, 0), R"([{"targetOS": "Linux x64 ", "available": true}])") << 53
+                                   << kNoUpdate;
     QTest::newRow("no platform entry") << feed(version(5, 2, 0), "[]") << 53 << kNoUpdate;
     QTest::newRow("platform missing") << QByteArray(R"({"drevane": {"url": "https://a.example/", "version": )" +
                                                     version(5, 2, 0) + "}}")
@@ -185,19 +178,17 @@ void CheckForUpdateTest::feedIsJudged_data()
     QTest::newRow("array") << QByteArray("[" + feed(version(6, 0, 0), linux) + "]") << 52 << kInvalid;
     QTest::newRow("not json") << QByteArray("<html>moved</html>") << 52 << kInvalid;
     QTest::newRow("empty body") << QByteArray() << 52 << kInvalid;
-    QTest::newRow("plain http address") << feed(version(5, 2, 0), linux, "http://dl.example.com/") << 52
-                                        << kBadAddress;
+    QTest::newRow("plain http address") << feed(version(5, 2, 0), linux, "http://dl.example.com/") << 52 << kBadAddress;
     QTest::newRow("address without host") << feed(version(5, 2, 0), linux, "https:///") << 52 << kBadAddress;
     QTest::newRow("relative address") << feed(version(5, 2, 0), linux, "") << 52 << kBadAddress;
     QTest::newRow("local file") << feed(version(5, 2, 0), linux, "file:///usr/bin/") << 52 << kBadAddress;
-    QTest::newRow("another scheme") << feed(version(5, 2, 0), "[" + linux_Entry("", "calc") + "]", "javascript:")
-                                    << 52 << kBadAddress;
+    QTest::newRow("another scheme") << feed(version(5, 2, 0), "[" + linux_Entry("", "calc") + "]", "javascript:") << 52
+                                    << kBadAddress;
     QTest::newRow("broken address") << feed(version(5, 2, 0), "[" + linux_Entry("a b/", "<x>") + "]",
                                             "https://dl.example.com:99999/")
                                     << 52 << kBadAddress;
-    QTest::newRow("address beyond ASCII")
-        << feed(version(5, 2, 0), "[" + linux_Entry("v\xc3\xa9/", "d.run") + "]") << 0
-        << QStringLiteral("https://dl.example.com/v\u00e9/d.run");
+    QTest::newRow("address beyond ASCII") << feed(version(5, 2, 0), "[" + linux_Entry("v\xc3\xa9/", "d.run") + "]") << 0
+                                          << QStringLiteral("https://dl.example.com/v\u00e9/d.run");
 }
 
 void CheckForUpdateTest::feedIsJudged()
@@ -351,8 +342,9 @@ void CheckForUpdateTest::terminationEndsSilently()
     server_->setSilent(true);
     auto* check = new CheckForUpdate();
     QList<Result> results;
-    connect(check, &CheckForUpdate::checkForUpdateFinished, this,
-            [&results](int32_t code, std::string text) { results.append({code, QString::fromStdString(text)}); });
+    connect(check, &CheckForUpdate::checkForUpdateFinished, this, [&results](int32_t code, std::string text) {
+        results.append({code, QString::fromStdString(text)});
+    });
     QSignalSpy seen(server_.get(), &TestTlsServer::requestSeen);
     check->start();
     QVERIFY(seen.wait(60000)); // the request is out; the check waits for the answer
@@ -372,8 +364,9 @@ void CheckForUpdateTest::destroyingARunningCheckEndsIt()
     QList<Result> results;
     {
         CheckForUpdate check;
-        connect(&check, &CheckForUpdate::checkForUpdateFinished, this,
-                [&results](int32_t code, std::string text) { results.append({code, QString::fromStdString(text)}); });
+        connect(&check, &CheckForUpdate::checkForUpdateFinished, this, [&results](int32_t code, std::string text) {
+            results.append({code, QString::fromStdString(text)});
+        });
         check.start();
     }
     QCoreApplication::processEvents();

@@ -17,13 +17,27 @@ QByteArray nine_Lines(const QByteArray& theme, const QByteArray& language, int d
                       int eventInterval, int smartPoll, int smartInterval)
 {
     return "<DREVCONFIG>\n"
-           "    <THEME>" + theme + "</THEME>\n"
-           "    <LANGUAGE>" + language + "</LANGUAGE>\n"
-           "    <DISABLESWITCHTHEME>" + QByteArray::number(disable) + "</DISABLESWITCHTHEME>\n"
-           "    <EVENTPOLL>" + QByteArray::number(eventPoll) + "</EVENTPOLL>\n"
-           "    <EVENTPOLLINTERVAL>" + QByteArray::number(eventInterval) + "</EVENTPOLLINTERVAL>\n"
-           "    <SMARTPOLL>" + QByteArray::number(smartPoll) + "</SMARTPOLL>\n"
-           "    <SMARTPOLLINTERVAL>" + QByteArray::number(smartInterval) + "</SMARTPOLLINTERVAL>\n"
+           "    <THEME>" +
+           theme +
+           "</THEME>\n"
+           "    <LANGUAGE>" +
+           language +
+           "</LANGUAGE>\n"
+           "    <DISABLESWITCHTHEME>" +
+           QByteArray::number(disable) +
+           "</DISABLESWITCHTHEME>\n"
+           "    <EVENTPOLL>" +
+           QByteArray::number(eventPoll) +
+           "</EVENTPOLL>\n"
+           "    <EVENTPOLLINTERVAL>" +
+           QByteArray::number(eventInterval) +
+           "</EVENTPOLLINTERVAL>\n"
+           "    <SMARTPOLL>" +
+           QByteArray::number(smartPoll) +
+           "</SMARTPOLL>\n"
+           "    <SMARTPOLLINTERVAL>" +
+           QByteArray::number(smartInterval) +
+           "</SMARTPOLLINTERVAL>\n"
            "</DREVCONFIG>\n";
 }
 
@@ -53,9 +67,12 @@ struct Settings
 
 Settings current_Settings()
 {
-    return {DrevConfig::getTheme(),           QString::fromStdString(DrevConfig::getLanguage()),
-            DrevConfig::getDisableSwitchTheme(), DrevConfig::getEventPolling(),
-            DrevConfig::getSMARTPolling(),    DrevConfig::getEventPollingInterval(),
+    return {DrevConfig::getTheme(),
+            QString::fromStdString(DrevConfig::getLanguage()),
+            DrevConfig::getDisableSwitchTheme(),
+            DrevConfig::getEventPolling(),
+            DrevConfig::getSMARTPolling(),
+            DrevConfig::getEventPollingInterval(),
             DrevConfig::getSMARTPollingInterval()};
 }
 
@@ -147,23 +164,21 @@ void DrevConfigTest::readingFallbacks_data()
                             << eventInterval << smartInterval;
     };
     row("defaults", kDefaultFile, THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
-    row("all chosen values", nine_Lines("THEME_ORANGE", "de_DE", 1, 0, 20, 0, 180), THEME_ORANGE, "de_DE", 1, 0, 0,
-        20, 180);
-    row("other allowed intervals", nine_Lines("THEME_GREEN", "fr_FR", 0, 1, 10, 1, 60), THEME_GREEN, "fr_FR", 0, 1,
-        1, 10, 60);
+    row("all chosen values", nine_Lines("THEME_ORANGE", "de_DE", 1, 0, 20, 0, 180), THEME_ORANGE, "de_DE", 1, 0, 0, 20,
+        180);
+    row("other allowed intervals", nine_Lines("THEME_GREEN", "fr_FR", 0, 1, 10, 1, 60), THEME_GREEN, "fr_FR", 0, 1, 1,
+        10, 60);
     row("green in lower case", config_With("THEME", "theme_green"), THEME_GREEN, "en_US", 0, 1, 1, 5, 30);
     row("orange among other text", config_With("THEME", "xxTHEME_ORANGEyy"), THEME_ORANGE, "en_US", 0, 1, 1, 5, 30);
-    row("green and not set", config_With("THEME", "THEME_GREEN THEME_NOTSET"), THEME_NOTSET, "en_US", 0, 1, 1, 5,
-        30);
-    row("green before orange", config_With("THEME", "THEME_ORANGE THEME_GREEN"), THEME_GREEN, "en_US", 0, 1, 1, 5,
-        30);
+    row("green and not set", config_With("THEME", "THEME_GREEN THEME_NOTSET"), THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
+    row("green before orange", config_With("THEME", "THEME_ORANGE THEME_GREEN"), THEME_GREEN, "en_US", 0, 1, 1, 5, 30);
     row("no theme word", config_With("THEME", "blue"), THEME_GREEN, "en_US", 0, 1, 1, 5, 30);
     row("two themes", config_With("", "", "<THEME>THEME_ORANGE</THEME>"), THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
     row("event interval 7", config_With("EVENTPOLLINTERVAL", "7"), THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
-    row("event interval 261 (low byte 5)", config_With("EVENTPOLLINTERVAL", "261"), THEME_NOTSET, "en_US", 0, 1, 1,
-        5, 30);
-    row("event interval 266 (low byte 10)", config_With("EVENTPOLLINTERVAL", "266"), THEME_NOTSET, "en_US", 0, 1, 1,
-        10, 30);
+    row("event interval 261 (low byte 5)", config_With("EVENTPOLLINTERVAL", "261"), THEME_NOTSET, "en_US", 0, 1, 1, 5,
+        30);
+    row("event interval 266 (low byte 10)", config_With("EVENTPOLLINTERVAL", "266"), THEME_NOTSET, "en_US", 0, 1, 1, 10,
+        30);
     row("smart interval 45", config_With("SMARTPOLLINTERVAL", "45"), THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
     row("event poll 2", config_With("EVENTPOLL", "2"), THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
     row("event poll 256 (low byte 0)", config_With("EVENTPOLL", "256"), THEME_NOTSET, "en_US", 0, 0, 1, 5, 30);
@@ -174,11 +189,11 @@ void DrevConfigTest::readingFallbacks_data()
     row("switch flag 2", config_With("DISABLESWITCHTHEME", "2"), THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
     row("switch flag 1", config_With("DISABLESWITCHTHEME", "1"), THEME_NOTSET, "en_US", 1, 1, 1, 5, 30);
     row("any language", config_With("LANGUAGE", "xx_Nowhere"), THEME_NOTSET, "xx_Nowhere", 0, 1, 1, 5, 30);
-    row("language beyond ASCII", config_With("LANGUAGE", "\xc3\xa9t\xc3\xa9"), THEME_NOTSET, "\xc3\xa9t\xc3\xa9", 0,
-        1, 1, 5, 30);
+    row("language beyond ASCII", config_With("LANGUAGE", "\xc3\xa9t\xc3\xa9"), THEME_NOTSET, "\xc3\xa9t\xc3\xa9", 0, 1,
+        1, 5, 30);
     row("empty language", config_With("LANGUAGE", ""), THEME_NOTSET, "", 0, 1, 1, 5, 30);
-    row("nested elements count", "<ROOT><A><SMARTPOLLINTERVAL>60</SMARTPOLLINTERVAL></A></ROOT>", THEME_NOTSET,
-        "en_US", 0, 1, 1, 5, 60);
+    row("nested elements count", "<ROOT><A><SMARTPOLLINTERVAL>60</SMARTPOLLINTERVAL></A></ROOT>", THEME_NOTSET, "en_US",
+        0, 1, 1, 5, 60);
     row("empty file", "", THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
     row("not xml", "THEME=THEME_GREEN", THEME_NOTSET, "en_US", 0, 1, 1, 5, 30);
 }

@@ -354,8 +354,8 @@ void DrevTracerTest::threadsNeverInterleave()
     {
         thread.join();
     }
-    const QRegularExpression whole(QStringLiteral(
-        "^\\[[^\\]]+\\]\\[TID: *\\d+\\]\\[LN:   0\\]\\[SEVERITY:WARN\\]\\[ {25}\\] {8}thread (\\d) line (\\d+) f{900} end$"));
+    const QRegularExpression whole(QStringLiteral("^\\[[^\\]]+\\]\\[TID: *\\d+\\]\\[LN:   0\\]\\[SEVERITY:WARN\\]\\[ "
+                                                  "{25}\\] {8}thread (\\d) line (\\d+) f{900} end$"));
     const QList<QByteArray> lines = lines_Of(kTrace);
     QCOMPARE(lines.size(), threadCount * linesPerThread);
     // Every line whole, and each thread's lines in its own order.

@@ -51,8 +51,8 @@ _tSMARTAuditInfo ata_Audit(const char* disk, const char* time)
         const char* name;
     };
     const Slot filled[] = {{0, 1, 100, 1, 0, "Raw Read Error Rate"},
-                          {2, 9, 98, 0xFF, 0xFF, "Power-On Hours"},
-                          {29, 194, 36, 36, 0, "=Temperature, Celsius"}};
+                           {2, 9, 98, 0xFF, 0xFF, "Power-On Hours"},
+                           {29, 194, 36, 36, 0, "=Temperature, Celsius"}};
     for (const Slot& slot : filled)
     {
         _tSMARTAttributeATA& a = audit.smartData.ataAttributes[slot.index];
@@ -134,11 +134,12 @@ void EventLogsTest::eventCsv()
     std::setlocale(LC_ALL, "C");
     const QString path = scope.file(QStringLiteral("events.csv"));
     QCOMPARE(RegisterEvent::exportLogs(path, QString()), 0);
-    const QByteArray expected = QByteArray(EVENT_HEADER) +
-                                "2024-Mar-05 14:07:09,Unknown,Gro\xC3\x9F,17,caf\xC3\xA9,\n"
-                                "2024-Mar-05 14:07:09,Warning,'@home,17,'+plus,'\ttab\n"
-                                "2024-Mar-05 14:07:09,Information,\"'=HYPERLINK(\"\"x\"\")\",17,\"say \"\"hi\"\"\",'-minus\n"
-                                "2024-Mar-05 14:07:09,Critical,DrevSim 4TB,17,\"first, with a comma\",\"line one\nline two\"\n";
+    const QByteArray expected =
+        QByteArray(EVENT_HEADER) +
+        "2024-Mar-05 14:07:09,Unknown,Gro\xC3\x9F,17,caf\xC3\xA9,\n"
+        "2024-Mar-05 14:07:09,Warning,'@home,17,'+plus,'\ttab\n"
+        "2024-Mar-05 14:07:09,Information,\"'=HYPERLINK(\"\"x\"\")\",17,\"say \"\"hi\"\"\",'-minus\n"
+        "2024-Mar-05 14:07:09,Critical,DrevSim 4TB,17,\"first, with a comma\",\"line one\nline two\"\n";
     QCOMPARE(read_Whole_File(path), expected);
 }
 
@@ -158,7 +159,8 @@ void EventLogsTest::smartCsv()
     const QList<QByteArray> lines = csv_Lines(path);
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[0] + '\n', QByteArray(SMART_HEADER));
-    QCOMPARE(lines[1], QByteArray("\"'-DrevSim, 8TB\",Raw Read Error Rate,1,2024-Mar-05 15:00:00,2024-Mar-05 15:00:00,1,100"));
+    QCOMPARE(lines[1],
+             QByteArray("\"'-DrevSim, 8TB\",Raw Read Error Rate,1,2024-Mar-05 15:00:00,2024-Mar-05 15:00:00,1,100"));
     QCOMPARE(lines[2], QByteArray("\"'-DrevSim, 8TB\",Power-On Hours,9,2024-Mar-05 15:00:00,2024-Mar-05 15:00:00,"
                                   "72057594037927935,98"));
     QCOMPARE(lines[3], QByteArray("\"'-DrevSim, 8TB\",\"'=Temperature, Celsius\",194,2024-Mar-05 15:00:00,"
@@ -180,7 +182,8 @@ void EventLogsTest::smartCsv()
     QCOMPARE(rows.size(), 1 + 29);
     QCOMPARE(rows[1], QByteArray("DrevSim NVMe,Spare Space Warning,0,2024-Mar-05 16:00:00,2024-Mar-05 15:00:00,N/A,0"));
     QCOMPARE(rows[6], QByteArray("DrevSim NVMe,Temperature,5,2024-Mar-05 16:00:00,2024-Mar-05 15:00:00,N/A,-5"));
-    QCOMPARE(rows[29], QByteArray("DrevSim NVMe,Temperature Sensor 8,28,2024-Mar-05 16:00:00,2024-Mar-05 15:00:00,N/A,0"));
+    QCOMPARE(rows[29],
+             QByteArray("DrevSim NVMe,Temperature Sensor 8,28,2024-Mar-05 16:00:00,2024-Mar-05 15:00:00,N/A,0"));
 }
 
 void EventLogsTest::nvmeRows()
@@ -207,19 +210,67 @@ void EventLogsTest::nvmeRows()
     NVMESupport::getNVMESMARTAttributeNameAndValue(nvme, names, values);
     QCOMPARE(names.size(), 30);
     QCOMPARE(values.size(), 30);
-    const QStringList expectedNames = {
-        "kept", "Spare Space Warning", "Temperature Warning", "Device Reliability Warning", "Read Only Warning",
-        "Volatile Memory Backup Warning", "Temperature", "Available Spare", "Available Spare Threshold",
-        "Percentage Used", "Data Units Read", "Data Units Written", "Host Read Commands", "Host Write Commands",
-        "Controller Busy Time", "Power Cycles", "Power On Hours", "Unsafe Shutdowns",
-        "Media and Data Integrity Errors", "Number of Error Information Log Entries",
-        "Warning Composite Temperature Time", "Critical Composite Temperature Time", "Temperature Sensor 1",
-        "Temperature Sensor 2", "Temperature Sensor 3", "Temperature Sensor 4", "Temperature Sensor 5",
-        "Temperature Sensor 6", "Temperature Sensor 7", "Temperature Sensor 8"};
+    const QStringList expectedNames = {"kept",
+                                       "Spare Space Warning",
+                                       "Temperature Warning",
+                                       "Device Reliability Warning",
+                                       "Read Only Warning",
+                                       "Volatile Memory Backup Warning",
+                                       "Temperature",
+                                       "Available Spare",
+                                       "Available Spare Threshold",
+                                       "Percentage Used",
+                                       "Data Units Read",
+                                       "Data Units Written",
+                                       "Host Read Commands",
+                                       "Host Write Commands",
+                                       "Controller Busy Time",
+                                       "Power Cycles",
+                                       "Power On Hours",
+                                       "Unsafe Shutdowns",
+                                       "Media and Data Integrity Errors",
+                                       "Number of Error Information Log Entries",
+                                       "Warning Composite Temperature Time",
+                                       "Critical Composite Temperature Time",
+                                       "Temperature Sensor 1",
+                                       "Temperature Sensor 2",
+                                       "Temperature Sensor 3",
+                                       "Temperature Sensor 4",
+                                       "Temperature Sensor 5",
+                                       "Temperature Sensor 6",
+                                       "Temperature Sensor 7",
+                                       "Temperature Sensor 8"};
     QCOMPARE(names, expectedNames);
-    const QStringList expectedValues = {"kept", "1", "2", "4", "8", "16", "-5", "100", "10", "255", "1000000", "0",
-                                        "0", "0", "0", "0", "18446744073709551615", "0", "0", "0", "4000000000", "3",
-                                        "45", "0", "0", "0", "0", "0", "0", "-40"};
+    const QStringList expectedValues = {"kept",
+                                        "1",
+                                        "2",
+                                        "4",
+                                        "8",
+                                        "16",
+                                        "-5",
+                                        "100",
+                                        "10",
+                                        "255",
+                                        "1000000",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "18446744073709551615",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "4000000000",
+                                        "3",
+                                        "45",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "0",
+                                        "-40"};
     QCOMPARE(values, expectedValues);
 }
 
@@ -281,7 +332,8 @@ void EventLogsTest::aFailedWriteFailsTheExport()
     }
     // A path that is a link is not written through.
     QVERIFY(QFile::link(QStringLiteral("old.csv"), QStringLiteral("linked.csv")));
-    QCOMPARE(RegisterEvent::exportLogs(scope.file(QStringLiteral("linked.csv")), scope.file(QStringLiteral("s.csv"))), 38);
+    QCOMPARE(RegisterEvent::exportLogs(scope.file(QStringLiteral("linked.csv")), scope.file(QStringLiteral("s.csv"))),
+             38);
     QCOMPARE(read_Whole_File(QStringLiteral("old.csv")), QByteArray("before"));
 
     // Writes that fail half way (the file-size limit) leave the old file whole.
@@ -298,7 +350,8 @@ void EventLogsTest::aFailedWriteFailsTheExport()
     QCOMPARE(result, 1);
     QCOMPARE(read_Whole_File(target), QByteArray("before"));
     QVERIFY(QDir().entryList({QStringLiteral("old.csv?*")}, QDir::Files | QDir::Hidden).isEmpty());
-    QFile::setPermissions(QStringLiteral("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(QStringLiteral("locked"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void EventLogsTest::clearResults_data()

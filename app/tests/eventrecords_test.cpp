@@ -78,14 +78,14 @@ QByteArray nvme_Audit_Image()
     put_Text(image, 153, "2024-Mar-05 13:07:09");
     const int nvme = 176 + 8;
     put_U32(image, 176, 2);
-    put_U8(image, nvme + 1, 2);   // temperature warning
-    put_U8(image, nvme + 4, 16);  // volatile memory backup failed
+    put_U8(image, nvme + 1, 2);  // temperature warning
+    put_U8(image, nvme + 4, 16); // volatile memory backup failed
     put_U16(image, nvme + 6, static_cast<uint16_t>(-5));
     put_U8(image, nvme + 8, 97);
     put_U8(image, nvme + 9, 10);
     put_U8(image, nvme + 10, 3);
-    put_Double(image, nvme + 16, 123456.0);      // data units read
-    put_Double(image, nvme + 16 + 9 * 8, 42.0);  // error log entries
+    put_Double(image, nvme + 16, 123456.0);     // data units read
+    put_Double(image, nvme + 16 + 9 * 8, 42.0); // error log entries
     put_U32(image, nvme + 96, 7);
     put_U32(image, nvme + 100, 1);
     put_U16(image, nvme + 104, 40);
@@ -126,7 +126,8 @@ void EventRecordsTest::handWrittenEventLogReadsBack()
     EventRegisterScope scope;
     QVERIFY(scope.isValid());
     // Three whole records and a piece of a fourth.
-    const QByteArray file = operation_Event_Image() + hot_Plug_Event_Image() + smart_Event_Image() + QByteArray(100, 'x');
+    const QByteArray file =
+        operation_Event_Image() + hot_Plug_Event_Image() + smart_Event_Image() + QByteArray(100, 'x');
     QVERIFY(write_Whole_File(QStringLiteral("event_log.bin"), file));
 
     std::vector<_tEventInfo> events;
@@ -177,7 +178,8 @@ void EventRecordsTest::handWrittenEventLogReadsBack()
 void EventRecordsTest::handWrittenAuditLogReadsBack()
 {
     EventRegisterScope scope;
-    QVERIFY(write_Whole_File(QStringLiteral("attr_log.bin"), ata_Audit_Image() + nvme_Audit_Image() + QByteArray(2103, '\0')));
+    QVERIFY(write_Whole_File(QStringLiteral("attr_log.bin"),
+                             ata_Audit_Image() + nvme_Audit_Image() + QByteArray(2103, '\0')));
     std::vector<_tSMARTAuditInfo> audits;
     QCOMPARE(RegisterEvent::readSMARTFile(audits), 0);
     QCOMPARE(audits.size(), size_t(2));

@@ -19,21 +19,22 @@ class Collector
   public:
     explicit Collector(Notification& thread)
     {
-        QObject::connect(&thread, &Notification::showNotification, &thread,
-                         [this](std::string title, std::string message, EventSeverity severity) {
-                             std::function<void(size_t)> hook;
-                             size_t count = 0;
-                             {
-                                 std::lock_guard<std::mutex> lock(mutex_);
-                                 shown_.push_back({title, message, severity});
-                                 count = shown_.size();
-                                 hook = onShown_;
-                             }
-                             if (hook)
-                                 hook(count);
-                             changed_.notify_all();
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &thread, &Notification::showNotification, &thread,
+            [this](std::string title, std::string message, EventSeverity severity) {
+                std::function<void(size_t)> hook;
+                size_t count = 0;
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    shown_.push_back({title, message, severity});
+                    count = shown_.size();
+                    hook = onShown_;
+                }
+                if (hook)
+                    hook(count);
+                changed_.notify_all();
+            },
+            Qt::DirectConnection);
     }
     struct Shown
     {
@@ -162,11 +163,10 @@ void NotificationTest::signalCrossesToTheGuiThread()
     Notification thread;
     QObject receiver;
     std::vector<std::pair<std::string, int>> received;
-    connect(&thread, &Notification::showNotification, &receiver,
-            [&received](std::string title, std::string, EventSeverity severity) {
-                received.emplace_back(title, severity);
-            },
-            Qt::QueuedConnection);
+    connect(
+        &thread, &Notification::showNotification, &receiver,
+        [&received](std::string title, std::string, EventSeverity severity) { received.emplace_back(title, severity); },
+        Qt::QueuedConnection);
     RegisterEvent::setNotificationThread(&thread);
     thread.start();
     _tSMARTData smart;

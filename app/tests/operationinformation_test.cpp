@@ -34,12 +34,12 @@ void OperationInformationTest::operationNames_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("name");
-    const char* const names[] = {"Firmware Update",    "Fix All Short",      "Fix All Long",
-                                 "Format",             "Instant Secure Erase", "Long Generic Test",
-                                 "Long Self Test",     "Sanitize Crypto Erase", "Sanitize Overwrite",
-                                 "Set Max LBA",        "Short Generic Test", "Short Self Test",
-                                 "Simple Overwrite",   "Spin Down",          "Tunable Capacity",
-                                 "Two Minute Test",    "Write Same Erase",   "Sanitize Block Erase"};
+    const char* const names[] = {
+        "Firmware Update",      "Fix All Short",       "Fix All Long",       "Format",
+        "Instant Secure Erase", "Long Generic Test",   "Long Self Test",     "Sanitize Crypto Erase",
+        "Sanitize Overwrite",   "Set Max LBA",         "Short Generic Test", "Short Self Test",
+        "Simple Overwrite",     "Spin Down",           "Tunable Capacity",   "Two Minute Test",
+        "Write Same Erase",     "Sanitize Block Erase"};
     for (int code = 0; code < 18; ++code)
     {
         QTest::addRow("%d", code) << code << QString::fromLatin1(names[code]);
@@ -134,13 +134,13 @@ void OperationInformationTest::catalogueTranslatesCompletedTexts()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // "Failure 5" is a key of its own: the number is filled in before the lookup.
-    const QString catalogue = compile_Translation(dir.path(), QStringLiteral("de_DE"),
-                                                  QStringLiteral("OperationInformation"),
-                                                  {{QStringLiteral("Spin Down"), QStringLiteral("Herunterfahren")},
-                                                   {QStringLiteral("Failure 5"), QStringLiteral("Fehler fünf")},
-                                                   {QStringLiteral("Invalid file"), QStringLiteral("Ungültige Datei")},
-                                                   {QStringLiteral("Failed"), QStringLiteral("Fehlgeschlagen")},
-                                                   {QStringLiteral("None"), QStringLiteral("Keine")}});
+    const QString catalogue =
+        compile_Translation(dir.path(), QStringLiteral("de_DE"), QStringLiteral("OperationInformation"),
+                            {{QStringLiteral("Spin Down"), QStringLiteral("Herunterfahren")},
+                             {QStringLiteral("Failure 5"), QStringLiteral("Fehler fünf")},
+                             {QStringLiteral("Invalid file"), QStringLiteral("Ungültige Datei")},
+                             {QStringLiteral("Failed"), QStringLiteral("Fehlgeschlagen")},
+                             {QStringLiteral("None"), QStringLiteral("Keine")}});
     QVERIFY2(!catalogue.isEmpty(), "lrelease could not build the catalogue");
     // The same texts in another context must not be picked up.
     const QString otherContext =

@@ -269,8 +269,8 @@ void OSWrapperTest::fileSystemInfo_data()
     QTest::newRow("other NVMe controller mounted") << "/dev/nvme1n1" << 5 << 0 << quint64(5) << QByteArray();
     QTest::newRow("unreadable mount table")
         << "/dev/sg0" << 6 << 1 << quint64(5) << QByteArray("Cannot tell whether drive /dev/sg0 is in use");
-    QTest::newRow("drive not found")
-        << "/dev/sg9" << 0 << 1 << quint64(5) << QByteArray("Cannot find drive in partition table, drive /dev/sg9");
+    QTest::newRow("drive not found") << "/dev/sg9" << 0 << 1 << quint64(5)
+                                     << QByteArray("Cannot find drive in partition table, drive /dev/sg9");
 }
 
 void OSWrapperTest::fileSystemInfo()

@@ -146,8 +146,11 @@ const std::vector<GeneratorCase>& generator_Cases()
              QCOMPARE(e.eventData.securityState.attemptCounterExceeded, 0u);
              QCOMPARE(e.eventData.securityState.attemptCounterReset, 1u);
          }},
-        {"APM enabled", [] { apm_Change({8, 0, 0}, {8, 8, 128}); }, 5, 4, 1, "APM is enabled.",
-         "Current APM level is 128 - Minimum power consumption without Standby", "",
+        {"APM enabled",
+         [] {
+             apm_Change({8, 0, 0}, {8, 8, 128});
+         },
+         5, 4, 1, "APM is enabled.", "Current APM level is 128 - Minimum power consumption without Standby", "",
          [](const _tEventInfo& e) {
              const _tEventAPMStateInfo& a = e.eventData.apmState;
              QCOMPARE(int(a.oldAPMEnabled), 0);
@@ -156,16 +159,26 @@ const std::vector<GeneratorCase>& generator_Cases()
              QCOMPARE(field_Text(a.newAPMLevelText), QStringLiteral("Minimum power consumption without Standby"));
              QCOMPARE(a.oldAPMLevelText[0], '\0');
          }},
-        {"APM disabled", [] { apm_Change({8, 8, 254}, {8, 0, 254}); }, 5, 4, 2, "APM is disabled.", "", "",
+        {"APM disabled",
+         [] {
+             apm_Change({8, 8, 254}, {8, 0, 254});
+         },
+         5, 4, 2, "APM is disabled.", "", "",
          [](const _tEventInfo& e) {
              QCOMPARE(int(e.eventData.apmState.oldAPMEnabled), 8);
              QCOMPARE(int(e.eventData.apmState.newAPMEnabled), 0);
              QCOMPARE(e.eventData.apmState.newAPMLevelText[0], '\0');
          }},
-        {"APM level changes while disabled", [] { apm_Change({8, 0, 1}, {8, 0, 200}); }, 5, 4, 2, "APM is disabled.",
-         "", "", nullptr},
-        {"APM level changed", [] { apm_Change({8, 8, 254}, {8, 8, 128}); }, 6, 4, 1,
-         "APM level is changed to 128 from 254", "Minimum power consumption without Standby", "",
+        {"APM level changes while disabled",
+         [] {
+             apm_Change({8, 0, 1}, {8, 0, 200});
+         },
+         5, 4, 2, "APM is disabled.", "", "", nullptr},
+        {"APM level changed",
+         [] {
+             apm_Change({8, 8, 254}, {8, 8, 128});
+         },
+         6, 4, 1, "APM level is changed to 128 from 254", "Minimum power consumption without Standby", "",
          [](const _tEventInfo& e) {
              QCOMPARE(field_Text(e.eventData.apmState.oldAPMLevelText), QStringLiteral("Maximum performance"));
          }},
@@ -351,7 +364,8 @@ void RegisterEventTest::queuedBeforeTheFileAndKeptWithoutAThread()
     QVERIFY(QDir().mkdir(QStringLiteral("event_log.bin")));
     RegisterEvent::generateATAPowerStateChangeEvent(MODEL, POWER_STATE_ACTIVE, POWER_STATE_IDLE);
     QVERIFY(scope.trace().contains("Event log (event_log.bin) open failed !!"));
-    QVERIFY(scope.trace().contains("Added Event : Device power state has changed to Idle from Active., Source : DrevSim 4TB"));
+    QVERIFY(scope.trace().contains(
+        "Added Event : Device power state has changed to Idle from Active., Source : DrevSim 4TB"));
     // No notification thread set: events stay queued, in order, until someone takes them.
     QVERIFY(QDir().rmdir(QStringLiteral("event_log.bin")));
     RegisterEvent::generateATAPowerStateChangeEvent(MODEL, POWER_STATE_IDLE, POWER_STATE_STANDBY);
@@ -415,8 +429,8 @@ void RegisterEventTest::translation()
         {QStringLiteral("Device Added"), QStringLiteral("Neu")},
         {QStringLiteral("Unable to read the disk status."), QStringLiteral("Unlesbar.")},
     };
-    const QString catalogue = compile_Translation(scope.file(QString()), QStringLiteral("events_de"),
-                                                  QStringLiteral("RegisterEvent"), pairs);
+    const QString catalogue =
+        compile_Translation(scope.file(QString()), QStringLiteral("events_de"), QStringLiteral("RegisterEvent"), pairs);
     if (catalogue.isEmpty())
         QSKIP("lrelease is not available");
     const TranslationPairs operationPairs = {{QStringLiteral("Short Self Test"), QStringLiteral("Kurztest")},
@@ -452,7 +466,8 @@ void RegisterEventTest::translation()
         "SMART overall-health status is Unknown.",
         "Device Added",
         "Short Self Test Passed",
-        "APM Level has changed to \"128 - Minimum power consumption without Standby\" from \"254 - Maximum performance\"",
+        "APM Level has changed to \"128 - Minimum power consumption without Standby\" from \"254 - Maximum "
+        "performance\"",
         "APM is enabled. Current APM Level is 128 - Minimum power consumption without Standby",
         "Device security state has changed to SEC4.",
         "Device power state has changed to Standby from Active",

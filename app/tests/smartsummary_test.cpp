@@ -130,19 +130,18 @@ void SmartSummaryTest::ataVerdicts_data()
     QTest::addColumn<uint>("slotStatus");
     QTest::addColumn<int>("overall");
     QTest::newRow("above") << 100 << 100 << 36 << false << uint(SMART_ATTRIBUTE_OK) << int(SMART_STATUS_GOOD);
-    QTest::newRow("at the threshold now") << 36 << 36 << 36 << false << uint(SMART_ATTRIBUTE_FAILED)
-                                          << int(SMART_STATUS_THRESHOLD_NOW);
+    QTest::newRow("at the threshold now")
+        << 36 << 36 << 36 << false << uint(SMART_ATTRIBUTE_FAILED) << int(SMART_STATUS_THRESHOLD_NOW);
     QTest::newRow("in the past") << 90 << 30 << 36 << false << uint(SMART_ATTRIBUTE_FAILED_PAST)
                                  << int(SMART_STATUS_THRESHOLD_PAST);
-    QTest::newRow("no threshold entry, low value") << 1 << 1 << -1 << false << uint(SMART_ATTRIBUTE_NO_THRESHOLD)
-                                                   << int(SMART_STATUS_GOOD);
-    QTest::newRow("zero threshold never fails") << 0 << 0 << 0 << false << uint(SMART_ATTRIBUTE_OK)
-                                                << int(SMART_STATUS_GOOD);
-    QTest::newRow("the drive trips, attributes fine") << 100 << 100 << 36 << true << uint(SMART_ATTRIBUTE_OK)
-                                                      << int(SMART_STATUS_TRIP);
-    QTest::newRow("the drive trips, an attribute at threshold") << 36 << 36 << 36 << true
-                                                                << uint(SMART_ATTRIBUTE_FAILED)
-                                                                << int(SMART_STATUS_THRESHOLD_NOW);
+    QTest::newRow("no threshold entry, low value")
+        << 1 << 1 << -1 << false << uint(SMART_ATTRIBUTE_NO_THRESHOLD) << int(SMART_STATUS_GOOD);
+    QTest::newRow("zero threshold never fails")
+        << 0 << 0 << 0 << false << uint(SMART_ATTRIBUTE_OK) << int(SMART_STATUS_GOOD);
+    QTest::newRow("the drive trips, attributes fine")
+        << 100 << 100 << 36 << true << uint(SMART_ATTRIBUTE_OK) << int(SMART_STATUS_TRIP);
+    QTest::newRow("the drive trips, an attribute at threshold")
+        << 36 << 36 << 36 << true << uint(SMART_ATTRIBUTE_FAILED) << int(SMART_STATUS_THRESHOLD_NOW);
 }
 
 void SmartSummaryTest::ataVerdicts()
@@ -156,9 +155,9 @@ void SmartSummaryTest::ataVerdicts()
     std::vector<SimSmartThreshold> thresholds = {{9, 0}};
     if (threshold >= 0)
         thresholds.push_back({5, static_cast<uint8_t>(threshold)});
-    std::unique_ptr<OpenedDrive> drive = sata_With(
-        {attribute(5, static_cast<uint8_t>(current), static_cast<uint8_t>(worst)), attribute(9, 100, 100)}, thresholds,
-        tripped);
+    std::unique_ptr<OpenedDrive> drive =
+        sata_With({attribute(5, static_cast<uint8_t>(current), static_cast<uint8_t>(worst)), attribute(9, 100, 100)},
+                  thresholds, tripped);
     QVERIFY(drive);
     const _tSMARTData smart = ata_Summary(*drive);
     QCOMPARE(smart.ataAttributes[0].status, uint32_t(slotStatus));

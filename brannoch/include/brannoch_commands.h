@@ -11,10 +11,10 @@
 std::vector<std::string> dateReadCommand();
 
 // {"sudo", "date", MMDDhhmmYYYY}: sets the system clock from the five fields.
-std::vector<std::string> dateSetCommand(const DateFields &fields);
+std::vector<std::string> dateSetCommand(const DateFields& fields);
 
 // {"sudo", "hwclock", "--systohc"}: copies the system clock to the hardware clock.
 std::vector<std::string> hwclockCommand();
 
 // The arguments joined by blanks, for messages.
-std::string commandText(const std::vector<std::string> &argv);
+std::string commandText(const std::vector<std::string>& argv);

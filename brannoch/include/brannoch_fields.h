@@ -4,7 +4,8 @@
 
 #include <string>
 
-struct DateFields {
+struct DateFields
+{
     std::string year;
     std::string month;
     std::string day;
@@ -18,8 +19,8 @@ struct DateFields {
 // Takes the fields from the fixed positions of the first line of "date +%Y %m %d %H %M"
 // (year 0-3, month 5-6, day 8-9, hour 11-12, minute 14-15). A trailing line end is ignored.
 // Returns false, leaving fields untouched, when the line is too short for those positions.
-bool parseDateLine(const std::string &line, DateFields *fields);
+bool parseDateLine(const std::string& line, DateFields* fields);
 
 // The OK check: year exactly 4 decimal digits; month 01-12, day 01-31, hour 00-23 and
 // minute 00-59, each exactly 2 decimal digits.
-bool fieldsAreValid(const DateFields &fields);
+bool fieldsAreValid(const DateFields& fields);

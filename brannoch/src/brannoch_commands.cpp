@@ -5,7 +5,7 @@ std::vector<std::string> dateReadCommand()
     return {"date", "+%Y %m %d %H %M"};
 }
 
-std::vector<std::string> dateSetCommand(const DateFields &fields)
+std::vector<std::string> dateSetCommand(const DateFields& fields)
 {
     // date's MMDDhhmm[[CC]YY] form, with the full year.
     return {"sudo", "date", fields.month + fields.day + fields.hour + fields.minute + fields.year};
@@ -16,11 +16,13 @@ std::vector<std::string> hwclockCommand()
     return {"sudo", "hwclock", "--systohc"};
 }
 
-std::string commandText(const std::vector<std::string> &argv)
+std::string commandText(const std::vector<std::string>& argv)
 {
     std::string text;
-    for (const std::string &arg : argv) {
-        if (!text.empty()) {
+    for (const std::string& arg : argv)
+    {
+        if (!text.empty())
+        {
             text += ' ';
         }
         text += arg;

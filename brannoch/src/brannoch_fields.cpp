@@ -2,13 +2,15 @@
 
 #include <cstddef>
 
-bool parseDateLine(const std::string &line, DateFields *fields)
+bool parseDateLine(const std::string& line, DateFields* fields)
 {
     std::string text = line;
-    if (!text.empty() && text.back() == '\n') {
+    if (!text.empty() && text.back() == '\n')
+    {
         text.pop_back();
     }
-    if (text.size() < BRANNOCH_DATE_LINE_MIN_LENGTH) {
+    if (text.size() < BRANNOCH_DATE_LINE_MIN_LENGTH)
+    {
         return false;
     }
     fields->year = text.substr(0, 4);
@@ -21,14 +23,17 @@ bool parseDateLine(const std::string &line, DateFields *fields)
 
 // Exactly `digits` characters '0'-'9' (not isdigit: that depends on the locale) whose value
 // lies in [lowest, highest].
-static bool isDecimalInRange(const std::string &text, size_t digits, int lowest, int highest)
+static bool isDecimalInRange(const std::string& text, size_t digits, int lowest, int highest)
 {
-    if (text.size() != digits) {
+    if (text.size() != digits)
+    {
         return false;
     }
     int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+        {
             return false;
         }
         value = value * 10 + (c - '0');
@@ -36,7 +41,7 @@ static bool isDecimalInRange(const std::string &text, size_t digits, int lowest,
     return value >= lowest && value <= highest;
 }
 
-bool fieldsAreValid(const DateFields &fields)
+bool fieldsAreValid(const DateFields& fields)
 {
     return isDecimalInRange(fields.year, 4, 0, 9999) && isDecimalInRange(fields.month, 2, 1, 12) &&
            isDecimalInRange(fields.day, 2, 1, 31) && isDecimalInRange(fields.hour, 2, 0, 23) &&

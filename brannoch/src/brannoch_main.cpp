@@ -27,17 +27,18 @@
 // A 1023-byte read of the date command's first line.
 #define DATE_LINE_MAX_CHARS 1022
 
-static Fl_Input *yearInput = NULL;
-static Fl_Input *monthInput = NULL;
-static Fl_Input *dayInput = NULL;
-static Fl_Input *hourInput = NULL;
-static Fl_Input *minuteInput = NULL;
+static Fl_Input* yearInput = NULL;
+static Fl_Input* monthInput = NULL;
+static Fl_Input* dayInput = NULL;
+static Fl_Input* hourInput = NULL;
+static Fl_Input* minuteInput = NULL;
 
-void buttonCallback(Fl_Widget *widget, void *userData);
+void buttonCallback(Fl_Widget* widget, void* userData);
 
-static Fl_Input *fieldInput(DateFieldId field)
+static Fl_Input* fieldInput(DateFieldId field)
 {
-    switch (field) {
+    switch (field)
+    {
     case FIELD_YEAR:
         return yearInput;
     case FIELD_MONTH:
@@ -54,28 +55,28 @@ static Fl_Input *fieldInput(DateFieldId field)
     return NULL;
 }
 
-static std::string inputText(const Fl_Input *input)
+static std::string inputText(const Fl_Input* input)
 {
-    const char *text = input->value();
+    const char* text = input->value();
     return text != NULL ? text : "";
 }
 
-static void addButton(int x, int y, int w, const char *label, const char *name)
+static void addButton(int x, int y, int w, const char* label, const char* name)
 {
-    Fl_Button *button = new Fl_Button(x, y, w, 25, gettext(label));
-    button->callback(buttonCallback, static_cast<void *>(const_cast<char *>(name)));
+    Fl_Button* button = new Fl_Button(x, y, w, 25, gettext(label));
+    button->callback(buttonCallback, static_cast<void*>(const_cast<char*>(name)));
 }
 
 // Runs one command of the clock change; on failure tells the user which one and why.
-static bool runClockCommand(const std::vector<std::string> &argv, const char *what)
+static bool runClockCommand(const std::vector<std::string>& argv, const char* what)
 {
     CommandResult result = runCommand(argv);
-    if (commandSucceeded(result)) {
+    if (commandSucceeded(result))
+    {
         return true;
     }
     fl_message_title(gettext("Brannoch"));
-    fl_alert("%s\n\"%s\": %s", what, commandText(argv).c_str(),
-             describeCommandResult(result).c_str());
+    fl_alert("%s\n\"%s\": %s", what, commandText(argv).c_str(), describeCommandResult(result).c_str());
     return false;
 }
 
@@ -87,41 +88,45 @@ static void okPressed()
     fields.day = inputText(dayInput);
     fields.hour = inputText(hourInput);
     fields.minute = inputText(minuteInput);
-    if (!fieldsAreValid(fields)) {
+    if (!fieldsAreValid(fields))
+    {
         return;
     }
     // The window does not react while the commands run: each is waited for here.
-    if (!runClockCommand(dateSetCommand(fields), "Setting the system date and time failed.")) {
+    if (!runClockCommand(dateSetCommand(fields), "Setting the system date and time failed."))
+    {
         exit(EXIT_COMMAND_FAILED);
     }
-    if (!runClockCommand(hwclockCommand(),
-                         "The system clock was set, but copying it to the hardware clock failed.")) {
+    if (!runClockCommand(hwclockCommand(), "The system clock was set, but copying it to the hardware clock failed."))
+    {
         exit(EXIT_COMMAND_FAILED);
     }
     exit(0);
 }
 
-void buttonCallback(Fl_Widget *widget, void *userData)
+void buttonCallback(Fl_Widget* widget, void* userData)
 {
     (void)widget;
-    const char *name = userData != NULL ? static_cast<const char *>(userData) : "";
-    if (strcmp(name, "cancel") == 0) {
+    const char* name = userData != NULL ? static_cast<const char*>(userData) : "";
+    if (strcmp(name, "cancel") == 0)
+    {
         exit(EXIT_CANCELLED);
     }
-    const StepButton *step = findStepButton(name);
-    if (step != NULL) {
-        Fl_Input *input = fieldInput(step->field);
-        std::string text =
-            stepValue(inputText(input), step->op, step->lowest, step->highest, step->width);
+    const StepButton* step = findStepButton(name);
+    if (step != NULL)
+    {
+        Fl_Input* input = fieldInput(step->field);
+        std::string text = stepValue(inputText(input), step->op, step->lowest, step->highest, step->width);
         input->value(text.c_str());
         return;
     }
-    if (strcmp(name, "ok") == 0) {
+    if (strcmp(name, "ok") == 0)
+    {
         okPressed();
     }
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     setlocale(LC_ALL, "");
     bindtextdomain("lindrox", "/usr/local/share/locale");
@@ -149,7 +154,8 @@ int main(int argc, char **argv)
     window->end();
 
     std::string line;
-    switch (readCommandFirstLine(dateReadCommand(), DATE_LINE_MAX_CHARS, &line)) {
+    switch (readCommandFirstLine(dateReadCommand(), DATE_LINE_MAX_CHARS, &line))
+    {
     case READ_LINE_PIPE_FAILED:
         std::cerr << "popen failed" << std::endl;
         return 1;
@@ -160,8 +166,10 @@ int main(int argc, char **argv)
         break;
     }
     DateFields fields;
-    if (!parseDateLine(line, &fields)) {
-        if (!line.empty() && line.back() == '\n') {
+    if (!parseDateLine(line, &fields))
+    {
+        if (!line.empty() && line.back() == '\n')
+        {
             line.pop_back();
         }
         std::cerr << "date output too short: \"" << line << "\"" << std::endl;

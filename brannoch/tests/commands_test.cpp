@@ -2,7 +2,8 @@
 
 #include "brannoch_commands.h"
 
-namespace {
+namespace
+{
 
 using Argv = std::vector<std::string>;
 

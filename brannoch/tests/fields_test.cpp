@@ -2,10 +2,12 @@
 
 #include "brannoch_fields.h"
 
-namespace {
+namespace
+{
 
-struct ParseCase {
-    const char *line;
+struct ParseCase
+{
+    const char* line;
     bool accepted;
     DateFields expected;
 };
@@ -25,7 +27,8 @@ TEST(ParseDateLine, TakesFixedPositionsAndRefusesShortLines)
         {"\n", false, untouched},
         {"", false, untouched},
     };
-    for (const ParseCase &c : cases) {
+    for (const ParseCase& c : cases)
+    {
         SCOPED_TRACE(c.line);
         DateFields fields = untouched;
         EXPECT_EQ(c.accepted, parseDateLine(c.line, &fields));
@@ -37,7 +40,8 @@ TEST(ParseDateLine, TakesFixedPositionsAndRefusesShortLines)
     }
 }
 
-struct CheckCase {
+struct CheckCase
+{
     DateFields fields;
     bool valid;
 };
@@ -45,29 +49,21 @@ struct CheckCase {
 TEST(FieldsAreValid, AcceptsOnlyExactDigitsWithinRange)
 {
     const CheckCase cases[] = {
-        {{"2024", "12", "31", "23", "59"}, true},
-        {{"0000", "01", "01", "00", "00"}, true},
-        {{"9999", "06", "15", "12", "30"}, true},
-        {{"999", "12", "31", "23", "59"}, false},
-        {{"20245", "12", "31", "23", "59"}, false},
-        {{"20a4", "12", "31", "23", "59"}, false},
-        {{"2024", "13", "31", "23", "59"}, false},
-        {{"2024", "00", "31", "23", "59"}, false},
-        {{"2024", "1", "31", "23", "59"}, false},
-        {{"2024", "12", "32", "23", "59"}, false},
-        {{"2024", "12", "00", "23", "59"}, false},
-        {{"2024", "12", "31", "24", "59"}, false},
-        {{"2024", "12", "31", "23", "60"}, false},
-        {{"2024", "12", "31", "23", "5x"}, false},
-        {{"2024", " 1", "31", "23", "59"}, false},
-        {{"2024", "12", "3 ", "23", "59"}, false},
-        {{"2024", "+1", "31", "23", "59"}, false},
-        {{"2024", "12", "31", "", "59"}, false},
+        {{"2024", "12", "31", "23", "59"}, true},   {{"0000", "01", "01", "00", "00"}, true},
+        {{"9999", "06", "15", "12", "30"}, true},   {{"999", "12", "31", "23", "59"}, false},
+        {{"20245", "12", "31", "23", "59"}, false}, {{"20a4", "12", "31", "23", "59"}, false},
+        {{"2024", "13", "31", "23", "59"}, false},  {{"2024", "00", "31", "23", "59"}, false},
+        {{"2024", "1", "31", "23", "59"}, false},   {{"2024", "12", "32", "23", "59"}, false},
+        {{"2024", "12", "00", "23", "59"}, false},  {{"2024", "12", "31", "24", "59"}, false},
+        {{"2024", "12", "31", "23", "60"}, false},  {{"2024", "12", "31", "23", "5x"}, false},
+        {{"2024", " 1", "31", "23", "59"}, false},  {{"2024", "12", "3 ", "23", "59"}, false},
+        {{"2024", "+1", "31", "23", "59"}, false},  {{"2024", "12", "31", "", "59"}, false},
         {{"", "12", "31", "23", "59"}, false},
     };
-    for (const CheckCase &c : cases) {
-        SCOPED_TRACE(c.fields.year + "|" + c.fields.month + "|" + c.fields.day + "|" +
-                     c.fields.hour + "|" + c.fields.minute);
+    for (const CheckCase& c : cases)
+    {
+        SCOPED_TRACE(c.fields.year + "|" + c.fields.month + "|" + c.fields.day + "|" + c.fields.hour + "|" +
+                     c.fields.minute);
         EXPECT_EQ(c.valid, fieldsAreValid(c.fields));
     }
 }

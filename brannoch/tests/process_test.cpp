@@ -5,7 +5,8 @@
 
 #include "brannoch_process.h"
 
-namespace {
+namespace
+{
 
 TEST(RunCommand, ReportsHowTheCommandEnded)
 {
@@ -59,8 +60,7 @@ TEST(ReadCommandFirstLine, NoOutputAndNoCommand)
     std::string line = "kept";
     EXPECT_EQ(READ_LINE_NO_OUTPUT, readCommandFirstLine({"true"}, 1022, &line));
     EXPECT_EQ("kept", line);
-    EXPECT_EQ(READ_LINE_PIPE_FAILED,
-              readCommandFirstLine({"brannoch-test-no-such-command"}, 1022, &line));
+    EXPECT_EQ(READ_LINE_PIPE_FAILED, readCommandFirstLine({"brannoch-test-no-such-command"}, 1022, &line));
     EXPECT_EQ("kept", line);
 }
 

@@ -5,15 +5,17 @@
 #include "brannoch_fields.h"
 #include "brannoch_step.h"
 
-namespace {
+namespace
+{
 
-struct StepCase {
-    const char *text;
+struct StepCase
+{
+    const char* text;
     char op;
     int lowest;
     int highest;
     int width;
-    const char *expected;
+    const char* expected;
 };
 
 TEST(StepValue, WrapsPadsAndReadsLikeAStream)
@@ -57,15 +59,17 @@ TEST(StepValue, WrapsPadsAndReadsLikeAStream)
         {"-99999999999", '-', 0, 0, 0, "-2147483648"},
         {"99999999999", '+', 1, 12, 2, "01"},
     };
-    for (const StepCase &c : cases) {
+    for (const StepCase& c : cases)
+    {
         SCOPED_TRACE(std::string(c.text) + " " + c.op + " [" + std::to_string(c.lowest) + "," +
                      std::to_string(c.highest) + "] width " + std::to_string(c.width));
         EXPECT_EQ(c.expected, stepValue(c.text, c.op, c.lowest, c.highest, c.width));
     }
 }
 
-struct ButtonCase {
-    const char *name;
+struct ButtonCase
+{
+    const char* name;
     DateFieldId field;
     char op;
     int lowest;
@@ -82,9 +86,10 @@ TEST(FindStepButton, KnowsTheTenArrowButtonsOnly)
         {"hourDown", FIELD_HOUR, '-', 0, 23, 2},   {"hourUp", FIELD_HOUR, '+', 0, 23, 2},
         {"minDown", FIELD_MINUTE, '-', 0, 59, 2},  {"minUp", FIELD_MINUTE, '+', 0, 59, 2},
     };
-    for (const ButtonCase &c : cases) {
+    for (const ButtonCase& c : cases)
+    {
         SCOPED_TRACE(c.name);
-        const StepButton *button = findStepButton(c.name);
+        const StepButton* button = findStepButton(c.name);
         ASSERT_NE(nullptr, button);
         EXPECT_EQ(c.field, button->field);
         EXPECT_EQ(c.op, button->op);
@@ -92,7 +97,8 @@ TEST(FindStepButton, KnowsTheTenArrowButtonsOnly)
         EXPECT_EQ(c.highest, button->highest);
         EXPECT_EQ(c.width, button->width);
     }
-    for (const char *name : {"ok", "cancel", "", "yeardown", "minuteUp", "monthUp "}) {
+    for (const char* name : {"ok", "cancel", "", "yeardown", "minuteUp", "monthUp "})
+    {
         SCOPED_TRACE(name);
         EXPECT_EQ(nullptr, findStepButton(name));
     }
@@ -103,10 +109,10 @@ TEST(FindStepButton, LastMinuteOfTheYearStepsIntoTheNext)
 {
     DateFields fields;
     ASSERT_TRUE(parseDateLine("2024 12 31 23 59\n", &fields));
-    std::string *texts[FIELD_COUNT] = {&fields.year, &fields.month, &fields.day, &fields.hour,
-                                       &fields.minute};
-    for (const char *name : {"yearUp", "monthUp", "dayUp", "hourUp", "minUp"}) {
-        const StepButton *b = findStepButton(name);
+    std::string* texts[FIELD_COUNT] = {&fields.year, &fields.month, &fields.day, &fields.hour, &fields.minute};
+    for (const char* name : {"yearUp", "monthUp", "dayUp", "hourUp", "minUp"})
+    {
+        const StepButton* b = findStepButton(name);
         ASSERT_NE(nullptr, b);
         *texts[b->field] = stepValue(*texts[b->field], b->op, b->lowest, b->highest, b->width);
     }

@@ -82,9 +82,18 @@ static inline uint64_t get_Le(const uint8_t* field, size_t width)
     return value;
 }
 
-static inline void put_Be32(uint8_t* field, uint32_t value) { put_Be(field, value, 4); }
-static inline void put_Le32(uint8_t* field, uint32_t value) { put_Le(field, value, 4); }
-static inline uint32_t get_Le32(const uint8_t* field) { return static_cast<uint32_t>(get_Le(field, 4)); }
+static inline void put_Be32(uint8_t* field, uint32_t value)
+{
+    put_Be(field, value, 4);
+}
+static inline void put_Le32(uint8_t* field, uint32_t value)
+{
+    put_Le(field, value, 4);
+}
+static inline uint32_t get_Le32(const uint8_t* field)
+{
+    return static_cast<uint32_t>(get_Le(field, 4));
+}
 
 static inline uint16_t bytes_To_Uint16(uint8_t msb, uint8_t lsb)
 {

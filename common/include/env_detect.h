@@ -156,9 +156,8 @@ bool get_Version_From_Uname_Str(const char* str, const char* prefix, const char*
                                 size_t count);
 // The uname step of get_Operating_System_Version_And_Name for given system name, release and
 // version texts.
-eReturnValues get_OS_Version_And_Name_From_Uname_Texts(const char* sysname, const char* release,
-                                                       const char* version, osVersionNumber* versionNumber,
-                                                       char* operatingSystemName);
+eReturnValues get_OS_Version_And_Name_From_Uname_Texts(const char* sysname, const char* release, const char* version,
+                                                       osVersionNumber* versionNumber, char* operatingSystemName);
 // The PRETTY_NAME value of os-release content (quotes removed) into name (nameSize bytes).
 // True when a PRETTY_NAME line exists.
 bool parse_OS_Release_Pretty_Name(const char* content, char* name, size_t nameSize);

@@ -151,7 +151,7 @@ struct consoleColorCapabilities
     bool trueColorSupport; // no terminal kind sets this yet
     bool blinkSupport;     // no terminal kind sets this yet
     bool palette256Support;
-    bool brightAsBold;          // bright colours are drawn as bold normal ones
+    bool brightAsBold;           // bright colours are drawn as bold normal ones
     bool noPalette256Background; // the 256-colour palette is for foregrounds only
 };
 

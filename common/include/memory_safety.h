@@ -14,9 +14,9 @@
 #endif
 
 // ---- Plain allocation ----
-void* safe_malloc(size_t size);                      // null for size 0
-void* safe_calloc(size_t count, size_t size);        // null for 0 or an overflowing product
-void* safe_realloc(void* block, size_t size);        // size 0 frees the block and returns null
+void* safe_malloc(size_t size);               // null for size 0
+void* safe_calloc(size_t count, size_t size); // null for 0 or an overflowing product
+void* safe_realloc(void* block, size_t size); // size 0 frees the block and returns null
 // Null address gives null; a null pointer allocates (the pointer is not written). On success
 // the new block is returned and the caller stores it; on failure or size 0 the old block is
 // freed, the pointer cleared and null returned.
@@ -40,7 +40,7 @@ void* safe_realloc_aligned(void* block, size_t oldSize, size_t size, size_t alig
 void* safe_reallocf_aligned(void** block, size_t oldSize, size_t size, size_t alignment);
 
 // ---- Page-aligned allocation ----
-size_t get_System_Pagesize(void);                    // 0 when unknown
+size_t get_System_Pagesize(void); // 0 when unknown
 void* malloc_page_aligned(size_t size);
 void free_page_aligned(void* block);
 void* calloc_page_aligned(size_t count, size_t size);
@@ -62,7 +62,8 @@ void* explicit_zeroes(void* dest, size_t count);
 bool is_Empty(const void* ptr, size_t length);
 
 // ---- Freeing through the owner's pointer ----
-template <typename T> inline void safe_Free(T** owner)
+template <typename T>
+inline void safe_Free(T** owner)
 {
     if (owner != nullptr && *owner != nullptr)
     {
@@ -72,7 +73,8 @@ template <typename T> inline void safe_Free(T** owner)
 }
 inline void safe_Free(std::nullptr_t) {}
 
-template <typename T> inline void safe_Free_aligned(T** owner)
+template <typename T>
+inline void safe_Free_aligned(T** owner)
 {
     if (owner != nullptr && *owner != nullptr)
     {
@@ -82,7 +84,8 @@ template <typename T> inline void safe_Free_aligned(T** owner)
 }
 inline void safe_Free_aligned(std::nullptr_t) {}
 
-template <typename T> inline void safe_Free_page_aligned(T** owner)
+template <typename T>
+inline void safe_Free_page_aligned(T** owner)
 {
     if (owner != nullptr && *owner != nullptr)
     {
@@ -99,7 +102,8 @@ inline void safe_free_dirent(struct dirent** entry)
 }
 
 // Typed forms of the f-reallocations, so callers need no void** casts.
-template <typename T> inline T* safe_reallocf(T** block, size_t size)
+template <typename T>
+inline T* safe_reallocf(T** block, size_t size)
 {
     if (block == nullptr)
     {
@@ -114,7 +118,8 @@ template <typename T> inline T* safe_reallocf(T** block, size_t size)
     return static_cast<T*>(result);
 }
 
-template <typename T> inline T* safe_reallocf_aligned(T** block, size_t oldSize, size_t size, size_t alignment)
+template <typename T>
+inline T* safe_reallocf_aligned(T** block, size_t oldSize, size_t size, size_t alignment)
 {
     if (block == nullptr)
     {
@@ -129,7 +134,8 @@ template <typename T> inline T* safe_reallocf_aligned(T** block, size_t oldSize,
     return static_cast<T*>(result);
 }
 
-template <typename T> inline T* safe_reallocf_page_aligned(T** block, size_t oldSize, size_t size)
+template <typename T>
+inline T* safe_reallocf_page_aligned(T** block, size_t oldSize, size_t size)
 {
     if (block == nullptr)
     {

@@ -42,4 +42,3 @@ enum eReturnValues
     INSECURE_PATH = 35,
     UNKNOWN = 36,
 };
-

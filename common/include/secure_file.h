@@ -17,25 +17,25 @@
 enum eSecureFileError : uint32_t
 {
     SFE_SUCCESS = 0,
-    SFE_FAILURE = 1,             // also: no stream, or a file missing as a regular file when reading
-    SFE_PATH_UNRESOLVED = 2,     // the path can't be resolved or duplicated
-    SFE_FILE_EXISTS = 3,         // exclusive creation of a file that exists
-    SFE_EXTENSION_REFUSED = 4,   // the extension is not in the allowed list
-    SFE_ATTRIBUTES_DIFFER = 5,   // device, inode, owner or group differ from the expected ones
-    SFE_UNIQUE_ID_DIFFERS = 6,   // the opened file is not the expected one
-    SFE_INSECURE_PATH = 7,       // the directory security check refused the path
-    SFE_INVALID_MODE = 8,        // 'x' without 'w'
-    SFE_NULL_RECORD = 9,         // null record pointer
-    SFE_CLOSE_FAILED = 10,       // a close failed; the stream is gone for good
-    SFE_BUFFER_TOO_SMALL = 11,   // buffer size below element size x count
-    SFE_NULL_BUFFER = 12,        // null buffer, position or format
+    SFE_FAILURE = 1,              // also: no stream, or a file missing as a regular file when reading
+    SFE_PATH_UNRESOLVED = 2,      // the path can't be resolved or duplicated
+    SFE_FILE_EXISTS = 3,          // exclusive creation of a file that exists
+    SFE_EXTENSION_REFUSED = 4,    // the extension is not in the allowed list
+    SFE_ATTRIBUTES_DIFFER = 5,    // device, inode, owner or group differ from the expected ones
+    SFE_UNIQUE_ID_DIFFERS = 6,    // the opened file is not the expected one
+    SFE_INSECURE_PATH = 7,        // the directory security check refused the path
+    SFE_INVALID_MODE = 8,         // 'x' without 'w'
+    SFE_NULL_RECORD = 9,          // null record pointer
+    SFE_CLOSE_FAILED = 10,        // a close failed; the stream is gone for good
+    SFE_BUFFER_TOO_SMALL = 11,    // buffer size below element size x count
+    SFE_NULL_BUFFER = 12,         // null buffer, position or format
     SFE_INCOMPLETE_TRANSFER = 13, // fewer elements than asked, or a formatted write that failed
-    SFE_END_OF_FILE = 14,        // a read stopped at the end of the file
-    SFE_WRITE_ERROR = 15,        // a write stopped with the stream's error indicator set
-    SFE_SEEK_ERROR = 16,         // seek or tell failed
-    SFE_FLUSH_ERROR = 17,        // flush failed with the stream's error indicator set
-    SFE_FILE_IN_USE = 18,        // delete by name: the file exists but can't be opened
-    SFE_OTHER_ERROR = 19,        // any other failure
+    SFE_END_OF_FILE = 14,         // a read stopped at the end of the file
+    SFE_WRITE_ERROR = 15,         // a write stopped with the stream's error indicator set
+    SFE_SEEK_ERROR = 16,          // seek or tell failed
+    SFE_FLUSH_ERROR = 17,         // flush failed with the stream's error indicator set
+    SFE_FILE_IN_USE = 18,         // delete by name: the file exists but can't be opened
+    SFE_OTHER_ERROR = 19,         // any other failure
 };
 
 // One entry of an allowed-extension list; the list ends with an entry whose ext is null.
@@ -47,15 +47,15 @@ struct fileExt
 
 struct secureFileInfo
 {
-    eSecureFileError error; // result of the last operation on the record
-    bool isOpen;            // true after a successful open
-    FILE* file;             // the open stream, null when closed
+    eSecureFileError error;              // result of the last operation on the record
+    bool isOpen;                         // true after a successful open
+    FILE* file;                          // the open stream, null when closed
     char fullpath[SECURE_FILE_PATH_MAX]; // resolved absolute path of the file
-    const char* filename;   // points into fullpath, after the last '/'
-    int descriptor;         // descriptor of the stream
-    size_t fileSize;        // size at open time
-    secureFileAttributes* attributes; // owned; read from the open stream
-    secureFileUniqueId* uniqueID;     // owned; read from the open stream
+    const char* filename;                // points into fullpath, after the last '/'
+    int descriptor;                      // descriptor of the stream
+    size_t fileSize;                     // size at open time
+    secureFileAttributes* attributes;    // owned; read from the open stream
+    secureFileUniqueId* uniqueID;        // owned; read from the open stream
 };
 
 // ---- Record and opening ----
@@ -64,8 +64,7 @@ struct secureFileInfo
 // Returns a new record (null only when the record itself can't be allocated); the caller reads
 // its error and frees it with free_Secure_File_Info in every case.
 secureFileInfo* secure_Open_File(const char* path, const char* mode, const fileExt* extensions,
-                                 const secureFileAttributes* expectedAttributes,
-                                 const secureFileUniqueId* expectedID);
+                                 const secureFileAttributes* expectedAttributes, const secureFileUniqueId* expectedID);
 // Wipes and frees the record with its attributes and unique id and clears the pointer. It does
 // not close the stream: close first.
 void free_Secure_File_Info(secureFileInfo** fileInfo);
@@ -75,8 +74,8 @@ eSecureFileError secure_Close_File(secureFileInfo* fileInfo);
 // when the pointer is non-null.
 eSecureFileError secure_Read_File(secureFileInfo* fileInfo, void* buffer, size_t bufferSize, size_t elementSize,
                                   size_t count, size_t* numberRead);
-eSecureFileError secure_Write_File(secureFileInfo* fileInfo, const void* buffer, size_t bufferSize,
-                                   size_t elementSize, size_t count, size_t* numberWritten);
+eSecureFileError secure_Write_File(secureFileInfo* fileInfo, const void* buffer, size_t bufferSize, size_t elementSize,
+                                   size_t count, size_t* numberWritten);
 // origin: SEEK_SET, SEEK_CUR or SEEK_END.
 eSecureFileError secure_Seek_File(secureFileInfo* fileInfo, int64_t offset, int origin);
 // Seeks to the start and clears the end-of-file and error indicators.

@@ -41,8 +41,8 @@ time_t get_Future_Date_And_Time(time_t now, uint64_t secondsInTheFuture);
 void convert_Seconds_To_Displayable_Time(uint64_t secondsToConvert, uint8_t* years, uint16_t* days, uint8_t* hours,
                                          uint8_t* minutes, uint8_t* seconds);
 // The same for a double; a negative or not-a-number value counts as 0.
-void convert_Seconds_To_Displayable_Time_Double(double secondsToConvert, uint8_t* years, uint16_t* days,
-                                                uint8_t* hours, uint8_t* minutes, uint8_t* seconds);
+void convert_Seconds_To_Displayable_Time_Double(double secondsToConvert, uint8_t* years, uint16_t* days, uint8_t* hours,
+                                                uint8_t* minutes, uint8_t* seconds);
 
 // Prints the non-zero given parts as " %u year(s)", " %u day(s)", ... then one blank when any
 // pointer was given.

@@ -66,13 +66,13 @@ TEST(GenericBitRange, ResultSizeFollowsInputAndRequest)
         {8, UINT64_MAX, 8, 63, 0, 0, 8, UINT64_MAX},
         {8, 0x123456789ABCDEF0, 2, 63, 48, 0, 2, 0x1234},
         {8, 0x123456789ABCDEF0, 4, 35, 4, 0, 4, 0x89ABCDEF},
-        {8, 0x123456789ABCDEF0, 4, 36, 4, ERANGE, 0, 0},   // 33 bits into 4 bytes
-        {8, 0x123456789ABCDEF0, 1, 15, 0, ERANGE, 0, 0},   // 16 bits into 1 byte
+        {8, 0x123456789ABCDEF0, 4, 36, 4, ERANGE, 0, 0}, // 33 bits into 4 bytes
+        {8, 0x123456789ABCDEF0, 1, 15, 0, ERANGE, 0, 0}, // 16 bits into 1 byte
         {8, 0xABCD, 1, 11, 4, 0, 1, 0xBC},
         {2, 0xABCD, 1, 7, 0, 0, 1, 0xCD},
         {2, 0xABCD, 1, 8, 0, ERANGE, 0, 0},
-        {2, 0xABCD, 4, 15, 0, 0, 2, 0xABCD},                // request wider than input: input's size
-        {2, 0xABCD, 2, 16, 0, ERANGE, 0, 0},                // bit beyond the input's width
+        {2, 0xABCD, 4, 15, 0, 0, 2, 0xABCD}, // request wider than input: input's size
+        {2, 0xABCD, 2, 16, 0, ERANGE, 0, 0}, // bit beyond the input's width
         {4, 0x89ABCDEF, 2, 31, 16, 0, 2, 0x89AB},
         {4, 0x89ABCDEF, 1, 31, 28, 0, 1, 0x8},
         {1, 0xA5, 1, 7, 0, 0, 1, 0xA5},
@@ -83,7 +83,7 @@ TEST(GenericBitRange, ResultSizeFollowsInputAndRequest)
         {8, 1, 8, 0, 64, ERANGE, 0, 0},
         {3, 1, 8, 7, 0, EINVAL, 0, 0},
         {0, 1, 8, 7, 0, EINVAL, 0, 0},
-        {8, 0xF0, 8, 3, 4, ERANGE, 0, 0},                   // msb below lsb
+        {8, 0xF0, 8, 3, 4, ERANGE, 0, 0}, // msb below lsb
         {8, UINT64_C(1) << 63, 1, 63, 63, 0, 1, 1},
     };
     for (const Case& c : cases)
@@ -92,7 +92,8 @@ TEST(GenericBitRange, ResultSizeFollowsInputAndRequest)
                                         << std::dec << " r " << c.requested << " bits " << int(c.msb) << ":"
                                         << int(c.lsb));
         errno = 12345;
-        const genericInt result = generic_Get_Bit_Range(c.requested, c.msb, c.lsb, make_Generic(false, c.inputSize, c.input));
+        const genericInt result =
+            generic_Get_Bit_Range(c.requested, c.msb, c.lsb, make_Generic(false, c.inputSize, c.input));
         EXPECT_EQ(c.expectedErrno, errno);
         EXPECT_EQ(c.expectedSize, result.size);
         EXPECT_EQ(c.expectedValue, read_Generic(result));

@@ -8,7 +8,9 @@ TEST(ClockSeam, VirtualClockRecordsWaitsAndRestoresSystemClock)
     {
         ScopedVirtualClock clock;
         ASSERT_EQ(get_Drev_Clock(), &clock.clock());
-        struct timespec before {}, after {}, wait {2, 500};
+        struct timespec before
+        {
+        }, after{}, wait{2, 500};
         ASSERT_TRUE(get_Drev_Clock()->monotonic(&before));
         get_Drev_Clock()->sleep_For(&wait);
         ASSERT_TRUE(get_Drev_Clock()->monotonic(&after));

@@ -122,9 +122,8 @@ TEST_F(ConsoleColors, TerminalKindAndCapabilitiesFromEnvironment)
         use(c.terminal);
         std::string shown = std::string("TERM=") + (c.terminal.term ? c.terminal.term : "(unset)") +
                             " COLORTERM=" + (c.terminal.colorTerm ? c.terminal.colorTerm : "(unset)") +
-                            " COLORFGBR=" + (c.terminal.colorFgBg ? c.terminal.colorFgBg : "(unset)") +
-                            " kernel " + std::to_string(c.terminal.kernel[0]) + "." +
-                            std::to_string(c.terminal.kernel[1]);
+                            " COLORFGBR=" + (c.terminal.colorFgBg ? c.terminal.colorFgBg : "(unset)") + " kernel " +
+                            std::to_string(c.terminal.kernel[0]) + "." + std::to_string(c.terminal.kernel[1]);
         EXPECT_EQ(get_Terminal_Type(), c.kind) << shown;
         consoleColorCapabilities caps;
         memset(&caps, 0xFF, sizeof(caps));

@@ -72,9 +72,9 @@ TEST(NumberFormats, SinglePrecisionDecodesEveryClass)
         {0xC0490FDB, -3.1415927410125732},
         {0x40000000, 2.0},
         {0x3EA00000, 0.3125},
-        {0x7F7FFFFF, 3.4028234663852886e38},  // largest normal
-        {0x00800000, std::ldexp(1.0, -126)},  // smallest normal
-        {0x00000001, std::ldexp(1.0, -149)},  // smallest subnormal
+        {0x7F7FFFFF, 3.4028234663852886e38}, // largest normal
+        {0x00800000, std::ldexp(1.0, -126)}, // smallest normal
+        {0x00000001, std::ldexp(1.0, -149)}, // smallest subnormal
         {0x007FFFFF, std::ldexp(static_cast<double>(0x7FFFFF), -149)},
         {0x80000001, -std::ldexp(1.0, -149)},
         {0x00000000, 0.0},
@@ -133,9 +133,9 @@ void check_Units(eReturnValues (*convert)(double*, char**), const UnitCase* case
 TEST(UnitConversion, MetricUnits)
 {
     const UnitCase cases[] = {
-        {0, 0, "B"},        {999, 999, "B"},     {1000, 1, "KB"},    {1500000, 1.5, "MB"},
-        {1e9, 1, "GB"},     {1.5e12, 1.5, "TB"}, {1e15, 1, "PB"},    {1e18, 1, "EB"},
-        {1e21, 1, "ZB"},    {1e24, 1000, "ZB"},  {-4096, -4096, "B"}, {999.999, 999.999, "B"},
+        {0, 0, "B"},     {999, 999, "B"},     {1000, 1, "KB"},     {1500000, 1.5, "MB"},
+        {1e9, 1, "GB"},  {1.5e12, 1.5, "TB"}, {1e15, 1, "PB"},     {1e18, 1, "EB"},
+        {1e21, 1, "ZB"}, {1e24, 1000, "ZB"},  {-4096, -4096, "B"}, {999.999, 999.999, "B"},
     };
     check_Units(metric_Unit_Convert, cases, sizeof(cases) / sizeof(cases[0]));
 }
@@ -192,13 +192,22 @@ TEST(TemperatureConversion, TruncatesTowardsZero)
         int16_t expected;
     };
     const Case cases[] = {
-        {celsius_To_Fahrenheit, 37, 98},   {celsius_To_Fahrenheit, -40, -40}, {celsius_To_Fahrenheit, 100, 212},
-        {fahrenheit_To_celsius, 0, -17},   {fahrenheit_To_celsius, 212, 100}, {fahrenheit_To_celsius, 98, 36},
-        {celsius_To_Kelvin, 0, 273},       {celsius_To_Kelvin, -273, 0},      {fahrenheit_To_Kelvin, 32, 273},
-        {kelvin_To_Celsius, 0, -273},      {kelvin_To_Celsius, 300, 26},      {kelvin_To_Fahrenheit, 0, -459},
+        {celsius_To_Fahrenheit, 37, 98},
+        {celsius_To_Fahrenheit, -40, -40},
+        {celsius_To_Fahrenheit, 100, 212},
+        {fahrenheit_To_celsius, 0, -17},
+        {fahrenheit_To_celsius, 212, 100},
+        {fahrenheit_To_celsius, 98, 36},
+        {celsius_To_Kelvin, 0, 273},
+        {celsius_To_Kelvin, -273, 0},
+        {fahrenheit_To_Kelvin, 32, 273},
+        {kelvin_To_Celsius, 0, -273},
+        {kelvin_To_Celsius, 300, 26},
+        {kelvin_To_Fahrenheit, 0, -459},
         {kelvin_To_Fahrenheit, 373, 211},
         // Results beyond 16 bits saturate.
-        {celsius_To_Fahrenheit, INT16_MAX, INT16_MAX}, {celsius_To_Fahrenheit, INT16_MIN, INT16_MIN},
+        {celsius_To_Fahrenheit, INT16_MAX, INT16_MAX},
+        {celsius_To_Fahrenheit, INT16_MIN, INT16_MIN},
         {kelvin_To_Fahrenheit, INT16_MIN, INT16_MIN},
     };
     for (const Case& c : cases)

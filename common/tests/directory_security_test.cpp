@@ -147,10 +147,8 @@ TEST_F(DirectorySecurity, WritableModesAreRefusedWithTheirReason)
         mode_t mode;
         bool groupText;
     } cases[] = {
-        {"g_w", 0775, true},
-        {"o_w", 0757, false},
-        {"all_w", 0777, true},
-        {"tmp_like", 01777, true}, // group bit first
+        {"g_w", 0775, true},      {"o_w", 0757, false},
+        {"all_w", 0777, true},    {"tmp_like", 01777, true}, // group bit first
         {"g_w_only", 0720, true},
     };
     for (const Case& c : cases)

@@ -58,16 +58,35 @@ TEST(BuildEnvironment, ThisBuild)
 
 TEST(BuildEnvironment, ArchitectureAndCompilerTexts)
 {
-    const char* architectures[] = {"Unknown Architecture", "X86",   "X86_64", "ARM",     "ARM64",
-                                   "PPC",                  "PPC64", "IA64",   "SPARC",   "Alpha",
-                                   "SystemZ",              "MIPS",  "Unknown Architecture", ""};
+    const char* architectures[] = {"Unknown Architecture",
+                                   "X86",
+                                   "X86_64",
+                                   "ARM",
+                                   "ARM64",
+                                   "PPC",
+                                   "PPC64",
+                                   "IA64",
+                                   "SPARC",
+                                   "Alpha",
+                                   "SystemZ",
+                                   "MIPS",
+                                   "Unknown Architecture",
+                                   ""};
     for (uint32_t i = 0; i < sizeof(architectures) / sizeof(architectures[0]); ++i)
     {
         EXPECT_EQ(architectures[i], printed([i] { print_Architecture(static_cast<eBuildArchitecture>(i)); })) << i;
     }
-    const char* compilers[] = {"Unknown Compiler", "Microsoft Visual C/C++", "GCC", "Clang", "MinGW",
-                               "Intel C/C++", "Oracle Sunpro C/C++", "IBM XL C/C++", "IBM XL C/C++ for SystemZ",
-                               "HP aCC", ""};
+    const char* compilers[] = {"Unknown Compiler",
+                               "Microsoft Visual C/C++",
+                               "GCC",
+                               "Clang",
+                               "MinGW",
+                               "Intel C/C++",
+                               "Oracle Sunpro C/C++",
+                               "IBM XL C/C++",
+                               "IBM XL C/C++ for SystemZ",
+                               "HP aCC",
+                               ""};
     for (uint32_t i = 0; i < sizeof(compilers) / sizeof(compilers[0]); ++i)
     {
         EXPECT_EQ(compilers[i], printed([i] { print_Compiler(static_cast<eCompilerKind>(i)); })) << i;
@@ -78,8 +97,8 @@ TEST(BuildEnvironment, ArchitectureAndCompilerTexts)
 
 TEST(BuildEnvironment, EndiannessTexts)
 {
-    const char* longForms[] = {"Little Endian", "Big Endian", "Little Endian (Word)", "Big Endian (Word)",
-                               "Unknown Endianness", ""};
+    const char* longForms[] = {"Little Endian",     "Big Endian",         "Little Endian (Word)",
+                               "Big Endian (Word)", "Unknown Endianness", ""};
     const char* shortForms[] = {"LSB", "MSB", "LSW", "MSW", "???", ""};
     for (uint32_t i = 0; i < 6; ++i)
     {
@@ -90,9 +109,9 @@ TEST(BuildEnvironment, EndiannessTexts)
 
 TEST(RunningSystem, OsTypeAndVersionTexts)
 {
-    const char* types[] = {"Unknown OS", "Windows", "Linux",   "FreeBSD",       "Solaris", "UEFI",
-                           "Mac OSX",    "AIX",     "TRU64",   "OpenBSD",       "NetBSD",  "Dragonfly BSD",
-                           "HP UX",      "VMWare ESXi", "Unknown OS"};
+    const char* types[] = {"Unknown OS", "Windows",       "Linux", "FreeBSD",     "Solaris",
+                           "UEFI",       "Mac OSX",       "AIX",   "TRU64",       "OpenBSD",
+                           "NetBSD",     "Dragonfly BSD", "HP UX", "VMWare ESXi", "Unknown OS"};
     for (uint32_t i = 0; i < sizeof(types) / sizeof(types[0]); ++i)
     {
         EXPECT_EQ(types[i], printed([i] { print_OS_Type(static_cast<eOSType>(i)); })) << i;
@@ -261,8 +280,7 @@ TEST(RunningSystem, LinuxKernelNumbersFromUnameTexts)
     for (const Case& c : cases)
     {
         osVersionNumber version;
-        EXPECT_EQ(c.result, get_OS_Version_And_Name_From_Uname_Texts(c.sysname, c.release, "#1 SMP", &version,
-                                                                      nullptr))
+        EXPECT_EQ(c.result, get_OS_Version_And_Name_From_Uname_Texts(c.sysname, c.release, "#1 SMP", &version, nullptr))
             << c.release;
         EXPECT_EQ(OS_LINUX, version.osVersioningIdentifier);
         const linuxVersionNumber& linuxVersion = version.versionType.linuxVersion;

@@ -18,16 +18,26 @@ TEST(InputUnits, AllowedUnitsByKind)
         bool allowed;
     };
     const Case cases[] = {
-        {"B", INPUT_UNIT_DATA_SIZE, true},        {"KiB", INPUT_UNIT_DATA_SIZE, true},
-        {"TB", INPUT_UNIT_DATA_SIZE, true},       {"SECTORS", INPUT_UNIT_DATA_SIZE, true},
-        {"kb", INPUT_UNIT_DATA_SIZE, false},      {"GBs", INPUT_UNIT_DATA_SIZE, false},
-        {"", INPUT_UNIT_DATA_SIZE, false},        {"logical", INPUT_UNIT_SECTOR_KIND, true},
-        {"p", INPUT_UNIT_SECTOR_KIND, true},      {"L", INPUT_UNIT_SECTOR_KIND, false},
-        {"ms", INPUT_UNIT_TIME, true},            {"h", INPUT_UNIT_TIME, true},
-        {"sec", INPUT_UNIT_TIME, false},          {"mw", INPUT_UNIT_POWER, true},
-        {"W", INPUT_UNIT_POWER, false},           {"mv", INPUT_UNIT_VOLTAGE, true},
-        {"ma", INPUT_UNIT_CURRENT, true},         {"k", INPUT_UNIT_TEMPERATURE, true},
-        {"s", INPUT_UNIT_TEMPERATURE, false},     {"B", INPUT_UNIT_NONE, false},
+        {"B", INPUT_UNIT_DATA_SIZE, true},
+        {"KiB", INPUT_UNIT_DATA_SIZE, true},
+        {"TB", INPUT_UNIT_DATA_SIZE, true},
+        {"SECTORS", INPUT_UNIT_DATA_SIZE, true},
+        {"kb", INPUT_UNIT_DATA_SIZE, false},
+        {"GBs", INPUT_UNIT_DATA_SIZE, false},
+        {"", INPUT_UNIT_DATA_SIZE, false},
+        {"logical", INPUT_UNIT_SECTOR_KIND, true},
+        {"p", INPUT_UNIT_SECTOR_KIND, true},
+        {"L", INPUT_UNIT_SECTOR_KIND, false},
+        {"ms", INPUT_UNIT_TIME, true},
+        {"h", INPUT_UNIT_TIME, true},
+        {"sec", INPUT_UNIT_TIME, false},
+        {"mw", INPUT_UNIT_POWER, true},
+        {"W", INPUT_UNIT_POWER, false},
+        {"mv", INPUT_UNIT_VOLTAGE, true},
+        {"ma", INPUT_UNIT_CURRENT, true},
+        {"k", INPUT_UNIT_TEMPERATURE, true},
+        {"s", INPUT_UNIT_TEMPERATURE, false},
+        {"B", INPUT_UNIT_NONE, false},
         {"B", static_cast<eInputUnitKind>(8), false},
     };
     for (const Case& c : cases)
@@ -159,7 +169,8 @@ struct WidthCase
 
 const int64_t SENTINEL = 77;
 
-template <typename T, typename Fn> int64_t run_Width(Fn fn, const char* text, bool* valid)
+template <typename T, typename Fn>
+int64_t run_Width(Fn fn, const char* text, bool* valid)
 {
     T result = static_cast<T>(SENTINEL);
     errno = 0;
@@ -169,19 +180,32 @@ template <typename T, typename Fn> int64_t run_Width(Fn fn, const char* text, bo
 
 int64_t run_Named(const std::string& name, const char* text, bool* valid)
 {
-    if (name == "UI") return run_Width<uint32_t>(get_And_Validate_Integer_Input_UI, text, valid);
-    if (name == "US") return run_Width<uint16_t>(get_And_Validate_Integer_Input_US, text, valid);
-    if (name == "UC") return run_Width<uint8_t>(get_And_Validate_Integer_Input_UC, text, valid);
-    if (name == "I") return run_Width<int32_t>(get_And_Validate_Integer_Input_I, text, valid);
-    if (name == "S") return run_Width<int16_t>(get_And_Validate_Integer_Input_S, text, valid);
-    if (name == "C") return run_Width<int8_t>(get_And_Validate_Integer_Input_C, text, valid);
-    if (name == "Uint32") return run_Width<uint32_t>(get_And_Validate_Integer_Input_Uint32, text, valid);
-    if (name == "Uint16") return run_Width<uint16_t>(get_And_Validate_Integer_Input_Uint16, text, valid);
-    if (name == "Uint8") return run_Width<uint8_t>(get_And_Validate_Integer_Input_Uint8, text, valid);
-    if (name == "Int64") return run_Width<int64_t>(get_And_Validate_Integer_Input_Int64, text, valid);
-    if (name == "Int32") return run_Width<int32_t>(get_And_Validate_Integer_Input_Int32, text, valid);
-    if (name == "Int16") return run_Width<int16_t>(get_And_Validate_Integer_Input_Int16, text, valid);
-    if (name == "Int8") return run_Width<int8_t>(get_And_Validate_Integer_Input_Int8, text, valid);
+    if (name == "UI")
+        return run_Width<uint32_t>(get_And_Validate_Integer_Input_UI, text, valid);
+    if (name == "US")
+        return run_Width<uint16_t>(get_And_Validate_Integer_Input_US, text, valid);
+    if (name == "UC")
+        return run_Width<uint8_t>(get_And_Validate_Integer_Input_UC, text, valid);
+    if (name == "I")
+        return run_Width<int32_t>(get_And_Validate_Integer_Input_I, text, valid);
+    if (name == "S")
+        return run_Width<int16_t>(get_And_Validate_Integer_Input_S, text, valid);
+    if (name == "C")
+        return run_Width<int8_t>(get_And_Validate_Integer_Input_C, text, valid);
+    if (name == "Uint32")
+        return run_Width<uint32_t>(get_And_Validate_Integer_Input_Uint32, text, valid);
+    if (name == "Uint16")
+        return run_Width<uint16_t>(get_And_Validate_Integer_Input_Uint16, text, valid);
+    if (name == "Uint8")
+        return run_Width<uint8_t>(get_And_Validate_Integer_Input_Uint8, text, valid);
+    if (name == "Int64")
+        return run_Width<int64_t>(get_And_Validate_Integer_Input_Int64, text, valid);
+    if (name == "Int32")
+        return run_Width<int32_t>(get_And_Validate_Integer_Input_Int32, text, valid);
+    if (name == "Int16")
+        return run_Width<int16_t>(get_And_Validate_Integer_Input_Int16, text, valid);
+    if (name == "Int8")
+        return run_Width<int8_t>(get_And_Validate_Integer_Input_Int8, text, valid);
     ADD_FAILURE() << "no member " << name;
     *valid = false;
     return 0;
@@ -266,7 +290,7 @@ TEST(FloatInput, UnitRulesWithAndWithoutEndPointer)
     };
     const Case cases[] = {
         {"1.5ms", true, INPUT_UNIT_TIME, true, 1.5},
-        {"1.5", true, INPUT_UNIT_TIME, false, 0},   // with an end pointer a unit is required
+        {"1.5", true, INPUT_UNIT_TIME, false, 0}, // with an end pointer a unit is required
         {"1.5", true, INPUT_UNIT_NONE, false, 0},
         {"1.5xyz", false, INPUT_UNIT_TIME, true, 1.5}, // other trailing text is ignored
         {"1.5ms", false, INPUT_UNIT_TIME, false, 0},   // a unit needs the end pointer
@@ -276,7 +300,7 @@ TEST(FloatInput, UnitRulesWithAndWithoutEndPointer)
         {"", false, INPUT_UNIT_NONE, false, 0},
         {"abc", false, INPUT_UNIT_NONE, false, 0},
         {"1e999", false, INPUT_UNIT_NONE, false, 0},
-        {"-1e999", false, INPUT_UNIT_NONE, false, 0}, // overflow towards minus infinity too
+        {"-1e999", false, INPUT_UNIT_NONE, false, 0},  // overflow towards minus infinity too
         {"1e-999", false, INPUT_UNIT_NONE, true, 0.0}, // underflow is still a number
     };
     for (const Case& c : cases)

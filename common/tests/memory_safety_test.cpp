@@ -150,8 +150,8 @@ TEST_F(MemorySafety, AlignedAllocationRoundsAlignmentAndSize)
         size_t expectedSize;
     };
     const Case cases[] = {
-        {1, 3, 8, 8},          {100, 4096, 4096, 4096}, {10, 0, 8, 16},  {8, 7, 8, 8},
-        {9, 8, 8, 16},         {40, 24, 32, 64},        {4096, 4096, 4096, 4096}, {1, 100, 128, 128},
+        {1, 3, 8, 8},  {100, 4096, 4096, 4096}, {10, 0, 8, 16},           {8, 7, 8, 8},
+        {9, 8, 8, 16}, {40, 24, 32, 64},        {4096, 4096, 4096, 4096}, {1, 100, 128, 128},
     };
     for (const Case& c : cases)
     {
@@ -330,9 +330,14 @@ TEST(BoundedMemory, SafeMemsetRefusesWithoutTouchingDestination)
         bool written;
     };
     const Case cases[] = {
-        {true, 5, 5, EINVAL, false},         {false, 5, 10, ERANGE, false},   {false, RSIZE_MAX + 1, 5, ERANGE, false},
-        {false, 5, RSIZE_MAX + 1, ERANGE, false}, {false, 0, 0, 0, false},    {false, 5, 0, 0, false},
-        {false, 5, 3, 0, true},              {false, 5, 5, 0, true},
+        {true, 5, 5, EINVAL, false},
+        {false, 5, 10, ERANGE, false},
+        {false, RSIZE_MAX + 1, 5, ERANGE, false},
+        {false, 5, RSIZE_MAX + 1, ERANGE, false},
+        {false, 0, 0, 0, false},
+        {false, 5, 0, 0, false},
+        {false, 5, 3, 0, true},
+        {false, 5, 5, 0, true},
     };
     for (const Case& c : cases)
     {
@@ -383,8 +388,8 @@ TEST(BoundedMemory, CopyRefusalsZeroDestinationAndPickCode)
             const void* src = c.nullSrc ? nullptr : source;
             // Only the in-range sizes are ever used to touch the 5-byte buffer.
             errno = 12345;
-            const int result = useMove ? safe_memmove(dest, c.destSize, src, c.count)
-                                       : safe_memcpy(dest, c.destSize, src, c.count);
+            const int result =
+                useMove ? safe_memmove(dest, c.destSize, src, c.count) : safe_memcpy(dest, c.destSize, src, c.count);
             EXPECT_EQ(c.expected, result);
             EXPECT_EQ(c.expected, errno);
             if (c.nullDest)
@@ -509,8 +514,11 @@ TEST(Powers, RaiseToPowerUsesIntegralPartOfExponent)
         double expected;
     };
     const Case cases[] = {
-        {2, -2, 0.25}, {2, 3, 8}, {5, 0.9, 1}, {5, -0.9, 1}, {7, 1, 7}, {7, 1.99, 7}, {-3, 3, -27},
-        {10, -3, 1.0 / 1000.0}, {2, 10, 1024}, {2, 62, 4611686018427387904.0},
+        {2, -2, 0.25}, {2, 3, 8},
+        {5, 0.9, 1},   {5, -0.9, 1},
+        {7, 1, 7},     {7, 1.99, 7},
+        {-3, 3, -27},  {10, -3, 1.0 / 1000.0},
+        {2, 10, 1024}, {2, 62, 4611686018427387904.0},
     };
     for (const Case& c : cases)
     {

@@ -27,15 +27,43 @@ std::string capture_Errno_Line(int error)
 }
 
 // The numbers cross into the application, so both the values and the texts are pinned.
-const char* const FIXED_TEXTS[] = {
-    "SUCCESS", "FAILURE", "NOT SUPPORTED", "COMMAND FAILURE", "IN PROGRESS", "ABORTED", "BAD PARAMETER",
-    "MEMORY FAILURE", "OS PASSTHROUGH FAILURE", "LIBRARY MISMATCH", "FROZEN", "PERMISSION DENIED",
-    "FILE OPEN ERROR", "WARNING INCOMPLETE RTFRS", "COMMAND TIMEOUT", "WARNING NOT ALL DEVICES ENUMERATED",
-    "WARN INVALID CHECKSUM", "OS COMMAND NOT AVAILABLE", "OS COMMAND BLOCKED", "COMMAND INTERRUPTED",
-    "VALIDATION FAILURE", "STRIP HDR FOOTER FAILURE", "PARSE FAILURE", "INVALID LENGTH", "ERROR WRITING FILE",
-    "TIMEOUT", "OS TIMEOUT TOO LARGE", "PARSING EXCEPTION FAILURE", "DIR CREATION FAILED", "FILE READ ERROR",
-    "POWER CYCLE REQUIRED", "DEVICE ACCESS DENIED", "NOT PARSED", "MISSING INFORMATION", "TRUNCATED FILE",
-    "INSECURE PATH", "UNKNOWN"};
+const char* const FIXED_TEXTS[] = {"SUCCESS",
+                                   "FAILURE",
+                                   "NOT SUPPORTED",
+                                   "COMMAND FAILURE",
+                                   "IN PROGRESS",
+                                   "ABORTED",
+                                   "BAD PARAMETER",
+                                   "MEMORY FAILURE",
+                                   "OS PASSTHROUGH FAILURE",
+                                   "LIBRARY MISMATCH",
+                                   "FROZEN",
+                                   "PERMISSION DENIED",
+                                   "FILE OPEN ERROR",
+                                   "WARNING INCOMPLETE RTFRS",
+                                   "COMMAND TIMEOUT",
+                                   "WARNING NOT ALL DEVICES ENUMERATED",
+                                   "WARN INVALID CHECKSUM",
+                                   "OS COMMAND NOT AVAILABLE",
+                                   "OS COMMAND BLOCKED",
+                                   "COMMAND INTERRUPTED",
+                                   "VALIDATION FAILURE",
+                                   "STRIP HDR FOOTER FAILURE",
+                                   "PARSE FAILURE",
+                                   "INVALID LENGTH",
+                                   "ERROR WRITING FILE",
+                                   "TIMEOUT",
+                                   "OS TIMEOUT TOO LARGE",
+                                   "PARSING EXCEPTION FAILURE",
+                                   "DIR CREATION FAILED",
+                                   "FILE READ ERROR",
+                                   "POWER CYCLE REQUIRED",
+                                   "DEVICE ACCESS DENIED",
+                                   "NOT PARSED",
+                                   "MISSING INFORMATION",
+                                   "TRUNCATED FILE",
+                                   "INSECURE PATH",
+                                   "UNKNOWN"};
 static_assert(sizeof(FIXED_TEXTS) / sizeof(FIXED_TEXTS[0]) == static_cast<size_t>(UNKNOWN) + 1,
               "one text for each code from SUCCESS to UNKNOWN");
 } // namespace
@@ -46,7 +74,8 @@ TEST(ReturnCodes, EveryCodeHasItsFixedText)
     {
         const eReturnValues code = static_cast<eReturnValues>(value);
         EXPECT_STREQ(FIXED_TEXTS[value], return_Enum_Text(code)) << "value " << value;
-        EXPECT_EQ(capture_Return_Line("Identify", code), std::string("Identify returning: ") + FIXED_TEXTS[value] + "\n\n")
+        EXPECT_EQ(capture_Return_Line("Identify", code),
+                  std::string("Identify returning: ") + FIXED_TEXTS[value] + "\n\n")
             << "value " << value;
     }
 }

@@ -199,10 +199,14 @@ TEST_F(SecureFile, AllowedExtensions)
         const fileExt* list;
         eSecureFileError expected;
     } cases[] = {
-        {&upper, anyCase, SFE_SUCCESS},    {&upper, exact, SFE_EXTENSION_REFUSED},
-        {&lower, exact, SFE_SUCCESS},      {&upper, several, SFE_SUCCESS},
-        {&lower, several, SFE_EXTENSION_REFUSED}, {&noDot, anyCase, SFE_EXTENSION_REFUSED},
-        {&upper, none, SFE_EXTENSION_REFUSED},    {&noDot, nullptr, SFE_SUCCESS},
+        {&upper, anyCase, SFE_SUCCESS},
+        {&upper, exact, SFE_EXTENSION_REFUSED},
+        {&lower, exact, SFE_SUCCESS},
+        {&upper, several, SFE_SUCCESS},
+        {&lower, several, SFE_EXTENSION_REFUSED},
+        {&noDot, anyCase, SFE_EXTENSION_REFUSED},
+        {&upper, none, SFE_EXTENSION_REFUSED},
+        {&noDot, nullptr, SFE_SUCCESS},
     };
     for (const Case& c : cases)
     {
@@ -672,7 +676,10 @@ TEST_F(LogName, NamesFromTheirParts)
         {-1, "ZA1B2C3D", nullptr, "SMART", "bin", "(null)"},
         // A drive's identifier keeps only [A-Za-z0-9_-]: it can't lead out of the directory or garble the name.
         {0, "../../etc/x", "/var/log", "SMART", "bin", "/var/log/______etc_x_SMART_" + stamp + ".bin"},
-        {1, "A\\B\nC\x7f" "D\xe9", nullptr, nullptr, nullptr, "./A_B_C_D_"},
+        {1,
+         "A\\B\nC\x7f"
+         "D\xe9",
+         nullptr, nullptr, nullptr, "./A_B_C_D_"},
         {1, "ZA1 B2:C3*$(rm)", nullptr, nullptr, nullptr, "./ZA1_B2_C3___rm_"},
         {1, "SN", nullptr, nullptr, "/../x", "./SN._.._x"},
     };
@@ -773,8 +780,8 @@ TEST_F(LogFile, BadParameters)
 {
     secureFileInfo* file = nullptr;
     std::string path = dir_->path();
-    EXPECT_EQ(BAD_PARAMETER, create_And_Open_Secure_Log_File(nullptr, 2, &file, 0, path.c_str(), path.size(), "L",
-                                                             1, "bin", 3));
+    EXPECT_EQ(BAD_PARAMETER,
+              create_And_Open_Secure_Log_File(nullptr, 2, &file, 0, path.c_str(), path.size(), "L", 1, "bin", 3));
     EXPECT_EQ(BAD_PARAMETER,
               create_And_Open_Secure_Log_File("SN", 0, &file, 0, path.c_str(), path.size(), "L", 1, "bin", 3));
     EXPECT_EQ(BAD_PARAMETER,

@@ -99,11 +99,10 @@ TEST(StringUtilsConcat, TruncatesAndAlwaysTerminates)
         const char* expected;
     };
     const concatCase cases[] = {
-        {"xy", 6, "abcdef", "xyabc"}, // truncated to size - 1
-        {"xy", 10, "abc", "xyabc"},   // fits with its terminator
-        {"xy", 6, "abc", "xyabc"},    // exactly fills the buffer
-        {"", 4, "abcdef", "abc"},
-        {"xyz", 4, "abc", "xyz"}, // no room at all
+        {"xy", 6, "abcdef", "xyabc"},                           // truncated to size - 1
+        {"xy", 10, "abc", "xyabc"},                             // fits with its terminator
+        {"xy", 6, "abc", "xyabc"},                              // exactly fills the buffer
+        {"", 4, "abcdef", "abc"},     {"xyz", 4, "abc", "xyz"}, // no room at all
     };
     for (const concatCase& c : cases)
     {
@@ -147,11 +146,10 @@ TEST(StringUtilsConcat, LenFormCopiesAtMostTheSourceLength)
         const char* expected;
     };
     const concatLenCase cases[] = {
-        {10, "abcdef", 3, "xyabc"},
-        {10, "ab", 5, "xyab"},       // stops after the source's terminator
-        {6, "abcdef", 6, "xyabc"},   // room smaller than the length: last byte terminates
-        {5, "abcdef", 3, "xyab"},    // length equal to the room
-        {3, "abcdef", 3, "xy"},      // only one byte of room
+        {10, "abcdef", 3, "xyabc"}, {10, "ab", 5, "xyab"}, // stops after the source's terminator
+        {6, "abcdef", 6, "xyabc"},                         // room smaller than the length: last byte terminates
+        {5, "abcdef", 3, "xyab"},                          // length equal to the room
+        {3, "abcdef", 3, "xy"},                            // only one byte of room
     };
     for (const concatLenCase& c : cases)
     {
@@ -376,10 +374,21 @@ TEST(StringUtilsWildcard, MatchTable)
         bool expected;
     };
     const matchCase cases[] = {
-        {"AB*", "AB4000", true}, {"??1", "ab1", true},   {"a*c", "abbbc", true}, {"a?c", "ac", false},
-        {"*", "", true},         {"", "", true},         {"", "a", false},       {"a", "", false},
-        {"?", "", false},        {"ab", "aB", false},    {"*1*", "x1y", true},   {"a*", "b", false},
-        {"**", "abc", true},     {"ST*00?", "ST4010", false}, {"ST*00?", "ST40001", true},
+        {"AB*", "AB4000", true},
+        {"??1", "ab1", true},
+        {"a*c", "abbbc", true},
+        {"a?c", "ac", false},
+        {"*", "", true},
+        {"", "", true},
+        {"", "a", false},
+        {"a", "", false},
+        {"?", "", false},
+        {"ab", "aB", false},
+        {"*1*", "x1y", true},
+        {"a*", "b", false},
+        {"**", "abc", true},
+        {"ST*00?", "ST4010", false},
+        {"ST*00?", "ST40001", true},
         {"*", "*x", true},
     };
     for (const matchCase& c : cases)

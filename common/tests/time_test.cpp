@@ -263,8 +263,8 @@ TEST(TimeText, BrokenDownTimeHelpers)
 TEST(FutureDate, CarriesIntoMonthsAndYears)
 {
     ScopedTimeZone zone("UTC");
-    EXPECT_EQ(1706749200, get_Future_Date_And_Time(1706742000, 7200));     // Jan 31 23:00 + 2 h
-    EXPECT_EQ(1704110400, get_Future_Date_And_Time(1704024000, 86400));    // Dec 31 + 1 day
+    EXPECT_EQ(1706749200, get_Future_Date_And_Time(1706742000, 7200));  // Jan 31 23:00 + 2 h
+    EXPECT_EQ(1704110400, get_Future_Date_And_Time(1704024000, 86400)); // Dec 31 + 1 day
     EXPECT_EQ(1706742000, get_Future_Date_And_Time(1706742000, 0));
     // 2024 is a leap year: Feb 28 12:00 + 1 day is Feb 29.
     EXPECT_EQ(1709208000, get_Future_Date_And_Time(1709121600, 86400));
@@ -283,8 +283,12 @@ struct durationCase
 };
 
 const durationCase DURATIONS[] = {
-    {0, 0, 0, 0, 0, 0},          {59, 0, 0, 0, 0, 59},        {3725, 0, 0, 1, 2, 5},
-    {86400, 0, 1, 0, 0, 0},      {31536000, 1, 0, 0, 0, 0},   {31535999, 0, 364, 23, 59, 59},
+    {0, 0, 0, 0, 0, 0},
+    {59, 0, 0, 0, 0, 59},
+    {3725, 0, 0, 1, 2, 5},
+    {86400, 0, 1, 0, 0, 0},
+    {31536000, 1, 0, 0, 0, 0},
+    {31535999, 0, 364, 23, 59, 59},
     {63072000 + 90061, 2, 1, 1, 1, 1},
 };
 

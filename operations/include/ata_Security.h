@@ -91,8 +91,8 @@ typedef struct _ataSecurityPassword
 // is set (native little-endian, EFh big-endian).
 constexpr uint32_t ATA_SECURITY_SAT_PARAMETER_BYTES = 36;
 
-void set_ATA_Security_Password_In_Buffer(uint8_t* ptrData, const ataSecurityPassword* ataPassword,
-                                         bool setPassword, bool eraseUnit, bool useSAT);
+void set_ATA_Security_Password_In_Buffer(uint8_t* ptrData, const ataSecurityPassword* ataPassword, bool setPassword,
+                                         bool eraseUnit, bool useSAT);
 void set_ATA_Security_Erase_Type_In_Buffer(uint8_t* ptrData, eATASecurityEraseType eraseType, bool useSAT);
 
 // " (password is empty)" for an empty password, nothing for the characters of another, then

@@ -23,14 +23,14 @@ void get_Sanitize_Command_Info(const char* commandName, uint8_t commandOpCode, u
                                uint64_t lba, uint8_t device, commandInfo info);
 void get_DCO_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
                           uint64_t lba, uint8_t device, commandInfo info);
-void get_Set_Max_Address_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features,
-                                      uint16_t count, uint64_t lba, uint8_t device, commandInfo info);
+void get_Set_Max_Address_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                      uint64_t lba, uint8_t device, commandInfo info);
 void get_AMAC_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
                            uint64_t lba, uint8_t device, commandInfo info);
 void get_Zeros_Ext_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
                                 uint64_t lba, uint8_t device, commandInfo info);
-void get_Idle_Or_Standby_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features,
-                                      uint16_t count, uint64_t lba, uint8_t device, commandInfo info);
+void get_Idle_Or_Standby_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                      uint64_t lba, uint8_t device, commandInfo info);
 void get_NV_Cache_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
                                uint64_t lba, uint8_t device, commandInfo info);
 

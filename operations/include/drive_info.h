@@ -331,8 +331,7 @@ typedef struct _deviceInformationRecord
 bool add_Feature_To_Supported_List(char (*features)[MAX_FEATURE_LENGTH], uint8_t* count, const char* name);
 
 // The same for the specification list (39 characters kept, 40 entries).
-bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH], uint8_t* count,
-                                         const char* name);
+bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH], uint8_t* count, const char* name);
 
 // Frees *record and sets it to null; nothing for a null address or pointer.
 void safe_free_drive_info(deviceInformationRecord** record);

@@ -41,18 +41,18 @@ constexpr uint32_t DST_LOG_TYPE_NVME = 3;
 struct selfTestLogEntry
 {
     bool valid;
-    uint8_t selfTestCode;     // ATA: LBA Low of the starting command; SCSI and NVMe: self-test code
-    uint8_t status;           // bits 7:4 the selfTestStatus; ATA: bits 3:0 percent remaining in tens
+    uint8_t selfTestCode; // ATA: LBA Low of the starting command; SCSI and NVMe: self-test code
+    uint8_t status;       // bits 7:4 the selfTestStatus; ATA: bits 3:0 percent remaining in tens
     uint64_t powerOnHours;
-    uint8_t checkpoint;       // ATA failure checkpoint; SCSI self-test number; NVMe segment number
+    uint8_t checkpoint; // ATA failure checkpoint; SCSI self-test number; NVMe segment number
     union
     {
         uint8_t ataVendorSpecific[15];
         uint8_t scsiVendorSpecific;
         uint16_t nvmeVendorSpecific; // little-endian value of the two vendor bytes
     } vendorSpecific;
-    uint64_t failingLBA;      // all ones when none
-    bool namespaceValid;      // NVMe only
+    uint64_t failingLBA; // all ones when none
+    bool namespaceValid; // NVMe only
     uint32_t namespaceIdentifier;
     union
     {
@@ -61,7 +61,7 @@ struct selfTestLogEntry
             uint8_t senseKey;
             uint8_t asc;
             uint8_t ascq;
-        } sense;              // ATA (translated) and SCSI
+        } sense; // ATA (translated) and SCSI
         struct
         {
             bool statusCodeValid;
@@ -75,8 +75,8 @@ struct selfTestLogEntry
 // The caller zeroes it; newest entry first.
 struct selfTestLog
 {
-    uint8_t numberOfEntries;  // 0 to 21
-    uint32_t logType;         // DST_LOG_TYPE_*
+    uint8_t numberOfEntries; // 0 to 21
+    uint32_t logType;        // DST_LOG_TYPE_*
     selfTestLogEntry entry[MAX_DST_ENTRIES];
 };
 
@@ -110,8 +110,7 @@ eReturnValues get_Long_DST_Time(tDevice* device, uint8_t* hours, uint8_t* minute
 // end (captive tests complete within the command). SUCCESS, FAILURE, NOT_SUPPORTED, IN_PROGRESS
 // (a test was running and no polling was asked), ABORTED, BAD_PARAMETER (unknown kind), UNKNOWN
 // (captive test whose log cannot be read), or the failure of the first progress read or start.
-eReturnValues run_DST(tDevice* device, selfTestKind test, bool pollForProgress, bool captive,
-                      bool ignoreMaximumTime);
+eReturnValues run_DST(tDevice* device, selfTestKind test, bool pollForProgress, bool captive, bool ignoreMaximumTime);
 
 // The status text (no line end) into a buffer of at least DST_STATUS_STRING_LENGTH bytes.
 void translate_DST_Status_To_String(uint8_t status, char* translatedString, bool justRanDST, bool isNVMeDrive);

@@ -30,9 +30,9 @@ eReturnValues create_And_Open_Secure_Log_File_Dev_EZ(tDevice* device, secureFile
 eReturnValues get_ATA_Log_Size(tDevice* device, uint8_t logAddress, uint32_t* logFileSize, bool gpl, bool smart);
 // transferSizeBytes 0: 32 pages a command (1 behind a USB or IEEE 1394 bridge); otherwise a
 // multiple of 512. Pages of logs 30h and 04h that their page 00h does not list are not read.
-eReturnValues get_ATA_Log(tDevice* device, uint8_t logAddress, const char* logName, const char* fileExtension,
-                          bool gpl, bool smart, bool toBuffer, uint8_t* myBuf, uint32_t bufSize,
-                          const char* filePath, uint32_t transferSizeBytes, uint16_t featureRegister);
+eReturnValues get_ATA_Log(tDevice* device, uint8_t logAddress, const char* logName, const char* fileExtension, bool gpl,
+                          bool smart, bool toBuffer, uint8_t* myBuf, uint32_t bufSize, const char* filePath,
+                          uint32_t transferSizeBytes, uint16_t featureRegister);
 
 // ---- SCSI ----
 

@@ -19,8 +19,8 @@ enum badLBARepairStatus : uint32_t
 
 struct badLBAEntry
 {
-    uint64_t lba;           // repair_LBA replaces it by the aligned LBA
-    uint32_t repairStatus;  // badLBARepairStatus
+    uint64_t lba;          // repair_LBA replaces it by the aligned LBA
+    uint32_t repairStatus; // badLBARepairStatus
 };
 
 // Index answered by find_LBA_Entry_In_List when no entry holds the LBA.

@@ -16,9 +16,9 @@
 struct __attribute__((packed)) ataSMARTAttribute
 {
     uint8_t attributeNumber;
-    uint16_t status;    // flags: bit 0 pre-fail, 1 on-line, 2 performance, 3 error rate, 4 event count,
-                        // 5 self-preserving
-    uint8_t nominal;    // current value
+    uint16_t status; // flags: bit 0 pre-fail, 1 on-line, 2 performance, 3 error rate, 4 event count,
+                     // 5 self-preserving
+    uint8_t nominal; // current value
     uint8_t worstEver;
     uint8_t rawData[7]; // raw[0] least significant; raw[6] is the vendor byte
 };
@@ -36,10 +36,10 @@ static_assert(sizeof(ataSMARTThreshold) == 12, "a threshold entry is 12 bytes");
 struct smartAttributeEntry
 {
     ataSMARTAttribute attribute;
-    bool valid;            // listed by SMART READ DATA
+    bool valid; // listed by SMART READ DATA
     ataSMARTThreshold threshold;
-    bool thresholdValid;   // listed by SMART READ ATTRIBUTE THRESHOLDS
-    bool preFail;          // flags bit 0; false means advisory
+    bool thresholdValid; // listed by SMART READ ATTRIBUTE THRESHOLDS
+    bool preFail;        // flags bit 0; false means advisory
 };
 
 constexpr size_t SMART_ATTRIBUTE_TABLE_ENTRIES = 256;
@@ -139,8 +139,8 @@ void print_SMART_Tripped_Message(bool ssd);
 // The Informational Exceptions Control mode page (1Ch); the caller zeroes it before a read.
 struct infoExceptionsControl
 {
-    bool pageValid;         // the returned page code was 1Ch
-    bool sixByteCommands;   // read with MODE SENSE (6): written back with MODE SELECT (6)
+    bool pageValid;       // the returned page code was 1Ch
+    bool sixByteCommands; // read with MODE SENSE (6): written back with MODE SELECT (6)
     bool parametersSaveable;
     uint8_t deviceSpecificParameter;
     bool perf;

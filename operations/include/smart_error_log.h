@@ -30,11 +30,11 @@ struct ataErrorCommandExt
     uint8_t featureExt;
     uint8_t count;
     uint8_t countExt;
-    uint8_t lbaLow;    // 7:0
-    uint8_t lbaLowExt; // 31:24
-    uint8_t lbaMid;    // 15:8
-    uint8_t lbaMidExt; // 39:32
-    uint8_t lbaHigh;   // 23:16
+    uint8_t lbaLow;     // 7:0
+    uint8_t lbaLowExt;  // 31:24
+    uint8_t lbaMid;     // 15:8
+    uint8_t lbaMidExt;  // 39:32
+    uint8_t lbaHigh;    // 23:16
     uint8_t lbaHighExt; // 47:40
     uint8_t device;
     uint8_t command;
@@ -120,7 +120,7 @@ struct ataComprehensiveErrorLog
 {
     uint8_t version;
     uint8_t numberOfEntries;
-    bool extLog; // the entries came from log 03h
+    bool extLog;                                                   // the entries came from log 03h
     ataErrorLogEntry entries[ATA_COMPREHENSIVE_ERROR_LOG_ENTRIES]; // newest first
     uint16_t deviceErrorCount;
     bool checksumsValid;

@@ -100,8 +100,7 @@ TEST(AtaSecurityBlock, NormalEraseClearsTheEnhancedBit)
 
 TEST(AtaSecurityBlock, PasswordLineNamesOnlyTheKind)
 {
-    EXPECT_EQ(" (password is empty) (User)\n",
-              library_Output_Of([] { print_ATA_Security_Password(password_Of("")); }));
+    EXPECT_EQ(" (password is empty) (User)\n", library_Output_Of([] { print_ATA_Security_Password(password_Of("")); }));
     EXPECT_EQ(" (Master)\n",
               library_Output_Of([] { print_ATA_Security_Password(password_Of("hunter2", ATA_PASSWORD_MASTER)); }));
 }
@@ -193,8 +192,8 @@ TEST_F(AtaSecurityCommands, EraseSendsPrepareThenEraseUnitWithTheTimeout)
         const bool sat = path == AtaSecurityPath::bridge;
         ata().set_User_Password(password_Bytes("pw"), false);
         clear_Logs();
-        EXPECT_EQ(SUCCESS,
-                  start_ATA_Security_Erase(&device, ATA_SECURITY_ERASE_STANDARD_ERASE, 7200 * 2, sat, password_Of("pw")));
+        EXPECT_EQ(SUCCESS, start_ATA_Security_Erase(&device, ATA_SECURITY_ERASE_STANDARD_ERASE, 7200 * 2, sat,
+                                                    password_Of("pw")));
         EXPECT_EQ((std::vector<uint8_t>{0xF3, 0xF4}), ata_Opcodes());
         const SimCommandRecord unit = last_Data_Out(sim->machine(), sat);
         EXPECT_EQ(14400000u, unit.timeoutMs);

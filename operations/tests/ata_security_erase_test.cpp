@@ -172,8 +172,8 @@ TEST_F(AtaSecurityErase, AnEraseWhoseResultCannotBeReadFails)
         *erased = *erased || tf.command == 0xF4;
         return false;
     }));
-    ata().faults().add(SimAtaFault::when([erased](const SimAtaTaskFile& tf) { return *erased && tf.command == 0xEC; })
-                           .abort());
+    ata().faults().add(
+        SimAtaFault::when([erased](const SimAtaTaskFile& tf) { return *erased && tf.command == 0xEC; }).abort());
     EXPECT_EQ(FAILURE, erase(ATA_SECURITY_ERASE_STANDARD_ERASE, password_Of("temporary")));
     EXPECT_TRUE(printed("\tATA Security erase failed to complete after")) << text;
     EXPECT_TRUE(printed("\tWARNING!!! The drive is in a security state where clearing the password is not "
@@ -309,8 +309,8 @@ TEST_F(AtaSecurityErase, ASasDiskIsNotSupported)
     device.verbosity = VERBOSITY_DEFAULT;
     eReturnValues ret = UNKNOWN;
     EXPECT_EQ("ATA Security Erase not supported on this drive\n", library_Output_Of([&] {
-                  ret = run_ATA_Security_Erase(&device, ATA_SECURITY_ERASE_STANDARD_ERASE, true, true,
-                                               password_Of("pw"));
+                  ret =
+                      run_ATA_Security_Erase(&device, ATA_SECURITY_ERASE_STANDARD_ERASE, true, true, password_Of("pw"));
               }));
     EXPECT_EQ(NOT_SUPPORTED, ret);
 }
@@ -408,17 +408,13 @@ TEST_F(AtaSecurityErase, NoTextShowsThePasswordAtTheHighestVerbosity)
     const std::string secret = "Zq7#Secret!Pw";
     // A part long enough to be the password's, in every form a dump could take.
     const std::string part = secret.substr(0, 6);
-    const std::vector<std::string> forms = {part,
-                                            hex_Of(part, true, " "),
-                                            hex_Of(part, false, " "),
-                                            hex_Of(part, true, ""),
-                                            hex_Of(part, false, "")};
-    using Scenario = void (*)(SimAtaDevice& ata);
+    const std::vector<std::string> forms = {part, hex_Of(part, true, " "), hex_Of(part, false, " "),
+                                            hex_Of(part, true, ""), hex_Of(part, false, "")};
+    using Scenario = void (*)(SimAtaDevice & ata);
     const std::vector<std::pair<const char*, Scenario>> runs = {
         {"a good erase", [](SimAtaDevice&) {}},
-        {"a reset during the erase", [](SimAtaDevice& ata) {
-             ata.faults().add(SimAtaFault::on_Command(0xF4).reset_During().once());
-         }},
+        {"a reset during the erase",
+         [](SimAtaDevice& ata) { ata.faults().add(SimAtaFault::on_Command(0xF4).reset_During().once()); }},
         {"a drive locked after the erase", [](SimAtaDevice& ata) { ata.faults().add(power_Loss_During_Erase(ata)); }},
     };
     for (AtaSecurityPath path : BOTH_PATHS)

@@ -83,39 +83,113 @@ const std::vector<RunnerCase> RUNNER_CASES = {
     {"freeze SEC1", Runner::freeze, SEC1, "", SUCCESS, "", SimAtaSecurityState::disabledFrozen, {0xF5}},
     {"freeze SEC5", Runner::freeze, SEC5, "", SUCCESS, "", SimAtaSecurityState::unlockedFrozen, {0xF5}},
     {"set SEC1", Runner::set, SEC1, "right", SUCCESS, "", SimAtaSecurityState::unlocked, {0xF1}},
-    {"set SEC2", Runner::set, SEC2, "right", FROZEN, "Security is Frozen. Cannot set the password.\n",
-     SimAtaSecurityState::disabledFrozen, {}},
-    {"set SEC4", Runner::set, SEC4, "right", FAILURE,
+    {"set SEC2",
+     Runner::set,
+     SEC2,
+     "right",
+     FROZEN,
+     "Security is Frozen. Cannot set the password.\n",
+     SimAtaSecurityState::disabledFrozen,
+     {}},
+    {"set SEC4",
+     Runner::set,
+     SEC4,
+     "right",
+     FAILURE,
      "Security is Locked. Cannot set a password without unlocking or erasing the device (with the master "
      "password).\n",
-     SimAtaSecurityState::locked, {}},
-    {"unlock SEC4", Runner::unlock, SEC4, "right", SUCCESS,
-     "Attempting to unlock security with password =  (User)\n", SimAtaSecurityState::unlocked, {0xF2}},
-    {"unlock SEC4 wrong password", Runner::unlock, SEC4, "wrong", UNKNOWN,
+     SimAtaSecurityState::locked,
+     {}},
+    {"unlock SEC4",
+     Runner::unlock,
+     SEC4,
+     "right",
+     SUCCESS,
+     "Attempting to unlock security with password =  (User)\n",
+     SimAtaSecurityState::unlocked,
+     {0xF2}},
+    {"unlock SEC4 wrong password",
+     Runner::unlock,
+     SEC4,
+     "wrong",
+     UNKNOWN,
      "Attempting to unlock security with password =  (User)\nUnable to unlock drive with password =  (User)\n",
-     SimAtaSecurityState::locked, {0xF2}},
-    {"unlock SEC1", Runner::unlock, SEC1, "right", SUCCESS, "Security Feature is not enabled. Nothing to do.\n",
-     SimAtaSecurityState::disabled, {}},
-    {"unlock SEC6", Runner::unlock, SEC6, "right", FROZEN, "Security is Frozen. Cannot Unlock the device.\n",
-     SimAtaSecurityState::unlockedFrozen, {}},
-    {"unlock SEC5", Runner::unlock, SEC5, "right", SUCCESS, "ATA security is not locked. Nothing to do.\n",
-     SimAtaSecurityState::unlocked, {}},
-    {"unlock attempts exceeded", Runner::unlock, EXPIRED, "right", FAILURE,
+     SimAtaSecurityState::locked,
+     {0xF2}},
+    {"unlock SEC1",
+     Runner::unlock,
+     SEC1,
+     "right",
+     SUCCESS,
+     "Security Feature is not enabled. Nothing to do.\n",
+     SimAtaSecurityState::disabled,
+     {}},
+    {"unlock SEC6",
+     Runner::unlock,
+     SEC6,
+     "right",
+     FROZEN,
+     "Security is Frozen. Cannot Unlock the device.\n",
+     SimAtaSecurityState::unlockedFrozen,
+     {}},
+    {"unlock SEC5",
+     Runner::unlock,
+     SEC5,
+     "right",
+     SUCCESS,
+     "ATA security is not locked. Nothing to do.\n",
+     SimAtaSecurityState::unlocked,
+     {}},
+    {"unlock attempts exceeded",
+     Runner::unlock,
+     EXPIRED,
+     "right",
+     FAILURE,
      "Password attempts exceeded. You must power cycle the drive to clear the attempt counter and retry the "
      "operation.\n",
-     SimAtaSecurityState::locked, {}},
+     SimAtaSecurityState::locked,
+     {}},
     {"disable SEC5", Runner::disable, SEC5, "right", SUCCESS, "", SimAtaSecurityState::disabled, {0xF6}},
-    {"disable SEC4", Runner::disable, SEC4, "right", SUCCESS,
-     "Attempting to unlock security with password =  (User)\n", SimAtaSecurityState::disabled, {0xF2, 0xF6}},
-    {"disable SEC4 wrong password", Runner::disable, SEC4, "wrong", FAILURE,
+    {"disable SEC4",
+     Runner::disable,
+     SEC4,
+     "right",
+     SUCCESS,
+     "Attempting to unlock security with password =  (User)\n",
+     SimAtaSecurityState::disabled,
+     {0xF2, 0xF6}},
+    {"disable SEC4 wrong password",
+     Runner::disable,
+     SEC4,
+     "wrong",
+     FAILURE,
      "Unable to unlock drive with password =  (User)\nSecurity is Locked. Cannot disable password.\n",
-     SimAtaSecurityState::locked, {0xF2}},
-    {"disable attempts exceeded", Runner::disable, EXPIRED, "right", FAILURE, "Password attempts exceeded.",
-     SimAtaSecurityState::locked, {}},
-    {"disable SEC6", Runner::disable, SEC6, "right", FROZEN, "Security is Frozen. Cannot disable password.\n",
-     SimAtaSecurityState::unlockedFrozen, {}},
-    {"disable SEC1", Runner::disable, SEC1, "right", SUCCESS, "Security Feature is not enabled. Nothing to do.\n",
-     SimAtaSecurityState::disabled, {}},
+     SimAtaSecurityState::locked,
+     {0xF2}},
+    {"disable attempts exceeded",
+     Runner::disable,
+     EXPIRED,
+     "right",
+     FAILURE,
+     "Password attempts exceeded.",
+     SimAtaSecurityState::locked,
+     {}},
+    {"disable SEC6",
+     Runner::disable,
+     SEC6,
+     "right",
+     FROZEN,
+     "Security is Frozen. Cannot disable password.\n",
+     SimAtaSecurityState::unlockedFrozen,
+     {}},
+    {"disable SEC1",
+     Runner::disable,
+     SEC1,
+     "right",
+     SUCCESS,
+     "Security Feature is not enabled. Nothing to do.\n",
+     SimAtaSecurityState::disabled,
+     {}},
 };
 
 using AtaSecurityRunners = AtaSecuritySimFixture;
@@ -131,8 +205,8 @@ TEST_F(AtaSecurityRunners, ChecksAndResultsOnBothPaths)
             clear_Logs();
             device.verbosity = VERBOSITY_DEFAULT;
             eReturnValues ret = UNKNOWN;
-            const std::string text = library_Output_Of(
-                [&] { ret = run(row.runner, &device, false, false, password_Of(row.password)); });
+            const std::string text =
+                library_Output_Of([&] { ret = run(row.runner, &device, false, false, password_Of(row.password)); });
             if (row.result == UNKNOWN)
             {
                 EXPECT_NE(SUCCESS, ret);
@@ -208,8 +282,8 @@ TEST_F(AtaSecurityRunners, TheForceFlagChoosesThePath)
     config.trustedComputing = true;
     open(AtaSecurityPath::native, config);
     device.verbosity = VERBOSITY_DEFAULT;
-    const std::string text = library_Output_Of(
-        [&] { EXPECT_EQ(NOT_SUPPORTED, run_Freeze_ATA_Security(&device, true, true)); });
+    const std::string text =
+        library_Output_Of([&] { EXPECT_EQ(NOT_SUPPORTED, run_Freeze_ATA_Security(&device, true, true)); });
     EXPECT_EQ("Security Feature Not Supported by device.\n", text);
     EXPECT_EQ(SimAtaSecurityState::disabled, ata().security_State());
 }
@@ -221,7 +295,8 @@ TEST_F(AtaSecurityRunners, ASasDiskIsNotSupported)
     for (Runner runner : {Runner::freeze, Runner::set, Runner::unlock, Runner::disable})
     {
         eReturnValues ret = UNKNOWN;
-        const std::string text = library_Output_Of([&] { ret = run(runner, &device, false, false, password_Of("pw")); });
+        const std::string text =
+            library_Output_Of([&] { ret = run(runner, &device, false, false, password_Of("pw")); });
         EXPECT_EQ(NOT_SUPPORTED, ret) << runner_Name(runner);
         EXPECT_EQ(runner == Runner::unlock ? "Not an ATA drive or ATA security protocol is not supported\n" : "", text);
     }

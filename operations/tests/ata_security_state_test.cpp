@@ -67,7 +67,7 @@ struct EraseTimeCase
 TEST(AtaSecurityIdentify, EraseTimeWordsInBothFormats)
 {
     const std::vector<EraseTimeCase> cases = {
-        {0x801E, 60, true}, {0x001E, 60, false}, {0x00FF, 0xFFFF, false}, {0xFFFF, 0, false},
+        {0x801E, 60, true}, {0x001E, 60, false},    {0x00FF, 0xFFFF, false}, {0xFFFF, 0, false},
         {0x0000, 0, false}, {0xFFFE, 0xFFFC, true}, {0x1F1E, 60, false}, // bits 14:8 of the normal format do not count
     };
     for (const EraseTimeCase& row : cases)
@@ -94,8 +94,8 @@ TEST(AtaSecurityIdentify, EncryptAllFromWord69WhenWords64To70AreValid)
         uint16_t word53, word69;
         bool encryptAll;
     };
-    for (const Row& row : std::vector<Row>{{0x0002, 0x1010, true}, {0x0002, 0x1000, false},
-                                           {0x0004, 0x1010, false}, {0x0002, 0x0010, false}})
+    for (const Row& row : std::vector<Row>{
+             {0x0002, 0x1010, true}, {0x0002, 0x1000, false}, {0x0004, 0x1010, false}, {0x0002, 0x0010, false}})
     {
         std::unique_ptr<tDevice> device = blank_Device();
         device->driveInfo.driveType = ATA_DRIVE;
@@ -373,8 +373,9 @@ TEST(AtaSecurityPrint, VariantLines)
     EXPECT_NE(std::string::npos, text.find("SAT security protocol supported: False\n"));
 
     status.masterPasswordIdentifier = 3;
-    EXPECT_NE(std::string::npos, library_Output_Of([&] { print_ATA_Security_Info(&status, false); })
-                                     .find("Master Password Identifier: 3\n"));
+    EXPECT_NE(std::string::npos, library_Output_Of([&] {
+                                     print_ATA_Security_Info(&status, false);
+                                 }).find("Master Password Identifier: 3\n"));
 
     ataSecurityStatus none = {};
     EXPECT_EQ("\n====ATA Security Information====\nATA Security is not supported on this device.\n",

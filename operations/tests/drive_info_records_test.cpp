@@ -41,8 +41,8 @@ TEST(DriveInfoLists, LongNamesAreCutToFitTheEntry)
     memset(&info, 0, sizeof(info));
     const std::string sixty(60, 'n');
     ASSERT_TRUE(add_Feature_To_Supported_List(info.featuresSupported, &info.featureCount, sixty.c_str()));
-    ASSERT_TRUE(add_Specification_To_Supported_List(info.specificationsSupported, &info.specificationCount,
-                                                    sixty.c_str()));
+    ASSERT_TRUE(
+        add_Specification_To_Supported_List(info.specificationsSupported, &info.specificationCount, sixty.c_str()));
     EXPECT_EQ(std::string(info.featuresSupported[0]), sixty.substr(0, MAX_FEATURE_LENGTH - 1));
     EXPECT_EQ(std::string(info.specificationsSupported[0]), sixty.substr(0, MAX_SPEC_LENGTH - 1));
 }

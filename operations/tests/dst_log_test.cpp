@@ -108,7 +108,7 @@ TEST_F(DstLog, AtaStatusesTranslateToSense)
         uint64_t lba; // as the log read gives it
     };
     const Row rows[] = {
-        {0x00, 0, 0, 0, NONE},       {0xF9, 0, 0, 0, NONE},       {0x10, 0x0B, 0x40, 0x81, 1000},
+        {0x00, 0, 0, 0, NONE},          {0xF9, 0, 0, 0, NONE},          {0x10, 0x0B, 0x40, 0x81, 1000},
         {0x20, 0x0B, 0x40, 0x82, 1000}, {0x30, 0x0B, 0x40, 0x83, 1000}, {0x40, 0x04, 0x40, 0x84, 1000},
         {0x50, 0x04, 0x40, 0x85, 1000}, {0x60, 0x04, 0x40, 0x86, 1000}, {0x70, 0x03, 0x40, 0x87, 1000},
         {0x80, 0x04, 0x40, 0x88, 1000}, {0x90, 0, 0, 0, 1000},
@@ -143,11 +143,9 @@ TEST_F(DstLog, ErrorLbaOnlyForAReadFailureOfTheNewestTestOnTheDrive)
         bool found;
     };
     const Row rows[] = {
-        {0x70, 1000, true},
-        {0x25, 1000, false},          // electrical failure
-        {0x00, 1000, false},
-        {0x70, 0xFFFFFFFFFFFFULL, false}, // no address
-        {0x70, 1000000, false},       // beyond the maximum LBA (999999)
+        {0x70, 1000, true},     {0x25, 1000, false},              // electrical failure
+        {0x00, 1000, false},    {0x70, 0xFFFFFFFFFFFFULL, false}, // no address
+        {0x70, 1000000, false},                                   // beyond the maximum LBA (999999)
     };
     for (const Row& row : rows)
     {
@@ -199,10 +197,10 @@ TEST_F(DstLog, NvmeResultsWithAndWithoutAnLba)
     EXPECT_FALSE(get_Error_LBA_From_DST_Log(&device, &lba)); // a failure without an address
     EXPECT_EQ(NONE, lba);
     std::vector<uint8_t> raw(28, 0);
-    raw[0] = 0x25;           // extended, fatal
-    raw[2] = 0x02 | 0x08;    // failing LBA and status code valid
+    raw[0] = 0x25;        // extended, fatal
+    raw[2] = 0x02 | 0x08; // failing LBA and status code valid
     raw[16] = 0x40;
-    raw[17] = 0x0D;          // LBA 0D40h
+    raw[17] = 0x0D; // LBA 0D40h
     raw[25] = 0x02;
     raw[26] = 0x34;
     raw[27] = 0x12;
@@ -250,13 +248,16 @@ TEST_F(DstLog, AtaLogPrinted)
     ata().add_Self_Test_Log_Entry(0x01, 0xF3, 0, 78);
     selfTestLog log = read_Log();
     const std::string out = library_Output_Of([&] { print_DST_Log_Entries(&log); });
-    EXPECT_NE(std::string::npos, out.find(" # Test                   Timestamp  Execution Status            Error LBA       "
-                                          "Checkpoint  Sense Info\n"))
+    EXPECT_NE(std::string::npos,
+              out.find(" # Test                   Timestamp  Execution Status            Error LBA       "
+                       "Checkpoint  Sense Info\n"))
         << out;
     EXPECT_NE(std::string::npos, out.find(" 1 Short (offline)        78         In progress (30%)")) << out;
-    EXPECT_NE(std::string::npos, out.find(" 2 Extended (captive)     77         Read Failure                1000            0"
-                                          "           03/40/87 \n"))
+    EXPECT_NE(std::string::npos,
+              out.find(" 2 Extended (captive)     77         Read Failure                1000            0"
+                       "           03/40/87 \n"))
         << out;
-    EXPECT_NE(std::string::npos, out.find("NOTE: DST Log entries are printed out in order from newest to oldest")) << out;
+    EXPECT_NE(std::string::npos, out.find("NOTE: DST Log entries are printed out in order from newest to oldest"))
+        << out;
 }
 } // namespace

@@ -14,7 +14,10 @@ constexpr uint64_t NS = 1000000000ULL;
 class DstProgress : public HealthSimFixture
 {
   protected:
-    void progress(uint32_t& percent, uint8_t& status) { ASSERT_EQ(SUCCESS, get_DST_Progress(&device, &percent, &status)); }
+    void progress(uint32_t& percent, uint8_t& status)
+    {
+        ASSERT_EQ(SUCCESS, get_DST_Progress(&device, &percent, &status));
+    }
 };
 
 TEST_F(DstProgress, AtaReadsByte363AsStatusAndTensRemaining)
@@ -96,7 +99,8 @@ TEST_F(DstProgress, OtherDriveTypesAreNotSupported)
     device.verbosity = VERBOSITY_DEFAULT;
     uint32_t percent = 0;
     uint8_t status = 0;
-    const std::string out = library_Output_Of([&] { EXPECT_EQ(NOT_SUPPORTED, get_DST_Progress(&device, &percent, &status)); });
+    const std::string out =
+        library_Output_Of([&] { EXPECT_EQ(NOT_SUPPORTED, get_DST_Progress(&device, &percent, &status)); });
     EXPECT_EQ("Not supported on this device type at this time", out);
     EXPECT_EQ(0xFFu, status);
     EXPECT_EQ(NOT_SUPPORTED, send_DST(&device, DST_TYPE_SHORT, false, 0));
@@ -114,8 +118,8 @@ TEST_F(DstProgress, AtaSupportFromIdentifyAndCapabilityByte)
         bool selfTest, conveyance, selective;
     };
     const Row rows[] = {
-        {0x11, true, false, true, false, false}, {0x71, true, false, true, true, true},
-        {0x10, true, false, false, false, false}, // no EXECUTE OFF-LINE IMMEDIATE
+        {0x11, true, false, true, false, false},   {0x71, true, false, true, true, true},
+        {0x10, true, false, false, false, false},  // no EXECUTE OFF-LINE IMMEDIATE
         {0x71, false, false, false, false, false}, // SMART disabled: nothing read
         {0x00, true, true, true, false, false},    // SMART READ DATA fails: identify decides
     };

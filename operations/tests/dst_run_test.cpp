@@ -47,7 +47,8 @@ TEST_F(DstRun, ShortAtaTestPolledToItsEnd)
     config.shortSelfTestMs = 100000;
     open_Ata(config);
     device.verbosity = VERBOSITY_DEFAULT;
-    const std::string out = library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST(&device, DST_TYPE_SHORT, true, false, false)); });
+    const std::string out =
+        library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST(&device, DST_TYPE_SHORT, true, false, false)); });
     EXPECT_EQ((std::vector<uint8_t>{0x01}), offline_Subcommands());
     expect_Pauses({5, 10, 20, 40});
     EXPECT_NE(std::string::npos, out.find("\r    Test progress: 10% complete.  ")) << out;
@@ -64,7 +65,8 @@ TEST_F(DstRun, AStuckShortTestIsAbortedAfterItsDoublings)
     config.shortSelfTestMs = 100 * HOUR_MS; // moves so slowly it seems stuck
     open_Ata(config);
     device.verbosity = VERBOSITY_DEFAULT;
-    const std::string out = library_Output_Of([&] { EXPECT_EQ(ABORTED, run_DST(&device, DST_TYPE_SHORT, true, false, false)); });
+    const std::string out =
+        library_Output_Of([&] { EXPECT_EQ(ABORTED, run_DST(&device, DST_TYPE_SHORT, true, false, false)); });
     EXPECT_EQ((std::vector<uint8_t>{0x01, 0x7F}), offline_Subcommands());
     expect_Pauses({5, 10, 20, 40});
     EXPECT_EQ(40u, pauses().back());
@@ -94,7 +96,7 @@ TEST_F(DstRun, ExtendedTestWithoutATimeIsGivenTheDefaultLimits)
 TEST_F(DstRun, ExtendedTestPastTheAbortLimitUnlessTheMaximumIsIgnored)
 {
     SimAtaDriveConfig config = health_Ata_Config();
-    config.extendedPollingMinutes = 0;       // unknown: abort after 72000 s
+    config.extendedPollingMinutes = 0;        // unknown: abort after 72000 s
     config.extendedSelfTestMs = 25 * HOUR_MS; // 90000 s
     open_Ata(config);
     EXPECT_EQ(ABORTED, run_DST(&device, DST_TYPE_LONG, true, false, false));
@@ -103,7 +105,8 @@ TEST_F(DstRun, ExtendedTestPastTheAbortLimitUnlessTheMaximumIsIgnored)
 
     open_Ata(config);
     device.verbosity = VERBOSITY_DEFAULT;
-    const std::string out = library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST(&device, DST_TYPE_LONG, true, false, true)); });
+    const std::string out =
+        library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST(&device, DST_TYPE_LONG, true, false, true)); });
     EXPECT_EQ((std::vector<uint8_t>{0x02}), offline_Subcommands());
     EXPECT_GT(seconds_Waited(), 90000u);
     EXPECT_NE(std::string::npos, out.find("WARNING: DST is taking longer than expected.")) << out;
@@ -112,7 +115,7 @@ TEST_F(DstRun, ExtendedTestPastTheAbortLimitUnlessTheMaximumIsIgnored)
 TEST_F(DstRun, ExtendedTimeFromTheDriveSetsTheAbortLimit)
 {
     SimAtaDriveConfig config = health_Ata_Config();
-    config.extendedPollingMinutes = 60;       // abort after 5 x 3600 s
+    config.extendedPollingMinutes = 60; // abort after 5 x 3600 s
     config.extendedSelfTestMs = 8 * HOUR_MS;
     open_Ata(config);
     EXPECT_EQ(ABORTED, run_DST(&device, DST_TYPE_LONG, true, false, false));

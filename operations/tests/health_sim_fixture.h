@@ -186,9 +186,9 @@ class PermissionGuard
         }
         tDevice* device = context->device;
         device->driveInfo.interfaceType = SCSI_INTERFACE;
-        const eReturnValues result = scsi_Send_Cdb(device, context->cdb, context->cdbLength, context->dataBuffer,
-                                                   context->dataSize, context->direction, context->senseBuffer,
-                                                   context->senseSize, context->timeoutSeconds);
+        const eReturnValues result =
+            scsi_Send_Cdb(device, context->cdb, context->cdbLength, context->dataBuffer, context->dataSize,
+                          context->direction, context->senseBuffer, context->senseSize, context->timeoutSeconds);
         device->driveInfo.interfaceType = RAID_INTERFACE;
         // The drive's own answer is in the sense data; only a failure of the way there is the hook's.
         return result == OS_PASSTHROUGH_FAILURE ? result : SUCCESS;

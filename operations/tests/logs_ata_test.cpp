@@ -71,11 +71,11 @@ TEST_F(AtaLogs, SizesFromEitherDirectory)
         uint32_t bytes;
     };
     const std::vector<Case> cases = {
-        {0x04, true, false, SUCCESS, 8 * PAGE},     // device statistics in the GPL directory
+        {0x04, true, false, SUCCESS, 8 * PAGE}, // device statistics in the GPL directory
         {0x30, true, true, SUCCESS, 9 * PAGE},
         {VENDOR_LOG, true, true, SUCCESS, 64 * PAGE},
         {VENDOR_LOG, false, true, SUCCESS, 3 * PAGE}, // the SMART directory's size of it
-        {0x06, true, true, SUCCESS, PAGE},          // in the SMART directory only
+        {0x06, true, true, SUCCESS, PAGE},            // in the SMART directory only
         {0x06, true, false, NOT_SUPPORTED, 0},
         {0x30, false, true, NOT_SUPPORTED, 0},
         {0xC7, true, true, NOT_SUPPORTED, 0},
@@ -95,8 +95,9 @@ TEST_F(AtaLogs, SizesAssumedWhenTheSmartDirectoryIsRefused)
     config.gpl = false;
     open_Sata(config);
     sata->ata.faults().add(SimAtaFault::when([](const SimAtaTaskFile& tf) {
-        return tf.command == ATA_SMART && (tf.feature & 0xFF) == SMART_READ_LOG && tf.lba_Low() == 0x00;
-    }).abort());
+                               return tf.command == ATA_SMART && (tf.feature & 0xFF) == SMART_READ_LOG &&
+                                      tf.lba_Low() == 0x00;
+                           }).abort());
     struct Case
     {
         uint8_t log;
@@ -261,8 +262,9 @@ TEST_F(AtaLogs, FailuresEndTheReading)
     open_Sata(with_Vendor_Log(64));
     std::vector<uint8_t> buffer(64 * PAGE);
     sata->ata.faults().add(SimAtaFault::when([](const SimAtaTaskFile& tf) {
-        return (tf.command == ATA_READ_LOG_EXT || tf.command == ATA_READ_LOG_DMA_EXT) && tf.lba_Mid() == 32;
-    }).abort());
+                               return (tf.command == ATA_READ_LOG_EXT || tf.command == ATA_READ_LOG_DMA_EXT) &&
+                                      tf.lba_Mid() == 32;
+                           }).abort());
     EXPECT_EQ(FAILURE, get_ATA_Log(device.get(), VENDOR_LOG, nullptr, nullptr, true, false, true, buffer.data(),
                                    static_cast<uint32_t>(buffer.size()), nullptr, 0, 0));
     EXPECT_EQ(2u, log_Reads(VENDOR_LOG).size()) << ata_Text();
@@ -273,8 +275,8 @@ TEST_F(AtaLogs, FailuresEndTheReading)
     open_Sata(noGpl);
     uint32_t size = 0;
     EXPECT_EQ(NOT_SUPPORTED, get_ATA_Log_Size(device.get(), 0x30, &size, true, false));
-    EXPECT_EQ(NOT_SUPPORTED, get_ATA_Log(device.get(), 0x30, nullptr, nullptr, true, false, true, buffer.data(),
-                                         PAGE, nullptr, 0, 0));
+    EXPECT_EQ(NOT_SUPPORTED,
+              get_ATA_Log(device.get(), 0x30, nullptr, nullptr, true, false, true, buffer.data(), PAGE, nullptr, 0, 0));
     EXPECT_EQ(0u, log_Reads(0x30).size());
 }
 
@@ -283,8 +285,8 @@ TEST_F(AtaLogs, SctLogsGoThroughSmartWithTheQuirk)
     open_Sata();
     device->driveInfo.passthroughHacks.ataHacks.sctSmartOnly = true;
     std::vector<uint8_t> status(PAGE);
-    ASSERT_EQ(SUCCESS, get_ATA_Log(device.get(), 0xE0, nullptr, nullptr, true, true, true, status.data(), PAGE,
-                                   nullptr, 0, 0));
+    ASSERT_EQ(SUCCESS,
+              get_ATA_Log(device.get(), 0xE0, nullptr, nullptr, true, true, true, status.data(), PAGE, nullptr, 0, 0));
     EXPECT_EQ(0u, log_Reads(0xE0).size());
     EXPECT_EQ(1u, ata_Sent_Count(ATA_SMART, SMART_READ_LOG));
     EXPECT_EQ(3, status[0]) << "SCT status format version";

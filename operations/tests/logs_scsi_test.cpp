@@ -46,12 +46,9 @@ TEST_F(ScsiLogs, LogPageSizes)
         uint32_t size;
     };
     const std::vector<Case> cases = {
-        {0x2F, 0x00, SUCCESS, 12},       // one parameter of 4 bytes after the two headers
-        {0x0D, 0x00, SUCCESS, 4 + 6 + 6},
-        {0x19, 0x01, SUCCESS, 4},        // a listed subpage without parameters
-        {0x19, 0x00, NOT_SUPPORTED, 0},
-        {0x2F, 0x01, NOT_SUPPORTED, 0},
-        {0x30, 0x00, NOT_SUPPORTED, 0},
+        {0x2F, 0x00, SUCCESS, 12},                                  // one parameter of 4 bytes after the two headers
+        {0x0D, 0x00, SUCCESS, 4 + 6 + 6}, {0x19, 0x01, SUCCESS, 4}, // a listed subpage without parameters
+        {0x19, 0x00, NOT_SUPPORTED, 0},   {0x2F, 0x01, NOT_SUPPORTED, 0}, {0x30, 0x00, NOT_SUPPORTED, 0},
     };
     for (const Case& row : cases)
     {
@@ -123,8 +120,8 @@ TEST_F(ScsiLogs, ModePagesWithTheirBlockDescriptor)
     EXPECT_EQ(8u + 8u + 12u, size);
     std::vector<uint8_t> page(size);
     bool sixByte = true;
-    ASSERT_EQ(SUCCESS, get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), size,
-                                          nullptr, &sixByte));
+    ASSERT_EQ(SUCCESS, get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), size, nullptr,
+                                          &sixByte));
     EXPECT_FALSE(sixByte);
     EXPECT_EQ(0x1C, page[16] & 0x3F);
 
@@ -133,8 +130,8 @@ TEST_F(ScsiLogs, ModePagesWithTheirBlockDescriptor)
     clear_Sent();
     ASSERT_EQ(SUCCESS, get_SCSI_Mode_Page_Size(device.get(), 0, 0x1C, 0, &size));
     EXPECT_EQ(4u + 8u + 12u, size);
-    ASSERT_EQ(SUCCESS, get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), size,
-                                          nullptr, &sixByte));
+    ASSERT_EQ(SUCCESS, get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), size, nullptr,
+                                          &sixByte));
     EXPECT_TRUE(sixByte);
     EXPECT_EQ(0x1C, page[12] & 0x3F);
     EXPECT_EQ(0u, scsi_Sent_Count(MODE_SENSE_10));
@@ -158,8 +155,8 @@ TEST_F(ScsiLogs, ModeSense10RefusedFallsBackAndIsRemembered)
     faults().add(SimFault::on_Opcode(MODE_SENSE_10).check_Condition(0x05, 0x24, 0x00));
     std::vector<uint8_t> page(64);
     bool sixByte = false;
-    ASSERT_EQ(SUCCESS, get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), 40, nullptr,
-                                          &sixByte));
+    ASSERT_EQ(SUCCESS,
+              get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), 40, nullptr, &sixByte));
     EXPECT_TRUE(sixByte);
     EXPECT_EQ(1u, scsi_Sent_Count(MODE_SENSE_10));
     EXPECT_EQ(1u, scsi_Sent_Count(MODE_SENSE_6));
@@ -178,8 +175,8 @@ TEST_F(ScsiLogs, ModeSense10RefusedFallsBackAndIsRemembered)
     // With a field pointer the refusal stands.
     open_Scsi();
     faults().add(SimFault::on_Opcode(MODE_SENSE_10).check_Condition(0x05, 0x24, 0x00).field_Pointer(true, 2, 5));
-    EXPECT_EQ(NOT_SUPPORTED, get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), 40,
-                                                nullptr, &sixByte));
+    EXPECT_EQ(NOT_SUPPORTED,
+              get_SCSI_Mode_Page(device.get(), 0, 0x1C, 0, nullptr, nullptr, true, page.data(), 40, nullptr, &sixByte));
     EXPECT_EQ(0u, scsi_Sent_Count(MODE_SENSE_6));
 }
 

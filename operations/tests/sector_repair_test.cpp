@@ -54,7 +54,9 @@ class SectorRepair : public HealthSimFixture
         {
             const uint8_t op = command.taskFile.command;
             writes += (op == 0x30 || op == 0x34 || op == 0x35 || op == 0x39 || op == 0x3D || op == 0x61 || op == 0xC5 ||
-                       op == 0xCA) ? 1 : 0;
+                       op == 0xCA)
+                          ? 1
+                          : 0;
         }
         return writes;
     }
@@ -141,7 +143,8 @@ TEST_F(SectorRepair, PermissionDeniedIsRetriedOnceThroughAtaPassThrough)
     EXPECT_EQ(1u, ata_Writes());
     EXPECT_TRUE(marked(2000));
     EXPECT_TRUE(zero(2001));
-    EXPECT_NE(std::string::npos, out.find("access denied!\n\tAttempting SAT ATA Pass-through command for repair...")) << out;
+    EXPECT_NE(std::string::npos, out.find("access denied!\n\tAttempting SAT ATA Pass-through command for repair..."))
+        << out;
     EXPECT_NE(std::string::npos, out.find("repaired!\n")) << out;
 }
 
@@ -320,7 +323,8 @@ TEST_F(DstAndClean, RepairsWhatTheTestsFind)
     medium().add_Unreadable(900000);
     device.verbosity = VERBOSITY_DEFAULT;
     bool attempted = false;
-    const std::string out = library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST_And_Clean(&device, 10, nullptr, &attempted)); });
+    const std::string out =
+        library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST_And_Clean(&device, 10, nullptr, &attempted)); });
     EXPECT_TRUE(attempted);
     EXPECT_TRUE(medium().unreadable().empty());
     EXPECT_NE(std::string::npos, out.find("Reparing LBA 5003\n")) << out;
@@ -352,7 +356,8 @@ TEST_F(DstAndClean, NothingFound)
 {
     open_Ata();
     device.verbosity = VERBOSITY_DEFAULT;
-    const std::string out = library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST_And_Clean(&device, 0, nullptr, nullptr)); });
+    const std::string out =
+        library_Output_Of([&] { EXPECT_EQ(SUCCESS, run_DST_And_Clean(&device, 0, nullptr, nullptr)); });
     EXPECT_NE(std::string::npos, out.find("No bad LBAs detected during DST and Clean.\n")) << out;
 }
 } // namespace

@@ -31,11 +31,11 @@ TEST_F(SmartAttributes, EntriesGoByIdWithTheirThresholds)
     open_Sata(ata_With_Attributes(
         {
             {0x05, 0x0033, 100, 98, 0x0000000000000012ULL},
-            {0x00, 0x0000, 0, 0, 0},                 // empty slot
-            {0xFF, 0x0001, 1, 1, 0},                 // invalid ID
+            {0x00, 0x0000, 0, 0, 0}, // empty slot
+            {0xFF, 0x0001, 1, 1, 0}, // invalid ID
             {0xC2, 0x0022, 65, 40, 0x0055000000230023ULL},
             {0x09, 0x0032, 90, 90, 0x1111},
-            {0x09, 0x0032, 80, 70, 0x2222},          // the later entry of an ID wins
+            {0x09, 0x0032, 80, 70, 0x2222}, // the later entry of an ID wins
         },
         {{0x05, 10}, {0xC2, 0}, {0xFF, 5}, {0x00, 7}, {0xBB, 30}}));
     eReturnValues result = UNKNOWN;
@@ -156,8 +156,11 @@ TEST_F(SmartAttributes, CapabilitiesFromIdentifyData)
         bool enabled, errorLogging, transport;
     };
     const std::vector<Case> cases = {
-        {"SMART on, error logging in word 84, SCT", {{84, 0x4001}, {85, 0x0001}, {87, 0x4000}, {206, 0x0001}},
-         true, true, true},
+        {"SMART on, error logging in word 84, SCT",
+         {{84, 0x4001}, {85, 0x0001}, {87, 0x4000}, {206, 0x0001}},
+         true,
+         true,
+         true},
         {"error logging in word 87 only", {{84, 0x4000}, {85, 0x0001}, {87, 0x4001}, {206, 0x0000}}, true, true, false},
         {"word 84 without its 01b signature", {{84, 0x0001}, {85, 0x0001}, {87, 0x0000}}, true, false, false},
         {"words FFFFh", {{84, 0xFFFF}, {85, 0xFFFF}, {87, 0xFFFF}, {206, 0xFFFF}}, false, false, false},
@@ -263,11 +266,24 @@ TEST(SmartAttributeNames, ListsByFamilyCode)
         size_t names;
     };
     const std::vector<Case> cases = {
-        {NON_VORNAKE, 11},       {PRUVA, 11},         {VORNAKE_VENDOR_A, 11}, {BRELQUIN, 11},
-        {VORNAKE_VENDOR_H, 11},  {VORNAKE_VENDOR_SSD_PJ, 11}, {VORNAKE, 32},  {DUNMIR, 47},
-        {TAVELIN, 35},           {VORNAKE_VENDOR_B, 38}, {VORNAKE_VENDOR_C, 38}, {VORNAKE_VENDOR_D, 16},
-        {VORNAKE_VENDOR_E, 16},  {PELDRUM, 8},        {WEXLON, 7},            {VORNAKE_VENDOR_F, 20},
-        {VORNAKE_VENDOR_G, 29},  {VORNAKE_VENDOR_K, 29},
+        {NON_VORNAKE, 11},
+        {PRUVA, 11},
+        {VORNAKE_VENDOR_A, 11},
+        {BRELQUIN, 11},
+        {VORNAKE_VENDOR_H, 11},
+        {VORNAKE_VENDOR_SSD_PJ, 11},
+        {VORNAKE, 32},
+        {DUNMIR, 47},
+        {TAVELIN, 35},
+        {VORNAKE_VENDOR_B, 38},
+        {VORNAKE_VENDOR_C, 38},
+        {VORNAKE_VENDOR_D, 16},
+        {VORNAKE_VENDOR_E, 16},
+        {PELDRUM, 8},
+        {WEXLON, 7},
+        {VORNAKE_VENDOR_F, 20},
+        {VORNAKE_VENDOR_G, 29},
+        {VORNAKE_VENDOR_K, 29},
     };
     for (const Case& row : cases)
     {

@@ -89,29 +89,27 @@ TEST_F(SmartCheck, AtaTripsAndWarnings)
         {"RETURN STATUS trips and an advisory attribute warns: still tripped, the record warns",
          tripped_With({{0xBE, ADVISORY, 30, 50, 0}}, {{0xBE, 45}}), FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0xBE,
          "Attribute 190 is warning! Current Value 30 below Threshold 45"},
-        {"pre-fail worst value at its threshold",
-         ata_With_Attributes({{0x05, PRE_FAIL, 50, 40, 0}}, {{0x05, 45}}), FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x05,
+        {"pre-fail worst value at its threshold", ata_With_Attributes({{0x05, PRE_FAIL, 50, 40, 0}}, {{0x05, 45}}),
+         FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x05,
          "Retired Sectors Count [5] tripped! Worst Ever Value 40 below Threshold 45"},
-        {"pre-fail current value at its threshold",
-         ata_With_Attributes({{0x01, PRE_FAIL, 45, 60, 0}}, {{0x01, 45}}), FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x01,
-         "Read Error Rate [1] tripped! Current Value 45 below Threshold 45"},
+        {"pre-fail current value at its threshold", ata_With_Attributes({{0x01, PRE_FAIL, 45, 60, 0}}, {{0x01, 45}}),
+         FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x01, "Read Error Rate [1] tripped! Current Value 45 below Threshold 45"},
         {"two advisory attributes: the later one is described",
          ata_With_Attributes({{190, ADVISORY, 20, 20, 0}, {200, ADVISORY, 5, 50, 0}}, {{190, 30}, {200, 10}}),
          IN_PROGRESS, SMART_TRIP_ATA_ATTRIBUTE, 200, "Attribute 200 is warning! Current Value 5 below Threshold 10"},
         {"an advisory warning, then a pre-fail trip",
          ata_With_Attributes({{0x05, ADVISORY, 5, 5, 0}, {0x0A, PRE_FAIL, 3, 20, 0}}, {{0x05, 10}, {0x0A, 10}}),
          FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x0A, "Spin Retry Count  [10] tripped! Current Value 3 below Threshold 10"},
-        {"threshold FFh trips for a test",
-         ata_With_Attributes({{0x02, PRE_FAIL, 100, 100, 0}}, {{0x02, 0xFF}}), FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x02,
-         "Attribute 2 set to test trip!"},
-        {"threshold FFh of a named attribute",
-         ata_With_Attributes({{0x09, ADVISORY, 100, 100, 0}}, {{0x09, 0xFF}}), FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x09,
-         "Power On Hours [9] set to test trip!"},
+        {"threshold FFh trips for a test", ata_With_Attributes({{0x02, PRE_FAIL, 100, 100, 0}}, {{0x02, 0xFF}}),
+         FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x02, "Attribute 2 set to test trip!"},
+        {"threshold FFh of a named attribute", ata_With_Attributes({{0x09, ADVISORY, 100, 100, 0}}, {{0x09, 0xFF}}),
+         FAILURE, SMART_TRIP_ATA_ATTRIBUTE, 0x09, "Power On Hours [9] set to test trip!"},
         {"threshold FEh is no threshold, 00h always passes",
          ata_With_Attributes({{0x05, PRE_FAIL, 1, 1, 0}, {0x07, PRE_FAIL, 1, 1, 0}}, {{0x05, 0xFE}, {0x07, 0x00}}),
          SUCCESS, SMART_TRIP_NONE, 0, ""},
         {"values 00h, FEh and FFh never count",
-         ata_With_Attributes({{0x01, PRE_FAIL, 0x00, 0xFE, 0}, {0x03, PRE_FAIL, 0xFF, 0x00, 0}}, {{0x01, 0xFD}, {0x03, 0xFD}}),
+         ata_With_Attributes({{0x01, PRE_FAIL, 0x00, 0xFE, 0}, {0x03, PRE_FAIL, 0xFF, 0x00, 0}},
+                             {{0x01, 0xFD}, {0x03, 0xFD}}),
          SUCCESS, SMART_TRIP_NONE, 0, ""},
     };
     for (const Case& row : cases)
@@ -158,8 +156,8 @@ TEST_F(SmartCheck, AtaStatusUnreadable)
         uint16_t version;
         eReturnValues result;
     };
-    for (const Case& row : std::vector<Case>{{0x2CF4, 3, FAILURE}, {0xC24F, 3, SUCCESS}, {0x1234, 3, UNKNOWN},
-                                             {0x2CF4, 2, NOT_SUPPORTED}})
+    for (const Case& row : std::vector<Case>{
+             {0x2CF4, 3, FAILURE}, {0xC24F, 3, SUCCESS}, {0x1234, 3, UNKNOWN}, {0x2CF4, 2, NOT_SUPPORTED}})
     {
         SCOPED_TRACE(row.word);
         SimAtaDriveConfig sct = sim_Ata_Drive_Config();
@@ -207,10 +205,18 @@ SimScsiDiskConfig sas_Without_Ie_Log()
 
 std::vector<uint8_t> ie_Page(uint8_t flags, uint8_t mrie, uint32_t interval, uint32_t count)
 {
-    return {0x1C, 0x0A, flags, mrie,
-            static_cast<uint8_t>(interval >> 24), static_cast<uint8_t>(interval >> 16), static_cast<uint8_t>(interval >> 8),
-            static_cast<uint8_t>(interval), static_cast<uint8_t>(count >> 24), static_cast<uint8_t>(count >> 16),
-            static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)};
+    return {0x1C,
+            0x0A,
+            flags,
+            mrie,
+            static_cast<uint8_t>(interval >> 24),
+            static_cast<uint8_t>(interval >> 16),
+            static_cast<uint8_t>(interval >> 8),
+            static_cast<uint8_t>(interval),
+            static_cast<uint8_t>(count >> 24),
+            static_cast<uint8_t>(count >> 16),
+            static_cast<uint8_t>(count >> 8),
+            static_cast<uint8_t>(count)};
 }
 } // namespace
 
@@ -315,7 +321,8 @@ TEST_F(SmartCheck, ScsiFailedRestoreIsReported)
 TEST_F(SmartCheck, ScsiWithoutPageOrLogAsksSenseAndKnowsNothing)
 {
     SimScsiDiskConfig config = sas_Without_Ie_Log();
-    config.modePages.erase(std::remove(config.modePages.begin(), config.modePages.end(), 0x1C00), config.modePages.end());
+    config.modePages.erase(std::remove(config.modePages.begin(), config.modePages.end(), 0x1C00),
+                           config.modePages.end());
     open_Scsi(config);
     EXPECT_EQ(UNKNOWN, check());
     EXPECT_EQ(1u, scsi_Sent_Count(REQUEST_SENSE));
@@ -392,8 +399,12 @@ TEST(SmartCheckTexts, InformationalExceptionTexts)
         {0x0B, 0x01, "Warning - Specified Temperature Exceeded"},
         {0x0B, 0x0B, "Warning - Low Critical Tempterure Limit Exceeded"},
         {0x0B, 0x13, "Warning - Microcode Digital Signature Validation Failure"},
-        {0x5D, 0x04, nullptr}, {0x5D, 0x70, nullptr}, {0x5D, 0x74, nullptr}, {0x0B, 0x00, nullptr},
-        {0x0B, 0x14, nullptr}, {0x04, 0x00, nullptr},
+        {0x5D, 0x04, nullptr},
+        {0x5D, 0x70, nullptr},
+        {0x5D, 0x74, nullptr},
+        {0x0B, 0x00, nullptr},
+        {0x0B, 0x14, nullptr},
+        {0x04, 0x00, nullptr},
     };
     for (const Case& row : cases)
     {

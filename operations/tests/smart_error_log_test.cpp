@@ -58,7 +58,8 @@ class SmartErrorLog : public SmartSimFixture
     }
 
     // The life timestamps of the entries the reader of `log` returned, in order.
-    template <typename Record> static std::vector<unsigned> order(const Record& record)
+    template <typename Record>
+    static std::vector<unsigned> order(const Record& record)
     {
         std::vector<unsigned> hours;
         for (unsigned i = 0; i < record.numberOfEntries; ++i)
@@ -126,9 +127,9 @@ TEST_F(SmartErrorLog, HeaderFieldsAndTheChecksumFlag)
         bool checksumsValid;
     };
     const Row rows[] = {
-        {SUMMARY, 1, 0, {}, true},       {SUMMARY, 1, 2, {0}, false},     {COMPREHENSIVE, 2, 0, {}, true},
-        {COMPREHENSIVE, 2, 3, {0}, false}, {EXTENDED, 2, 0, {}, true},    {EXTENDED, 2, 6, {}, true},
-        {EXTENDED, 2, 6, {0}, false},    {EXTENDED, 2, 6, {1}, false},    {EXTENDED, 2, 2, {1}, false},
+        {SUMMARY, 1, 0, {}, true},         {SUMMARY, 1, 2, {0}, false},  {COMPREHENSIVE, 2, 0, {}, true},
+        {COMPREHENSIVE, 2, 3, {0}, false}, {EXTENDED, 2, 0, {}, true},   {EXTENDED, 2, 6, {}, true},
+        {EXTENDED, 2, 6, {0}, false},      {EXTENDED, 2, 6, {1}, false}, {EXTENDED, 2, 2, {1}, false},
     };
     for (const Row& row : rows)
     {

@@ -15,8 +15,8 @@ constexpr uint8_t SMART_OFFLINE_IMMEDIATE = 0xD4;
 SimAtaDriveConfig collecting_For(uint16_t seconds, uint8_t capability = 0x7B)
 {
     SimAtaDriveConfig config = sim_Ata_Drive_Config();
-    config.smartDataBytes = {{364, static_cast<uint8_t>(seconds)}, {365, static_cast<uint8_t>(seconds >> 8)},
-                             {367, capability}};
+    config.smartDataBytes = {
+        {364, static_cast<uint8_t>(seconds)}, {365, static_cast<uint8_t>(seconds >> 8)}, {367, capability}};
     return config;
 }
 

@@ -64,16 +64,15 @@ TEST_F(SmartSettings, FeatureControlStates)
         uint16_t state;
     };
     const std::vector<Case> cases = {
-        {1, true, true, 0, 1},   {1, true, false, 0, 2},  {1, false, false, 0, 3},
-        {2, false, true, 0, 1},  {2, true, false, 0, 1},  {2, false, false, 0, 2},
-        {3, false, false, 10, 10},
+        {1, true, true, 0, 1},  {1, true, false, 0, 2},  {1, false, false, 0, 3},   {2, false, true, 0, 1},
+        {2, true, false, 0, 1}, {2, false, false, 0, 2}, {3, false, false, 10, 10},
     };
     for (const Case& row : cases)
     {
         SCOPED_TRACE(testing::Message() << row.feature << " enable " << row.enable << " default " << row.setDefault);
         clear_Sent();
-        EXPECT_EQ(SUCCESS, sct_Set_Feature_Control(device.get(), row.feature, row.enable, row.setDefault, false,
-                                                   row.value));
+        EXPECT_EQ(SUCCESS,
+                  sct_Set_Feature_Control(device.get(), row.feature, row.enable, row.setDefault, false, row.value));
         EXPECT_EQ(0x0004, key_Word(0)) << "feature control";
         EXPECT_EQ(0x0001, key_Word(1)) << "set state";
         EXPECT_EQ(row.state, key_Word(3));
@@ -234,9 +233,10 @@ TEST_F(SmartSettings, AutosaveAndAutoOfflineNeedTheirCapability)
     EXPECT_EQ(SUCCESS, enable_Disable_SMART_Auto_Offline(device.get(), false));
     std::vector<std::pair<uint8_t, uint8_t>> sent;
     for (const SimAtaExecuted& executed : ata_Sent())
-        if (executed.taskFile.command == ATA_SMART &&
-            ((executed.taskFile.feature & 0xFF) == SMART_AUTOSAVE || (executed.taskFile.feature & 0xFF) == SMART_AUTO_OFFLINE))
-            sent.emplace_back(static_cast<uint8_t>(executed.taskFile.feature), static_cast<uint8_t>(executed.taskFile.count));
+        if (executed.taskFile.command == ATA_SMART && ((executed.taskFile.feature & 0xFF) == SMART_AUTOSAVE ||
+                                                       (executed.taskFile.feature & 0xFF) == SMART_AUTO_OFFLINE))
+            sent.emplace_back(static_cast<uint8_t>(executed.taskFile.feature),
+                              static_cast<uint8_t>(executed.taskFile.count));
     EXPECT_EQ((std::vector<std::pair<uint8_t, uint8_t>>{{SMART_AUTOSAVE, 0xF1}, {SMART_AUTO_OFFLINE, 0x00}}), sent);
 
     SimAtaDriveConfig config = sim_Ata_Drive_Config();

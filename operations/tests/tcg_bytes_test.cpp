@@ -69,7 +69,8 @@ TEST(TcgEncodeIntegers, TypedEncodersUseTheirFullWidthAndTheSmallestFittingHeade
         {"u8 5", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int8(5, b, p, c); }, {0x05}},
         {"u8 63", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int8(63, b, p, c); }, {0x3F}},
         {"u8 64", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int8(64, b, p, c); }, {0x81, 0x40}},
-        {"u8 255", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int8(255, b, p, c); },
+        {"u8 255",
+         [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int8(255, b, p, c); },
          {0x81, 0xFF}},
         {"i8 0", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int8(0, b, p, c); }, {0x40}},
         {"i8 5", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int8(5, b, p, c); }, {0x45}},
@@ -82,16 +83,21 @@ TEST(TcgEncodeIntegers, TypedEncodersUseTheirFullWidthAndTheSmallestFittingHeade
         {"i8 -128", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int8(-128, b, p, c); }, {0x91, 0x80}},
         {"true", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Boolean(true, b, p, c); }, {0x01}},
         {"false", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Boolean(false, b, p, c); }, {0x00}},
-        {"u16 1", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int16(1, b, p, c); },
+        {"u16 1",
+         [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int16(1, b, p, c); },
          {0x82, 0x00, 0x01}},
         {"i16 -2", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int16(-2, b, p, c); }, {0x92, 0xFF, 0xFE}},
-        {"u32 1", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int32(1, b, p, c); },
+        {"u32 1",
+         [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int32(1, b, p, c); },
          {0x84, 0x00, 0x00, 0x00, 0x01}},
-        {"i32 -1", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int32(-1, b, p, c); },
+        {"i32 -1",
+         [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int32(-1, b, p, c); },
          {0x94, 0xFF, 0xFF, 0xFF, 0xFF}},
-        {"u64", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int64(0x0102030405060708ULL, b, p, c); },
+        {"u64",
+         [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Unsigned_Int64(0x0102030405060708ULL, b, p, c); },
          {0x88, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}},
-        {"i64 -2", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int64(-2, b, p, c); },
+        {"i64 -2",
+         [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Int64(-2, b, p, c); },
          {0x98, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE}},
     });
 }
@@ -135,7 +141,8 @@ TEST(TcgEncodeBytes, ByteStringsAtEveryLimit)
         {"2047 bytes", bytes(v2047, false), concat({0xD7, 0xFF}, v2047)},
         {"2048 bytes", bytes(v2048, false), concat({0xE2, 0x00, 0x08, 0x00}, v2048)},
         {"2048 bytes continued", bytes(v2048, true), concat({0xE3, 0x00, 0x08, 0x00}, v2048)},
-        {"UID", [&](uint8_t* b, uint32_t* p, uint32_t c) { return encode_UID(uid, b, p, c); },
+        {"UID",
+         [&](uint8_t* b, uint32_t* p, uint32_t c) { return encode_UID(uid, b, p, c); },
          {0xA8, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x00, 0x84, 0x02}},
         {"empty atom", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Empty_Atom(b, p, c); }, {0xFF}},
         {"token", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Token(TCG_TOKEN_CALL, b, p, c); }, {0xF8}},
@@ -224,8 +231,7 @@ TEST(TcgEncodeRoom, AtomsEndingPastTheCapacityAreRefusedWithoutATrace)
         {"medium bytes",
          [&](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Bytes(v16.data(), 16, false, b, p, c); }, 18},
         {"long bytes",
-         [&](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Bytes(v2048.data(), 2048, false, b, p, c); },
-         2052},
+         [&](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Bytes(v2048.data(), 2048, false, b, p, c); }, 2052},
         {"UID", [&](uint8_t* b, uint32_t* p, uint32_t c) { return encode_UID(uid, b, p, c); }, 9},
         {"token", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Token(TCG_TOKEN_END_LIST, b, p, c); }, 1},
         {"empty atom", [](uint8_t* b, uint32_t* p, uint32_t c) { return encode_Empty_Atom(b, p, c); }, 1},
@@ -290,19 +296,19 @@ TEST(TcgEncodeHeaders, PacketAndComPacketCarryTheirFieldsBigEndian)
     uint32_t position = 0;
     ASSERT_EQ(SUCCESS, encode_Token(TCG_TOKEN_END_OF_SESSION, buffer.data(), &position, 512));
     ASSERT_EQ(SUCCESS, encode_Data_SubPacket(buffer.data(), &position, 512));
-    ASSERT_EQ(SUCCESS, encode_Packet(0x0000100100000001ULL, 0x01020304, 0x0506, 0x0708090A, buffer.data(), &position,
-                                     512));
+    ASSERT_EQ(SUCCESS,
+              encode_Packet(0x0000100100000001ULL, 0x01020304, 0x0506, 0x0708090A, buffer.data(), &position, 512));
     ASSERT_EQ(SUCCESS, encode_Com_Packet(0x07FE, 0x1122, 0x33445566, 0x778899AA, buffer.data(), &position, 512));
     EXPECT_EQ(60u, position);
-    const Bytes expected = {
-        // ComPacket
-        0x00, 0x00, 0x00, 0x00, 0x07, 0xFE, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0x00, 0x00,
-        0x00, 0x28,
-        // Packet
-        0x00, 0x00, 0x10, 0x01, 0x00, 0x00, 0x00, 0x01, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x05, 0x06, 0x07, 0x08,
-        0x09, 0x0A, 0x00, 0x00, 0x00, 0x10,
-        // SubPacket, the token and its padding
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xFA, 0x00, 0x00, 0x00};
+    const Bytes expected = {// ComPacket
+                            0x00, 0x00, 0x00, 0x00, 0x07, 0xFE, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99,
+                            0xAA, 0x00, 0x00, 0x00, 0x28,
+                            // Packet
+                            0x00, 0x00, 0x10, 0x01, 0x00, 0x00, 0x00, 0x01, 0x01, 0x02, 0x03, 0x04, 0x00, 0x00, 0x05,
+                            0x06, 0x07, 0x08, 0x09, 0x0A, 0x00, 0x00, 0x00, 0x10,
+                            // SubPacket, the token and its padding
+                            0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0xFA, 0x00, 0x00,
+                            0x00};
     EXPECT_EQ(hex(expected), hex(buffer.data(), position));
     EXPECT_EQ(TCG_PAYLOAD_OFFSET, 56u);
     EXPECT_EQ(0xFA, buffer[TCG_PAYLOAD_OFFSET]);
@@ -449,8 +455,8 @@ TEST(TcgDecodeAtom, SignedOneByteValuesSurviveTheRoundTrip)
         ASSERT_EQ(SUCCESS, atom.result);
         ASSERT_TRUE(atom.signFlag);
         ASSERT_EQ(1u, atom.data.size());
-        const int back = tiny ? (atom.data[0] & 0x20 ? atom.data[0] - 64 : atom.data[0])
-                              : static_cast<int8_t>(atom.data[0]);
+        const int back =
+            tiny ? (atom.data[0] & 0x20 ? atom.data[0] - 64 : atom.data[0]) : static_cast<int8_t>(atom.data[0]);
         EXPECT_EQ(value, back) << hex(buffer);
     }
 }

@@ -54,8 +54,7 @@ TEST_F(TcgCredentials, NoRevertPrintsACredentialAtTheHighestVerbosity)
     };
     const std::vector<Row> rows = {
         {"revert_SP with the PSID", [](tDevice* d) { return revert_SP(d, PSID.c_str()); }, SUCCESS},
-        {"revert with the PSID", [](tDevice* d) { return revert(d, TCG_REVERT_PSID, PSID.c_str(), nullptr); },
-         SUCCESS},
+        {"revert with the PSID", [](tDevice* d) { return revert(d, TCG_REVERT_PSID, PSID.c_str(), nullptr); }, SUCCESS},
         {"revert with the MSID read from the drive",
          [](tDevice* d) { return revert(d, TCG_REVERT_SID_OR_MSID, nullptr, nullptr); }, SUCCESS},
         {"revert_SP with a wrong PSID", [](tDevice* d) { return revert_SP(d, "WRONGxPSIDx00000"); }, FAILURE},

@@ -62,7 +62,7 @@ TEST(TcgProtocolList, ListsOfEveryShape)
         tcgDeviceRecord record;
         memset(&record, 0, sizeof(record));
         EXPECT_EQ(row.result, read_Supported_Security_Protocols(&record, row.data.data(),
-                                                                 static_cast<uint32_t>(row.data.size()), row.ata));
+                                                                static_cast<uint32_t>(row.data.size()), row.ata));
         EXPECT_EQ(row.count, record.securityProtocolCount);
         EXPECT_EQ(row.tcg ? SUCCESS : FAILURE, check_TCG_Support(&record));
     }
@@ -176,15 +176,15 @@ TEST(TcgLevel0, TheLastSscWinsAndNumberNamingStays)
 
 TEST(TcgLevel0, EveryKnownFeature)
 {
-    Bytes c003 = {0x12, 0x34, 0x56, 0x78, 0x9A, 0, 0, 0xFC, 0x00, 0x01, 0, 0, 0x00, 0x02, 0, 0, 0x00, 0x03,
-                  0,    0,    0x00, 0x04, 0,    0};
+    Bytes c003 = {0x12, 0x34, 0x56, 0x78, 0x9A, 0,    0, 0xFC, 0x00, 0x01, 0, 0,
+                  0x00, 0x02, 0,    0,    0x00, 0x03, 0, 0,    0x00, 0x04, 0, 0};
     Bytes feature0004(30, 0);
-    feature0004[0] = 0xC1;                   // bit 7, bit 6, bit 0
-    feature0004[5] = 3;                      // three 8-byte entries (bytes 8-9)
+    feature0004[0] = 0xC1; // bit 7, bit 6, bit 0
+    feature0004[5] = 3;    // three 8-byte entries (bytes 8-9)
     for (size_t i = 0; i < 24; ++i)
         feature0004[6 + i] = static_cast<uint8_t>(i + 1);
     feature0004.resize(6 + 24 + 2 + 8, 0);
-    feature0004[31] = 2;                     // two 4-byte entries after the list
+    feature0004[31] = 2; // two 4-byte entries after the list
     feature0004[32 + 3] = 0x11;
     feature0004[36 + 3] = 0x22;
     SimTcgConfig config = with_Features({
@@ -204,7 +204,7 @@ TEST(TcgLevel0, EveryKnownFeature)
     config.majorVersion = 1;
     config.minorVersion = 2;
     config.headerVendor = Bytes(32, 0);
-    config.headerVendor[1] = 0x77; // byte 17
+    config.headerVendor[1] = 0x77;  // byte 17
     config.headerVendor[14] = 0x01; // byte 30 bit 0
     const tcgDeviceRecord r = discovered(discovery_Of(config));
     EXPECT_EQ(1, r.majorVersion);
@@ -281,8 +281,8 @@ TEST(TcgLevel0, CutDescriptorsGiveOnlyTheFieldsInside)
     EXPECT_EQ(0u, r.geometry.lowestAlignedLba);
 
     // Opal 2 stating 4 data bytes: ComID fields only; the Locking descriptor after it still counts.
-    r = discovered(discovery_Of(with_Features({sim_Tcg_Raw_Feature(0x0203, 1, {0x10, 0x00, 0x00, 0x01}),
-                                               sim_Tcg_Locking_Feature_Bits(0x09)})));
+    r = discovered(discovery_Of(
+        with_Features({sim_Tcg_Raw_Feature(0x0203, 1, {0x10, 0x00, 0x00, 0x01}), sim_Tcg_Locking_Feature_Bits(0x09)})));
     EXPECT_EQ(TCG_SSC_OPAL, r.sscKind);
     EXPECT_EQ(0x1000, r.ssc.baseComId);
     EXPECT_EQ(1, r.ssc.numberOfComIds);

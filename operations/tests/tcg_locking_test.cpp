@@ -50,8 +50,8 @@ TEST(TcgOpalEncoders, ActivateRevertAndRevertSp)
     const tcgDeviceRecord record = tcg_Test_Record(TCG_NAMING_NUMBERS, 0x0000100100000001ULL);
     Bytes buffer(512, 0);
     ASSERT_EQ(SUCCESS, opal_Encode_Activate(&record, TCG_UID_LOCKING_SP, buffer.data(), 512));
-    EXPECT_EQ(hex(cat({{0xF8, 0xA8, 0x00, 0x00, 0x02, 0x05, 0x00, 0x00, 0x00, 0x02, 0xA8, 0x00, 0x00, 0x00, 0x06, 0x00,
-                        0x00, 0x02, 0x03, 0xF0, 0xF1},
+    EXPECT_EQ(hex(cat({{0xF8, 0xA8, 0x00, 0x00, 0x02, 0x05, 0x00, 0x00, 0x00, 0x02, 0xA8,
+                        0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x02, 0x03, 0xF0, 0xF1},
                        TAIL})),
               hex(payload_Of(buffer)));
     buffer.assign(512, 0);
@@ -91,8 +91,13 @@ TEST(TcgOpalEncoders, GenKeyWithItsNamedValues)
     EXPECT_EQ(0xA9, text_Atom("PinLength")[0]);
     buffer.assign(512, 0);
     ASSERT_EQ(SUCCESS, opal_Encode_Genkey(&record, key, &exponent, &pinLength, buffer.data(), 512));
-    EXPECT_EQ(hex(cat({head, {0xF2}, text_Atom("PublicExponent"), {0x84, 0x00, 0x01, 0x00, 0x01, 0xF3, 0xF2},
-                       text_Atom("PinLength"), {0x84, 0x00, 0x00, 0x00, 0x20, 0xF3, 0xF1}, TAIL})),
+    EXPECT_EQ(hex(cat({head,
+                       {0xF2},
+                       text_Atom("PublicExponent"),
+                       {0x84, 0x00, 0x01, 0x00, 0x01, 0xF3, 0xF2},
+                       text_Atom("PinLength"),
+                       {0x84, 0x00, 0x00, 0x00, 0x20, 0xF3, 0xF1},
+                       TAIL})),
               hex(payload_Of(buffer)));
 
     bool generated = false;
@@ -115,12 +120,16 @@ TEST(TcgOpalEncoders, StartTrustedSessionByEachNamingStyle)
                                                         1, buffer.data(), 512));
         const bool n = naming == TCG_NAMING_NUMBERS;
         auto name = [n](uint8_t number, const std::string& text) { return n ? Bytes{number} : text_Atom(text); };
-        EXPECT_EQ(hex(cat({{0xF8, 0xA8, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xA8, 0, 0, 0, 0, 0, 0, 0xFF, 0x04, 0xF0, 0x84, 0,
-                            0, 0, 1, 0x84, 0, 0, 0, 0x20, 0xF2},
-                           name(0, "HostResponse"), {0xA2, 1, 2, 0xF3, 0xF2},
-                           name(1, "HostEncryptSessionKey"), {0xA1, 3, 0xF3, 0xF2},
-                           name(2, "HostIntegritySessionKey"), {0xA1, 4, 0xF3, 0xF2},
-                           name(3, "SignedHash"), {0xA1, 5, 0xF3, 0xF1},
+        EXPECT_EQ(hex(cat({{0xF8, 0xA8, 0,    0,    0,    0, 0, 0, 0, 0xFF, 0xA8, 0, 0, 0,    0,   0,
+                            0,    0xFF, 0x04, 0xF0, 0x84, 0, 0, 0, 1, 0x84, 0,    0, 0, 0x20, 0xF2},
+                           name(0, "HostResponse"),
+                           {0xA2, 1, 2, 0xF3, 0xF2},
+                           name(1, "HostEncryptSessionKey"),
+                           {0xA1, 3, 0xF3, 0xF2},
+                           name(2, "HostIntegritySessionKey"),
+                           {0xA1, 4, 0xF3, 0xF2},
+                           name(3, "SignedHash"),
+                           {0xA1, 5, 0xF3, 0xF1},
                            TAIL})),
                   hex(payload_Of(buffer)));
     }
@@ -160,8 +169,13 @@ TEST(TcgLockingInfoDecoders, OpalColumnsAndEnterpriseNames)
 {
     const Bytes opal = get_Answer(
         [](SimTcgWriter& w) {
-            w.named_Bytes(0, sim_Tcg_Uid_Bytes(0x0000080100000001ULL)).named_Bytes(1, tcg_Text_Bytes("LockingInfo"))
-                .named_Uint(2, 1).named_Uint(3, 1).named_Uint(4, 8).named_Uint(5, 0).named_Uint(6, 2);
+            w.named_Bytes(0, sim_Tcg_Uid_Bytes(0x0000080100000001ULL))
+                .named_Bytes(1, tcg_Text_Bytes("LockingInfo"))
+                .named_Uint(2, 1)
+                .named_Uint(3, 1)
+                .named_Uint(4, 8)
+                .named_Uint(5, 0)
+                .named_Uint(6, 2);
         },
         true);
     tcgLockingInfo info = decoded_Info(opal, true);
@@ -174,9 +188,13 @@ TEST(TcgLockingInfoDecoders, OpalColumnsAndEnterpriseNames)
 
     const Bytes enterprise = get_Answer(
         [](SimTcgWriter& w) {
-            w.named_Bytes("UID", sim_Tcg_Uid_Bytes(0x0000080100000001ULL)).named_Bytes("Name", tcg_Text_Bytes("LI"))
-                .named_Uint("Version", 3).named_Uint("EncryptSupport", 1).named_Uint("MaxRanges", 0x0100, 2)
-                .named_Uint("MaxReEncryptions", 4).named_Uint("KeysAvailableCfg", 5);
+            w.named_Bytes("UID", sim_Tcg_Uid_Bytes(0x0000080100000001ULL))
+                .named_Bytes("Name", tcg_Text_Bytes("LI"))
+                .named_Uint("Version", 3)
+                .named_Uint("EncryptSupport", 1)
+                .named_Uint("MaxRanges", 0x0100, 2)
+                .named_Uint("MaxReEncryptions", 4)
+                .named_Uint("KeysAvailableCfg", 5);
         },
         false);
     info = decoded_Info(enterprise, false);
@@ -224,20 +242,25 @@ TEST(TcgLockingInfoDecoders, MaxRangesOfEverySize)
 TEST(TcgLockingInfoDecoders, TheWalkEndsAndSkipsAsItShould)
 {
     // A column above 6 ends an Opal walk; nothing read is a failure.
-    tcgLockingInfo info = decoded_Info(get_Answer([](SimTcgWriter& w) { w.named_Uint(7, 5).named_Uint(2, 9); }, true),
-                                       true, FAILURE);
+    tcgLockingInfo info =
+        decoded_Info(get_Answer([](SimTcgWriter& w) { w.named_Uint(7, 5).named_Uint(2, 9); }, true), true, FAILURE);
     EXPECT_TRUE(info.valid);
     EXPECT_EQ(0, info.version);
     // A 3-byte column name ends it too.
-    info = decoded_Info(
-        get_Answer([](SimTcgWriter& w) { w.named_Uint(2, 1).raw({0xF2, 0x83, 0, 0, 3, 0x01, 0xF3}).named_Uint(4, 8); },
-                   true),
-        true);
+    info = decoded_Info(get_Answer(
+                            [](SimTcgWriter& w) {
+                                w.named_Uint(2, 1).raw({0xF2, 0x83, 0, 0, 3, 0x01, 0xF3}).named_Uint(4, 8);
+                            },
+                            true),
+                        true);
     EXPECT_EQ(1, info.version);
     EXPECT_EQ(0, info.maxRanges);
     // An entry whose value does not decode is skipped; the walk goes on.
-    info = decoded_Info(get_Answer([](SimTcgWriter& w) { w.raw({0xF2, 0x02, 0xD0, 0x00, 0xF3}).named_Uint(3, 1); },
-                                   true),
+    info = decoded_Info(get_Answer(
+                            [](SimTcgWriter& w) {
+                                w.raw({0xF2, 0x02, 0xD0, 0x00, 0xF3}).named_Uint(3, 1);
+                            },
+                            true),
                         true);
     EXPECT_EQ(0, info.version);
     EXPECT_EQ(1, info.encryptSupport);
@@ -278,9 +301,15 @@ TEST(TcgLockingRangeDecoders, OpalRangeRow)
 {
     const Bytes answer = get_Answer(
         [](SimTcgWriter& w) {
-            w.named_Bytes(0, sim_Tcg_Uid_Bytes(0x0000080200030001ULL)).named_Bytes(1, tcg_Text_Bytes("Range1"))
-                .named_Bytes(2, tcg_Text_Bytes("")).named_Uint(3, 0x800, 8).named_Uint(4, 0x12345, 3)
-                .named_Uint(5, 1).named_Uint(6, 0).named_Uint(7, 0).named_Uint(8, 1);
+            w.named_Bytes(0, sim_Tcg_Uid_Bytes(0x0000080200030001ULL))
+                .named_Bytes(1, tcg_Text_Bytes("Range1"))
+                .named_Bytes(2, tcg_Text_Bytes(""))
+                .named_Uint(3, 0x800, 8)
+                .named_Uint(4, 0x12345, 3)
+                .named_Uint(5, 1)
+                .named_Uint(6, 0)
+                .named_Uint(7, 0)
+                .named_Uint(8, 1);
             w.token(0xF2).uint(9).start_List().uint(0).end_List().token(0xF3);
             w.named_Bytes(10, sim_Tcg_Uid_Bytes(0x0000080600030001ULL)).named_Uint(5, 0);
         },
@@ -330,8 +359,8 @@ TEST(TcgLockingRangeDecoders, LockOnResetListsAndLongNames)
         EXPECT_EQ(row.programmatic, r.lockOnResetProgrammatic);
         EXPECT_EQ(TCG_LOCK_NOT_REPORTED, r.writeLocked);
     }
-    const Bytes longName = get_Answer(
-        [](SimTcgWriter& w) { w.named_Bytes(1, tcg_Text_Bytes(std::string(40, 'N'))); }, true);
+    const Bytes longName =
+        get_Answer([](SimTcgWriter& w) { w.named_Bytes(1, tcg_Text_Bytes(std::string(40, 'N'))); }, true);
     EXPECT_EQ(std::string(32, 'N'), std::string(decoded_Range(longName, true).name));
 }
 
@@ -339,10 +368,15 @@ TEST(TcgLockingRangeDecoders, EnterpriseBandRow)
 {
     const Bytes answer = get_Answer(
         [](SimTcgWriter& w) {
-            w.named_Bytes("UID", sim_Tcg_Uid_Bytes(0x0000080200000002ULL)).named_Bytes("Name", tcg_Text_Bytes("Band1"))
-                .named_Bytes("CommonName", tcg_Text_Bytes("Locking")).named_Uint("RangeStart", 0x1000, 4)
-                .named_Uint("RangeLength", 0x2000, 3).named_Uint("ReadLockEnabled", 1)
-                .named_Uint("WriteLockEnabled", 1).named_Uint("ReadLocked", 1).named_Uint("WriteLocked", 0);
+            w.named_Bytes("UID", sim_Tcg_Uid_Bytes(0x0000080200000002ULL))
+                .named_Bytes("Name", tcg_Text_Bytes("Band1"))
+                .named_Bytes("CommonName", tcg_Text_Bytes("Locking"))
+                .named_Uint("RangeStart", 0x1000, 4)
+                .named_Uint("RangeLength", 0x2000, 3)
+                .named_Uint("ReadLockEnabled", 1)
+                .named_Uint("WriteLockEnabled", 1)
+                .named_Uint("ReadLocked", 1)
+                .named_Uint("WriteLocked", 0);
             w.token(0xF2).text("LockOnReset").start_List().uint(3).end_List().token(0xF3);
             w.named_Bytes("ActiveKey", sim_Tcg_Uid_Bytes(0x0000080600000002ULL)).named_Uint("_AllowATAUnlock", 0);
             w.named_Uint("NextKey", 0).named_Uint("WriteLocked", 1);
@@ -396,8 +430,8 @@ class TcgLockingOnDrives : public TcgSimFixture
     void activate_And_Open_Locking_Sp()
     {
         discover_And_Open(TCG_UID_ADMIN_SP);
-        ASSERT_EQ(SUCCESS, perform_Authenticate(device.get(), &record, TCG_UID_AUTHORITY_SID,
-                                                tper->config().msid.c_str()));
+        ASSERT_EQ(SUCCESS,
+                  perform_Authenticate(device.get(), &record, TCG_UID_AUTHORITY_SID, tper->config().msid.c_str()));
         ASSERT_EQ(SUCCESS, call([&](uint8_t* b) { return opal_Encode_Activate(&record, TCG_UID_LOCKING_SP, b, 512); }))
             << tper->events_Text();
         ASSERT_TRUE(tper->locking_Sp_Active());
@@ -451,9 +485,9 @@ TEST_F(TcgLockingOnDrives, OpalLockingTablesAfterActivate)
 
     // GenKey on the global range's key: the data under it is gone.
     write_Probes();
-    ASSERT_EQ(SUCCESS, call([&](uint8_t* b) {
-        return opal_Encode_Genkey(&record, GLOBAL_RANGE_KEY, nullptr, nullptr, b, 512);
-    })) << tper->events_Text();
+    ASSERT_EQ(SUCCESS,
+              call([&](uint8_t* b) { return opal_Encode_Genkey(&record, GLOBAL_RANGE_KEY, nullptr, nullptr, b, 512); }))
+        << tper->events_Text();
     EXPECT_TRUE(probes_Gone());
     EXPECT_EQ(SUCCESS, perform_End_Session(device.get(), &record));
 }
@@ -511,8 +545,7 @@ TEST_F(TcgLockingOnDrives, RevertOfTheLockingSpKeepsTheAdminSession)
     ASSERT_EQ(SUCCESS, perform_End_Session(device.get(), &record));
     write_Probes();
     discover_And_Open(TCG_UID_ADMIN_SP);
-    ASSERT_EQ(SUCCESS, perform_Authenticate(device.get(), &record, TCG_UID_AUTHORITY_SID,
-                                            tper->config().msid.c_str()));
+    ASSERT_EQ(SUCCESS, perform_Authenticate(device.get(), &record, TCG_UID_AUTHORITY_SID, tper->config().msid.c_str()));
     ASSERT_EQ(SUCCESS, perform_Revert(device.get(), &record, TCG_REVERT_LOCKING_SP)) << tper->events_Text();
     EXPECT_NE(0u, record.sessionNumber);
     EXPECT_EQ(1u, tper->open_Sessions());

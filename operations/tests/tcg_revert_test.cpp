@@ -161,7 +161,7 @@ struct FailureRow
     std::string label;
     std::function<void(SimTcgTper&, SimAtaDevice&)> setUp; // after the drive opened
     std::function<SimTcgConfig()> config;
-    eReturnValues revertResult;                 // revert with the PSID
+    eReturnValues revertResult; // revert with the PSID
     eReturnValues revertSpResult;
     bool sessionStarted;
     bool dataKnown = true; // false: the drive may have reverted without the host learning it
@@ -187,14 +187,16 @@ SimAtaFault refuse_Receive(uint8_t protocol)
 TEST_F(TcgRevert, EveryRowOfTheFailureTable)
 {
     const std::vector<FailureRow> rows = {
-        {"protocol list unreadable", [](SimTcgTper&, SimAtaDevice& drive) { drive.faults().add(refuse_Receive(0x00)); }, owned_Opal,
-         NOT_SUPPORTED, NOT_SUPPORTED, false},
-        {"Level 0 discovery fails", [](SimTcgTper&, SimAtaDevice& drive) { drive.faults().add(refuse_Receive(0x01)); }, owned_Opal,
-         FAILURE, FAILURE, false},
-        {"session refused", nullptr, [] { return with([](SimTcgConfig& c) { c.maxSessions = 0; }); }, FAILURE,
-         FAILURE, false},
+        {"protocol list unreadable", [](SimTcgTper&, SimAtaDevice& drive) { drive.faults().add(refuse_Receive(0x00)); },
+         owned_Opal, NOT_SUPPORTED, NOT_SUPPORTED, false},
+        {"Level 0 discovery fails", [](SimTcgTper&, SimAtaDevice& drive) { drive.faults().add(refuse_Receive(0x01)); },
+         owned_Opal, FAILURE, FAILURE, false},
+        {"session refused", nullptr, [] { return with([](SimTcgConfig& c) { c.maxSessions = 0; }); }, FAILURE, FAILURE,
+         false},
         {"no SSC and no C002h", nullptr,
-         [] { return with([](SimTcgConfig& c) { c.features = {sim_Tcg_Tper_Feature(), sim_Tcg_Locking_Feature()}; }); },
+         [] { return with([](SimTcgConfig& c) {
+                  c.features = {sim_Tcg_Tper_Feature(), sim_Tcg_Locking_Feature()};
+              }); },
          FAILURE, FAILURE, false},
         {"GetACL fails", nullptr, [] { return with([](SimTcgConfig& c) { c.getAclSupported = false; }); }, SUCCESS,
          FAILURE, true},
@@ -202,7 +204,8 @@ TEST_F(TcgRevert, EveryRowOfTheFailureTable)
          [] { return with([](SimTcgConfig& c) { c.psidGuardsRevertSp = false; }); }, SUCCESS, NOT_SUPPORTED, true},
         {"revert answered with a failure status", nullptr,
          [] { return with([](SimTcgConfig& c) { c.revertStatus = 0x3F; }); }, FAILURE, FAILURE, true},
-        {"revert answer never ready", [](SimTcgTper& t, SimAtaDevice&) {
+        {"revert answer never ready",
+         [](SimTcgTper& t, SimAtaDevice&) {
              t.report_Outstanding_For("Revert", UINT32_MAX);
              t.report_Outstanding_For("RevertSP", UINT32_MAX);
          },
@@ -304,7 +307,7 @@ TEST_F(TcgRevert, RevertAuthoritiesAndTheirCredentials)
         std::string label;
         tcgRevertAuthority authority;
         const char* credential;
-        bool ownerSid;       // the SID was changed from the MSID
+        bool ownerSid; // the SID was changed from the MSID
         eReturnValues result;
         bool readsMsid;
     };

@@ -75,9 +75,9 @@ TEST(TcgSessionEncoders, StartSessionToTheAdminSp)
     ASSERT_EQ(SUCCESS, encode_Start_Session(&record, 1, TCG_UID_ADMIN_SP, true, nullptr, 0, nullptr, nullptr, 0,
                                             nullptr, nullptr, 0, 0, 0, 0, nullptr, 0, buffer.data(), 512));
     const Request r = request_Of(buffer);
-    EXPECT_EQ(hex(cat({{0xF8}, SM_UID, START_SESSION_UID,
-                       {0xF0, 0x84, 0x00, 0x00, 0x00, 0x01, 0xA8, 0x00, 0x00, 0x02, 0x05, 0x00, 0x00, 0x00, 0x01,
-                        0x01, 0xF1, 0xF9, 0xF0, 0x00, 0x00, 0x00, 0xF1}})),
+    EXPECT_EQ(hex(cat({{0xF8}, SM_UID, START_SESSION_UID, {0xF0, 0x84, 0x00, 0x00, 0x00, 0x01, 0xA8, 0x00,
+                                                           0x00, 0x02, 0x05, 0x00, 0x00, 0x00, 0x01, 0x01,
+                                                           0xF1, 0xF9, 0xF0, 0x00, 0x00, 0x00, 0xF1}})),
               hex(r.payload));
     EXPECT_EQ(0u, r.session);
     EXPECT_EQ(0x1000, r.comId);
@@ -96,23 +96,45 @@ TEST(TcgSessionEncoders, StartSessionOptionalParametersInOrderByEachNamingStyle)
         SCOPED_TRACE(naming);
         tcgDeviceRecord record = tcg_Test_Record(naming);
         Bytes buffer(512, 0);
-        ASSERT_EQ(SUCCESS, encode_Start_Session(&record, 7, TCG_UID_LOCKING_SP, false, challenge, 3, authority, cert,
-                                                1, authority, cert, 1, 60, 30, 4096, hash, 2, buffer.data(), 512));
+        ASSERT_EQ(SUCCESS, encode_Start_Session(&record, 7, TCG_UID_LOCKING_SP, false, challenge, 3, authority, cert, 1,
+                                                authority, cert, 1, 60, 30, 4096, hash, 2, buffer.data(), 512));
         const bool n = naming == TCG_NAMING_NUMBERS;
         auto name = [n](uint8_t number, const std::string& text) { return n ? Bytes{number} : text_Atom(text); };
         const Bytes uid = {0xA8, 0, 0, 0, 9, 0, 0, 0, 6};
-        const Bytes expected = cat({
-            {0xF8}, SM_UID, START_SESSION_UID, {0xF0, 0x84, 0, 0, 0, 7, 0xA8, 0, 0, 2, 5, 0, 0, 0, 2, 0x00},
-            {0xF2}, name(0, "HostChallenge"), {0xA3, 1, 2, 3, 0xF3},
-            {0xF2}, name(1, "HostExchangeAuthority"), uid, {0xF3},
-            {0xF2}, name(2, "HostExchangeCert"), {0xA1, 4, 0xF3},
-            {0xF2}, name(3, "HostSigningAuthority"), uid, {0xF3},
-            {0xF2}, name(4, "HostSigningCert"), {0xA1, 4, 0xF3},
-            {0xF2}, name(5, "SessionTimeout"), {0x84, 0, 0, 0, 60, 0xF3},
-            {0xF2}, name(6, "TransTimeout"), {0x84, 0, 0, 0, 30, 0xF3},
-            {0xF2}, name(7, "InitialCredit"), {0x84, 0, 0, 0x10, 0, 0xF3},
-            {0xF2}, name(8, "SignedHash"), {0xA2, 5, 6, 0xF3},
-            TAIL});
+        const Bytes expected = cat({{0xF8},
+                                    SM_UID,
+                                    START_SESSION_UID,
+                                    {0xF0, 0x84, 0, 0, 0, 7, 0xA8, 0, 0, 2, 5, 0, 0, 0, 2, 0x00},
+                                    {0xF2},
+                                    name(0, "HostChallenge"),
+                                    {0xA3, 1, 2, 3, 0xF3},
+                                    {0xF2},
+                                    name(1, "HostExchangeAuthority"),
+                                    uid,
+                                    {0xF3},
+                                    {0xF2},
+                                    name(2, "HostExchangeCert"),
+                                    {0xA1, 4, 0xF3},
+                                    {0xF2},
+                                    name(3, "HostSigningAuthority"),
+                                    uid,
+                                    {0xF3},
+                                    {0xF2},
+                                    name(4, "HostSigningCert"),
+                                    {0xA1, 4, 0xF3},
+                                    {0xF2},
+                                    name(5, "SessionTimeout"),
+                                    {0x84, 0, 0, 0, 60, 0xF3},
+                                    {0xF2},
+                                    name(6, "TransTimeout"),
+                                    {0x84, 0, 0, 0, 30, 0xF3},
+                                    {0xF2},
+                                    name(7, "InitialCredit"),
+                                    {0x84, 0, 0, 0x10, 0, 0xF3},
+                                    {0xF2},
+                                    name(8, "SignedHash"),
+                                    {0xA2, 5, 6, 0xF3},
+                                    TAIL});
         EXPECT_EQ(hex(expected), hex(request_Of(buffer).payload));
     }
 }
@@ -158,8 +180,8 @@ TEST(TcgSessionEncoders, AuthenticateWithAndWithoutACredential)
         SCOPED_TRACE(row.label);
         const tcgDeviceRecord record = tcg_Test_Record(row.naming, 0x0000100100000001ULL);
         Bytes buffer(512, 0);
-        ASSERT_EQ(SUCCESS, encode_Authenticate(&record, TCG_UID_AUTHORITY_SID, row.credential, row.length,
-                                               buffer.data(), 512));
+        ASSERT_EQ(SUCCESS,
+                  encode_Authenticate(&record, TCG_UID_AUTHORITY_SID, row.credential, row.length, buffer.data(), 512));
         const Request r = request_Of(buffer);
         EXPECT_EQ(hex(row.expected), hex(r.payload));
         EXPECT_EQ(0x0000100100000001ULL, r.session);
@@ -168,8 +190,8 @@ TEST(TcgSessionEncoders, AuthenticateWithAndWithoutACredential)
     const tcgDeviceRecord record = tcg_Test_Record(TCG_NAMING_NUMBERS);
     const Bytes longPin(600, 'x');
     Bytes buffer(512, 0);
-    EXPECT_EQ(MEMORY_FAILURE, encode_Authenticate(&record, TCG_UID_AUTHORITY_SID, longPin.data(), 600, buffer.data(),
-                                                  512));
+    EXPECT_EQ(MEMORY_FAILURE,
+              encode_Authenticate(&record, TCG_UID_AUTHORITY_SID, longPin.data(), 600, buffer.data(), 512));
 }
 
 TEST(TcgSessionEncoders, GetAndGetAcl)
@@ -203,8 +225,9 @@ TEST(TcgSessionEncoders, GetAndGetAcl)
 
 // ---------------------------------------------------------------- decoders
 
-Bytes sync_Payload(const std::function<void(SimTcgWriter&)>& numbers, const std::function<void(SimTcgWriter&)>& rest =
-                                                                           [](SimTcgWriter&) {})
+Bytes sync_Payload(
+    const std::function<void(SimTcgWriter&)>& numbers,
+    const std::function<void(SimTcgWriter&)>& rest = [](SimTcgWriter&) {})
 {
     SimTcgWriter w;
     w.token(0xF8).uid(0xFF).uid(0xFF03).start_List();
@@ -222,9 +245,7 @@ TEST(TcgSyncSession, SessionNumbersMustBeTheOnesOfThisSession)
         Bytes payload;
         eReturnValues result;
     };
-    const auto numbers = [](std::vector<uint8_t> raw) {
-        return [raw](SimTcgWriter& w) { w.raw(raw); };
-    };
+    const auto numbers = [](std::vector<uint8_t> raw) { return [raw](SimTcgWriter& w) { w.raw(raw); }; };
     const std::vector<Row> rows = {
         {"tiny and short", sync_Payload(numbers({0x01, 0x82, 0x10, 0x01})), SUCCESS},
         {"four bytes each", sync_Payload(numbers({0x84, 0, 0, 0, 1, 0x84, 0, 0, 0x10, 0x01})), SUCCESS},
@@ -285,16 +306,19 @@ TEST(TcgSyncSession, OptionalParametersByNumberAndByName)
     {
         SCOPED_TRACE(naming);
         const bool n = naming == TCG_NAMING_NUMBERS;
-        const Bytes payload = sync_Payload([](SimTcgWriter& w) { w.uint(1).uint(0x1001); },
-                                           [n](SimTcgWriter& w) {
-                                               if (n)
-                                                   w.named_Bytes(0, {1, 2}).named_Uint(9, 5).named_Uint(3, 1000)
-                                                       .named_Uint(4, 4096).named_Bytes(5, {7});
-                                               else
-                                                   w.named_Bytes("SPChallenge", {1, 2}).named_Uint("Other", 5)
-                                                       .named_Uint("TransTimeout", 1000)
-                                                       .named_Uint("InitialCredit", 4096).named_Bytes("SignedHash", {7});
-                                           });
+        const Bytes payload = sync_Payload(
+            [](SimTcgWriter& w) { w.uint(1).uint(0x1001); },
+            [n](SimTcgWriter& w) {
+                if (n)
+                    w.named_Bytes(0, {1, 2}).named_Uint(9, 5).named_Uint(3, 1000).named_Uint(4, 4096).named_Bytes(5,
+                                                                                                                  {7});
+                else
+                    w.named_Bytes("SPChallenge", {1, 2})
+                        .named_Uint("Other", 5)
+                        .named_Uint("TransTimeout", 1000)
+                        .named_Uint("InitialCredit", 4096)
+                        .named_Bytes("SignedHash", {7});
+            });
         tcgDeviceRecord record = tcg_Test_Record(naming);
         record.hostSessionNumber = 1;
         const Bytes response = tcg_Test_Response(payload);
@@ -571,9 +595,10 @@ TEST_F(TcgSessionOnDrives, TheEndOfSessionCountsOnlyWhenTheDriveConfirmsIt)
 
     ASSERT_EQ(SUCCESS, perform_Open_Session(device.get(), &record, TCG_UID_ADMIN_SP)) << tper->events_Text();
     // The receive of the confirmation fails.
-    ata->faults().add(SimAtaFault::when([](const SimAtaTaskFile& tf) {
-                          return tf.command == 0x5C || tf.command == 0x5D;
-                      }).abort().once());
+    ata->faults().add(
+        SimAtaFault::when([](const SimAtaTaskFile& tf) { return tf.command == 0x5C || tf.command == 0x5D; })
+            .abort()
+            .once());
     EXPECT_EQ(FAILURE, perform_End_Session(device.get(), &record));
     EXPECT_EQ(0u, record.sessionNumber);
 }

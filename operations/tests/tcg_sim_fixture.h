@@ -69,7 +69,9 @@ class TcgSimFixture : public ::testing::Test
         ASSERT_EQ(SUCCESS, get_Version_Block(&device->versionBlock));
         ASSERT_EQ(SUCCESS, get_Device(node, device.get()));
         device->verbosity = VERBOSITY_QUIET;
-        ASSERT_EQ(kind == TcgDriveKind::sata ? ATA_DRIVE : kind == TcgDriveKind::sas ? SCSI_DRIVE : NVME_DRIVE,
+        ASSERT_EQ(kind == TcgDriveKind::sata  ? ATA_DRIVE
+                  : kind == TcgDriveKind::sas ? SCSI_DRIVE
+                                              : NVME_DRIVE,
                   device->driveInfo.driveType);
         sim->machine().log().clear();
     }
@@ -135,9 +137,8 @@ class TcgSimFixture : public ::testing::Test
         for (uint64_t lba : probe_Lbas())
             if (read_Block(lba) == host_Block(lba))
                 return false;
-        return medium->stored_Blocks() == 0 &&
-               medium->block(medium->block_Count() - 1) ==
-                   sim_Tcg_Scrambled_Block(tper->media_Key(), medium->block_Bytes());
+        return medium->stored_Blocks() == 0 && medium->block(medium->block_Count() - 1) ==
+                                                   sim_Tcg_Scrambled_Block(tper->media_Key(), medium->block_Bytes());
     }
 
     std::unique_ptr<ScopedVirtualClock> clock;

@@ -21,8 +21,7 @@ Bytes com_Packet(const Bytes& payload, uint64_t session = 0, int64_t subLength =
     return tcg_Test_Response(payload, session, subLength);
 }
 
-Bytes start_Session_Call(uint32_t hostSession, uint64_t sp, const std::string& challenge = "",
-                         uint64_t authority = 0)
+Bytes start_Session_Call(uint32_t hostSession, uint64_t sp, const std::string& challenge = "", uint64_t authority = 0)
 {
     SimTcgWriter w;
     w.token(0xF8).uid(0xFF).uid(0xFF02).start_List().uint(hostSession, 4).uid(sp).uint(1);
@@ -188,8 +187,14 @@ TEST(TcgSimTper, TheTryLimitLocksAnAuthorityOut)
     }
     const uint64_t session = open_Session(tper);
     SimTcgWriter authenticate;
-    authenticate.token(0xF8).uid(1).uid(0x000000060000001CULL).start_List().uid(psid).named_Bytes(0,
-        tcg_Text_Bytes("PSID")).end_List().end_Of_Data(0);
+    authenticate.token(0xF8)
+        .uid(1)
+        .uid(0x000000060000001CULL)
+        .start_List()
+        .uid(psid)
+        .named_Bytes(0, tcg_Text_Bytes("PSID"))
+        .end_List()
+        .end_Of_Data(0);
     ASSERT_TRUE(tper.if_Send(0x01, COMID, com_Packet(authenticate.data(), session)));
     EXPECT_EQ(SimTcgStatus::AUTHORITY_LOCKED_OUT, answer_Of(tper).status) << "even the right PSID";
     EXPECT_EQ(2u, tper.failed_Tries(psid));

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-template <typename Fn> std::string stdout_Of(Fn fn)
+template <typename Fn>
+std::string stdout_Of(Fn fn)
 {
     fflush(stdout);
     testing::internal::CaptureStdout();

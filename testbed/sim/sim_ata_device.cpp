@@ -15,9 +15,30 @@ bool allowed_While_Locked(uint8_t opcode, uint16_t feature)
 {
     switch (opcode)
     {
-    case 0x0B: case 0x2F: case 0x47: case 0x90: case 0xB0: case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE5:
-    case 0xE6: case 0xE7: case 0xEA: case 0xEC: case 0xEF: case 0xC6: case 0xF2: case 0xF3: case 0xF4: case 0xF5:
-    case 0x27: case 0xF8: case 0xA1: case 0x00:
+    case 0x0B:
+    case 0x2F:
+    case 0x47:
+    case 0x90:
+    case 0xB0:
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
+    case 0xE5:
+    case 0xE6:
+    case 0xE7:
+    case 0xEA:
+    case 0xEC:
+    case 0xEF:
+    case 0xC6:
+    case 0xF2:
+    case 0xF3:
+    case 0xF4:
+    case 0xF5:
+    case 0x27:
+    case 0xF8:
+    case 0xA1:
+    case 0x00:
         return true;
     case 0xB1:
         return (feature & 0xFF) == 0xC1 || (feature & 0xFF) == 0xC2;
@@ -33,7 +54,14 @@ bool allowed_While_Sanitizing(uint8_t opcode, uint16_t feature)
 {
     switch (opcode)
     {
-    case 0x0B: case 0x2F: case 0x47: case 0x90: case 0xE5: case 0xEC: case 0xA1: case 0x00:
+    case 0x0B:
+    case 0x2F:
+    case 0x47:
+    case 0x90:
+    case 0xE5:
+    case 0xEC:
+    case 0xA1:
+    case 0x00:
         return true;
     case 0xB0:
         return (feature & 0xFF) == 0xD5 || (feature & 0xFF) == 0xDA || (feature & 0xFF) == 0xD0;
@@ -225,29 +253,47 @@ bool SimAtaDevice::supported(uint8_t opcode) const
         return c.trim && c.dma && c.lba48;
     case 0x0B:
         return c.senseDataReporting && c.lba48;
-    case 0x24: case 0x29: case 0x34: case 0x39: case 0x42: case 0xEA: case 0xCE:
+    case 0x24:
+    case 0x29:
+    case 0x34:
+    case 0x39:
+    case 0x42:
+    case 0xEA:
+    case 0xCE:
         return c.lba48;
-    case 0x25: case 0x35: case 0x3D:
+    case 0x25:
+    case 0x35:
+    case 0x3D:
         return c.lba48 && c.dma;
-    case 0x27: case 0x37:
+    case 0x27:
+    case 0x37:
         return c.hpa && c.lba48;
-    case 0x2F: case 0x3F:
+    case 0x2F:
+    case 0x3F:
         return c.gpl && c.lba48;
-    case 0x47: case 0x57:
+    case 0x47:
+    case 0x57:
         return c.gpl && c.logDma && c.dma && c.lba48;
-    case 0x2B: case 0x3B: case 0x51:
+    case 0x2B:
+    case 0x3B:
+    case 0x51:
         return c.streaming && c.lba48;
-    case 0x2A: case 0x3A:
+    case 0x2A:
+    case 0x3A:
         return c.streaming && c.lba48 && c.dma;
     case 0x44:
         return c.zerosExt && c.lba48;
     case 0x45:
         return c.writeUncorrectable && c.lba48;
-    case 0x5B: case 0x5C: case 0x5E:
+    case 0x5B:
+    case 0x5C:
+    case 0x5E:
         return c.trustedComputing;
-    case 0x5D: case 0x5F:
+    case 0x5D:
+    case 0x5F:
         return c.trustedComputing && c.dma;
-    case 0x60: case 0x61:
+    case 0x60:
+    case 0x61:
         return c.ncq && c.dma && c.lba48;
     case 0x77:
         return c.setDateTime && c.lba48;
@@ -263,15 +309,26 @@ bool SimAtaDevice::supported(uint8_t opcode) const
         return c.dco;
     case 0xB4:
         return c.sanitize && c.lba48;
-    case 0xC8: case 0xC9: case 0xCA: case 0xCB:
+    case 0xC8:
+    case 0xC9:
+    case 0xCA:
+    case 0xCB:
         return c.dma;
-    case 0xE4: case 0xE8:
+    case 0xE4:
+    case 0xE8:
         return c.readWriteBuffer;
-    case 0xE9: case 0xEB:
+    case 0xE9:
+    case 0xEB:
         return c.readWriteBuffer && c.readWriteBufferDma && c.dma;
-    case 0xF1: case 0xF2: case 0xF3: case 0xF4: case 0xF5: case 0xF6:
+    case 0xF1:
+    case 0xF2:
+    case 0xF3:
+    case 0xF4:
+    case 0xF5:
+    case 0xF6:
         return c.security;
-    case 0xF8: case 0xF9:
+    case 0xF8:
+    case 0xF9:
         return c.hpa;
     default:
         return true;
@@ -326,9 +383,11 @@ bool SimAtaDevice::protocol_Fits(Shape shape, const SimAtaCommand& command) cons
     case Shape::pioOut:
         return p == SimSatProtocol::PIO_DATA_OUT;
     case Shape::dmaIn:
-        return p == SimSatProtocol::UDMA_DATA_IN || (p == SimSatProtocol::DMA && command.transfer == SimAtaTransfer::in);
+        return p == SimSatProtocol::UDMA_DATA_IN ||
+               (p == SimSatProtocol::DMA && command.transfer == SimAtaTransfer::in);
     case Shape::dmaOut:
-        return p == SimSatProtocol::UDMA_DATA_OUT || (p == SimSatProtocol::DMA && command.transfer == SimAtaTransfer::out);
+        return p == SimSatProtocol::UDMA_DATA_OUT ||
+               (p == SimSatProtocol::DMA && command.transfer == SimAtaTransfer::out);
     case Shape::fpdmaIn:
         return p == SimSatProtocol::FPDMA && command.transfer == SimAtaTransfer::in;
     case Shape::fpdmaOut:
@@ -443,8 +502,8 @@ void SimAtaDevice::record(const SimAtaCommand& command, const char* name, bool m
     done.transfer = command.transfer;
     done.transferBytes = command.transferBytes;
     done.outputs = command.outputs;
-    done.dataBytes = static_cast<uint32_t>(command.transfer == SimAtaTransfer::out ? command.dataOutUsed
-                                                                                    : command.dataIn.size());
+    done.dataBytes =
+        static_cast<uint32_t>(command.transfer == SimAtaTransfer::out ? command.dataOutUsed : command.dataIn.size());
     done.protocolMismatch = mismatch;
     done.scripted = scripted;
     done.name = name;
@@ -467,7 +526,8 @@ void SimAtaDevice::clear_Commands()
 std::string SimAtaExecuted::text() const
 {
     char buffer[96];
-    std::snprintf(buffer, sizeof(buffer), " [%s, %u of %u B]", sim_Sat_Protocol_Name(protocol), dataBytes, transferBytes);
+    std::snprintf(buffer, sizeof(buffer), " [%s, %u of %u B]", sim_Sat_Protocol_Name(protocol), dataBytes,
+                  transferBytes);
     std::string out = std::string(name) + ": " + taskFile.text() + buffer + " -> " + outputs.text();
     if (protocolMismatch)
         out += " (protocol does not fit the command)";

@@ -32,10 +32,10 @@
 struct SimSmartAttribute
 {
     uint8_t id = 0;
-    uint16_t flags = 0;     // bit 0 pre-fail, bit 1 on-line collection, ...
+    uint16_t flags = 0; // bit 0 pre-fail, bit 1 on-line collection, ...
     uint8_t current = 100;
     uint8_t worst = 100;
-    uint64_t raw = 0;       // six raw bytes and the vendor byte, least significant first
+    uint64_t raw = 0; // six raw bytes and the vendor byte, least significant first
 };
 
 struct SimSmartThreshold
@@ -52,20 +52,20 @@ struct SimAtaDriveConfig
 {
     // Model, serial, firmware, WWN, current max LBA, logical size, physical exponent, rotation.
     SimAtaIdentity identity;
-    uint64_t nativeMaxLba = 0;           // 0: identity.maxLba (no host protected area)
-    uint16_t lowestAlignedLba = 0;       // word 209: logical sector offset in the first physical one
-    uint8_t formFactor = 2;              // word 168: 2 = 3.5", 3 = 2.5", 6 = M.2 ...
+    uint64_t nativeMaxLba = 0;     // 0: identity.maxLba (no host protected area)
+    uint16_t lowestAlignedLba = 0; // word 209: logical sector offset in the first physical one
+    uint8_t formFactor = 2;        // word 168: 2 = 3.5", 3 = 2.5", 6 = M.2 ...
     // Feature sets (identify words 82-87, 119-120, 69, 76, 59, 128, 206, 169).
-    bool lba48 = true;                   // 48-bit addressing; false: 28-bit only, EXT commands ABRT
-    bool dma = true;                     // DMA commands (word 49 bit 8, words 63 and 88)
-    uint8_t udmaModes = 0x7F;            // word 88 supported modes; 0: multiword DMA only
-    bool ncq = true;                     // READ/WRITE FPDMA QUEUED, word 75/76
+    bool lba48 = true;        // 48-bit addressing; false: 28-bit only, EXT commands ABRT
+    bool dma = true;          // DMA commands (word 49 bit 8, words 63 and 88)
+    uint8_t udmaModes = 0x7F; // word 88 supported modes; 0: multiword DMA only
+    bool ncq = true;          // READ/WRITE FPDMA QUEUED, word 75/76
     uint8_t queueDepth = 32;
-    bool gpl = true;                     // READ/WRITE LOG (DMA) EXT
-    bool logDma = true;                  // READ/WRITE LOG DMA EXT (word 119 bit 3)
-    bool readLogDmaEquivalent = true;    // word 76 bit 15
+    bool gpl = true;                  // READ/WRITE LOG (DMA) EXT
+    bool logDma = true;               // READ/WRITE LOG DMA EXT (word 119 bit 3)
+    bool readLogDmaEquivalent = true; // word 76 bit 15
     bool smart = true;
-    bool smartEnabled = true;            // at power-on
+    bool smartEnabled = true; // at power-on
     bool smartSelfTest = true;
     bool smartErrorLog = true;
     bool security = true;
@@ -83,44 +83,44 @@ struct SimAtaDriveConfig
     bool writeCache = true;
     bool writeCacheEnabled = true;
     bool readLookAhead = true;
-    bool hpa = true;                     // READ NATIVE MAX / SET MAX (ADDRESS EXT)
-    bool amac = false;                   // ACCESSIBLE MAX ADDRESS CONFIGURATION
-    bool dco = true;                     // DEVICE CONFIGURATION OVERLAY
-    bool dcoDma = false;                 // DCO IDENTIFY/SET DMA (word 69 bit 12)
+    bool hpa = true;     // READ NATIVE MAX / SET MAX (ADDRESS EXT)
+    bool amac = false;   // ACCESSIBLE MAX ADDRESS CONFIGURATION
+    bool dco = true;     // DEVICE CONFIGURATION OVERLAY
+    bool dcoDma = false; // DCO IDENTIFY/SET DMA (word 69 bit 12)
     bool sanitize = true;
     bool sanitizeCrypto = true;
     bool sanitizeBlockErase = true;
     bool sanitizeOverwrite = true;
     bool sanitizeAntifreeze = true;
-    bool sct = true;                     // SCT command transport (logs E0h/E1h)
+    bool sct = true; // SCT command transport (logs E0h/E1h)
     bool sctWriteSame = true;
     bool sctErrorRecovery = true;
     bool sctFeatureControl = true;
     bool sctDataTables = true;
-    bool trim = false;                   // DATA SET MANAGEMENT with TRIM (word 169 bit 0)
-    bool trimReadsZero = true;           // words 69 bits 14 and 5
-    uint16_t dsmMaxBlocks = 8;           // word 105
-    bool zerosExt = false;               // ZERO EXT (identify log page 03h)
-    bool writeUncorrectable = true;      // WRITE UNCORRECTABLE EXT
+    bool trim = false;              // DATA SET MANAGEMENT with TRIM (word 169 bit 0)
+    bool trimReadsZero = true;      // words 69 bits 14 and 5
+    uint16_t dsmMaxBlocks = 8;      // word 105
+    bool zerosExt = false;          // ZERO EXT (identify log page 03h)
+    bool writeUncorrectable = true; // WRITE UNCORRECTABLE EXT
     bool downloadMicrocode = true;
-    bool downloadMicrocodeDma = true;    // word 69 bit 8
-    bool downloadSegmented = true;       // mode 03h (word 119 bit 4)
-    bool downloadDeferred = true;        // modes 0Eh/0Fh (identify log page 03h)
-    uint32_t microcodeImageBytes = 65536; // a download is complete at this many bytes
-    std::string newFirmware;             // firmware revision after an activated download ("" keeps it)
-    bool trustedComputing = false;       // TRUSTED SEND/RECEIVE (word 48)
+    bool downloadMicrocodeDma = true;                // word 69 bit 8
+    bool downloadSegmented = true;                   // mode 03h (word 119 bit 4)
+    bool downloadDeferred = true;                    // modes 0Eh/0Fh (identify log page 03h)
+    uint32_t microcodeImageBytes = 65536;            // a download is complete at this many bytes
+    std::string newFirmware;                         // firmware revision after an activated download ("" keeps it)
+    bool trustedComputing = false;                   // TRUSTED SEND/RECEIVE (word 48)
     std::vector<uint8_t> securityProtocols = {0x00}; // listed by TRUSTED RECEIVE protocol 00h
-    std::shared_ptr<SimTcgTper> tcg;     // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
-    bool readWriteBuffer = true;         // READ/WRITE BUFFER (DMA)
-    bool readWriteBufferDma = true;      // word 69 bits 11 and 10
-    bool legacyWriteSame = false;        // E9h is the obsolete WRITE SAME (ATA-1, ATA-2), not READ BUFFER DMA
-    bool apm = true;                     // advanced power management
-    bool epc = false;                    // extended power conditions (SET FEATURES 4Ah, log 08h)
-    bool senseDataReporting = true;      // REQUEST SENSE DATA EXT (word 119 bit 6)
+    std::shared_ptr<SimTcgTper> tcg;                 // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
+    bool readWriteBuffer = true;                     // READ/WRITE BUFFER (DMA)
+    bool readWriteBufferDma = true;                  // word 69 bits 11 and 10
+    bool legacyWriteSame = false;   // E9h is the obsolete WRITE SAME (ATA-1, ATA-2), not READ BUFFER DMA
+    bool apm = true;                // advanced power management
+    bool epc = false;               // extended power conditions (SET FEATURES 4Ah, log 08h)
+    bool senseDataReporting = true; // REQUEST SENSE DATA EXT (word 119 bit 6)
     bool senseDataReportingEnabled = false;
-    bool setDateTime = true;             // SET DATE & TIME EXT
-    bool streaming = false;              // READ/WRITE STREAM (DMA) EXT, CONFIGURE STREAM (word 84 bit 4)
-    uint8_t maxMultiple = 16;            // READ/WRITE MULTIPLE sectors per block (word 47)
+    bool setDateTime = true;  // SET DATE & TIME EXT
+    bool streaming = false;   // READ/WRITE STREAM (DMA) EXT, CONFIGURE STREAM (word 84 bit 4)
+    uint8_t maxMultiple = 16; // READ/WRITE MULTIPLE sectors per block (word 47)
     // Logs listed in the directories, beyond those the features above imply (e.g. 0x24).
     std::set<uint8_t> extraLogs;
     // Commands refused with ABRT whatever the feature flags say.
@@ -151,9 +151,9 @@ struct SimAtaDriveConfig
     std::map<uint8_t, uint16_t> smartLogPages;      // the same by SMART READ LOG
     // Time the long operations take inside the device (moves an installed VirtualClock).
     uint32_t flushMs = 0;
-    uint32_t spinUpMs = 0;               // a media access from standby
-    uint32_t sanitizeMs = 0;             // a sanitize runs this long in the background (0: at once)
-    uint32_t shortSelfTestMs = 0;        // 0: a background self-test ends at once
+    uint32_t spinUpMs = 0;        // a media access from standby
+    uint32_t sanitizeMs = 0;      // a sanitize runs this long in the background (0: at once)
+    uint32_t shortSelfTestMs = 0; // 0: a background self-test ends at once
     uint32_t extendedSelfTestMs = 0;
     // Self-test logs and SMART self-test fields (sim_ata_device_selftest.cpp).
     uint16_t extendedSelfTestLogPages = 1; // pages of log 07h, 19 descriptors each
@@ -166,13 +166,13 @@ struct SimAtaDriveConfig
         hostManaged, // identify log page 09h, sequential write required zones
     };
     Zoned zoned = Zoned::none;
-    uint64_t zoneBlocks = 0x10000;       // logical sectors per zone
-    uint32_t conventionalZones = 1;      // the first zones are conventional
-    bool dsmXl = false;                  // DATA SET MANAGEMENT XL (identify log page 03h bit 50)
-    bool removable = false;              // removable media (word 0 bit 7), MEDIA EJECT
-    uint16_t internalStatusPages = 0;    // pages of the Current Device Internal Status log (24h); 0: none
-    bool savedInternalStatus = false;    // the Saved Device Internal Status log (25h) holds data
-    bool securityCompliance = false;     // TRUSTED RECEIVE 00h/0002h: a FIPS 140 compliance descriptor
+    uint64_t zoneBlocks = 0x10000;    // logical sectors per zone
+    uint32_t conventionalZones = 1;   // the first zones are conventional
+    bool dsmXl = false;               // DATA SET MANAGEMENT XL (identify log page 03h bit 50)
+    bool removable = false;           // removable media (word 0 bit 7), MEDIA EJECT
+    uint16_t internalStatusPages = 0; // pages of the Current Device Internal Status log (24h); 0: none
+    bool savedInternalStatus = false; // the Saved Device Internal Status log (25h) holds data
+    bool securityCompliance = false;  // TRUSTED RECEIVE 00h/0002h: a FIPS 140 compliance descriptor
 };
 
 // One zone of a zoned drive (ZAC): type 1 conventional, 2 sequential write required, 3 sequential
@@ -202,11 +202,11 @@ enum class SimAtaPowerMode
 // ACS-4 security states SEC1, SEC2, SEC4, SEC5, SEC6 (SEC0 and SEC3 are powered down).
 enum class SimAtaSecurityState
 {
-    disabled,         // SEC1
-    disabledFrozen,   // SEC2
-    locked,           // SEC4
-    unlocked,         // SEC5
-    unlockedFrozen,   // SEC6
+    disabled,       // SEC1
+    disabledFrozen, // SEC2
+    locked,         // SEC4
+    unlocked,       // SEC5
+    unlockedFrozen, // SEC6
 };
 const char* sim_Ata_Security_State_Name(SimAtaSecurityState state); // "SEC1" ...
 
@@ -230,7 +230,11 @@ class SimAtaFault
     // These exact registers (the command is not run).
     SimAtaFault& outputs(const SimAtaOutputs& registers);
     // The command runs, then its returned registers get this status and error added.
-    SimAtaFault& after_Running() { runs_ = true; return *this; }
+    SimAtaFault& after_Running()
+    {
+        runs_ = true;
+        return *this;
+    }
     // The command takes this long inside the device (moves an installed VirtualClock).
     SimAtaFault& take_Ms(uint32_t milliseconds);
     // The host resets the drive while the command runs: the command is cut short (a SECURITY
@@ -284,11 +288,11 @@ struct SimAtaCommand
     SimAtaTaskFile taskFile;
     uint8_t protocol = SimSatProtocol::NON_DATA; // as the transport asked for it
     SimAtaTransfer transfer = SimAtaTransfer::none;
-    uint32_t transferBytes = 0;                  // the length of the data phase the host set up
-    std::vector<uint8_t> dataOut;                // transferBytes bytes for SimAtaTransfer::out
+    uint32_t transferBytes = 0;   // the length of the data phase the host set up
+    std::vector<uint8_t> dataOut; // transferBytes bytes for SimAtaTransfer::out
     // Answer.
     SimAtaOutputs outputs;
-    std::vector<uint8_t> dataIn;                 // at most transferBytes
+    std::vector<uint8_t> dataIn; // at most transferBytes
     uint32_t dataOutUsed = 0;
     uint32_t busyMs = 0;
     bool resetDuring = false; // a scripted reset cut the command short
@@ -302,10 +306,10 @@ struct SimAtaExecuted
     SimAtaTransfer transfer = SimAtaTransfer::none;
     uint32_t transferBytes = 0;
     SimAtaOutputs outputs;
-    uint32_t dataBytes = 0;     // bytes moved either way
+    uint32_t dataBytes = 0;        // bytes moved either way
     bool protocolMismatch = false; // the transport's protocol did not fit the command (answered ABRT)
-    bool scripted = false;      // a SimAtaFault answered
-    const char* name = "";      // "IDENTIFY DEVICE", ...
+    bool scripted = false;         // a SimAtaFault answered
+    const char* name = "";         // "IDENTIFY DEVICE", ...
     std::string text() const;
 };
 
@@ -407,7 +411,7 @@ class SimAtaDevice
         uint8_t opcode;
         const char* name;
         Shape shape;
-        bool ext;            // a 48-bit command
+        bool ext; // a 48-bit command
         Handler handler;
     };
     void build_Command_Table();
@@ -514,11 +518,11 @@ class SimAtaDevice
 
     // State.
     SimAtaPowerMode power_ = SimAtaPowerMode::active;
-    uint64_t nativeMax_ = 0;       // after DCO: the "real" max the HPA and AMAC see
-    uint64_t factoryMax_ = 0;      // before DCO
+    uint64_t nativeMax_ = 0;  // after DCO: the "real" max the HPA and AMAC see
+    uint64_t factoryMax_ = 0; // before DCO
     uint64_t accessibleMax_ = 0;
-    uint64_t powerOnMax_ = 0;      // the non-volatile max address (volatile SET MAX is lost)
-    uint8_t previousOpcode_ = 0;   // SET MAX and ERASE UNIT must follow their partner command
+    uint64_t powerOnMax_ = 0;    // the non-volatile max address (volatile SET MAX is lost)
+    uint8_t previousOpcode_ = 0; // SET MAX and ERASE UNIT must follow their partner command
     bool previousOk_ = false;
     bool resetDuringCommand_ = false; // the running command is cut short by a reset
     bool setMaxLocked_ = false;
@@ -542,12 +546,12 @@ class SimAtaDevice
     uint8_t apmLevel_ = 0x80;
     bool epcEnabled_ = false;
     bool senseReportingEnabled_ = false;
-    uint8_t udmaSelected_ = 0;     // mode number + 1, 0: none
+    uint8_t udmaSelected_ = 0; // mode number + 1, 0: none
     uint8_t mwdmaSelected_ = 0;
     uint8_t multiple_ = 0;
     uint8_t senseKey_ = 0, senseAsc_ = 0, senseAscq_ = 0; // for REQUEST SENSE DATA EXT
     uint64_t timestampMs_ = 0;
-    std::vector<uint8_t> buffer_;  // READ/WRITE BUFFER
+    std::vector<uint8_t> buffer_; // READ/WRITE BUFFER
     std::vector<uint8_t> microcode_;
     bool microcodeDeferred_ = false;
     std::string firmware_;
@@ -557,14 +561,14 @@ class SimAtaDevice
     bool antifreeze_ = false;
     bool sanitizeFailed_ = false;
     bool sanitizeCompletedOk_ = false;
-    uint16_t sanitizeRunning_ = 0;  // subcommand while in progress
+    uint16_t sanitizeRunning_ = 0; // subcommand while in progress
     uint16_t sanitizeCount_ = 0;
     uint32_t sanitizePattern_ = 0;
     uint64_t sanitizeStartNs_ = 0;
     uint16_t lastSanitize_ = 0;
     // SMART and self-tests.
-    uint8_t selfTestStatus_ = 0;   // SMART data byte 363
-    uint8_t selfTestRunning_ = 0;  // test number (1, 2, 3) while running in the background
+    uint8_t selfTestStatus_ = 0;  // SMART data byte 363
+    uint8_t selfTestRunning_ = 0; // test number (1, 2, 3) while running in the background
     uint64_t selfTestStartNs_ = 0;
     uint32_t selfTestMs_ = 0;
     struct SelfTestResult
@@ -574,21 +578,21 @@ class SimAtaDevice
         uint16_t hours;
         uint64_t failingLba;
     };
-    std::vector<SelfTestResult> selfTests_; // newest last
+    std::vector<SelfTestResult> selfTests_;   // newest last
     std::map<uint8_t, int> selfTestLogIndex_; // a test's override of the index, by log
-    uint8_t offlineStatus_ = 0x82;          // off-line data collection completed without error
+    uint8_t offlineStatus_ = 0x82;            // off-line data collection completed without error
     // Logs.
     std::map<uint32_t, std::vector<uint8_t>> customLogs_; // log << 16 | page
     std::map<uint32_t, std::vector<uint8_t>> hostLogs_;   // 80h-9Fh, written by the host
     std::vector<uint8_t> selectiveLog_;                   // log 09h
     // SCT.
     uint16_t sctActionCode_ = 0, sctFunctionCode_ = 0, sctExtendedStatus_ = 0;
-    uint16_t ercReadTimer_ = 0, ercWriteTimer_ = 0;       // 100 ms units; 0 = disabled
-    uint16_t ercReadPowerOn_ = 0, ercWritePowerOn_ = 0;   // the values a power cycle restores
+    uint16_t ercReadTimer_ = 0, ercWriteTimer_ = 0;     // 100 ms units; 0 = disabled
+    uint16_t ercReadPowerOn_ = 0, ercWritePowerOn_ = 0; // the values a power cycle restores
     bool offlineRunning_ = false;
     uint64_t offlineStartNs_ = 0;
     uint16_t sctWriteCacheState_ = 1, sctReorderState_ = 1, sctTempInterval_ = 1;
-    uint16_t sctPendingTable_ = 0;                        // a table read is expected on E1h
+    uint16_t sctPendingTable_ = 0; // a table read is expected on E1h
     struct SctWriteSame
     {
         bool pending = false;
@@ -601,7 +605,7 @@ class SimAtaDevice
         uint8_t tag = 0, status = 0, error = 0, device = 0;
         uint64_t lba = 0;
         uint16_t count = 0;
-    } ncqError_;                                          // log 10h
+    } ncqError_; // log 10h
     // Counters for the statistics log.
     uint64_t sectorsRead_ = 0, sectorsWritten_ = 0, readCommands_ = 0, writeCommands_ = 0;
     uint64_t uncorrectableErrors_ = 0;

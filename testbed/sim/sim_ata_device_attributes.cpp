@@ -69,7 +69,7 @@ void SimAtaDevice::finish_Sct_Status(std::vector<uint8_t>& data) const
     // The SMART status word and the recovery time exist from format version 3 (ACS-3).
     if (config_.sctStatusVersion >= 3)
     {
-        const uint16_t status = config_.sctSmartStatus >= 0 ? static_cast<uint16_t>(config_.sctSmartStatus)
+        const uint16_t status = config_.sctSmartStatus >= 0      ? static_cast<uint16_t>(config_.sctSmartStatus)
                                 : config_.smartThresholdExceeded ? 0x2CF4
                                                                  : 0xC24F;
         sim_Ata_Put_Le(data, 214, status, 2);
@@ -100,7 +100,8 @@ void SimAtaDevice::offline_Collection_Meets()
     if (sim_Ata_Now_Ns() >= offlineStartNs_ + seconds * 1000000000ULL)
         offlineStatus_ = OFFLINE_COMPLETED;
     else
-        offlineStatus_ = (data[OFFLINE_CAPABILITY] & ABORTED_BY_NEW_COMMAND) ? OFFLINE_ABORTED_BY_HOST : OFFLINE_SUSPENDED;
+        offlineStatus_ =
+            (data[OFFLINE_CAPABILITY] & ABORTED_BY_NEW_COMMAND) ? OFFLINE_ABORTED_BY_HOST : OFFLINE_SUSPENDED;
 }
 
 uint16_t SimAtaDevice::erc_Timer(uint16_t selection, bool powerOn) const

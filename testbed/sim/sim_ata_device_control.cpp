@@ -62,7 +62,8 @@ void SimAtaDevice::cmd_Set_Features(SimAtaCommand& command)
         lookAheadEnabled_ = (tf.feature & 0xFF) == 0xAA;
         return;
     case 0x03: // set transfer mode from the COUNT field
-        if ((count & 0xF8) == 0x40 && config_.dma && (count & 0x07) <= 6 && (config_.udmaModes & (1u << (count & 0x07))))
+        if ((count & 0xF8) == 0x40 && config_.dma && (count & 0x07) <= 6 &&
+            (config_.udmaModes & (1u << (count & 0x07))))
         {
             udmaSelected_ = static_cast<uint8_t>((count & 0x07) + 1);
             mwdmaSelected_ = 0;
@@ -141,7 +142,8 @@ void SimAtaDevice::cmd_Request_Sense(SimAtaCommand& command)
 {
     if (sanitize_In_Progress())
         senseKey_ = 0x02, senseAsc_ = 0x04, senseAscq_ = 0x1B;
-    command.outputs.lba = static_cast<uint64_t>(senseKey_ & 0x0F) << 16 | static_cast<uint64_t>(senseAsc_) << 8 | senseAscq_;
+    command.outputs.lba =
+        static_cast<uint64_t>(senseKey_ & 0x0F) << 16 | static_cast<uint64_t>(senseAsc_) << 8 | senseAscq_;
     senseKey_ = senseAsc_ = senseAscq_ = 0;
 }
 

@@ -104,7 +104,7 @@ bool SimAtaDevice::internal_Status_Page(uint8_t log, uint16_t page, std::vector<
     sim_Ata_Put_Le(out, 12, last, 2);
     out[382] = log == 0x24 && config_.savedInternalStatus ? 1 : 0; // SAVED DATA AVAILABLE
     out[383] = log == 0x24 ? generation : 1;                       // data generation number
-    std::memcpy(&out[384], "DREVSIM INTERNAL STATUS", 23);          // reason identifier
+    std::memcpy(&out[384], "DREVSIM INTERNAL STATUS", 23);         // reason identifier
     return true;
 }
 

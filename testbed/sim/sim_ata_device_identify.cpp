@@ -32,8 +32,8 @@ std::vector<uint8_t> SimAtaDevice::build_Identify() const
     const uint64_t sectors = accessibleMax_ + 1;
     const bool enabled = security_ == SimAtaSecurityState::locked || security_ == SimAtaSecurityState::unlocked ||
                          security_ == SimAtaSecurityState::unlockedFrozen;
-    const bool frozen = security_ == SimAtaSecurityState::disabledFrozen ||
-                        security_ == SimAtaSecurityState::unlockedFrozen;
+    const bool frozen =
+        security_ == SimAtaSecurityState::disabledFrozen || security_ == SimAtaSecurityState::unlockedFrozen;
     const bool logDma = c.gpl && c.logDma && c.dma && c.lba48;
 
     w(0, c.removable ? 0x00C0 : 0x0040); // ATA device, removable media or fixed
@@ -79,7 +79,7 @@ std::vector<uint8_t> SimAtaDevice::build_Identify() const
     w(77, 0x0006);                        // running at 6 Gb/s
     w(78, 0x0040);                        // software settings preservation
     w(79, 0x0040);
-    w(80, 0x0FE0);                        // ATA/ATAPI-5 to ACS-4
+    w(80, 0x0FE0); // ATA/ATAPI-5 to ACS-4
     const uint16_t w82 = static_cast<uint16_t>(bit(true, 14) | bit(c.readWriteBuffer, 13) | bit(c.readWriteBuffer, 12) |
                                                bit(c.hpa, 10) | bit(c.readLookAhead, 6) | bit(c.writeCache, 5) |
                                                bit(true, 3) | bit(c.security, 1) | bit(c.smart, 0));
@@ -87,9 +87,8 @@ std::vector<uint8_t> SimAtaDevice::build_Identify() const
     w(83, static_cast<uint16_t>(0x4000 | bit(c.lba48, 13) | bit(true, 12) | bit(c.lba48, 10) | bit(c.hpa, 8) |
                                 bit(c.apm, 3) | bit(c.downloadMicrocode, 0)));
     const uint16_t w84 = static_cast<uint16_t>(0x4000 | bit(c.identity.wwn != 0, 8) | bit(c.lba48 && c.dma, 6) |
-                                               bit(c.streaming && c.lba48, 4) |
-                                               bit(c.gpl && c.lba48, 5) | bit(c.smart && c.smartSelfTest, 1) |
-                                               bit(c.smart && c.smartErrorLog, 0));
+                                               bit(c.streaming && c.lba48, 4) | bit(c.gpl && c.lba48, 5) |
+                                               bit(c.smart && c.smartSelfTest, 1) | bit(c.smart && c.smartErrorLog, 0));
     w(84, w84);
     w(85, static_cast<uint16_t>((w82 & 0x7400) | bit(lookAheadEnabled_, 6) | bit(writeCacheEnabled_, 5) | bit(true, 3) |
                                 bit(enabled, 1) | bit(c.smart && smartEnabled_, 0)));
@@ -145,8 +144,8 @@ std::vector<uint8_t> SimAtaDevice::build_Identify() const
     w(168, c.formFactor & 0x0F);
     w(169, bit(c.trim, 0));
     if (c.sct && c.smart)
-        w(206, static_cast<uint16_t>(bit(c.sctDataTables, 5) | bit(c.sctFeatureControl, 4) | bit(c.sctErrorRecovery, 3) |
-                                     bit(c.sctWriteSame, 2) | 0x0001));
+        w(206, static_cast<uint16_t>(bit(c.sctDataTables, 5) | bit(c.sctFeatureControl, 4) |
+                                     bit(c.sctErrorRecovery, 3) | bit(c.sctWriteSame, 2) | 0x0001));
     w(209, static_cast<uint16_t>(0x4000 | (c.lowestAlignedLba & 0x3FFF)));
     w(217, c.identity.rotationRate);
     w(222, 0x10FF); // serial transport, SATA 1.0a to 3.2
@@ -209,8 +208,8 @@ std::vector<uint8_t> SimAtaDevice::build_Dco_Identify() const
     for (size_t i = 0; i < 4; ++i)
         w(3 + i, static_cast<uint16_t>(nativeMax_ >> (16 * i)));
     w(7, static_cast<uint16_t>(bit(config_.lba48, 8) | bit(config_.hpa, 7) | bit(config_.security, 3) |
-                               bit(config_.smart && config_.smartErrorLog, 2) | bit(config_.smart && config_.smartSelfTest, 1) |
-                               bit(config_.smart, 0)));
+                               bit(config_.smart && config_.smartErrorLog, 2) |
+                               bit(config_.smart && config_.smartSelfTest, 1) | bit(config_.smart, 0)));
     w(8, static_cast<uint16_t>(0x0010 | bit(config_.ncq && config_.dma, 0)));
     w(21, static_cast<uint16_t>(bit(config_.trim, 13) | bit(config_.writeUncorrectable, 1)));
     d[510] = 0xA5;
@@ -254,9 +253,8 @@ void SimAtaDevice::cmd_Dco(SimAtaCommand& command)
         const uint64_t max = sim_Ata_Get_Le(&data[6], 8);
         const uint16_t features = static_cast<uint16_t>(sim_Ata_Get_Le(&data[14], 2));
         // Only what the drive has can be kept; the maximum may only shrink.
-        if (data[510] != 0xA5 || sum != 0 || max > factoryMax_ || max == 0 ||
-            ((features & 0x0001) && !factorySmart_) || ((features & 0x0008) && !factorySecurity_) ||
-            ((features & 0x0080) && !factoryHpa_))
+        if (data[510] != 0xA5 || sum != 0 || max > factoryMax_ || max == 0 || ((features & 0x0001) && !factorySmart_) ||
+            ((features & 0x0008) && !factorySecurity_) || ((features & 0x0080) && !factoryHpa_))
             return abort(command);
         nativeMax_ = accessibleMax_ = powerOnMax_ = max;
         config_.smart = (features & 0x0001) != 0;

@@ -199,8 +199,8 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
         const bool overwrite = c.sanitize && c.sanitizeOverwrite && c.lba48;
         sim_Ata_Put_Le(data, 0x08,
                        SUPPORTED | (overwrite ? 1ULL << 51 : 0) | (c.dsmXl ? 1ULL << 50 : 0) |
-                           (c.zerosExt ? 1ULL << 48 : 0) |
-                           (c.downloadMicrocode ? 1ULL << 21 : 0) | (c.senseDataReporting ? 1ULL << 19 : 0),
+                           (c.zerosExt ? 1ULL << 48 : 0) | (c.downloadMicrocode ? 1ULL << 21 : 0) |
+                           (c.senseDataReporting ? 1ULL << 19 : 0),
                        8);
         if (c.downloadMicrocode)
             sim_Ata_Put_Le(data, 0x10,

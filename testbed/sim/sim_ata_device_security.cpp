@@ -92,8 +92,7 @@ void SimAtaDevice::cmd_Security(SimAtaCommand& command)
         return;
     case 0xF4: // ERASE UNIT: right after ERASE PREPARE, with the user or the master password
     {
-        if (frozen(security_) || !wasPrepared || security_ == SimAtaSecurityState::disabled ||
-            unlockAttemptsLeft_ == 0)
+        if (frozen(security_) || !wasPrepared || security_ == SimAtaSecurityState::disabled || unlockAttemptsLeft_ == 0)
             return abort(command);
         if (!take_Data(command, 512, block))
             return;
@@ -213,12 +212,11 @@ void SimAtaDevice::cmd_Sanitize(SimAtaCommand& command)
     case SANITIZE_BLOCK:
     case SANITIZE_OVERWRITE:
     {
-        const bool supportedKind = (subcommand == SANITIZE_CRYPTO && config_.sanitizeCrypto && low32 == 0x43727970 &&
-                                    (tf.lba >> 32) == 0) ||
-                                   (subcommand == SANITIZE_BLOCK && config_.sanitizeBlockErase && low32 == 0x426B4572 &&
-                                    (tf.lba >> 32) == 0) ||
-                                   (subcommand == SANITIZE_OVERWRITE && config_.sanitizeOverwrite &&
-                                    (tf.lba >> 32) == 0x4F57);
+        const bool supportedKind =
+            (subcommand == SANITIZE_CRYPTO && config_.sanitizeCrypto && low32 == 0x43727970 && (tf.lba >> 32) == 0) ||
+            (subcommand == SANITIZE_BLOCK && config_.sanitizeBlockErase && low32 == 0x426B4572 &&
+             (tf.lba >> 32) == 0) ||
+            (subcommand == SANITIZE_OVERWRITE && config_.sanitizeOverwrite && (tf.lba >> 32) == 0x4F57);
         if (!supportedKind)
             return refuse(REASON_INVALID_FIELD);
         if (sanitizeFrozen_)

@@ -34,8 +34,8 @@ void SimAtaDevice::set_Self_Test_Log_Index(uint8_t log, int index)
 std::vector<uint8_t> SimAtaDevice::self_Test_Log_Page(uint8_t log, uint16_t page) const
 {
     const bool extended = log == 0x07;
-    const size_t ring = extended ? EXT_LOG_PER_PAGE * std::max<uint16_t>(1, config_.extendedSelfTestLogPages)
-                                 : SMART_LOG_DESCRIPTORS;
+    const size_t ring =
+        extended ? EXT_LOG_PER_PAGE * std::max<uint16_t>(1, config_.extendedSelfTestLogPages) : SMART_LOG_DESCRIPTORS;
     std::vector<uint8_t> out(512, 0);
     sim_Ata_Put_Le(out, 0, 0x0001, extended ? 1 : 2); // revision
     const size_t count = selfTests_.size();

@@ -17,7 +17,7 @@ struct Attribute
 
 // The attributes the simulated drive reports, with their flags and thresholds.
 const Attribute attributes[] = {
-    {1, 0x000F, 6}, {5, 0x0033, 10}, {9, 0x0032, 0}, {12, 0x0032, 0},
+    {1, 0x000F, 6},   {5, 0x0033, 10},  {9, 0x0032, 0},   {12, 0x0032, 0},
     {194, 0x0022, 0}, {197, 0x0012, 0}, {198, 0x0010, 0}, {199, 0x003E, 0},
 };
 

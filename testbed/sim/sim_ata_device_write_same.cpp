@@ -37,7 +37,8 @@ void SimAtaDevice::cmd_Legacy_Write_Same(SimAtaCommand& command)
         {
             // CHS: the current translation when words 54-56 are valid, else the default geometry.
             const std::vector<uint8_t> identify = build_Identify();
-            const bool current = (word_At(identify, 53) & 0x0001) != 0 && word_At(identify, 55) && word_At(identify, 56);
+            const bool current =
+                (word_At(identify, 53) & 0x0001) != 0 && word_At(identify, 55) && word_At(identify, 56);
             const uint64_t heads = word_At(identify, current ? 55 : 3);
             const uint64_t sectors = word_At(identify, current ? 56 : 6);
             const uint64_t cylinder = tf.lba_Mid() | static_cast<uint64_t>(tf.lba_High()) << 8;

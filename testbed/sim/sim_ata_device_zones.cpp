@@ -67,7 +67,7 @@ const std::vector<SimAtaZone>& SimAtaDevice::zones()
             else
             {
                 zone.type = config_.zoned == SimAtaDriveConfig::Zoned::hostManaged ? ZONE_SEQUENTIAL_REQUIRED
-                                                                                    : ZONE_SEQUENTIAL_PREFERRED;
+                                                                                   : ZONE_SEQUENTIAL_PREFERRED;
                 zone.condition = COND_EMPTY;
                 zone.writePointer = start;
             }
@@ -81,10 +81,10 @@ std::vector<uint8_t> SimAtaDevice::zoned_Device_Information() const
 {
     std::vector<uint8_t> data(512, 0);
     sim_Ata_Put_Le(data, 0, SUPPORTED | 0x09ULL << 16 | 0x0001, 8);
-    sim_Ata_Put_Le(data, 8, SUPPORTED | 0x1, 8);   // URSWRZ: reads of unwritten sectors return zeros
-    sim_Ata_Put_Le(data, 16, SUPPORTED | 8, 8);    // optimal open sequential write preferred zones
-    sim_Ata_Put_Le(data, 24, SUPPORTED | 4, 8);    // optimal non-sequentially written preferred zones
-    sim_Ata_Put_Le(data, 32, SUPPORTED | 128, 8);  // maximum open sequential write required zones
+    sim_Ata_Put_Le(data, 8, SUPPORTED | 0x1, 8);     // URSWRZ: reads of unwritten sectors return zeros
+    sim_Ata_Put_Le(data, 16, SUPPORTED | 8, 8);      // optimal open sequential write preferred zones
+    sim_Ata_Put_Le(data, 24, SUPPORTED | 4, 8);      // optimal non-sequentially written preferred zones
+    sim_Ata_Put_Le(data, 32, SUPPORTED | 128, 8);    // maximum open sequential write required zones
     sim_Ata_Put_Le(data, 40, SUPPORTED | 0x0001, 8); // ZAC version
     return data;
 }

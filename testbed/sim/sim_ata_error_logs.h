@@ -26,8 +26,8 @@ struct SimAtaLoggedCommand
 struct SimAtaLoggedError
 {
     std::map<unsigned, SimAtaLoggedCommand> commands; // structure 0 (oldest) to 4
-    uint8_t error = 0x40;  // UNC
-    uint8_t status = 0x51; // DRDY, DSC, ERR
+    uint8_t error = 0x40;                             // UNC
+    uint8_t status = 0x51;                            // DRDY, DSC, ERR
     uint16_t count = 0;
     uint64_t lba = 0;
     uint8_t device = 0x40;
@@ -40,7 +40,7 @@ struct SimAtaLoggedError
 struct SimAtaErrorLogContent
 {
     uint8_t version = 1;
-    unsigned index = 0;       // 1-based over the whole log; 0: empty
+    unsigned index = 0; // 1-based over the whole log; 0: empty
     uint16_t errorCount = 0;
     uint16_t pages = 1;
     std::map<unsigned, SimAtaLoggedError> entries; // by entry number, 1-based over the whole log

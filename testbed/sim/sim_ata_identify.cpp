@@ -25,17 +25,17 @@ std::vector<uint8_t> sim_Build_Ata_Identify(const SimAtaIdentity& identity)
 {
     std::vector<uint8_t> data(512, 0);
     const uint64_t sectors = identity.maxLba + 1;
-    set_Word(data, 0, 0x0040);              // fixed device
+    set_Word(data, 0, 0x0040); // fixed device
     set_Word(data, 1, 16383);
     set_Word(data, 3, 16);
     set_Word(data, 6, 63);
     set_String(data, 10, 10, identity.serial);
     set_String(data, 23, 4, identity.firmware);
     set_String(data, 27, 20, identity.model);
-    set_Word(data, 47, 0x8010);             // READ/WRITE MULTIPLE up to 16 sectors
-    set_Word(data, 49, 0x0300);             // LBA and DMA supported
-    set_Word(data, 53, 0x0006);             // words 64-70 and 88 valid
-    set_Word(data, 59, 0x0110);             // multiple sector setting valid, 16
+    set_Word(data, 47, 0x8010); // READ/WRITE MULTIPLE up to 16 sectors
+    set_Word(data, 49, 0x0300); // LBA and DMA supported
+    set_Word(data, 53, 0x0006); // words 64-70 and 88 valid
+    set_Word(data, 59, 0x0110); // multiple sector setting valid, 16
     uint32_t sectors28 = static_cast<uint32_t>(std::min<uint64_t>(sectors, 0x0FFFFFFF));
     set_Word(data, 60, static_cast<uint16_t>(sectors28));
     set_Word(data, 61, static_cast<uint16_t>(sectors28 >> 16));
@@ -43,16 +43,16 @@ std::vector<uint8_t> sim_Build_Ata_Identify(const SimAtaIdentity& identity)
     set_Word(data, 64, 0x0003);
     for (size_t word = 65; word <= 68; ++word)
         set_Word(data, word, 120);
-    set_Word(data, 75, 0x001F);             // queue depth 32
-    set_Word(data, 76, 0x010E);             // SATA 1.5, 3 and 6 Gb/s, NCQ
-    set_Word(data, 80, 0x07F0);             // ATA/ATAPI-4 to ACS-3
-    set_Word(data, 82, 0x746B);             // SMART, security, write cache, look-ahead, ...
-    set_Word(data, 83, 0x7400);             // 48-bit, FLUSH CACHE (EXT)
-    set_Word(data, 84, 0x4163);             // SMART logs, self-test, GPL, WWN
+    set_Word(data, 75, 0x001F); // queue depth 32
+    set_Word(data, 76, 0x010E); // SATA 1.5, 3 and 6 Gb/s, NCQ
+    set_Word(data, 80, 0x07F0); // ATA/ATAPI-4 to ACS-3
+    set_Word(data, 82, 0x746B); // SMART, security, write cache, look-ahead, ...
+    set_Word(data, 83, 0x7400); // 48-bit, FLUSH CACHE (EXT)
+    set_Word(data, 84, 0x4163); // SMART logs, self-test, GPL, WWN
     set_Word(data, 85, 0x7469);
     set_Word(data, 86, 0xB400);
     set_Word(data, 87, 0x4163);
-    set_Word(data, 88, 0x407F);             // UDMA 0-6 supported, 6 selected
+    set_Word(data, 88, 0x407F); // UDMA 0-6 supported, 6 selected
     for (size_t i = 0; i < 4; ++i)
         set_Word(data, 100 + i, static_cast<uint16_t>(sectors >> (16 * i)));
     uint16_t sectorSize = 0x4000;

@@ -261,8 +261,8 @@ void registers_From_Descriptor(const uint8_t* d, SimAtaOutputs& outputs)
     outputs.count = static_cast<uint16_t>(d[5] | (extend ? d[4] << 8 : 0));
     outputs.lba = static_cast<uint64_t>(d[7]) | static_cast<uint64_t>(d[9]) << 8 | static_cast<uint64_t>(d[11]) << 16;
     if (extend)
-        outputs.lba |= static_cast<uint64_t>(d[6]) << 24 | static_cast<uint64_t>(d[8]) << 32 |
-                       static_cast<uint64_t>(d[10]) << 40;
+        outputs.lba |=
+            static_cast<uint64_t>(d[6]) << 24 | static_cast<uint64_t>(d[8]) << 32 | static_cast<uint64_t>(d[10]) << 40;
     outputs.device = d[12];
     outputs.status = d[13];
 }

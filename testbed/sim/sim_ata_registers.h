@@ -35,20 +35,20 @@ const char* sim_Sat_Protocol_Name(uint8_t protocol);
 // ATA status and error register bits.
 namespace SimAtaStatus
 {
-constexpr uint8_t ERR = 0x01;         // ERROR (CHECK in some commands)
-constexpr uint8_t SENSE_DATA = 0x02;  // SENSE DATA AVAILABLE
+constexpr uint8_t ERR = 0x01;        // ERROR (CHECK in some commands)
+constexpr uint8_t SENSE_DATA = 0x02; // SENSE DATA AVAILABLE
 constexpr uint8_t DRQ = 0x08;
-constexpr uint8_t DSC = 0x10;         // obsolete "seek complete", still set by most drives
-constexpr uint8_t DF = 0x20;          // DEVICE FAULT
+constexpr uint8_t DSC = 0x10; // obsolete "seek complete", still set by most drives
+constexpr uint8_t DF = 0x20;  // DEVICE FAULT
 constexpr uint8_t DRDY = 0x40;
 constexpr uint8_t BSY = 0x80;
-constexpr uint8_t GOOD = 0x50;        // DRDY | DSC
-constexpr uint8_t ERROR = 0x51;       // DRDY | DSC | ERR
+constexpr uint8_t GOOD = 0x50;  // DRDY | DSC
+constexpr uint8_t ERROR = 0x51; // DRDY | DSC | ERR
 } // namespace SimAtaStatus
 
 namespace SimAtaError
 {
-constexpr uint8_t NM = 0x02;   // no media
+constexpr uint8_t NM = 0x02; // no media
 constexpr uint8_t ABRT = 0x04;
 constexpr uint8_t MCR = 0x08;  // media change request
 constexpr uint8_t IDNF = 0x10; // ID not found (address out of range)
@@ -66,8 +66,8 @@ struct SimAtaTaskFile
     uint16_t count = 0;   // bits 15:8: COUNT (15:8)
     uint64_t lba = 0;
     uint8_t device = 0;
-    uint8_t icc = 0;      // 32-byte CDB only
-    uint32_t aux = 0;     // 32-byte CDB only
+    uint8_t icc = 0;  // 32-byte CDB only
+    uint32_t aux = 0; // 32-byte CDB only
 
     uint8_t lba_Low() const { return static_cast<uint8_t>(lba); }
     uint8_t lba_Mid() const { return static_cast<uint8_t>(lba >> 8); }
@@ -97,17 +97,17 @@ struct SimAtaOutputs
 // One ATA PASS-THROUGH CDB, field by field.
 struct SimAtaPassThrough
 {
-    bool valid = false;          // A1h, 85h or 7Fh with service action 1FF0h, of the right length
-    unsigned cdbSize = 0;        // 12, 16 or 32
-    uint8_t multipleCount = 0;   // protocol byte bits 7:5
-    uint8_t protocol = 0;        // SimSatProtocol
-    bool extend = false;         // EXTEND (always false in the 12-byte CDB)
-    uint8_t offline = 0;         // OFF_LINE (bits 7:6 of the transfer byte)
+    bool valid = false;        // A1h, 85h or 7Fh with service action 1FF0h, of the right length
+    unsigned cdbSize = 0;      // 12, 16 or 32
+    uint8_t multipleCount = 0; // protocol byte bits 7:5
+    uint8_t protocol = 0;      // SimSatProtocol
+    bool extend = false;       // EXTEND (always false in the 12-byte CDB)
+    uint8_t offline = 0;       // OFF_LINE (bits 7:6 of the transfer byte)
     bool ckCond = false;
-    bool tType = false;          // with BYT_BLOK: 0 = 512-byte blocks, 1 = logical sectors
-    bool tDir = false;           // true: from the device
-    bool bytBlok = false;        // true: length in blocks, false: in bytes
-    uint8_t tLength = 0;         // 0 none, 1 FEATURE, 2 COUNT, 3 in the TPSIU (the host's length)
+    bool tType = false;   // with BYT_BLOK: 0 = 512-byte blocks, 1 = logical sectors
+    bool tDir = false;    // true: from the device
+    bool bytBlok = false; // true: length in blocks, false: in bytes
+    uint8_t tLength = 0;  // 0 none, 1 FEATURE, 2 COUNT, 3 in the TPSIU (the host's length)
     uint8_t control = 0;
     // What reaches the device: without EXTEND the 16- and 32-byte forms carry only the 28-bit
     // registers, so the ext bytes are left 0 here (extBytesIgnored tells whether any was set).

@@ -33,7 +33,8 @@ bool is_Zero(const SimCissLunAddress& lun)
     return std::all_of(lun.begin(), lun.end(), [](uint8_t b) { return b == 0; });
 }
 
-template <typename Block> void decode_Request(const Block& block, SimCissRecord& record)
+template <typename Block>
+void decode_Request(const Block& block, SimCissRecord& record)
 {
     std::copy(std::begin(block.LUN_info.LunAddrBytes), std::end(block.LUN_info.LunAddrBytes), record.lun.begin());
     record.cdbLength = block.Request.CDBLen;
@@ -117,7 +118,8 @@ void SimCissController::answer_Controller(SimCissRecord& record, uint8_t* buffer
     put_Be32(list.data(), static_cast<uint32_t>(drives_.size() * 8));
     list[4] = config_.reportFormatFlag;
     for (size_t index = 0; index < drives_.size(); ++index)
-        std::copy(drives_[index].lun.begin(), drives_[index].lun.end(), list.begin() + 8 + static_cast<long>(index) * 8);
+        std::copy(drives_[index].lun.begin(), drives_[index].lun.end(),
+                  list.begin() + 8 + static_cast<long>(index) * 8);
     const uint32_t allocation = std::min(get_Be32(&record.cdb[6]), record.bufSize);
     const uint32_t moved = std::min(allocation, static_cast<uint32_t>(list.size()));
     if (buffer != nullptr)

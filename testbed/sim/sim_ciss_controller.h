@@ -28,32 +28,32 @@ SimCissLunAddress sim_Ciss_Lun_Address(uint8_t target);
 // One passthrough block as the controller received it and what it answered.
 struct SimCissRecord
 {
-    unsigned long request = 0;       // CCISS_PASSTHRU or CCISS_BIG_PASSTHRU
+    unsigned long request = 0; // CCISS_PASSTHRU or CCISS_BIG_PASSTHRU
     SimCissLunAddress lun = {};
     uint8_t cdbLength = 0;
-    std::vector<uint8_t> cdb;        // cdbLength bytes
-    uint8_t type = 0;                // request type (0 command)
-    uint8_t attribute = 0;           // 4 simple
-    uint8_t direction = 0;           // 0 none, 1 write, 2 read
+    std::vector<uint8_t> cdb; // cdbLength bytes
+    uint8_t type = 0;         // request type (0 command)
+    uint8_t attribute = 0;    // 4 simple
+    uint8_t direction = 0;    // 0 none, 1 write, 2 read
     uint16_t timeoutSeconds = 0;
     uint32_t bufSize = 0;
-    uint32_t mallocSize = 0;         // big form only
+    uint32_t mallocSize = 0; // big form only
     bool bufPresent = false;
     // Answer.
     int result = 0;
     int error = 0;
     uint16_t commandStatus = 0;
     uint8_t scsiStatus = 0;
-    std::vector<uint8_t> sense;      // SenseInfo as returned (SenseLen bytes)
+    std::vector<uint8_t> sense; // SenseInfo as returned (SenseLen bytes)
 };
 
 struct SimCissControllerConfig
 {
-    std::string node = "sg5";            // /dev/<node>
-    std::string driver = "hpsa";         // or "smartpqi"
+    std::string node = "sg5";    // /dev/<node>
+    std::string driver = "hpsa"; // or "smartpqi"
     std::string pciPath = "pci0000:00/0000:00:02.0/0000:03:00.0";
     unsigned host = 0;
-    uint8_t reportFormatFlag = 0;        // byte 4 of the physical LUN list (non-zero: extended)
+    uint8_t reportFormatFlag = 0; // byte 4 of the physical LUN list (non-zero: extended)
 };
 
 class SimCissController : public SimDevice
@@ -70,7 +70,11 @@ class SimCissController : public SimDevice
     void fail_Passthrough(int errnoValue) { passthroughErrno_ = errnoValue; } // 0: stop failing
     // The next passthroughs answer this command status (and SCSI status for target status)
     // instead of running the command; a negative value stops it.
-    void force_Command_Status(int commandStatus, uint8_t scsiStatus = 0) { forcedStatus_ = commandStatus; forcedScsiStatus_ = scsiStatus; }
+    void force_Command_Status(int commandStatus, uint8_t scsiStatus = 0)
+    {
+        forcedStatus_ = commandStatus;
+        forcedScsiStatus_ = scsiStatus;
+    }
     void set_Report_Format_Flag(uint8_t flag) { config_.reportFormatFlag = flag; }
 
     std::vector<SimCissRecord> records() const;

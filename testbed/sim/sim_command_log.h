@@ -10,26 +10,26 @@
 
 struct SimCommandRecord
 {
-    std::string node;            // the machine path the descriptor was opened on, e.g. "/dev/sg0"
-    unsigned long request = 0;   // SG_IO, SG_GET_SCSI_ID, SG_SCSI_RESET, BLKRRPART, ...
-    long argument = 0;           // the int argument of requests that take one (SG_SCSI_RESET)
+    std::string node;          // the machine path the descriptor was opened on, e.g. "/dev/sg0"
+    unsigned long request = 0; // SG_IO, SG_GET_SCSI_ID, SG_SCSI_RESET, BLKRRPART, ...
+    long argument = 0;         // the int argument of requests that take one (SG_SCSI_RESET)
     // SG_IO only.
-    char headerKind = 0;         // 'S' (sg v3 header) or 'Q' (sg v4 header through bsg)
+    char headerKind = 0; // 'S' (sg v3 header) or 'Q' (sg v4 header through bsg)
     std::vector<uint8_t> cdb;
-    int direction = 0;           // SG_DXFER_* as sent (v4: derived from the two lengths)
+    int direction = 0; // SG_DXFER_* as sent (v4: derived from the two lengths)
     uint32_t dxferLen = 0;
     uint32_t timeoutMs = 0;
-    uint32_t maxSenseLen = 0;    // mx_sb_len (v4: max_response_len)
+    uint32_t maxSenseLen = 0; // mx_sb_len (v4: max_response_len)
     std::vector<uint8_t> dataOut;
     // NVMe ioctls (dxferLen, timeoutMs and dataOut hold the command's data length, time-out, data).
     SimNvmeRecord nvme;
     // Outcome.
-    int result = 0;              // the ioctl's return value
-    int error = 0;               // errno when result is -1
-    uint8_t status = 0;          // SCSI status byte
+    int result = 0;     // the ioctl's return value
+    int error = 0;      // errno when result is -1
+    uint8_t status = 0; // SCSI status byte
     uint8_t hostStatus = 0;
     uint8_t driverStatus = 0;
-    std::vector<uint8_t> sense;  // the sense bytes given back to the host
+    std::vector<uint8_t> sense; // the sense bytes given back to the host
     uint32_t durationMs = 0;
 
     bool is_Sg_Io() const;

@@ -37,9 +37,10 @@ SimScsiDiskConfig sim_Sata_Disk_Config(const SimAtaIdentity& identity)
     config.vpdPages = {0x00, 0x80, 0x83, 0x89, 0xB0, 0xB1, 0xB2};
     config.serial = identity.serial;
     config.wwn = identity.wwn;
-    config.designators = {SimDesignator::vendor_Specific_Ascii(padded(identity.serial, 20)),
-                          SimDesignator::t10_Vendor_Id("ATA     " + padded(identity.model, 40) + padded(identity.serial, 20)),
-                          SimDesignator::naa(identity.wwn)};
+    config.designators = {
+        SimDesignator::vendor_Specific_Ascii(padded(identity.serial, 20)),
+        SimDesignator::t10_Vendor_Id("ATA     " + padded(identity.model, 40) + padded(identity.serial, 20)),
+        SimDesignator::naa(identity.wwn)};
     config.ataIdentify = sim_Build_Ata_Identify(identity);
     config.maxLba = identity.maxLba;
     config.logicalBlockSize = identity.logicalBlockSize;

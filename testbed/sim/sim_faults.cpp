@@ -13,7 +13,8 @@ SimFault SimFault::when(std::function<bool(const SimFaultView&)> predicate)
 
 SimFault SimFault::on_Opcode(uint8_t opcode)
 {
-    return when([opcode](const SimFaultView& view) { return view.cdb && !view.cdb->empty() && (*view.cdb)[0] == opcode; });
+    return when(
+        [opcode](const SimFaultView& view) { return view.cdb && !view.cdb->empty() && (*view.cdb)[0] == opcode; });
 }
 
 SimFault SimFault::on_Opcodes(std::vector<uint8_t> opcodes)

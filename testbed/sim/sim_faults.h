@@ -14,9 +14,9 @@
 // What a rule is matched against.
 struct SimFaultView
 {
-    const std::string& node;          // machine path of the node, e.g. "/dev/sg0"
-    unsigned long request;            // SG_IO, SG_GET_SCSI_ID, ...
-    const std::vector<uint8_t>* cdb;  // SG_IO only, else null
+    const std::string& node;         // machine path of the node, e.g. "/dev/sg0"
+    unsigned long request;           // SG_IO, SG_GET_SCSI_ID, ...
+    const std::vector<uint8_t>* cdb; // SG_IO only, else null
 };
 
 class SimFault
@@ -27,14 +27,14 @@ class SimFault
     static SimFault on_Opcodes(std::vector<uint8_t> opcodes);
     // Service action: bytes 8-9 for 7Fh (variable length) CDBs, byte 1 bits 4:0 otherwise.
     static SimFault on_Service_Action(uint8_t opcode, uint16_t serviceAction);
-    static SimFault on_Any_Command();              // every SG_IO
+    static SimFault on_Any_Command();                  // every SG_IO
     static SimFault on_Request(unsigned long request); // any ioctl by number
     static SimFault when(std::function<bool(const SimFaultView&)> predicate);
     // The forms an old device refuses: READ and WRITE of the given CDB size (6, 10, 12 or 16),
     // answered ILLEGAL REQUEST, INVALID COMMAND OPERATION CODE.
     static SimFault refuse_Read_Write_Size(int cdbSize);
     SimFault& on_Node(const std::string& node);
-    SimFault& times(int count);                    // default: always
+    SimFault& times(int count); // default: always
     SimFault& once() { return times(1); }
 
     // Actions (several may be combined).

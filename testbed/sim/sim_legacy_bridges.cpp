@@ -26,8 +26,24 @@ bool is_Dma_Opcode(uint8_t command)
 {
     switch (command)
     {
-    case 0x06: case 0x07: case 0x25: case 0x2A: case 0x35: case 0x3A: case 0x3D: case 0x47: case 0x57:
-    case 0x5D: case 0x5F: case 0x93: case 0xC8: case 0xC9: case 0xCA: case 0xCB: case 0xE9: case 0xEB:
+    case 0x06:
+    case 0x07:
+    case 0x25:
+    case 0x2A:
+    case 0x35:
+    case 0x3A:
+    case 0x3D:
+    case 0x47:
+    case 0x57:
+    case 0x5D:
+    case 0x5F:
+    case 0x93:
+    case 0xC8:
+    case 0xC9:
+    case 0xCA:
+    case 0xCB:
+    case 0xE9:
+    case 0xEB:
     case 0xEE:
         return true;
     default:
@@ -46,7 +62,8 @@ uint8_t sat_Protocol(uint8_t protocolClass, uint8_t command, SimAtaTransfer tran
     const bool in = transfer == SimAtaTransfer::in;
     uint8_t cls = protocolClass;
     if (cls == ProtocolClass::BY_OPCODE)
-        cls = command == 0x90 ? ProtocolClass::DIAGNOSTIC : (is_Dma_Opcode(command) ? ProtocolClass::DMA : ProtocolClass::PIO);
+        cls = command == 0x90 ? ProtocolClass::DIAGNOSTIC
+                              : (is_Dma_Opcode(command) ? ProtocolClass::DMA : ProtocolClass::PIO);
     switch (cls)
     {
     case ProtocolClass::DMA:
@@ -125,11 +142,16 @@ const char* kind_Name(Kind kind)
 {
     switch (kind)
     {
-    case Kind::command: return "command";
-    case Kind::extension: return "extension";
-    case Kind::readBack: return "read-back";
-    case Kind::enable: return "enable";
-    case Kind::disable: return "disable";
+    case Kind::command:
+        return "command";
+    case Kind::extension:
+        return "extension";
+    case Kind::readBack:
+        return "read-back";
+    case Kind::enable:
+        return "enable";
+    case Kind::disable:
+        return "disable";
     }
     return "?";
 }
@@ -146,12 +168,18 @@ const char* sim_Legacy_Bridge_Family_Name(SimLegacyBridgeFamily family)
 {
     switch (family)
     {
-    case SimLegacyBridgeFamily::cypress: return "Cypress";
-    case SimLegacyBridgeFamily::prolific: return "Prolific";
-    case SimLegacyBridgeFamily::ti: return "TI";
-    case SimLegacyBridgeFamily::nec: return "NEC";
-    case SimLegacyBridgeFamily::qmb: return "QMB";
-    case SimLegacyBridgeFamily::csmi: return "CSMI";
+    case SimLegacyBridgeFamily::cypress:
+        return "Cypress";
+    case SimLegacyBridgeFamily::prolific:
+        return "Prolific";
+    case SimLegacyBridgeFamily::ti:
+        return "TI";
+    case SimLegacyBridgeFamily::nec:
+        return "NEC";
+    case SimLegacyBridgeFamily::qmb:
+        return "QMB";
+    case SimLegacyBridgeFamily::csmi:
+        return "CSMI";
     }
     return "?";
 }
@@ -162,7 +190,8 @@ std::string SimLegacyBridgeRecord::text() const
     for (uint8_t b : cdb)
         out += " " + hex_Text(b, 2);
     if (kind == Kind::command || kind == Kind::extension)
-        out += ": " + taskFile.text() + " " + sim_Sat_Protocol_Name(protocol) + " " + std::to_string(transferBytes) + " B";
+        out +=
+            ": " + taskFile.text() + " " + sim_Sat_Protocol_Name(protocol) + " " + std::to_string(transferBytes) + " B";
     if (reachedDevice)
         out += " -> " + outputs.text();
     if (*refusal)
@@ -244,12 +273,24 @@ bool SimLegacyBridge::handle_Vendor_Cdb(SimScsiCommand& command)
     bool mine = false;
     switch (bridgeConfig_.family)
     {
-    case SimLegacyBridgeFamily::cypress: mine = decode_Cypress(cdb, kind, decoded); break;
-    case SimLegacyBridgeFamily::prolific: mine = decode_Prolific(cdb, kind, decoded); break;
-    case SimLegacyBridgeFamily::ti: mine = decode_Ti(cdb, kind, decoded); break;
-    case SimLegacyBridgeFamily::nec: mine = decode_Nec(cdb, kind, decoded); break;
-    case SimLegacyBridgeFamily::qmb: mine = decode_Qmb(cdb, kind, decoded); break;
-    case SimLegacyBridgeFamily::csmi: mine = decode_Csmi(cdb, kind, decoded); break;
+    case SimLegacyBridgeFamily::cypress:
+        mine = decode_Cypress(cdb, kind, decoded);
+        break;
+    case SimLegacyBridgeFamily::prolific:
+        mine = decode_Prolific(cdb, kind, decoded);
+        break;
+    case SimLegacyBridgeFamily::ti:
+        mine = decode_Ti(cdb, kind, decoded);
+        break;
+    case SimLegacyBridgeFamily::nec:
+        mine = decode_Nec(cdb, kind, decoded);
+        break;
+    case SimLegacyBridgeFamily::qmb:
+        mine = decode_Qmb(cdb, kind, decoded);
+        break;
+    case SimLegacyBridgeFamily::csmi:
+        mine = decode_Csmi(cdb, kind, decoded);
+        break;
     }
     if (!mine)
         return false;
@@ -291,8 +332,8 @@ bool SimLegacyBridge::handle_Vendor_Cdb(SimScsiCommand& command)
         else
         {
             command.status = SimStatus::CHECK_CONDITION;
-            command.sense = build_Sense_Data(SimSenseSpec::field_Pointer(SimSenseKey::ILLEGAL_REQUEST, 0x24, 0x00, true, 2),
-                                             descriptor_Sense());
+            command.sense = build_Sense_Data(
+                SimSenseSpec::field_Pointer(SimSenseKey::ILLEGAL_REQUEST, 0x24, 0x00, true, 2), descriptor_Sense());
             record.refusal = "wrong enable key";
             record.status = command.status;
             records_.push_back(record);
@@ -444,15 +485,28 @@ void SimLegacyBridge::read_Back(SimScsiCommand& command, SimLegacyBridgeRecord& 
         data = {0, o.error, count, lbaLow, lbaMid, lbaHigh, o.device, o.status};
         break;
     case SimLegacyBridgeFamily::nec:
-        data = {o.status, o.device, lbaHighExt, lbaMidExt, lbaLowExt, lbaHigh, lbaMid, lbaLow, countExt, count, o.error};
+        data = {o.status, o.device, lbaHighExt, lbaMidExt, lbaLowExt, lbaHigh,
+                lbaMid,   lbaLow,   countExt,   count,     o.error};
         break;
     case SimLegacyBridgeFamily::prolific:
-        data = {o.status, o.error, count, countExt, lbaLow, lbaLowExt, lbaMid, lbaMidExt,
-                lbaHigh, lbaHighExt, o.device, 0, 0, 0, 0, 0};
+        data = {o.status, o.error,    count,    countExt, lbaLow, lbaLowExt, lbaMid, lbaMidExt,
+                lbaHigh,  lbaHighExt, o.device, 0,        0,      0,         0,      0};
         break;
     case SimLegacyBridgeFamily::qmb:
-        data = {bridgeConfig_.qmbRegistersValid, static_cast<uint8_t>(extended ? 1 : 0), o.error, count, lbaLow, lbaMid,
-                lbaHigh, o.device, o.status, 0, countExt, lbaLowExt, lbaMidExt, lbaHighExt};
+        data = {bridgeConfig_.qmbRegistersValid,
+                static_cast<uint8_t>(extended ? 1 : 0),
+                o.error,
+                count,
+                lbaLow,
+                lbaMid,
+                lbaHigh,
+                o.device,
+                o.status,
+                0,
+                countExt,
+                lbaLowExt,
+                lbaMidExt,
+                lbaHighExt};
         if (!extended)
             data[10] = data[11] = data[12] = data[13] = 0;
         break;
@@ -544,18 +598,29 @@ bool SimLegacyBridge::decode_Nec(const std::vector<uint8_t>& cdb, Kind& kind, De
     }
     switch (flags & 0x1C)
     {
-    case 0x00: out.protocol = ProtocolClass::PIO; break;
-    case 0x04: out.protocol = ProtocolClass::DIAGNOSTIC; break;
-    case 0x08: out.protocol = ProtocolClass::DMA; break;
-    case 0x0C: out.protocol = ProtocolClass::QUEUED; break;
-    case 0x14: out.protocol = ProtocolClass::HARD_RESET; break;
+    case 0x00:
+        out.protocol = ProtocolClass::PIO;
+        break;
+    case 0x04:
+        out.protocol = ProtocolClass::DIAGNOSTIC;
+        break;
+    case 0x08:
+        out.protocol = ProtocolClass::DMA;
+        break;
+    case 0x0C:
+        out.protocol = ProtocolClass::QUEUED;
+        break;
+    case 0x14:
+        out.protocol = ProtocolClass::HARD_RESET;
+        break;
     default:
         out.refusal = "NEC protocol not supported (packet or reserved)";
         return true;
     }
     out.ok = true;
     out.hasDirection = true;
-    out.transfer = direction == 0x01 ? SimAtaTransfer::in : (direction == 0x02 ? SimAtaTransfer::out : SimAtaTransfer::none);
+    out.transfer =
+        direction == 0x01 ? SimAtaTransfer::in : (direction == 0x02 ? SimAtaTransfer::out : SimAtaTransfer::none);
     out.multipleCount = (flags & 0x20) ? cdb[14] : 0;
     out.taskFile.command = cdb[2];
     out.taskFile.device = cdb[3];
@@ -641,7 +706,8 @@ bool SimLegacyBridge::decode_Qmb(const std::vector<uint8_t>& cdb, Kind& kind, De
             out.refusal = "not a QMB 28-bit CDB";
             return true;
         }
-        out.transfer = cdb[1] == 0x03 ? SimAtaTransfer::in : (cdb[1] == 0x07 ? SimAtaTransfer::out : SimAtaTransfer::none);
+        out.transfer =
+            cdb[1] == 0x03 ? SimAtaTransfer::in : (cdb[1] == 0x07 ? SimAtaTransfer::out : SimAtaTransfer::none);
         out.taskFile.feature = cdb[2];
         out.taskFile.count = cdb[3];
         out.taskFile.lba = lba24(cdb[4], cdb[5], cdb[6]);
@@ -658,7 +724,8 @@ bool SimLegacyBridge::decode_Qmb(const std::vector<uint8_t>& cdb, Kind& kind, De
             out.refusal = "not a QMB 48-bit CDB";
             return true;
         }
-        out.transfer = cdb[1] == 0x08 ? SimAtaTransfer::in : (cdb[1] == 0x09 ? SimAtaTransfer::out : SimAtaTransfer::none);
+        out.transfer =
+            cdb[1] == 0x08 ? SimAtaTransfer::in : (cdb[1] == 0x09 ? SimAtaTransfer::out : SimAtaTransfer::none);
         out.taskFile.count = static_cast<uint16_t>(cdb[8] | (cdb[3] << 8));
         out.taskFile.lba = lba24(cdb[9], cdb[10], cdb[11]) | lba_Upper(cdb[4], cdb[5], cdb[6]);
         out.taskFile.device = cdb[12];
@@ -684,10 +751,20 @@ bool SimLegacyBridge::decode_Csmi(const std::vector<uint8_t>& cdb, Kind& kind, D
     out.hasLength = true;
     switch (code)
     {
-    case 0: out.protocol = ProtocolClass::PIO; out.transfer = SimAtaTransfer::none; break;
-    case 1: case 2: out.protocol = ProtocolClass::PIO; break;
-    case 3: case 4: out.protocol = ProtocolClass::DMA; break;
-    case 7: case 8:
+    case 0:
+        out.protocol = ProtocolClass::PIO;
+        out.transfer = SimAtaTransfer::none;
+        break;
+    case 1:
+    case 2:
+        out.protocol = ProtocolClass::PIO;
+        break;
+    case 3:
+    case 4:
+        out.protocol = ProtocolClass::DMA;
+        break;
+    case 7:
+    case 8:
         out.protocol = is_Fpdma_Opcode(cdb[2]) ? ProtocolClass::FPDMA : ProtocolClass::QUEUED;
         break;
     default:
@@ -748,7 +825,8 @@ SimUsbLegacyDrive sim_Add_Usb_Legacy_Bridge(SimMachine& machine, const SimNodes&
     machine.add_Driver("usb", usb.driver, "", usb.moduleVersion);
     root.make_Link(interfaceDir + "/driver", "/sys/bus/usb/drivers/" + usb.driver);
     const SimScsiAddress& a = nodes.address;
-    const std::string target = std::to_string(a.host) + ":" + std::to_string(a.channel) + ":" + std::to_string(a.target);
+    const std::string target =
+        std::to_string(a.host) + ":" + std::to_string(a.channel) + ":" + std::to_string(a.target);
     const std::string deviceDir = usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName +
                                   ":1.0/host" + std::to_string(a.host) + "/target" + target + "/" + a.text();
     auto unit = std::make_unique<SimLegacyBridge>(sim_Legacy_Bridge_Scsi_Config(drive), drive, bridge);

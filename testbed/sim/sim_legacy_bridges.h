@@ -62,17 +62,17 @@ struct SimLegacyBridgeRecord
     uint32_t timeoutMs = 0;
     // Decoded task file (command and extension kinds).
     SimAtaTaskFile taskFile;
-    bool extended = false;          // the CDB carried 48-bit registers
-    uint8_t protocol = 0;           // SimSatProtocol the bridge ran the command with
+    bool extended = false; // the CDB carried 48-bit registers
+    uint8_t protocol = 0;  // SimSatProtocol the bridge ran the command with
     SimAtaTransfer transfer = SimAtaTransfer::none;
-    uint32_t transferBytes = 0;     // the length the CDB (or the host, where the CDB has none) gave
+    uint32_t transferBytes = 0; // the length the CDB (or the host, where the CDB has none) gave
     uint8_t multipleCount = 0;
-    bool identifyFlag = false;      // Cypress byte 2 bit 7
+    bool identifyFlag = false; // Cypress byte 2 bit 7
     bool reachedDevice = false;
-    const char* refusal = "";       // why the bridge answered itself
+    const char* refusal = ""; // why the bridge answered itself
     SimAtaOutputs outputs;
-    uint8_t status = 0;             // SCSI status
-    std::vector<uint8_t> dataIn;    // what went back (the read-back's register block)
+    uint8_t status = 0;          // SCSI status
+    std::vector<uint8_t> dataIn; // what went back (the read-back's register block)
     std::string text() const;
 };
 
@@ -101,11 +101,11 @@ class SimLegacyBridge : public SimScsiDisk
         uint16_t refusalByte = 0;
         SimAtaTaskFile taskFile;
         bool extended = false;
-        bool hasProtocol = false;    // the CDB names the protocol itself
+        bool hasProtocol = false; // the CDB names the protocol itself
         uint8_t protocol = 0;
-        bool hasDirection = false;   // the CDB names the data direction itself
+        bool hasDirection = false; // the CDB names the data direction itself
         SimAtaTransfer transfer = SimAtaTransfer::none;
-        bool hasLength = false;      // the CDB names the transfer length itself
+        bool hasLength = false; // the CDB names the transfer length itself
         uint32_t transferBytes = 0;
         uint8_t multipleCount = 0;
         bool identifyFlag = false;

@@ -13,7 +13,8 @@ namespace
 std::string hex_Text(uint64_t value, int digits, bool prefix)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof(buffer), prefix ? "0x%0*llx" : "%0*llx", digits, static_cast<unsigned long long>(value));
+    std::snprintf(buffer, sizeof(buffer), prefix ? "0x%0*llx" : "%0*llx", digits,
+                  static_cast<unsigned long long>(value));
     return buffer;
 }
 
@@ -85,10 +86,11 @@ std::string hctl_Parts(const SimScsiAddress& address, int parts)
 }
 
 // host<H>/.../target<H:C:T>/<H:C:T:L> below a given folder.
-std::string scsi_Path(const std::string& hostParent, const std::string& betweenHostAndTarget, const SimScsiAddress& address)
+std::string scsi_Path(const std::string& hostParent, const std::string& betweenHostAndTarget,
+                      const SimScsiAddress& address)
 {
-    return hostParent + "/host" + std::to_string(address.host) + betweenHostAndTarget + "/target" + hctl_Parts(address, 3) +
-           "/" + address.text();
+    return hostParent + "/host" + std::to_string(address.host) + betweenHostAndTarget + "/target" +
+           hctl_Parts(address, 3) + "/" + address.text();
 }
 } // namespace
 
@@ -99,7 +101,15 @@ SimPciFunction sim_Ahci_Controller()
 
 SimPciFunction sim_Sas_Hba()
 {
-    return {"pci0000:00/0000:00:01.0/0000:01:00.0", 0x1000, 0x0097, 0x02, 0x1000, 0x30E0, 0x010700, "mpt3sas", "",
+    return {"pci0000:00/0000:00:01.0/0000:01:00.0",
+            0x1000,
+            0x0097,
+            0x02,
+            0x1000,
+            0x30E0,
+            0x010700,
+            "mpt3sas",
+            "",
             "43.100.00.00"};
 }
 
@@ -110,8 +120,9 @@ SimPciFunction sim_Xhci_Controller()
 
 SimMachine::SimMachine() : os_(new SimOsInterface(*this))
 {
-    for (const char* folder : {"/dev/bsg", "/sys/class/block", "/sys/class/bsg", "/sys/class/scsi_generic", "/sys/block",
-                               "/sys/bus/pci/drivers", "/sys/bus/usb/drivers", "/sys/bus/scsi/drivers", "/sys/module"})
+    for (const char* folder :
+         {"/dev/bsg", "/sys/class/block", "/sys/class/bsg", "/sys/class/scsi_generic", "/sys/block",
+          "/sys/bus/pci/drivers", "/sys/bus/usb/drivers", "/sys/bus/scsi/drivers", "/sys/module"})
         root_.make_Dir(folder);
     root_.write_File("/proc/self/mounts", "");
     root_.write_File("/proc/self/mountinfo", "");
@@ -314,8 +325,8 @@ SimScsiDevice& SimMachine::add_Usb_Disk(const SimNodes& nodes, const SimScsiDisk
     root_.write_File(interfaceDir + "/bInterfaceProtocol", usb.driver == "uas" ? "62\n" : "50\n");
     add_Driver("usb", usb.driver, "", usb.moduleVersion);
     root_.make_Link(interfaceDir + "/driver", "/sys/bus/usb/drivers/" + usb.driver);
-    const std::string deviceDir =
-        scsi_Path(usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName + ":1.0", "", nodes.address);
+    const std::string deviceDir = scsi_Path(
+        usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName + ":1.0", "", nodes.address);
     return add_Scsi_Device(nodes, std::make_unique<SimScsiDisk>(disk), deviceDir, usbDevice);
 }
 
@@ -355,8 +366,8 @@ void SimMachine::write_Mount_Table()
     std::string info;
     for (const Mount& mount : mounts_)
     {
-        table += escape_Mount_Field(mount.device) + " " + escape_Mount_Field(mount.mountPoint) + " " + mount.type + " " +
-                 mount.options + " 0 0\n";
+        table += escape_Mount_Field(mount.device) + " " + escape_Mount_Field(mount.mountPoint) + " " + mount.type +
+                 " " + mount.options + " 0 0\n";
         info += mount_Info_Line(mount, static_cast<size_t>(&mount - mounts_.data()));
     }
     root_.write_File("/proc/self/mounts", table);

@@ -31,16 +31,16 @@
 // A PCI function in /sys/devices with its IDs and its driver.
 struct SimPciFunction
 {
-    std::string path;            // below /sys/devices, e.g. "pci0000:00/0000:00:1f.2"
+    std::string path; // below /sys/devices, e.g. "pci0000:00/0000:00:1f.2"
     uint16_t vendor = 0;
     uint16_t device = 0;
     uint8_t revision = 0;
     uint16_t subsystemVendor = 0;
     uint16_t subsystemDevice = 0;
     uint32_t classCode = 0;
-    std::string driver;          // the driver link's last component, e.g. "ahci"
-    std::string module;          // empty: the driver name with '-' written as '_'
-    std::string moduleVersion;   // empty: the module has no version file
+    std::string driver;        // the driver link's last component, e.g. "ahci"
+    std::string module;        // empty: the driver name with '-' written as '_'
+    std::string moduleVersion; // empty: the module has no version file
 };
 SimPciFunction sim_Ahci_Controller(); // Intel SATA AHCI, driver "ahci" version "3.0"
 SimPciFunction sim_Sas_Hba();         // LSI SAS3008, driver "mpt3sas" version "43.100.00.00"
@@ -51,7 +51,7 @@ struct SimUsbDevice
 {
     SimPciFunction hostController = sim_Xhci_Controller();
     unsigned bus = 2;
-    std::string port = "1";      // the device folder is "<bus>-<port>", e.g. "2-1"
+    std::string port = "1"; // the device folder is "<bus>-<port>", e.g. "2-1"
     uint16_t idVendor = 0x174C;
     uint16_t idProduct = 0x55AA;
     uint16_t bcdDevice = 0x0100;
@@ -70,10 +70,10 @@ struct SimNodes
         : sg(std::move(sgName)), block(std::move(blockName)), address(hctl), bsg(withBsg), queueDepth(depth)
     {
     }
-    std::string sg = "sg0";      // /dev/sg0; empty: no SCSI generic node
-    std::string block = "sda";   // /dev/sda; empty: no block node
+    std::string sg = "sg0";    // /dev/sg0; empty: no SCSI generic node
+    std::string block = "sda"; // /dev/sda; empty: no block node
     SimScsiAddress address;
-    bool bsg = true;             // /dev/bsg/H:C:T:L
+    bool bsg = true; // /dev/bsg/H:C:T:L
     uint16_t queueDepth = 32;
 };
 
@@ -156,7 +156,8 @@ class SimMachine
                                uint64_t freeBlocks);
     // A device built on others (device-mapper "dm-0", md "md0"): /sys/devices/virtual/block/<name>
     // with its number, /dev/<name>, and its link in the holders/ folder of each device below it.
-    void add_Stacked_Block(const std::string& name, unsigned major, unsigned minor, const std::vector<std::string>& below);
+    void add_Stacked_Block(const std::string& name, unsigned major, unsigned minor,
+                           const std::vector<std::string>& below);
     // A line of /proc/swaps.
     void add_Swap(const std::string& path, const std::string& type = "partition");
 
@@ -216,7 +217,7 @@ class SimMachine
     std::vector<Mount> mounts_;
     std::map<std::string, Usage> usage_;
     std::vector<std::pair<std::string, std::string>> swaps_; // path, type
-    unsigned nextPartitionMinor_ = 256; // NVMe partitions take numbers above the namespaces'
+    unsigned nextPartitionMinor_ = 256;                      // NVMe partitions take numbers above the namespaces'
     std::vector<SimOpenRecord> opens_;
     std::vector<SimUmountRecord> umounts_;
     std::unique_ptr<SimOsInterface> os_;

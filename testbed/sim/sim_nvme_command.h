@@ -92,20 +92,20 @@ struct SimNvmeCommand
     SimNvmeQueue queue = SimNvmeQueue::admin;
     // What the host sent.
     uint32_t cdw[16] = {};
-    std::vector<uint8_t> dataOut;      // host to controller (opcode bit 0 set)
-    uint32_t dataLength = 0;           // the host buffer's length, either way
-    std::vector<uint8_t> metadataOut;  // separate metadata, host to controller
+    std::vector<uint8_t> dataOut;     // host to controller (opcode bit 0 set)
+    uint32_t dataLength = 0;          // the host buffer's length, either way
+    std::vector<uint8_t> metadataOut; // separate metadata, host to controller
     uint32_t metadataLength = 0;
-    uint32_t timeoutMs = 0;            // as the kernel set it (0: the kernel's default)
+    uint32_t timeoutMs = 0; // as the kernel set it (0: the kernel's default)
     // What the controller answers.
     uint16_t status = SimNvmeStatus::SUCCESS;
     uint32_t dw0 = 0;
-    std::vector<uint8_t> dataIn;       // controller to host; never longer than dataLength
+    std::vector<uint8_t> dataIn; // controller to host; never longer than dataLength
     std::vector<uint8_t> metadataIn;
-    uint32_t busyMs = 0;               // time the command takes inside the controller
+    uint32_t busyMs = 0; // time the command takes inside the controller
     // Error log details of a failed command.
     uint64_t errorLba = 0;
-    uint16_t errorLocation = 0xFFFF;   // byte 7:0 and bit 10:8 of the field in error; FFFFh none
+    uint16_t errorLocation = 0xFFFF; // byte 7:0 and bit 10:8 of the field in error; FFFFh none
 
     uint8_t opcode() const { return static_cast<uint8_t>(cdw[0] & 0xFF); }
     uint8_t flags() const { return static_cast<uint8_t>((cdw[0] >> 8) & 0xFF); }

@@ -42,8 +42,10 @@ SimNvmeController::SimNvmeController(const SimNvmeControllerConfig& config) : co
     for (const SimNvmeNamespaceConfig& nsConfig : config_.namespaces)
     {
         if (nsConfig.nsid == 0 || nsConfig.nsid >= 0xFFFFFFFEu || namespaces_.count(nsConfig.nsid))
-            throw std::logic_error("simulated NVMe controller: bad or repeated namespace " + std::to_string(nsConfig.nsid));
-        if (nsConfig.lbaFormats.empty() || nsConfig.lbaFormats.size() > 64 || nsConfig.formatIndex >= nsConfig.lbaFormats.size())
+            throw std::logic_error("simulated NVMe controller: bad or repeated namespace " +
+                                   std::to_string(nsConfig.nsid));
+        if (nsConfig.lbaFormats.empty() || nsConfig.lbaFormats.size() > 64 ||
+            nsConfig.formatIndex >= nsConfig.lbaFormats.size())
             throw std::logic_error("simulated NVMe controller: namespace " + std::to_string(nsConfig.nsid) +
                                    " has no such LBA format");
         SimNvmeNamespace& ns = namespaces_[nsConfig.nsid];
@@ -147,21 +149,21 @@ void SimNvmeController::write_Namespace_Sysfs(const SimNvmeNamespace& ns)
 std::vector<uint8_t> SimNvmeController::registers() const
 {
     std::vector<uint8_t> bar(std::max<uint32_t>(config_.barBytes, 0x1000 + 8), 0);
-    uint64_t cap = config_.maxQueueEntries;               // MQES
-    cap |= 1ULL << 16;                                    // CQR: queues must be contiguous
+    uint64_t cap = config_.maxQueueEntries;                   // MQES
+    cap |= 1ULL << 16;                                        // CQR: queues must be contiguous
     cap |= static_cast<uint64_t>(config_.readyTimeout) << 24; // TO
     if (config_.subsystemReset)
-        cap |= 1ULL << 36;                                // NSSRS
-    cap |= 1ULL << 37;                                    // CSS: NVM command set
-    cap |= 4ULL << 52;                                    // MPSMAX: 64 KiB pages; MPSMIN 4 KiB
+        cap |= 1ULL << 36; // NSSRS
+    cap |= 1ULL << 37;     // CSS: NVM command set
+    cap |= 4ULL << 52;     // MPSMAX: 64 KiB pages; MPSMIN 4 KiB
     sim_Put_Le(bar, 0x00, cap, 8);
     sim_Put_Le(bar, 0x08, config_.version, 4);
     // CC: enabled, NVM command set, 4 KiB pages, I/O queue entries of 64 and 16 bytes.
     sim_Put_Le(bar, 0x14, 0x00460001u, 4);
     sim_Put_Le(bar, 0x1C, 0x00000001u | (nssrOccurred_ ? 0x10u : 0u), 4); // CSTS: RDY, NSSRO
-    sim_Put_Le(bar, 0x24, 0x001F001Fu, 4);                 // AQA: 32-entry admin queues
-    sim_Put_Le(bar, 0x28, 0x0000000112340000ULL, 8);       // ASQ
-    sim_Put_Le(bar, 0x30, 0x0000000112350000ULL, 8);       // ACQ
+    sim_Put_Le(bar, 0x24, 0x001F001Fu, 4);                                // AQA: 32-entry admin queues
+    sim_Put_Le(bar, 0x28, 0x0000000112340000ULL, 8);                      // ASQ
+    sim_Put_Le(bar, 0x30, 0x0000000112350000ULL, 8);                      // ACQ
     return bar;
 }
 
@@ -192,7 +194,9 @@ bool SimNvmeController::submit(const std::string& node, unsigned long request, S
         error = rule.errno_Value();
         return false;
     }
-    const uint32_t timeoutMs = command.timeoutMs ? command.timeoutMs : command.admin() ? ADMIN_TIMEOUT_MS : IO_TIMEOUT_MS;
+    const uint32_t timeoutMs = command.timeoutMs ? command.timeoutMs
+                               : command.admin() ? ADMIN_TIMEOUT_MS
+                                                 : IO_TIMEOUT_MS;
     uint32_t spent = 0;
     bool late = false;
     if (ruled && rule.delay_Ms())
@@ -338,7 +342,7 @@ void SimNvmeController::log_Error(const SimNvmeCommand& command)
         ++health_.mediaErrors;
     std::vector<uint8_t> entry(64, 0);
     sim_Put_Le(entry, 0, errorCount_, 8);
-    sim_Put_Le(entry, 8, command.admin() ? 0 : 1, 2);            // submission queue
+    sim_Put_Le(entry, 8, command.admin() ? 0 : 1, 2); // submission queue
     sim_Put_Le(entry, 10, command.command_Id(), 2);
     sim_Put_Le(entry, 12, static_cast<uint32_t>(command.status & 0x7FFF) << 1, 2); // phase tag 0
     sim_Put_Le(entry, 14, command.errorLocation, 2);

@@ -43,8 +43,8 @@ struct SimNvmeLbaFormat
         : metadataBytes(metadata), lbaDataSizeShift(dataSizeShift), relativePerformance(performance)
     {
     }
-    uint16_t metadataBytes = 0; // MS
-    uint8_t lbaDataSizeShift = 9; // LBADS
+    uint16_t metadataBytes = 0;      // MS
+    uint8_t lbaDataSizeShift = 9;    // LBADS
     uint8_t relativePerformance = 0; // RP
 };
 
@@ -54,22 +54,22 @@ std::vector<SimNvmeLbaFormat> sim_Nvme_Default_Lba_Formats();
 struct SimNvmeNamespaceConfig
 {
     uint32_t nsid = 1;
-    uint64_t size = 1953525168; // NSZE, in blocks of the current format
-    uint64_t capacity = 0;      // NCAP; 0: NSZE
-    uint64_t utilization = 0;   // NUSE; 0: NCAP
+    uint64_t size = 1953525168;                                                // NSZE, in blocks of the current format
+    uint64_t capacity = 0;                                                     // NCAP; 0: NSZE
+    uint64_t utilization = 0;                                                  // NUSE; 0: NCAP
     std::vector<SimNvmeLbaFormat> lbaFormats = sim_Nvme_Default_Lba_Formats(); // NLBAF = size - 1
-    uint8_t formatIndex = 0;             // FLBAS bits 3:0 and 6:5
-    bool metadataAtEndOfLba = false;     // FLBAS bit 4: extended LBAs (data and metadata together)
-    uint8_t metadataCapabilities = 0x03; // MC: extended LBAs and a separate buffer
+    uint8_t formatIndex = 0;                                                   // FLBAS bits 3:0 and 6:5
+    bool metadataAtEndOfLba = false;       // FLBAS bit 4: extended LBAs (data and metadata together)
+    uint8_t metadataCapabilities = 0x03;   // MC: extended LBAs and a separate buffer
     uint8_t protectionCapabilities = 0x1F; // DPC: types 1, 2, 3, in the first or last 8 bytes
-    uint8_t protectionSettings = 0;      // DPS
-    uint8_t features = 0;                // NSFEAT (bit 2: DULBE may be set)
-    uint8_t deallocateFeatures = 0x01;   // DLFEAT: deallocated blocks read as zeros
-    uint8_t reservationCapabilities = 0; // RESCAP: bit 0 persist through power loss, 1-6 the types
-    uint16_t enduranceGroupId = 0;       // ENDGID; 0: none
+    uint8_t protectionSettings = 0;        // DPS
+    uint8_t features = 0;                  // NSFEAT (bit 2: DULBE may be set)
+    uint8_t deallocateFeatures = 0x01;     // DLFEAT: deallocated blocks read as zeros
+    uint8_t reservationCapabilities = 0;   // RESCAP: bit 0 persist through power loss, 1-6 the types
+    uint16_t enduranceGroupId = 0;         // ENDGID; 0: none
     std::array<uint8_t, 8> eui64 = {{0x00, 0x25, 0x38, 0x5A, 0x01, 0x02, 0x03, 0x01}};
-    std::array<uint8_t, 16> nguid = {{0x00, 0x25, 0x38, 0x5A, 0x91, 0xB0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
-                                      0x88, 0x99, 0x01}};
+    std::array<uint8_t, 16> nguid = {
+        {0x00, 0x25, 0x38, 0x5A, 0x91, 0xB0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0x01}};
 
     // Bytes of the current format.
     uint32_t lba_Data_Bytes() const;
@@ -84,12 +84,12 @@ SimNvmeNamespaceConfig sim_Nvme_Namespace_Config(uint32_t nsid = 1, uint64_t blo
 struct SimNvmeRotationalMedia
 {
     bool present = false;
-    uint16_t actuators = 1;          // NUMA
-    uint16_t rotationRate = 7200;    // NRS, revolutions per minute
-    uint32_t spinUps = 0;            // SPINC
-    uint32_t failedSpinUps = 0;      // FSPINC
-    uint32_t loads = 0;              // LDC
-    uint32_t failedLoads = 0;        // FLDC
+    uint16_t actuators = 1;       // NUMA
+    uint16_t rotationRate = 7200; // NRS, revolutions per minute
+    uint32_t spinUps = 0;         // SPINC
+    uint32_t failedSpinUps = 0;   // FSPINC
+    uint32_t loads = 0;           // LDC
+    uint32_t failedLoads = 0;     // FLDC
 };
 
 // One host registered for a namespace's reservation.
@@ -120,7 +120,7 @@ struct SimNvmeHealth
     uint8_t availableSpareThreshold = 10;
     uint8_t percentageUsed = 3;
     uint8_t enduranceGroupWarning = 0;
-    uint64_t dataUnitsRead = 0;    // thousands of 512-byte units
+    uint64_t dataUnitsRead = 0; // thousands of 512-byte units
     uint64_t dataUnitsWritten = 0;
     uint64_t hostReadCommands = 0;
     uint64_t hostWriteCommands = 0;
@@ -129,7 +129,7 @@ struct SimNvmeHealth
     uint64_t powerOnHours = 1234;
     uint64_t unsafeShutdowns = 3;
     uint64_t mediaErrors = 0;
-    uint64_t errorLogEntries = 0;  // grows with every failed command
+    uint64_t errorLogEntries = 0; // grows with every failed command
     uint32_t warningTemperatureMinutes = 0;
     uint32_t criticalTemperatureMinutes = 0;
     std::array<uint16_t, 8> temperatureSensorsKelvin = {{311, 305, 0, 0, 0, 0, 0, 0}};
@@ -145,7 +145,7 @@ struct SimNvmeHealth
 
 struct SimNvmeControllerConfig
 {
-    unsigned instance = 0;       // nvme<instance>
+    unsigned instance = 0; // nvme<instance>
     // The PCI function (vendor and subsystem vendor are VID and SSVID).
     std::string pciPath = "pci0000:00/0000:00:03.0";
     uint16_t pciDevice = 0x0010;
@@ -157,8 +157,8 @@ struct SimNvmeControllerConfig
     uint16_t ssvid = 0x1AF4;
     std::string serial = "SIMNVME0000000001";
     std::string model = "DrevSim NVMe SSD";
-    std::string firmware = "1.0";  // FR, the image in slot 1
-    uint32_t ieeeOui = 0x525400;   // written least significant byte first
+    std::string firmware = "1.0"; // FR, the image in slot 1
+    uint32_t ieeeOui = 0x525400;  // written least significant byte first
     uint16_t cntlid = 1;
     uint32_t version = 0x00020000; // VER and the VS register: 2.0.0
     uint8_t mdts = 5;              // 2^5 pages of 4 KiB: 128 KiB per command
@@ -176,13 +176,13 @@ struct SimNvmeControllerConfig
     uint16_t edstt = 10;           // extended self-test minutes
     uint8_t dsto = 0x01;           // one self-test at a time
     uint8_t fwug = 0x00;
-    uint8_t fna = 0x04;            // crypto erase as part of a format
-    uint8_t vwc = 0x07;            // volatile write cache, flush of all namespaces
+    uint8_t fna = 0x04; // crypto erase as part of a format
+    uint8_t vwc = 0x07; // volatile write cache, flush of all namespaces
     uint8_t sqes = 0x66;
     uint8_t cqes = 0x44;
-    uint32_t nn = 0;               // 0: the highest configured namespace identifier
-    uint64_t tnvmcap = 0;          // 0: the namespaces' bytes
-    std::string subnqn;            // empty: made from the serial number
+    uint32_t nn = 0;      // 0: the highest configured namespace identifier
+    uint64_t tnvmcap = 0; // 0: the namespaces' bytes
+    std::string subnqn;   // empty: made from the serial number
     std::vector<SimNvmeNamespaceConfig> namespaces = {SimNvmeNamespaceConfig()};
 
     SimNvmeHealth health;
@@ -192,21 +192,21 @@ struct SimNvmeControllerConfig
     // Behaviour.
     uint32_t shortSelfTestSeconds = 120;
     uint32_t extendedSelfTestSeconds = 0; // how long an extended test runs; 0: EDSTT minutes
-    uint32_t overwriteSeconds = 3600;   // sanitize durations (also the estimates in log 81h)
+    uint32_t overwriteSeconds = 3600;     // sanitize durations (also the estimates in log 81h)
     uint32_t blockEraseSeconds = 120;
     uint32_t cryptoEraseSeconds = 10;
-    uint32_t formatMs = 0;              // time a Format NVM command takes
+    uint32_t formatMs = 0;                  // time a Format NVM command takes
     std::string downloadedFirmware = "2.0"; // the revision of an image that is downloaded and committed
     // Status of an immediate activation (commit action 3) when FRMW bit 4 is clear; the image
     // then becomes active at the next reset.
     uint16_t activationResetStatus = SimNvmeStatus::FIRMWARE_NEEDS_CONVENTIONAL_RESET;
     std::vector<uint8_t> securityProtocols = {0x00, 0x01}; // besides 00h, each keeps what was sent
-    std::shared_ptr<SimTcgTper> tcg;    // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
-    bool doNotRetry = false;            // set DNR on errors that would fail again
+    std::shared_ptr<SimTcgTper> tcg;                       // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
+    bool doNotRetry = false;                               // set DNR on errors that would fail again
     // Registers.
-    uint16_t maxQueueEntries = 1023;    // CAP.MQES (0-based)
-    uint8_t readyTimeout = 20;          // CAP.TO, 500 ms units
-    bool subsystemReset = true;         // CAP.NSSRS: NVME_IOCTL_SUBSYS_RESET works
+    uint16_t maxQueueEntries = 1023; // CAP.MQES (0-based)
+    uint8_t readyTimeout = 20;       // CAP.TO, 500 ms units
+    bool subsystemReset = true;      // CAP.NSSRS: NVME_IOCTL_SUBSYS_RESET works
     uint32_t barBytes = 16384;
     // resource0 also in the controller's folder, where "/sys/block/nvmeXnY/device/resource0" finds it.
     bool barInControllerFolder = true;
@@ -218,7 +218,7 @@ SimNvmeControllerConfig sim_Nvme_Controller_Config();
 // namespace it covers has unreadable blocks (then: result 7, segment 2, the first such LBA).
 struct SimNvmeSelfTestOutcome
 {
-    uint8_t result = 0;       // 0 no error, 5 fatal, 6 failed segment unknown, 7 failed segments...
+    uint8_t result = 0; // 0 no error, 5 fatal, 6 failed segment unknown, 7 failed segments...
     uint8_t segment = 0;
     bool nsidValid = false;
     uint32_t nsid = 0;
@@ -234,8 +234,8 @@ struct SimNvmeNamespace
 {
     SimNvmeNamespaceConfig config;
     std::unique_ptr<SimMedium> medium;
-    std::string node;      // "/dev/nvme0n1"
-    std::string sysfsDir;  // ".../nvme/nvme0/nvme0n1"
+    std::string node;     // "/dev/nvme0n1"
+    std::string sysfsDir; // ".../nvme/nvme0/nvme0n1"
 };
 
 class SimNvmeController
@@ -330,7 +330,7 @@ class SimNvmeController
         uint32_t pattern = 0;
         uint64_t startNs = 0;
         uint64_t durationNs = 0;
-        uint16_t status = 0;      // SSTAT
+        uint16_t status = 0; // SSTAT
         uint16_t progress = 0xFFFF;
     };
 
@@ -396,7 +396,7 @@ class SimNvmeController
     SimNvmeFaultList faults_;
     std::map<uint32_t, SimNvmeNamespace> namespaces_;
     std::map<uint32_t, Feature> features_;
-    std::deque<std::vector<uint8_t>> errors_;   // 64-byte entries, newest first
+    std::deque<std::vector<uint8_t>> errors_; // 64-byte entries, newest first
     uint64_t errorCount_ = 0;
     uint64_t bytesRead_ = 0;
     uint64_t bytesWritten_ = 0;
@@ -410,11 +410,11 @@ class SimNvmeController
     bool holdSelfTest_ = false;
     uint16_t refuseSanitizeStatus_ = 0;
     std::map<uint32_t, SimNvmeReservation> reservations_;
-    bool globalDataErased_ = true; // nothing written since manufacture
-    std::vector<std::string> slots_;            // firmware revision per slot (index 0: slot 1)
+    bool globalDataErased_ = true;   // nothing written since manufacture
+    std::vector<std::string> slots_; // firmware revision per slot (index 0: slot 1)
     uint8_t activeSlot_ = 1;
     uint8_t pendingSlot_ = 0;
-    std::vector<uint8_t> image_;                // firmware image downloaded so far
+    std::vector<uint8_t> image_; // firmware image downloaded so far
     bool imageHasGap_ = false;
     std::map<uint8_t, std::vector<uint8_t>> security_;
     std::vector<int> resets_;

@@ -13,9 +13,9 @@
 
 struct SimNvmeFaultView
 {
-    const std::string& node;         // machine path of the node, e.g. "/dev/nvme0n1"
-    unsigned long request;           // NVME_IOCTL_ADMIN_CMD, NVME_IOCTL_RESET, ...
-    const SimNvmeCommand* command;   // the command of passthrough and user I/O, else null
+    const std::string& node;       // machine path of the node, e.g. "/dev/nvme0n1"
+    unsigned long request;         // NVME_IOCTL_ADMIN_CMD, NVME_IOCTL_RESET, ...
+    const SimNvmeCommand* command; // the command of passthrough and user I/O, else null
 };
 
 class SimNvmeFault

@@ -23,7 +23,7 @@ constexpr uint8_t ASYNC_EVENT = 0x0B;
 constexpr uint8_t RESERVATION_PERSISTENCE = 0x83;
 
 constexpr uint32_t TLER_MASK = 0xFFFF;
-constexpr uint32_t DULBE = 1u << 16;         // deallocated or unwritten logical block error
+constexpr uint32_t DULBE = 1u << 16; // deallocated or unwritten logical block error
 constexpr uint8_t NSFEAT_DULBE = 0x04;
 constexpr uint32_t PTPL = 1u << 0;
 constexpr uint8_t RESCAP_PTPL = 0x01;
@@ -49,7 +49,7 @@ void SimNvmeController::init_Features()
     for (uint32_t sensor = 0; sensor <= 8; ++sensor)
     {
         define(key_Of(TEMPERATURE_THRESHOLD, sensor), sensor == 0 ? config_.wctemp : 0xFFFF); // over
-        define(key_Of(TEMPERATURE_THRESHOLD, sensor | 0x10), 0);                             // under
+        define(key_Of(TEMPERATURE_THRESHOLD, sensor | 0x10), 0);                              // under
     }
     for (const auto& entry : namespaces_)
     {

@@ -141,8 +141,8 @@ void SimNvmeController::security_Send(SimNvmeCommand& command)
     if (config_.tcg && (protocol == 0x01 || protocol == 0x02))
     {
         const uint16_t comId = static_cast<uint16_t>((command.cdw[10] >> 8) & 0xFFFF);
-        if (!config_.tcg->if_Send(protocol, comId, std::vector<uint8_t>(command.dataOut.begin(),
-                                                                          command.dataOut.begin() + length)))
+        if (!config_.tcg->if_Send(protocol, comId,
+                                  std::vector<uint8_t>(command.dataOut.begin(), command.dataOut.begin() + length)))
             command.fail(SimNvmeStatus::INVALID_FIELD, 42);
         return;
     }

@@ -25,28 +25,28 @@ std::vector<uint8_t> SimNvmeController::identify_Controller() const
     sim_Nvme_Put_Text(data, 4, config_.serial, 20);
     sim_Nvme_Put_Text(data, 24, config_.model, 40);
     sim_Nvme_Put_Text(data, 64, active_Firmware(), 8);
-    data[72] = 6;                                   // RAB
-    sim_Put_Le(data, 73, config_.ieeeOui, 3);       // least significant byte first
+    data[72] = 6;                             // RAB
+    sim_Put_Le(data, 73, config_.ieeeOui, 3); // least significant byte first
     data[77] = config_.mdts;
     sim_Put_Le(data, 78, config_.cntlid, 2);
     sim_Put_Le(data, 80, config_.version, 4);
     sim_Put_Le(data, 96, config_.ctratt, 4);
-    data[111] = 1;                                  // CNTRLTYPE: I/O controller
+    data[111] = 1; // CNTRLTYPE: I/O controller
     sim_Put_Le(data, 256, config_.oacs, 2);
-    data[258] = 3;                                  // ACL
-    data[259] = 3;                                  // AERL
+    data[258] = 3; // ACL
+    data[259] = 3; // AERL
     data[260] = config_.frmw;
     data[261] = config_.lpa;
     data[262] = config_.elpe;
     data[263] = config_.npss;
-    data[264] = 1;                                  // AVSCC
+    data[264] = 1; // AVSCC
     sim_Put_Le(data, 266, config_.wctemp, 2);
     sim_Put_Le(data, 268, config_.cctemp, 2);
     uint64_t capacity = config_.tnvmcap;
     if (!capacity)
         for (const auto& entry : namespaces_)
             capacity += entry.second.config.size * entry.second.config.lba_Data_Bytes();
-    sim_Put_Le(data, 280, capacity, 8);             // TNVMCAP (16 bytes; the upper half stays 0)
+    sim_Put_Le(data, 280, capacity, 8); // TNVMCAP (16 bytes; the upper half stays 0)
     sim_Put_Le(data, 316, config_.edstt, 2);
     data[318] = config_.dsto;
     data[319] = config_.fwug;
@@ -57,7 +57,7 @@ std::vector<uint8_t> SimNvmeController::identify_Controller() const
     sim_Put_Le(data, 520, config_.oncs, 2);
     data[524] = config_.fna;
     data[525] = config_.vwc;
-    data[530] = 1;                                  // NVSCC
+    data[530] = 1; // NVSCC
     const std::string nqn = config_.subnqn.empty() ? "nqn.2026-01.dev.drevane:sim:" + config_.serial : config_.subnqn;
     for (size_t i = 0; i < nqn.size() && i < 255; ++i)
         data[768 + i] = static_cast<uint8_t>(nqn[i]);

@@ -146,8 +146,8 @@ void SimNvmeController::read_Write(SimNvmeCommand& command)
         else
             for (uint32_t i = 0; i < count; ++i)
             {
-                std::memcpy(&blocks[static_cast<size_t>(i) * blockBytes], &command.dataOut[static_cast<size_t>(i) * dataBytes],
-                            dataBytes);
+                std::memcpy(&blocks[static_cast<size_t>(i) * blockBytes],
+                            &command.dataOut[static_cast<size_t>(i) * dataBytes], dataBytes);
                 if (hostMetadata)
                     std::memcpy(&blocks[static_cast<size_t>(i) * blockBytes + dataBytes],
                                 &command.metadataOut[static_cast<size_t>(i) * metaBytes], metaBytes);

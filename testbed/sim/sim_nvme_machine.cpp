@@ -92,9 +92,9 @@ SimNvmeController& SimMachine::add_Nvme_Controller(const SimNvmeControllerConfig
     tree.write_File(dir + "/transport", "pcie\n");
     tree.write_File(dir + "/address", address + "\n");
     tree.write_File(dir + "/state", "live\n");
-    tree.write_File(dir + "/subsysnqn",
-                    (config.subnqn.empty() ? "nqn.2026-01.dev.drevane:sim:" + trimmed(config.serial, 20) : config.subnqn) +
-                        "\n");
+    tree.write_File(
+        dir + "/subsysnqn",
+        (config.subnqn.empty() ? "nqn.2026-01.dev.drevane:sim:" + trimmed(config.serial, 20) : config.subnqn) + "\n");
     tree.make_Raw_Link(dir + "/device", "../../../" + address); // as the kernel writes them
     tree.make_Dir("/sys/class/nvme");
     tree.make_Link(dir + "/subsystem", "/sys/class/nvme");

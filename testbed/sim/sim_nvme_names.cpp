@@ -12,18 +12,43 @@ struct Name
 };
 
 const Name adminNames[] = {
-    {0x00, "Delete I/O Submission Queue"}, {0x01, "Create I/O Submission Queue"}, {0x02, "Get Log Page"},
-    {0x04, "Delete I/O Completion Queue"}, {0x05, "Create I/O Completion Queue"}, {0x06, "Identify"},
-    {0x08, "Abort"}, {0x09, "Set Features"}, {0x0A, "Get Features"}, {0x0C, "Asynchronous Event Request"},
-    {0x0D, "Namespace Management"}, {0x10, "Firmware Commit"}, {0x11, "Firmware Image Download"},
-    {0x14, "Device Self-test"}, {0x15, "Namespace Attachment"}, {0x18, "Keep Alive"}, {0x80, "Format NVM"},
-    {0x81, "Security Send"}, {0x82, "Security Receive"}, {0x84, "Sanitize"}, {0x86, "Get LBA Status"},
+    {0x00, "Delete I/O Submission Queue"},
+    {0x01, "Create I/O Submission Queue"},
+    {0x02, "Get Log Page"},
+    {0x04, "Delete I/O Completion Queue"},
+    {0x05, "Create I/O Completion Queue"},
+    {0x06, "Identify"},
+    {0x08, "Abort"},
+    {0x09, "Set Features"},
+    {0x0A, "Get Features"},
+    {0x0C, "Asynchronous Event Request"},
+    {0x0D, "Namespace Management"},
+    {0x10, "Firmware Commit"},
+    {0x11, "Firmware Image Download"},
+    {0x14, "Device Self-test"},
+    {0x15, "Namespace Attachment"},
+    {0x18, "Keep Alive"},
+    {0x80, "Format NVM"},
+    {0x81, "Security Send"},
+    {0x82, "Security Receive"},
+    {0x84, "Sanitize"},
+    {0x86, "Get LBA Status"},
 };
 
 const Name ioNames[] = {
-    {0x00, "Flush"}, {0x01, "Write"}, {0x02, "Read"}, {0x04, "Write Uncorrectable"}, {0x05, "Compare"},
-    {0x08, "Write Zeroes"}, {0x09, "Dataset Management"}, {0x0C, "Verify"}, {0x0D, "Reservation Register"},
-    {0x0E, "Reservation Report"}, {0x11, "Reservation Acquire"}, {0x15, "Reservation Release"}, {0x19, "Copy"},
+    {0x00, "Flush"},
+    {0x01, "Write"},
+    {0x02, "Read"},
+    {0x04, "Write Uncorrectable"},
+    {0x05, "Compare"},
+    {0x08, "Write Zeroes"},
+    {0x09, "Dataset Management"},
+    {0x0C, "Verify"},
+    {0x0D, "Reservation Register"},
+    {0x0E, "Reservation Report"},
+    {0x11, "Reservation Acquire"},
+    {0x15, "Reservation Release"},
+    {0x19, "Copy"},
 };
 
 // Status code type in bits 10:8, code in 7:0.
@@ -72,7 +97,8 @@ const Name statusNames[] = {
     {0x371, "Command Aborted By Host"},
 };
 
-template <size_t N> const char* find_Name(const Name (&table)[N], uint16_t code, const char* otherwise)
+template <size_t N>
+const char* find_Name(const Name (&table)[N], uint16_t code, const char* otherwise)
 {
     for (const Name& entry : table)
         if (entry.code == code)

@@ -64,7 +64,8 @@ int run(SimMachine& machine, SimNvmeController& controller, SimCommandRecord& re
         if (command.dataLength)
             command.dataOut.assign(host_Pointer(address), host_Pointer(address) + command.dataLength);
         if (command.metadataLength)
-            command.metadataOut.assign(host_Pointer(metadataAddress), host_Pointer(metadataAddress) + command.metadataLength);
+            command.metadataOut.assign(host_Pointer(metadataAddress),
+                                       host_Pointer(metadataAddress) + command.metadataLength);
         record.dataOut = command.dataOut;
     }
     int error = 0;
@@ -127,15 +128,16 @@ int passthru(SimMachine& machine, SimNvmeController& controller, SimCommandRecor
     return answer;
 }
 
-int submit_Io(SimMachine& machine, SimNvmeController& controller, SimCommandRecord& record, void* argument, uint32_t nsid)
+int submit_Io(SimMachine& machine, SimNvmeController& controller, SimCommandRecord& record, void* argument,
+              uint32_t nsid)
 {
     if (!argument)
         return fail_With(machine, record, EFAULT);
     const nvme_user_io& io = *static_cast<const nvme_user_io*>(argument);
     SimNvmeCommand command;
     command.queue = SimNvmeQueue::io;
-    command.cdw[0] = io.opcode | static_cast<uint32_t>(io.flags) << 8 |
-                     static_cast<uint32_t>(controller.next_Command_Id()) << 16;
+    command.cdw[0] =
+        io.opcode | static_cast<uint32_t>(io.flags) << 8 | static_cast<uint32_t>(controller.next_Command_Id()) << 16;
     command.cdw[1] = nsid;
     command.cdw[10] = static_cast<uint32_t>(io.slba);
     command.cdw[11] = static_cast<uint32_t>(io.slba >> 32);
@@ -260,9 +262,11 @@ int SimNvmeNamespaceNode::ioctl(SimMachine& machine, const std::string& node, un
     {
     case NVME_IOCTL_ID:
         return answer_With(machine, record, static_cast<int>(nsid_));
-    case BLKGETSIZE: {
+    case BLKGETSIZE:
+    {
         const SimNvmeNamespaceConfig& config = controller_->name_Space(nsid_).config;
-        *static_cast<unsigned long*>(argument) = static_cast<unsigned long>(config.size * config.lba_Data_Bytes() / 512);
+        *static_cast<unsigned long*>(argument) =
+            static_cast<unsigned long>(config.size * config.lba_Data_Bytes() / 512);
         return answer_With(machine, record, 0);
     }
     case BLKRRPART:

@@ -6,11 +6,11 @@
 
 struct SimNvmeRecord
 {
-    char queue = 0;              // 'A' admin, 'I' I/O; 0: the ioctl carried no NVMe command
-    uint32_t cdw[16] = {};       // CDW0 (opcode, flags, command identifier), CDW1 NSID, ... CDW15
+    char queue = 0;        // 'A' admin, 'I' I/O; 0: the ioctl carried no NVMe command
+    uint32_t cdw[16] = {}; // CDW0 (opcode, flags, command identifier), CDW1 NSID, ... CDW15
     uint32_t metadataLength = 0;
-    bool completed = false;      // the controller answered: status and dw0 hold its completion
-    uint16_t status = 0;         // the 15-bit status field
+    bool completed = false; // the controller answered: status and dw0 hold its completion
+    uint16_t status = 0;    // the 15-bit status field
     uint32_t dw0 = 0;
 
     bool present() const { return queue != 0; }

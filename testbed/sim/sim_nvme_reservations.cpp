@@ -202,9 +202,10 @@ void SimNvmeController::reservation_Acquire(SimNvmeCommand& command, SimNvmeRese
     // Preempt: the other registrations with the preempt key go (all others for an
     // all-registrants reservation and key 0); a preempted holder hands the reservation over.
     const bool everyone = all_Registrants(state.type) && preemptKey == 0;
-    const bool holderPreempted = state.type != 0 && (all_Registrants(state.type)
-                                                         ? everyone
-                                                         : state.registrants[static_cast<size_t>(state.holder)].key == preemptKey);
+    const bool holderPreempted =
+        state.type != 0 &&
+        (all_Registrants(state.type) ? everyone
+                                     : state.registrants[static_cast<size_t>(state.holder)].key == preemptKey);
     std::vector<SimNvmeRegistrant> kept;
     int holder = -1;
     for (size_t i = 0; i < state.registrants.size(); ++i)

@@ -279,10 +279,10 @@ int SimOsInterface::scandir(const char* directory, struct dirent*** entries, int
     }
     ::closedir(folder);
     if (compare)
-        std::sort(found.begin(), found.end(), [compare](const struct dirent* a, const struct dirent* b) {
-            return compare(&a, &b) < 0;
-        });
-    struct dirent** list = static_cast<struct dirent**>(std::malloc(std::max<size_t>(1, found.size()) * sizeof(struct dirent*)));
+        std::sort(found.begin(), found.end(),
+                  [compare](const struct dirent* a, const struct dirent* b) { return compare(&a, &b) < 0; });
+    struct dirent** list =
+        static_cast<struct dirent**>(std::malloc(std::max<size_t>(1, found.size()) * sizeof(struct dirent*)));
     if (!list)
     {
         for (struct dirent* entry : found)

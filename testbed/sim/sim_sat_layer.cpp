@@ -22,8 +22,19 @@ bool is_Media_Access(uint8_t opcode)
 {
     switch (opcode)
     {
-    case 0x08: case 0x0A: case 0x28: case 0x2A: case 0x2E: case 0x2F: case 0x41: case 0x88: case 0x89: case 0x8A:
-    case 0x8E: case 0x8F: case 0x93:
+    case 0x08:
+    case 0x0A:
+    case 0x28:
+    case 0x2A:
+    case 0x2E:
+    case 0x2F:
+    case 0x41:
+    case 0x88:
+    case 0x89:
+    case 0x8A:
+    case 0x8E:
+    case 0x8F:
+    case 0x93:
         return true;
     default:
         return false;
@@ -34,8 +45,12 @@ bool is_Data_Protocol(uint8_t protocol)
 {
     switch (protocol)
     {
-    case SimSatProtocol::PIO_DATA_IN: case SimSatProtocol::PIO_DATA_OUT: case SimSatProtocol::DMA:
-    case SimSatProtocol::UDMA_DATA_IN: case SimSatProtocol::UDMA_DATA_OUT: case SimSatProtocol::FPDMA:
+    case SimSatProtocol::PIO_DATA_IN:
+    case SimSatProtocol::PIO_DATA_OUT:
+    case SimSatProtocol::DMA:
+    case SimSatProtocol::UDMA_DATA_IN:
+    case SimSatProtocol::UDMA_DATA_OUT:
+    case SimSatProtocol::FPDMA:
         return true;
     default:
         return false;
@@ -176,7 +191,8 @@ bool SimSatLayer::media_Gate(SimScsiCommand& command)
     if (ata_.media_Access_Refused())
     {
         command.status = SimStatus::CHECK_CONDITION;
-        command.sense = build_Sense_Data(SimSenseSpec::plain(SimSenseKey::ABORTED_COMMAND, 0x00, 0x00), descriptor_Sense());
+        command.sense =
+            build_Sense_Data(SimSenseSpec::plain(SimSenseKey::ABORTED_COMMAND, 0x00, 0x00), descriptor_Sense());
         return false;
     }
     const std::vector<uint8_t>& cdb = command.cdb;
@@ -194,7 +210,8 @@ bool SimSatLayer::media_Gate(SimScsiCommand& command)
     if (count && lba + count - 1 > ata_.accessible_Max_Lba())
     {
         command.status = SimStatus::CHECK_CONDITION;
-        command.sense = build_Sense_Data(SimSenseSpec::plain(SimSenseKey::ILLEGAL_REQUEST, 0x21, 0x00), descriptor_Sense());
+        command.sense =
+            build_Sense_Data(SimSenseSpec::plain(SimSenseKey::ILLEGAL_REQUEST, 0x21, 0x00), descriptor_Sense());
         return false;
     }
     if (ata_.power_Mode() != SimAtaPowerMode::active)
@@ -284,7 +301,8 @@ void SimSatLayer::pass_Through(SimScsiCommand& command)
                SimSenseSpec::field_Pointer(SimSenseKey::ILLEGAL_REQUEST, 0x24, 0x00, true, byte, bit));
     };
     const bool reserved = p == 2 || p == 13 || p == 14;
-    if (reserved || protocol_Refused(p) || (p == SimSatProtocol::RETURN_RESPONSE_INFO && !satConfig_.returnResponseInfo) ||
+    if (reserved || protocol_Refused(p) ||
+        (p == SimSatProtocol::RETURN_RESPONSE_INFO && !satConfig_.returnResponseInfo) ||
         ((p == SimSatProtocol::HARD_RESET || p == SimSatProtocol::SRST) && !satConfig_.resetProtocols))
         return invalid("protocol refused", protocolByte, 4);
     if (cdb.ckCond && satConfig_.checkCondition == SimSatCheckCondition::refused)
@@ -316,8 +334,10 @@ void SimSatLayer::pass_Through(SimScsiCommand& command)
     const bool dataIn = cdb.is_Data_In_Protocol() || (data && !cdb.is_Data_Out_Protocol() && cdb.tDir);
     if (satConfig_.strictChecks)
     {
-        const bool hostIn = command.direction == SimDataDirection::fromDevice || command.direction == SimDataDirection::both;
-        const bool hostOut = command.direction == SimDataDirection::toDevice || command.direction == SimDataDirection::both;
+        const bool hostIn =
+            command.direction == SimDataDirection::fromDevice || command.direction == SimDataDirection::both;
+        const bool hostOut =
+            command.direction == SimDataDirection::toDevice || command.direction == SimDataDirection::both;
         if (data && cdb.tLength == 0)
             return invalid("data protocol without T_LENGTH", transferByte, 1);
         if (!data && cdb.tLength != 0)
@@ -376,7 +396,8 @@ void SimSatLayer::answer(SimScsiCommand& command, SimSatRecord& record, const Si
         }
         else
         {
-            SimSenseSpec sense = failed ? translate(outputs) : SimSenseSpec::plain(SimSenseKey::RECOVERED_ERROR, 0x00, 0x1D);
+            SimSenseSpec sense =
+                failed ? translate(outputs) : SimSenseSpec::plain(SimSenseKey::RECOVERED_ERROR, 0x00, 0x1D);
             bool descriptor = mode == SimSatSense::descriptor;
             if (mode == SimSatSense::libata)
                 descriptor = !failed || descriptor_Sense();

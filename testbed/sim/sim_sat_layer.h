@@ -56,15 +56,15 @@ struct SimSatConfig
 {
     SimSatSense sense = SimSatSense::libata;
     SimSatCheckCondition checkCondition = SimSatCheckCondition::honoured;
-    bool cdb12 = true;  // ATA PASS-THROUGH (12); false: INVALID COMMAND OPERATION CODE (a "no A1h" bridge)
+    bool cdb12 = true; // ATA PASS-THROUGH (12); false: INVALID COMMAND OPERATION CODE (a "no A1h" bridge)
     bool cdb16 = true;
     bool cdb32 = true;
     // Protocols always refused with ILLEGAL REQUEST, INVALID FIELD IN CDB (e.g. the DMA ones of a
     // bridge that has none). refuse_Protocol() refuses for a number of commands.
     std::set<uint8_t> refusedProtocols = {SimSatProtocol::DMA_QUEUED};
-    bool resetProtocols = true;         // 0 hard reset, 1 SRST, 9 device reset run a reset
-    bool returnResponseInfo = false;    // protocol 15 answers the last registers as 14 bytes of data
-    bool resultsLog = false;            // LOG SENSE page 16h holds the last 15 commands' registers
+    bool resetProtocols = true;      // 0 hard reset, 1 SRST, 9 device reset run a reset
+    bool returnResponseInfo = false; // protocol 15 answers the last registers as 14 bytes of data
+    bool resultsLog = false;         // LOG SENSE page 16h holds the last 15 commands' registers
     // REQUEST SENSE with DESC set answers the last command's registers (72h 01h/00h/1Dh + 09h).
     bool requestSenseRegisters = false;
     // Consistency checks a real SATL makes: T_DIR against the host's direction and the data
@@ -81,21 +81,20 @@ struct SimSatConfig
 struct SimSatRecord
 {
     SimAtaPassThrough cdb;
-    uint32_t hostBytes = 0;        // the SCSI data buffer's length
+    uint32_t hostBytes = 0; // the SCSI data buffer's length
     uint32_t timeoutMs = 0;
-    uint32_t transferBytes = 0;    // the length the CDB asked for
+    uint32_t transferBytes = 0; // the length the CDB asked for
     bool reachedDevice = false;
-    const char* refusal = "";      // why the SAT layer answered itself ("" when it did not)
-    SimAtaOutputs outputs;         // the returned registers (reachedDevice)
-    uint8_t status = 0;            // SCSI status
+    const char* refusal = ""; // why the SAT layer answered itself ("" when it did not)
+    SimAtaOutputs outputs;    // the returned registers (reachedDevice)
+    uint8_t status = 0;       // SCSI status
     std::vector<uint8_t> sense;
 };
 
 class SimSatLayer : public SimScsiDisk
 {
   public:
-    SimSatLayer(const SimScsiDiskConfig& scsi, const SimAtaDriveConfig& ata,
-                const SimSatConfig& sat = SimSatConfig());
+    SimSatLayer(const SimScsiDiskConfig& scsi, const SimAtaDriveConfig& ata, const SimSatConfig& sat = SimSatConfig());
 
     void execute(SimScsiCommand& command) override;
     void reset(int kind) override;

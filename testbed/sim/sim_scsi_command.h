@@ -21,17 +21,17 @@ struct SimScsiCommand
     // What the host sent.
     std::vector<uint8_t> cdb;
     SimDataDirection direction = SimDataDirection::none;
-    std::vector<uint8_t> dataOut;   // the bytes the host offered to the device
-    uint32_t dataInCapacity = 0;    // room the host offered for data-in
-    uint32_t timeoutMs = 0;         // as sent; 0 means the kernel's default
+    std::vector<uint8_t> dataOut; // the bytes the host offered to the device
+    uint32_t dataInCapacity = 0;  // room the host offered for data-in
+    uint32_t timeoutMs = 0;       // as sent; 0 means the kernel's default
     // What the device answers.
     uint8_t status = SimStatus::GOOD;
     std::vector<uint8_t> sense;
-    std::vector<uint8_t> dataIn;    // may be longer than dataInCapacity; the transport cuts it
-    uint32_t dataOutUsed = 0;       // bytes of dataOut the device took
-    uint8_t hostStatus = 0;         // DID_* (set by the adapter, e.g. a data-out shortfall)
+    std::vector<uint8_t> dataIn; // may be longer than dataInCapacity; the transport cuts it
+    uint32_t dataOutUsed = 0;    // bytes of dataOut the device took
+    uint8_t hostStatus = 0;      // DID_* (set by the adapter, e.g. a data-out shortfall)
     uint8_t driverStatus = 0;
-    uint32_t busyMs = 0;            // time the command takes inside the device
+    uint32_t busyMs = 0; // time the command takes inside the device
 
     uint8_t opcode() const { return cdb.empty() ? 0 : cdb[0]; }
 };

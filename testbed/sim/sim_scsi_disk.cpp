@@ -31,8 +31,7 @@ std::vector<uint8_t> variable_Length_Usage(uint16_t serviceAction, uint8_t flags
 } // namespace
 
 SimScsiDisk::SimScsiDisk(const SimScsiDiskConfig& config)
-    : config_(config),
-      medium_(config.maxLba + 1, config.logicalBlockSize + (config.protectionType ? 8u : 0u))
+    : config_(config), medium_(config.maxLba + 1, config.logicalBlockSize + (config.protectionType ? 8u : 0u))
 {
     build_Command_Table();
     build_Mode_Pages();
@@ -59,7 +58,12 @@ void SimScsiDisk::build_Command_Table()
         {0x1A, -1, {0x1A, 0x08, 0xFF, 0xFF, 0xFF, CONTROL}, modeSense, false, 30},
         {0x1B, -1, {0x1B, 0x01, 0, 0x0F, 0xF7, CONTROL}, &SimScsiDisk::cmd_Start_Stop_Unit, false, 60},
         {0x1D, -1, {0x1D, 0xF7, 0, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Send_Diagnostic, false, 60},
-        {0x25, -1, {0x25, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x01, CONTROL}, &SimScsiDisk::cmd_Read_Capacity_10, false, 30},
+        {0x25,
+         -1,
+         {0x25, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x01, CONTROL},
+         &SimScsiDisk::cmd_Read_Capacity_10,
+         false,
+         30},
         {0x28, -1, concat({{0x28, 0xFC}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x2A, -1, concat({{0x2A, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x2F, -1, concat({{0x2F, 0xF6}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
@@ -68,7 +72,12 @@ void SimScsiDisk::build_Command_Table()
         {0x3F, -1, concat({{0x3F, 0xE0}, ff(4), {0, 0xFF, 0xFF, CONTROL}}), &SimScsiDisk::cmd_Write_Long, true, 30},
         {0x41, -1, concat({{0x41, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), same, true, 0},
         {0x4C, -1, {0x4C, 0x03, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Log_Select, false, 30},
-        {0x4D, -1, {0x4D, 0x01, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Log_Sense, false, 30},
+        {0x4D,
+         -1,
+         {0x4D, 0x01, 0xFF, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0xFF, CONTROL},
+         &SimScsiDisk::cmd_Log_Sense,
+         false,
+         30},
         {0x55, -1, {0x55, 0x13, 0, 0, 0, 0, 0, 0xFF, 0xFF, CONTROL}, modeSelect, false, 30},
         {0x5A, -1, {0x5A, 0x18, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, CONTROL}, modeSense, false, 30},
         {0x88, -1, concat({{0x88, 0xFC}, ff(12), {0x3F, CONTROL}}), rwv, true, 30},
@@ -396,7 +405,8 @@ void SimScsiDisk::cmd_Report_Supported_Opcodes(SimScsiCommand& command)
         bool opcodeHasServiceActions = std::any_of(commands_.begin(), commands_.end(), [opcode](const CommandEntry& e) {
             return e.opcode == opcode && e.serviceAction >= 0;
         });
-        if ((options == 1 && opcodeHasServiceActions) || (options == 2 && has_Opcode(opcode) && !opcodeHasServiceActions))
+        if ((options == 1 && opcodeHasServiceActions) ||
+            (options == 2 && has_Opcode(opcode) && !opcodeHasServiceActions))
         {
             invalid_Field(command, 3);
             return;

@@ -21,10 +21,10 @@ struct SimDesignator
     uint8_t protocolIdentifier = 0; // meaningful with piv
     uint8_t codeSet = 1;            // 1 binary, 2 ASCII, 3 UTF-8
     bool piv = false;
-    uint8_t association = 0;        // 0 logical unit, 1 target port, 2 target device
-    uint8_t type = 3;               // 0 vendor, 1 T10 vendor ID, 2 EUI-64, 3 NAA, 4 relative port
+    uint8_t association = 0; // 0 logical unit, 1 target port, 2 target device
+    uint8_t type = 3;        // 0 vendor, 1 T10 vendor ID, 2 EUI-64, 3 NAA, 4 relative port
     std::vector<uint8_t> identifier;
-    int lengthField = -1;           // the designator length byte; -1: the identifier's size
+    int lengthField = -1; // the designator length byte; -1: the identifier's size
 
     static SimDesignator naa(uint64_t wwn, uint8_t association = 0);
     static SimDesignator naa_Extended(uint64_t high, uint64_t low); // 16 bytes (NAA 6), of the logical unit
@@ -38,7 +38,7 @@ struct SimDesignator
 struct SimLogParameter
 {
     uint16_t code = 0;
-    uint8_t control = 0x03;         // parameter control byte (format and linking in bits 1:0)
+    uint8_t control = 0x03; // parameter control byte (format and linking in bits 1:0)
     std::vector<uint8_t> value;
 };
 
@@ -55,16 +55,16 @@ struct SimScsiDiskConfig
     // Standard INQUIRY data.
     uint8_t peripheralType = 0x00;
     bool removable = false;
-    uint8_t version = 0x07;         // SPC-5
+    uint8_t version = 0x07; // SPC-5
     bool hisup = true;
     bool cmdQue = true;
     std::string vendor = "DREVSIM";
     std::string product = "SIM SCSI DISK";
     std::string revision = "0001";
-    std::string vendorSpecific;     // bytes 36-55
+    std::string vendorSpecific;                                          // bytes 36-55
     std::vector<uint16_t> versionDescriptors = {0x00C0, 0x05C0, 0x0600}; // SAM-5, SPC-5, SBC-4
     uint8_t standardInquiryLength = 96;
-    uint8_t responseDataFormat = 2;  // byte 3 bits 3:0
+    uint8_t responseDataFormat = 2; // byte 3 bits 3:0
     // Further bits of the standard data, byte number -> bits ORed in (e.g. {6, 0x08} MCHNGR).
     std::map<uint8_t, uint8_t> inquiryBitsSet;
     // VPD pages, in the order of the supported-page list (00h first).
@@ -78,26 +78,26 @@ struct SimScsiDiskConfig
     std::string satRevision = "3.00";
     std::vector<uint8_t> ataIdentify; // 512 bytes of IDENTIFY DEVICE data
     // Medium and capacity.
-    uint64_t maxLba = 1953525167;   // a 1 TB drive of 512-byte blocks
+    uint64_t maxLba = 1953525167; // a 1 TB drive of 512-byte blocks
     uint32_t logicalBlockSize = 512;
     uint8_t physicalBlockExponent = 3; // logical blocks per physical block, as a power of two
     uint16_t lowestAlignedLba = 0;
-    uint8_t protectionType = 0;     // 0 none, else type 1, 2 or 3 (formatted with protection)
+    uint8_t protectionType = 0; // 0 none, else type 1, 2 or 3 (formatted with protection)
     uint8_t protectionIntervalExponent = 0;
-    bool thinProvisioned = false;   // LBPME; WRITE SAME with UNMAP deallocates
+    bool thinProvisioned = false; // LBPME; WRITE SAME with UNMAP deallocates
     // Block Limits (B0h); 0 = no limit reported.
     uint32_t maxTransferBlocks = 0;
     uint32_t optimalTransferBlocks = 0;
     uint64_t maxWriteSameBlocks = 0;
-    bool writeSameNonZero = false;  // WSNZ: WRITE SAME with 0 blocks is refused
+    bool writeSameNonZero = false; // WSNZ: WRITE SAME with 0 blocks is refused
     // Block Device Characteristics (B1h).
-    uint16_t rotationRate = 7200;   // 1 = not rotating (SSD)
+    uint16_t rotationRate = 7200; // 1 = not rotating (SSD)
     uint8_t productType = 0;
-    uint8_t formFactor = 2;         // 3.5 inch
-    uint8_t zoned = 0;              // ZONED (byte 8 bits 5:4): 1 host aware, 2 device managed
+    uint8_t formFactor = 2; // 3.5 inch
+    uint8_t zoned = 0;      // ZONED (byte 8 bits 5:4): 1 host aware, 2 device managed
     // Mode pages, as page << 8 | subpage.
     std::vector<uint16_t> modePages = {0x0100, 0x0800, 0x0A00, 0x0A01, 0x1A00, 0x1C00};
-    bool descriptorSense = false;   // D_SENSE at power-on
+    bool descriptorSense = false; // D_SENSE at power-on
     bool writeCache = true;
     bool dpoFua = true;
     uint16_t extendedSelfTestSeconds = 5400;
@@ -110,7 +110,7 @@ struct SimScsiDiskConfig
     // data a one-command answer is the 4-byte header alone (as libata gives it).
     uint8_t reportOpcodesOptions = 0x0F;
     bool reportOpcodesUsageData = true;
-    bool strictCdbChecks = true;    // a set bit the command does not use: INVALID FIELD IN CDB
+    bool strictCdbChecks = true; // a set bit the command does not use: INVALID FIELD IN CDB
     unsigned lunCount = 1;
     bool unitAttentionOnReset = false; // 29h/00h after an SG_SCSI_RESET reached the unit
     // WRITE LONG and the Extended INQUIRY Data page (86h, answered when listed in vpdPages).
@@ -119,17 +119,17 @@ struct SimScsiDiskConfig
     bool correctionDisableSupported = true;  // CRD_SUP: COR_DIS accepted
     // WRITE BUFFER microcode modes the unit takes (04h-07h, 0Dh-0Fh); others: INVALID FIELD.
     std::set<uint8_t> microcodeModes = {0x04, 0x05, 0x06, 0x07, 0x0D, 0x0E, 0x0F};
-    uint32_t microcodeImageBytes = 65536;   // a download is complete at this many bytes
+    uint32_t microcodeImageBytes = 65536; // a download is complete at this many bytes
     // Self-tests (SEND DIAGNOSTIC, log page 10h) and reassignment (sim_scsi_disk_selftest.cpp).
-    bool selfTests = false;                 // SEND DIAGNOSTIC in the command set
-    bool reassignBlocks = false;            // REASSIGN BLOCKS in the command set
-    uint32_t shortSelfTestSeconds = 0;      // how long a short test runs; 0: it ends at once
+    bool selfTests = false;                  // SEND DIAGNOSTIC in the command set
+    bool reassignBlocks = false;             // REASSIGN BLOCKS in the command set
+    uint32_t shortSelfTestSeconds = 0;       // how long a short test runs; 0: it ends at once
     uint32_t extendedSelfTestRunSeconds = 0; // how long an extended test runs (the control page
-                                            // reports extendedSelfTestSeconds); 0: at once
+                                             // reports extendedSelfTestSeconds); 0: at once
     int extendedInquirySelfTestMinutes = -1; // VPD 86h bytes 10-11; -1: the control page's time
-    bool autoWriteReallocation = true;      // AWRE (page 01h); clear: a write leaves a bad block bad
-    bool autoReadReallocation = true;       // ARRE (page 01h)
-    unsigned spareBlocks = 1000;            // blocks REASSIGN BLOCKS can still reassign
+    bool autoWriteReallocation = true;       // AWRE (page 01h); clear: a write leaves a bad block bad
+    bool autoReadReallocation = true;        // ARRE (page 01h)
+    unsigned spareBlocks = 1000;             // blocks REASSIGN BLOCKS can still reassign
 };
 
 class SimScsiDisk : public SimScsiLogicalUnit
@@ -176,11 +176,11 @@ class SimScsiDisk : public SimScsiLogicalUnit
     struct CommandEntry
     {
         uint8_t opcode;
-        int serviceAction;           // -1: the opcode has none
-        std::vector<uint8_t> usage;  // CDB usage data; its size is the CDB length
+        int serviceAction;          // -1: the opcode has none
+        std::vector<uint8_t> usage; // CDB usage data; its size is the CDB length
         Handler handler;
-        bool mediumAccess;           // refused while stopped
-        uint32_t timeoutSeconds;     // recommended time-out reported by REPORT SUPPORTED OPERATION CODES
+        bool mediumAccess;       // refused while stopped
+        uint32_t timeoutSeconds; // recommended time-out reported by REPORT SUPPORTED OPERATION CODES
     };
     struct ModePage
     {
@@ -222,17 +222,17 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Write_Same(SimScsiCommand& command);
     void cmd_Synchronize_Cache(SimScsiCommand& command);
     void cmd_Start_Stop_Unit(SimScsiCommand& command);
-    void cmd_Write_Buffer(SimScsiCommand& command);      // sim_scsi_disk_firmware.cpp
-    void cmd_Write_Long(SimScsiCommand& command);        // sim_scsi_disk_uncorrectable.cpp
-    void cmd_Send_Diagnostic(SimScsiCommand& command);  // sim_scsi_disk_selftest.cpp
-    void cmd_Reassign_Blocks(SimScsiCommand& command);  // sim_scsi_disk_selftest.cpp
+    void cmd_Write_Buffer(SimScsiCommand& command);    // sim_scsi_disk_firmware.cpp
+    void cmd_Write_Long(SimScsiCommand& command);      // sim_scsi_disk_uncorrectable.cpp
+    void cmd_Send_Diagnostic(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp
+    void cmd_Reassign_Blocks(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp
     void advance_Self_Test();
     void finish_Self_Test(uint8_t result);
     void publish_Self_Test_Log();
     // REQUEST SENSE while a background self-test runs: NO SENSE, 04h/09h with its progress.
     bool self_Test_Sense(SimSenseSpec& sense);
     // INQUIRY of the Extended INQUIRY Data page; false when the command is not that one.
-    bool extended_Inquiry(SimScsiCommand& command);      // sim_scsi_disk_uncorrectable.cpp
+    bool extended_Inquiry(SimScsiCommand& command); // sim_scsi_disk_uncorrectable.cpp
 
     // Page builders.
     std::vector<uint8_t> vpd_Page(uint8_t page) const;

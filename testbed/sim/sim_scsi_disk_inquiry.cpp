@@ -74,7 +74,7 @@ std::vector<uint8_t> SimScsiDisk::standard_Inquiry() const
     data[2] = config_.version;
     data[3] = static_cast<uint8_t>((config_.hisup ? 0x10 : 0x00) | (config_.responseDataFormat & 0x0F));
     data[4] = static_cast<uint8_t>(config_.standardInquiryLength - 5);
-    data[5] = config_.protectionType ? 0x01 : 0x00;                      // PROTECT
+    data[5] = config_.protectionType ? 0x01 : 0x00; // PROTECT
     data[7] = config_.cmdQue ? 0x02 : 0x00;
     sim_Put_Text(data, 8, config_.vendor, 8);
     sim_Put_Text(data, 16, config_.product, 16);
@@ -127,8 +127,8 @@ std::vector<uint8_t> SimScsiDisk::device_Identification() const
         out.push_back(static_cast<uint8_t>((designator.piv ? 0x80 : 0x00) | ((designator.association & 0x03) << 4) |
                                            (designator.type & 0x0F)));
         out.push_back(0);
-        out.push_back(static_cast<uint8_t>(designator.lengthField >= 0 ? designator.lengthField
-                                                                         : static_cast<int>(designator.identifier.size())));
+        out.push_back(static_cast<uint8_t>(
+            designator.lengthField >= 0 ? designator.lengthField : static_cast<int>(designator.identifier.size())));
         sim_Append(out, designator.identifier);
     }
     return out;
@@ -164,8 +164,8 @@ std::vector<uint8_t> SimScsiDisk::vpd_Page(uint8_t page) const
         body[36] = 0x01; // LBA low
         body[44] = 0x01; // count
         body[52] = 0xEC; // IDENTIFY DEVICE
-        std::copy(config_.ataIdentify.begin(), config_.ataIdentify.begin() + std::min<size_t>(512, config_.ataIdentify.size()),
-                  body.begin() + 56);
+        std::copy(config_.ataIdentify.begin(),
+                  config_.ataIdentify.begin() + std::min<size_t>(512, config_.ataIdentify.size()), body.begin() + 56);
         break;
     }
     case 0xB0:

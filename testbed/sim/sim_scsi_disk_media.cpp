@@ -12,7 +12,7 @@ struct MediumFields
 {
     uint64_t lba = 0;
     uint64_t count = 0;
-    uint8_t flags = 0;       // the byte with the protect field, DPO, FUA, BYTCHK
+    uint8_t flags = 0; // the byte with the protect field, DPO, FUA, BYTCHK
     uint16_t flagsAt = 1;
     uint16_t countAt = 0;
     bool hasProtectField = true;
@@ -101,7 +101,8 @@ void SimScsiDisk::cmd_Read_Write_Verify(SimScsiCommand& command)
     const uint8_t opcode = cdb[0];
     const int serviceAction = opcode == 0x7F ? static_cast<int>(sim_Get_Be(cdb, 8, 2)) : -1;
     const bool isRead = opcode == 0x08 || opcode == 0x28 || opcode == 0xA8 || opcode == 0x88 || serviceAction == 0x0009;
-    const bool isWrite = opcode == 0x0A || opcode == 0x2A || opcode == 0xAA || opcode == 0x8A || serviceAction == 0x000B;
+    const bool isWrite =
+        opcode == 0x0A || opcode == 0x2A || opcode == 0xAA || opcode == 0x8A || serviceAction == 0x000B;
     const MediumFields fields = medium_Fields(cdb);
     const uint8_t protect = fields.flags >> 5;
     const uint8_t byteCheck = isRead || isWrite ? 0 : (fields.flags >> 1) & 0x03;
@@ -154,7 +155,8 @@ void SimScsiDisk::cmd_Read_Write_Verify(SimScsiCommand& command)
         for (uint32_t i = 0; i < sent; ++i)
         {
             medium_.read(fields.lba + i, 1, blockBytes.data());
-            std::copy(blockBytes.begin(), blockBytes.begin() + wire, command.dataIn.begin() + static_cast<long>(i) * wire);
+            std::copy(blockBytes.begin(), blockBytes.begin() + wire,
+                      command.dataIn.begin() + static_cast<long>(i) * wire);
         }
         if (bad)
             fail(command, SimSenseSpec::plain(SimSenseKey::MEDIUM_ERROR, 0x11, 0x00).with_Information(badLba));

@@ -42,7 +42,15 @@ void SimScsiDisk::build_Mode_Pages()
         case 0x0100: // read-write error recovery
             body = {static_cast<uint8_t>((config_.autoWriteReallocation ? 0x80 : 0) |
                                          (config_.autoReadReallocation ? 0x40 : 0)),
-                    0x14, 0, 0, 0, 0, 0x14, 0, 0, 0};
+                    0x14,
+                    0,
+                    0,
+                    0,
+                    0,
+                    0x14,
+                    0,
+                    0,
+                    0};
             mask = {0xFF, 0xFF, 0, 0, 0, 0, 0xFF, 0, 0xFF, 0xFF};
             break;
         case 0x0800: // caching

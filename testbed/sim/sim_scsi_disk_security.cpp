@@ -84,8 +84,8 @@ bool SimSecureScsiDisk::sanitize_Supported() const
 void SimSecureScsiDisk::execute(SimScsiCommand& command)
 {
     const uint8_t opcode = command.opcode();
-    const bool security = !security_.securityProtocols.empty() &&
-                          (opcode == SECURITY_PROTOCOL_IN || opcode == SECURITY_PROTOCOL_OUT);
+    const bool security =
+        !security_.securityProtocols.empty() && (opcode == SECURITY_PROTOCOL_IN || opcode == SECURITY_PROTOCOL_OUT);
     if (opcode == SANITIZE && sanitize_Supported())
     {
         command.cdb.resize(std::max<size_t>(command.cdb.size(), 10), 0);
@@ -102,9 +102,9 @@ void SimSecureScsiDisk::execute(SimScsiCommand& command)
         return;
     }
     // A failed sanitize keeps the medium from being used until a sanitize succeeds (SBC-4).
-    const bool mediumAccess = opcode == 0x08 || opcode == 0x0A || opcode == 0x28 || opcode == 0x2A ||
-                              opcode == 0x2F || opcode == 0x41 || opcode == 0x88 || opcode == 0x8A ||
-                              opcode == 0x8F || opcode == 0x93 || opcode == 0xA8 || opcode == 0xAA || opcode == 0xAF;
+    const bool mediumAccess = opcode == 0x08 || opcode == 0x0A || opcode == 0x28 || opcode == 0x2A || opcode == 0x2F ||
+                              opcode == 0x41 || opcode == 0x88 || opcode == 0x8A || opcode == 0x8F || opcode == 0x93 ||
+                              opcode == 0xA8 || opcode == 0xAA || opcode == 0xAF;
     if (failureMode_ && mediumAccess)
     {
         fail_With(command, SimSenseSpec::plain(SimSenseKey::MEDIUM_ERROR, 0x31, 0x03));

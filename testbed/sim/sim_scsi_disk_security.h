@@ -26,7 +26,7 @@ struct SimScsiSecurityConfig
     // Protocols listed by protocol 00h (00h is always there); empty: no SECURITY PROTOCOL commands.
     // Each other protocol keeps what SECURITY PROTOCOL OUT sent and returns it on IN.
     std::vector<uint8_t> securityProtocols = {0x00, 0x01};
-    bool inc512 = true; // INC_512 accepted; false: INVALID FIELD IN CDB
+    bool inc512 = true;              // INC_512 accepted; false: INVALID FIELD IN CDB
     std::shared_ptr<SimTcgTper> tcg; // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
 };
 

@@ -178,8 +178,7 @@ void SimScsiDisk::cmd_Reassign_Blocks(SimScsiCommand& command)
     for (uint64_t lba : lbas)
     {
         auto further = furtherDefects_.find(lba);
-        if (further != furtherDefects_.end() &&
-            std::find(lbas.begin(), lbas.end(), further->second) == lbas.end())
+        if (further != furtherDefects_.end() && std::find(lbas.begin(), lbas.end(), further->second) == lbas.end())
         {
             SimSenseSpec sense = SimSenseSpec::plain(SimSenseKey::MEDIUM_ERROR, 0x11, 0x00);
             sense.with_Information(further->second);

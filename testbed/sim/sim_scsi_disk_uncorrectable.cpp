@@ -68,7 +68,7 @@ bool SimScsiDisk::extended_Inquiry(SimScsiCommand& command)
     data[1] = page;
     sim_Put_Be(data, 2, data.size() - 4, 2);
     if (config_.protectionType)
-        data[4] = 0x07; // GRD_CHK, APP_CHK, REF_CHK
+        data[4] = 0x07;                     // GRD_CHK, APP_CHK, REF_CHK
     data[5] = config_.cmdQue ? 0x07 : 0x01; // HEADSUP..SIMPSUP
     const bool writeLong = config_.writeLong;
     data[6] = static_cast<uint8_t>((writeLong && config_.writeUncorrectableSupported ? 0x08 : 0x00) |

@@ -16,11 +16,11 @@ namespace
 {
 constexpr int SG_DXFER_UNKNOWN_VALUE = -5; // the kernel's; the C library's <scsi/sg.h> lacks it
 constexpr uint16_t DRIVER_SENSE = 0x08;
-constexpr size_t KERNEL_SENSE_BUFFER = 96;  // SCSI_SENSE_BUFFERSIZE
-constexpr int BLOCK_SG_VERSION = 30527;     // what the block layer and bsg report
+constexpr size_t KERNEL_SENSE_BUFFER = 96; // SCSI_SENSE_BUFFERSIZE
+constexpr int BLOCK_SG_VERSION = 30527;    // what the block layer and bsg report
 constexpr unsigned SG_MAJOR = 21;
 constexpr unsigned SD_MAJOR = 8;
-constexpr unsigned BSG_MAJOR = 247;         // dynamic on a real system
+constexpr unsigned BSG_MAJOR = 247; // dynamic on a real system
 
 int fail_With(SimMachine& machine, SimCommandRecord& record, int error)
 {
@@ -238,7 +238,9 @@ int sg_Io_V4(SimMachine& machine, SimScsiDevice& device, const std::string& node
     record.timeoutMs = header->timeout;
     record.maxSenseLen = header->max_response_len;
     record.dxferLen = header->dout_xfer_len ? header->dout_xfer_len : header->din_xfer_len;
-    record.direction = header->dout_xfer_len ? SG_DXFER_TO_DEV : header->din_xfer_len ? SG_DXFER_FROM_DEV : SG_DXFER_NONE;
+    record.direction = header->dout_xfer_len  ? SG_DXFER_TO_DEV
+                       : header->din_xfer_len ? SG_DXFER_FROM_DEV
+                                              : SG_DXFER_NONE;
     const uint8_t* cdb = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(header->request));
     if (!cdb || header->request_len < 6 || header->request_len > 32)
         return fail_With(machine, record, EINVAL);
@@ -247,7 +249,8 @@ int sg_Io_V4(SimMachine& machine, SimScsiDevice& device, const std::string& node
         return fail_With(machine, record, EOPNOTSUPP); // bidirectional bsg requests are gone
     if (header->dout_iovec_count || header->din_iovec_count)
         return fail_With(machine, record, EINVAL); // not simulated
-    void* data = reinterpret_cast<void*>(static_cast<uintptr_t>(header->dout_xfer_len ? header->dout_xferp : header->din_xferp));
+    void* data =
+        reinterpret_cast<void*>(static_cast<uintptr_t>(header->dout_xfer_len ? header->dout_xferp : header->din_xferp));
     if (record.dxferLen && !data)
         return fail_With(machine, record, EFAULT);
     if (record.dxferLen && device.max_Transfer_Bytes() && record.dxferLen > device.max_Transfer_Bytes())

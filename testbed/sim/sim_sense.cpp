@@ -82,7 +82,7 @@ std::vector<uint8_t> build_Sense_Data(const SimSenseSpec& sense, bool descriptor
     {
         size_t at = out.size();
         out.resize(at + 12, 0);
-        out[at] = 0x00;     // information descriptor
+        out[at] = 0x00; // information descriptor
         out[at + 1] = 0x0A;
         out[at + 2] = 0x80; // VALID
         put_Be(out, at + 4, sense.information, 8);

@@ -12,8 +12,7 @@
 #include "sim_scsi_disk_security.h"
 #include "sim_tcg_tper.h"
 
-SimAtaDriveConfig sim_Tcg_Ata_Config(std::shared_ptr<SimTcgTper> tper,
-                                     SimAtaDriveConfig config = sim_Ata_Ssd_Config());
+SimAtaDriveConfig sim_Tcg_Ata_Config(std::shared_ptr<SimTcgTper> tper, SimAtaDriveConfig config = sim_Ata_Ssd_Config());
 SimSataDrive sim_Add_Tcg_Sata_Drive(SimMachine& machine, const SimNodes& nodes, std::shared_ptr<SimTcgTper> tper,
                                     SimAtaDriveConfig config = sim_Ata_Ssd_Config());
 SimScsiDevice& sim_Add_Tcg_Sas_Disk(SimMachine& machine, const SimNodes& nodes, std::shared_ptr<SimTcgTper> tper,

@@ -65,8 +65,8 @@ std::vector<uint8_t> SimTcgTper::method(Session& session, const std::vector<SimT
         const std::vector<SimTcgItem>& params = items[3].items;
         const uint64_t authenticateUid = names_Are_Numbers() ? AUTHENTICATE_V2 : AUTHENTICATE_V1;
         const uint64_t getUid = names_Are_Numbers() ? GET_V2 : GET_V1;
-        const bool writes = methodUid == REVERT || methodUid == REVERT_SP || methodUid == ACTIVATE ||
-                            methodUid == GEN_KEY;
+        const bool writes =
+            methodUid == REVERT || methodUid == REVERT_SP || methodUid == ACTIVATE || methodUid == GEN_KEY;
         status = SimTcgStatus::NOT_AUTHORIZED; // no access control entry: a method the object lacks
         if (writes && !session.write)
             what = "ReadOnly";
@@ -108,9 +108,8 @@ std::vector<uint8_t> SimTcgTper::method(Session& session, const std::vector<SimT
         else
             what = "Unknown";
     }
-    const uint64_t authority = what == "Authenticate" && !items[3].items.empty()
-                                   ? sim_Tcg_Uid_Value(items[3].items[0].data)
-                                   : methodUid;
+    const uint64_t authority =
+        what == "Authenticate" && !items[3].items.empty() ? sim_Tcg_Uid_Value(items[3].items[0].data) : methodUid;
     event(what, invoking, authority, status);
     SimTcgWriter reply;
     reply.start_List();
@@ -170,8 +169,7 @@ bool SimTcgTper::credential_Of(const Session& session, uint64_t authority, std::
 // Authenticate: the authority and its Challenge (name 0 or "Challenge").
 uint8_t SimTcgTper::authenticate(Session& session, const std::vector<SimTcgItem>& params, SimTcgWriter& result)
 {
-    if (params.empty() || params[0].kind != SimTcgItem::Kind::bytes || params[0].data.size() != 8 ||
-        params.size() > 2)
+    if (params.empty() || params[0].kind != SimTcgItem::Kind::bytes || params[0].data.size() != 8 || params.size() > 2)
         return SimTcgStatus::INVALID_PARAMETER;
     const uint64_t authority = sim_Tcg_Uid_Value(params[0].data);
     std::vector<uint8_t> challenge;
@@ -256,9 +254,9 @@ uint8_t SimTcgTper::revert_Sp(Session& session, const std::vector<SimTcgItem>& p
     bool keep = false;
     for (const SimTcgItem& p : params)
     {
-        const bool keepName = (p.kind == SimTcgItem::Kind::named) &&
-                              (p.name().is_Text("KeepGlobalRangeKey") ||
-                               (p.name().is_Uint() && p.name().uint() == 0x060000));
+        const bool keepName =
+            (p.kind == SimTcgItem::Kind::named) &&
+            (p.name().is_Text("KeepGlobalRangeKey") || (p.name().is_Uint() && p.name().uint() == 0x060000));
         if (!keepName || !p.value().is_Uint())
             return SimTcgStatus::INVALID_PARAMETER;
         keep = p.value().uint() != 0;
@@ -312,8 +310,8 @@ uint8_t SimTcgTper::gen_Key(Session& session, uint64_t invoking, const std::vect
     {
         if (p.kind != SimTcgItem::Kind::named || !p.value().is_Uint())
             return SimTcgStatus::INVALID_PARAMETER;
-        const bool known = named_Is(p, true, 0, "") || named_Is(p, true, 1, "") ||
-                           p.name().is_Text("PublicExponent") || p.name().is_Text("PinLength");
+        const bool known = named_Is(p, true, 0, "") || named_Is(p, true, 1, "") || p.name().is_Text("PublicExponent") ||
+                           p.name().is_Text("PinLength");
         if (!known)
             return SimTcgStatus::INVALID_PARAMETER;
     }

@@ -18,14 +18,14 @@ struct SimTcgItem
         token, // call, end of data, end of session, empty atom
     };
     Kind kind = Kind::token;
-    uint8_t token = 0;            // for Kind::token
-    bool isSigned = false;        // integers
-    std::vector<uint8_t> data;    // the atom's bytes (integers: big-endian, as sent)
+    uint8_t token = 0;             // for Kind::token
+    bool isSigned = false;         // integers
+    std::vector<uint8_t> data;     // the atom's bytes (integers: big-endian, as sent)
     std::vector<SimTcgItem> items; // list members; named: {name, value}
 
     bool is_Token(uint8_t value) const { return kind == Kind::token && token == value; }
     bool is_Uint() const { return kind == Kind::integer && !isSigned && !data.empty() && data.size() <= 8; }
-    uint64_t uint() const;         // integers of at most 8 bytes; 0 otherwise
+    uint64_t uint() const; // integers of at most 8 bytes; 0 otherwise
     bool is_Bytes(const std::vector<uint8_t>& value) const { return kind == Kind::bytes && data == value; }
     bool is_Text(const std::string& text) const;
     const SimTcgItem& name() const { return items[0]; }

@@ -23,14 +23,13 @@ constexpr uint64_t K_AES_256_RANGE_BASE = 0x0000080600030000ULL;
 constexpr uint64_t OPERATING_MODE = 0x0001000700000000ULL;
 
 constexpr unsigned PIN_COLUMN = 3;
-const std::vector<const char*> C_PIN_COLUMNS = {"UID", "Name", "CommonName", "PIN",
-                                                "CharSet", "TryLimit", "Tries", "Persistence"};
-const std::vector<const char*> LOCKING_INFO_COLUMNS = {"UID", "Name", "Version", "EncryptSupport",
-                                                       "MaxRanges", "MaxReEncryptions", "KeysAvailableCfg"};
-const std::vector<const char*> LOCKING_COLUMNS = {"UID",         "Name",           "CommonName",
-                                                  "RangeStart",  "RangeLength",    "ReadLockEnabled",
-                                                  "WriteLockEnabled", "ReadLocked", "WriteLocked",
-                                                  "LockOnReset", "ActiveKey"};
+const std::vector<const char*> C_PIN_COLUMNS = {"UID",     "Name",     "CommonName", "PIN",
+                                                "CharSet", "TryLimit", "Tries",      "Persistence"};
+const std::vector<const char*> LOCKING_INFO_COLUMNS = {
+    "UID", "Name", "Version", "EncryptSupport", "MaxRanges", "MaxReEncryptions", "KeysAvailableCfg"};
+const std::vector<const char*> LOCKING_COLUMNS = {
+    "UID",        "Name",        "CommonName",  "RangeStart", "RangeLength", "ReadLockEnabled", "WriteLockEnabled",
+    "ReadLocked", "WriteLocked", "LockOnReset", "ActiveKey"};
 
 // The cell block: startColumn (3) and endColumn (4) by number, or "startColumn" and "endColumn"
 // by name with the column given by number or name. False for anything else.
@@ -91,22 +90,42 @@ void SimTcgTper::range_Row(const SimTcgRange& range, uint64_t uid, unsigned firs
         column(out, c, LOCKING_COLUMNS[c]);
         switch (c)
         {
-        case 0: out.uid(uid); break;
-        case 1: out.text(range.name); break;
-        case 2: out.text(range.commonName); break;
-        case 3: out.uint(range.start, range.startBytes); break;
-        case 4: out.uint(range.length, range.lengthBytes); break;
-        case 5: out.uint(range.readLockEnabled ? 1 : 0); break;
-        case 6: out.uint(range.writeLockEnabled ? 1 : 0); break;
-        case 7: out.uint(range.readLocked ? 1 : 0); break;
-        case 8: out.uint(range.writeLocked ? 1 : 0); break;
+        case 0:
+            out.uid(uid);
+            break;
+        case 1:
+            out.text(range.name);
+            break;
+        case 2:
+            out.text(range.commonName);
+            break;
+        case 3:
+            out.uint(range.start, range.startBytes);
+            break;
+        case 4:
+            out.uint(range.length, range.lengthBytes);
+            break;
+        case 5:
+            out.uint(range.readLockEnabled ? 1 : 0);
+            break;
+        case 6:
+            out.uint(range.writeLockEnabled ? 1 : 0);
+            break;
+        case 7:
+            out.uint(range.readLocked ? 1 : 0);
+            break;
+        case 8:
+            out.uint(range.writeLocked ? 1 : 0);
+            break;
         case 9:
             out.start_List();
             for (uint8_t type : range.lockOnReset)
                 out.uint(type);
             out.end_List();
             break;
-        default: out.uid(key); break;
+        default:
+            out.uid(key);
+            break;
         }
         out.token(0xF3);
     }
@@ -149,8 +168,7 @@ uint8_t SimTcgTper::get(Session& session, uint64_t invoking, const std::vector<S
             columns.token(0xF3);
         }
     }
-    else if (session.sp == LOCKING_SP &&
-             (invoking == LOCKING_INFO_ROW || (!numbers && invoking == LOCKING_INFO_TABLE)))
+    else if (session.sp == LOCKING_SP && (invoking == LOCKING_INFO_ROW || (!numbers && invoking == LOCKING_INFO_TABLE)))
     {
         if (!block(LOCKING_INFO_COLUMNS))
             return SimTcgStatus::INVALID_PARAMETER;
@@ -159,13 +177,27 @@ uint8_t SimTcgTper::get(Session& session, uint64_t invoking, const std::vector<S
             column(columns, c, LOCKING_INFO_COLUMNS[c]);
             switch (c)
             {
-            case 0: columns.uid(LOCKING_INFO_ROW); break;
-            case 1: columns.text("LockingInfo"); break;
-            case 2: columns.uint(config_.lockingInfoVersion); break;
-            case 3: columns.uint(config_.encryptSupport); break;
-            case 4: columns.uint(config_.maxRanges, config_.maxRangesBytes); break;
-            case 5: columns.uint(config_.maxReEncryptions); break;
-            default: columns.uint(config_.keysAvailableCfg); break;
+            case 0:
+                columns.uid(LOCKING_INFO_ROW);
+                break;
+            case 1:
+                columns.text("LockingInfo");
+                break;
+            case 2:
+                columns.uint(config_.lockingInfoVersion);
+                break;
+            case 3:
+                columns.uint(config_.encryptSupport);
+                break;
+            case 4:
+                columns.uint(config_.maxRanges, config_.maxRangesBytes);
+                break;
+            case 5:
+                columns.uint(config_.maxReEncryptions);
+                break;
+            default:
+                columns.uint(config_.keysAvailableCfg);
+                break;
             }
             columns.token(0xF3);
         }

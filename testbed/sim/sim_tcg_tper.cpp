@@ -55,9 +55,9 @@ struct OptionalParameter
     const char* text;
 };
 const OptionalParameter START_SESSION_OPTIONS[] = {
-    {0, "HostChallenge"},  {1, "HostExchangeAuthority"}, {2, "HostExchangeCert"},
-    {3, "HostSigningAuthority"}, {4, "HostSigningCert"}, {5, "SessionTimeout"},
-    {6, "TransTimeout"},   {7, "InitialCredit"},       {8, "SignedHash"},
+    {0, "HostChallenge"},        {1, "HostExchangeAuthority"}, {2, "HostExchangeCert"},
+    {3, "HostSigningAuthority"}, {4, "HostSigningCert"},       {5, "SessionTimeout"},
+    {6, "TransTimeout"},         {7, "InitialCredit"},         {8, "SignedHash"},
 };
 } // namespace
 

@@ -33,7 +33,7 @@ struct SimTcgFeature
 
 // Descriptors as the Core and SSC specifications lay them out.
 SimTcgFeature sim_Tcg_Tper_Feature(bool sync = true, bool streaming = true, bool comIdManagement = false);
-SimTcgFeature sim_Tcg_Locking_Feature(); // live
+SimTcgFeature sim_Tcg_Locking_Feature();                   // live
 SimTcgFeature sim_Tcg_Locking_Feature_Bits(uint8_t byte4); // fixed bits
 SimTcgFeature sim_Tcg_Geometry_Feature(bool align, uint32_t logicalBlockSize, uint64_t granularity,
                                        uint64_t lowestAligned);
@@ -81,38 +81,38 @@ struct SimTcgRange
     uint64_t start = 0;
     uint64_t length = 0;
     bool readLockEnabled = false, writeLockEnabled = false, readLocked = false, writeLocked = false;
-    std::vector<uint8_t> lockOnReset = {0}; // reset types: 0 power cycle, 3 programmatic
+    std::vector<uint8_t> lockOnReset = {0};   // reset types: 0 power cycle, 3 programmatic
     unsigned startBytes = 0, lengthBytes = 0; // integer widths in the answer; 0: the shortest
 };
 
 struct SimTcgConfig
 {
     SimTcgCore core = SimTcgCore::v2;
-    bool enterprise = false;           // the Enterprise SSC's SPs and authorities (no Revert, no Activate)
+    bool enterprise = false; // the Enterprise SSC's SPs and authorities (no Revert, no Activate)
     uint16_t majorVersion = 0, minorVersion = 1;
     std::vector<uint8_t> headerVendor; // bytes 16-47 of the Level 0 header
     std::vector<SimTcgFeature> features;
-    uint32_t lengthField = 0;          // Level 0 header bytes 0-3; 0: the descriptors' length
-    std::vector<uint16_t> comIds;      // ComIDs that take IF-SEND on protocol 01h
+    uint32_t lengthField = 0;                              // Level 0 header bytes 0-3; 0: the descriptors' length
+    std::vector<uint16_t> comIds;                          // ComIDs that take IF-SEND on protocol 01h
     std::string msid = "MSID0123456789ABCDEFGHIJKLMNOPQR"; // 32 characters
-    std::string psid;                  // printed on the label; empty: no PSID authority
-    std::map<unsigned, std::string> adminSpAdmins; // Admin1..Admin8 of the Admin SP that are enabled
-    unsigned tryLimit = 5;             // failed authentications before an authority locks out; 0: none
-    bool psidGuardsRevertSp = true;    // GetACL(ThisSP, RevertSP) lists the PSID's ACE
-    bool getAclSupported = true;       // false: GetACL answers INVALID_PARAMETER
-    bool msidReadable = true;          // false: Get of the MSID's PIN answers NOT_AUTHORIZED
-    uint8_t revertStatus = 0;          // not 0: Revert and RevertSP answer it and change nothing
+    std::string psid;                                      // printed on the label; empty: no PSID authority
+    std::map<unsigned, std::string> adminSpAdmins;         // Admin1..Admin8 of the Admin SP that are enabled
+    unsigned tryLimit = 5;                    // failed authentications before an authority locks out; 0: none
+    bool psidGuardsRevertSp = true;           // GetACL(ThisSP, RevertSP) lists the PSID's ACE
+    bool getAclSupported = true;              // false: GetACL answers INVALID_PARAMETER
+    bool msidReadable = true;                 // false: Get of the MSID's PIN answers NOT_AUTHORIZED
+    uint8_t revertStatus = 0;                 // not 0: Revert and RevertSP answer it and change nothing
     bool wrongCredentialAnswersFalse = false; // Authenticate answers SUCCESS with False instead of NOT_AUTHORIZED
     unsigned maxSessions = 1;
     uint32_t firstTperSession = 0x1001;
-    bool lockingSpActive = false;      // Opal: Manufactured-Inactive until Activate; Enterprise: always
+    bool lockingSpActive = false; // Opal: Manufactured-Inactive until Activate; Enterprise: always
     // Locking SP tables.
     uint8_t lockingInfoVersion = 1, encryptSupport = 1, maxReEncryptions = 0, keysAvailableCfg = 0;
     uint64_t maxRanges = 8;
-    unsigned maxRangesBytes = 0;       // integer width of MaxRanges in the answer; 0: the shortest
+    unsigned maxRangesBytes = 0; // integer width of MaxRanges in the answer; 0: the shortest
     SimTcgRange globalRange;
-    std::vector<SimTcgRange> ranges;   // Opal Range1..n / Enterprise Band1..n
-    int operatingMode = -1;            // the one-byte security operating mode object; -1: none
+    std::vector<SimTcgRange> ranges; // Opal Range1..n / Enterprise Band1..n
+    int operatingMode = -1;          // the one-byte security operating mode object; -1: none
     // Every response reports outstanding data this many times before it is handed out.
     unsigned busyReplies = 0;
 };
@@ -130,7 +130,7 @@ SimTcgConfig sim_Tcg_Vendor_ComId_Config(const std::string& psid, uint16_t comId
 // What the TPer did with one method (or session step), oldest first.
 struct SimTcgEvent
 {
-    std::string what;    // "StartSession", "Authenticate", "Get", "Revert", "EndSession", ...
+    std::string what; // "StartSession", "Authenticate", "Get", "Revert", "EndSession", ...
     uint64_t invoking = 0;
     uint64_t object = 0; // the authority of Authenticate, the SP of StartSession
     uint8_t status = 0;
@@ -221,11 +221,11 @@ class SimTcgTper
     bool names_Are_Numbers() const { return config_.core == SimTcgCore::v2; }
     void event(const std::string& what, uint64_t invoking, uint64_t object, uint8_t status);
 
-    SimTcgConfig config_;  // the ranges and bands in it change as the host locks and reverts
+    SimTcgConfig config_; // the ranges and bands in it change as the host locks and reverts
     const SimTcgConfig factory_;
     std::function<void(uint64_t)> rekey_;
-    std::map<uint64_t, Session> sessions_; // by TPer session number << 32 | host session number
-    std::map<uint16_t, Reply> replies_;    // one pending response per ComID
+    std::map<uint64_t, Session> sessions_;                    // by TPer session number << 32 | host session number
+    std::map<uint16_t, Reply> replies_;                       // one pending response per ComID
     std::map<uint16_t, std::vector<uint8_t>> comIdResponses_; // protocol 02h answers
     std::vector<uint8_t> sidPin_;
     std::vector<uint8_t> lockingAdmin1Pin_;

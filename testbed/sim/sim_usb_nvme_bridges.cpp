@@ -115,11 +115,11 @@ void SimUsbNvmeBridge::refuse(SimScsiCommand& command, SimUsbNvmeBridgeRecord& r
     record.refusal = why;
 }
 
-bool SimUsbNvmeBridge::expect_Host(SimScsiCommand& command, SimUsbNvmeBridgeRecord& record,
-                                   SimDataDirection direction, uint32_t bytes)
+bool SimUsbNvmeBridge::expect_Host(SimScsiCommand& command, SimUsbNvmeBridgeRecord& record, SimDataDirection direction,
+                                   uint32_t bytes)
 {
     const bool sameDirection = command.direction == direction;
-    const uint32_t offered = direction == SimDataDirection::toDevice ? static_cast<uint32_t>(command.dataOut.size())
+    const uint32_t offered = direction == SimDataDirection::toDevice     ? static_cast<uint32_t>(command.dataOut.size())
                              : direction == SimDataDirection::fromDevice ? command.dataInCapacity
                                                                          : 0;
     if (!sameDirection || offered != bytes)
@@ -137,8 +137,8 @@ void SimUsbNvmeBridge::accept_Entry(const uint32_t (&cdw)[16], bool admin, SimUs
     for (size_t i = 0; i < 16; ++i)
         pendingCommand_.cdw[i] = cdw[i];
     // The bridge numbers the commands it issues itself.
-    pendingCommand_.cdw[0] = (pendingCommand_.cdw[0] & 0xFFFF) |
-                             (static_cast<uint32_t>(controller_.next_Command_Id()) << 16);
+    pendingCommand_.cdw[0] =
+        (pendingCommand_.cdw[0] & 0xFFFF) | (static_cast<uint32_t>(controller_.next_Command_Id()) << 16);
     pending_ = true;
     haveCompletion_ = false;
     record.action = "command block";
@@ -178,8 +178,8 @@ void SimUsbNvmeBridge::run_Pending(SimScsiCommand& command, SimUsbNvmeBridgeReco
     if (!reached)
     {
         command.status = SimStatus::CHECK_CONDITION;
-        command.sense = build_Sense_Data(SimSenseSpec::plain(SimSenseKey::ABORTED_COMMAND, 0x00, 0x00),
-                                         descriptor_Sense());
+        command.sense =
+            build_Sense_Data(SimSenseSpec::plain(SimSenseKey::ABORTED_COMMAND, 0x00, 0x00), descriptor_Sense());
         return;
     }
     completion_[0] = nvme.dw0;
@@ -576,7 +576,8 @@ SimUsbNvmeDrive sim_Add_Usb_Nvme_Bridge(SimMachine& machine, const SimNodes& nod
     const std::string interfaceDir = usbDevice + "/" + deviceName + ":1.0";
     root.make_Link(interfaceDir + "/driver", "/sys/bus/usb/drivers/" + usb.driver);
     const SimScsiAddress& a = nodes.address;
-    const std::string target = std::to_string(a.host) + ":" + std::to_string(a.channel) + ":" + std::to_string(a.target);
+    const std::string target =
+        std::to_string(a.host) + ":" + std::to_string(a.channel) + ":" + std::to_string(a.target);
     const std::string deviceDir = usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName +
                                   ":1.0/host" + std::to_string(a.host) + "/target" + target + "/" + a.text();
     auto unit = std::make_unique<SimUsbNvmeBridge>(bridge.scsi, nvme, bridge);

@@ -42,11 +42,11 @@ struct SimUsbNvmeBridgeRecord
 {
     std::vector<uint8_t> cdb;
     SimDataDirection hostDirection = SimDataDirection::none;
-    uint32_t hostBytes = 0;      // data-out bytes offered, or data-in room
+    uint32_t hostBytes = 0; // data-out bytes offered, or data-in room
     uint32_t timeoutMs = 0;
     std::vector<uint8_t> dataOut;
-    std::string action;          // "command block", "data", "completion", "MCU reset", "relink 1", ...
-    const char* refusal = "";    // why the bridge refused the CDB ("" when it took it)
+    std::string action;       // "command block", "data", "completion", "MCU reset", "relink 1", ...
+    const char* refusal = ""; // why the bridge refused the CDB ("" when it took it)
 };
 
 // One NVMe command as it reached the controller, with the controller's answer.

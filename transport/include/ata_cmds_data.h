@@ -16,20 +16,20 @@
 // FFFFFFFFFFFFh and at most 65536 sectors. An LBA or count beyond the form, a null buffer, or
 // no DMA mode for a DMA form answers BAD_PARAMETER. The write builders take the count from the
 // data size, which must be a whole, non-zero number of logical sectors.
-eReturnValues ata_Read_Sectors(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount,
-                               uint32_t dataSize, bool extendedCmd);
+eReturnValues ata_Read_Sectors(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize,
+                               bool extendedCmd);
 eReturnValues ata_Read_Sectors_No_Retry(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount,
                                         uint32_t dataSize);
 // Sends multipleCount = log2 of the drive's multipleSectorCount.
 eReturnValues ata_Read_Multiple(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount,
                                 uint32_t dataSize, bool extendedCmd);
-eReturnValues ata_Read_DMA(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount,
-                           uint32_t dataSize, bool extendedCmd);
+eReturnValues ata_Read_DMA(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize,
+                           bool extendedCmd);
 eReturnValues ata_Write_Sectors(tDevice* device, uint64_t lba, uint8_t* ptrData, uint32_t dataSize, bool extendedCmd);
 eReturnValues ata_Write_Sectors_No_Retry(tDevice* device, uint64_t lba, uint8_t* ptrData, uint32_t dataSize);
 // FUA selects the FUA command code in the 48-bit form and is ignored in the 28-bit form.
-eReturnValues ata_Write_Multiple(tDevice* device, uint64_t lba, uint8_t* ptrData, uint32_t dataSize,
-                                 bool extendedCmd, bool fua);
+eReturnValues ata_Write_Multiple(tDevice* device, uint64_t lba, uint8_t* ptrData, uint32_t dataSize, bool extendedCmd,
+                                 bool fua);
 eReturnValues ata_Write_DMA(tDevice* device, uint64_t lba, uint8_t* ptrData, uint32_t dataSize, bool extendedCmd,
                             bool fua);
 

@@ -33,31 +33,16 @@ constexpr uint32_t ATA_SMART_DEFAULT_TIMEOUT_SECONDS = 15;
 // 65536 blocks), else BAD_PARAMETER; the "Sending" line is printed before that check. After a
 // successful read of logs 03h, 07h, 10h, 11h and 23h a failing block checksum gives
 // WARN_INVALID_CHECKSUM with the data left in the buffer.
-eReturnValues ata_Read_Log_Ext(tDevice* device,
-                               uint8_t logAddress,
-                               uint16_t pageNumber,
-                               uint8_t* ptrData,
-                               uint32_t dataSize,
-                               bool useDma,
-                               uint16_t featureRegister);
-eReturnValues ata_Write_Log_Ext(tDevice* device,
-                                uint8_t logAddress,
-                                uint16_t pageNumber,
-                                uint8_t* ptrData,
-                                uint32_t dataSize,
-                                bool useDma,
-                                bool forceCheckCondition);
+eReturnValues ata_Read_Log_Ext(tDevice* device, uint8_t logAddress, uint16_t pageNumber, uint8_t* ptrData,
+                               uint32_t dataSize, bool useDma, uint16_t featureRegister);
+eReturnValues ata_Write_Log_Ext(tDevice* device, uint8_t logAddress, uint16_t pageNumber, uint8_t* ptrData,
+                                uint32_t dataSize, bool useDma, bool forceCheckCondition);
 
 // General SMART builder. Read Data, Read Thresholds and Read Log are PIO data-in (the buffer is
 // zeroed before the send), Write Log PIO data-out; they need a buffer of at least 512 bytes and
 // at most 255 blocks. `countValue` is used only by the non-data subcommands.
-eReturnValues ata_SMART_Command(tDevice* device,
-                                uint8_t subcommand,
-                                uint8_t lbaLow,
-                                uint8_t* ptrData,
-                                uint32_t dataSize,
-                                uint32_t timeoutSeconds,
-                                bool forceCheckCondition,
+eReturnValues ata_SMART_Command(tDevice* device, uint8_t subcommand, uint8_t lbaLow, uint8_t* ptrData,
+                                uint32_t dataSize, uint32_t timeoutSeconds, bool forceCheckCondition,
                                 uint8_t countValue);
 
 // Checksum always tested on SUCCESS.
@@ -68,10 +53,7 @@ eReturnValues ata_SMART_Save_Attributes(tDevice* device);
 eReturnValues ata_SMART_Offline(tDevice* device, uint8_t testNumber, uint32_t timeoutSeconds);
 // Checksum tested on SUCCESS for logs 01h, 02h, 06h and 09h.
 eReturnValues ata_SMART_Read_Log(tDevice* device, uint8_t logAddress, uint8_t* ptrData, uint32_t dataSize);
-eReturnValues ata_SMART_Write_Log(tDevice* device,
-                                  uint8_t logAddress,
-                                  uint8_t* ptrData,
-                                  uint32_t dataSize,
+eReturnValues ata_SMART_Write_Log(tDevice* device, uint8_t logAddress, uint8_t* ptrData, uint32_t dataSize,
                                   bool forceCheckCondition);
 eReturnValues ata_SMART_Enable_Operations(tDevice* device);
 eReturnValues ata_SMART_Disable_Operations(tDevice* device);

@@ -19,11 +19,11 @@ constexpr uint16_t ATA_SANITIZE_FREEZE_LOCK = 0x0020;
 constexpr uint16_t ATA_SANITIZE_ANTI_FREEZE_LOCK = 0x0040;
 
 // Signature LBAs the drive demands with each sanitize subcommand.
-constexpr uint64_t ATA_SANITIZE_CRYPTO_LBA = 0x43727970;       // "Cryp"
-constexpr uint64_t ATA_SANITIZE_BLOCK_ERASE_LBA = 0x426B4572;  // "BkEr"
-constexpr uint64_t ATA_SANITIZE_FREEZE_LOCK_LBA = 0x46724C6B;  // "FrLk"
-constexpr uint64_t ATA_SANITIZE_ANTI_FREEZE_LBA = 0x416E7469;  // "Anti"
-constexpr uint64_t ATA_SANITIZE_OVERWRITE_KEY = 0x00004F57;    // "OW", LBA bits 47:32
+constexpr uint64_t ATA_SANITIZE_CRYPTO_LBA = 0x43727970;      // "Cryp"
+constexpr uint64_t ATA_SANITIZE_BLOCK_ERASE_LBA = 0x426B4572; // "BkEr"
+constexpr uint64_t ATA_SANITIZE_FREEZE_LOCK_LBA = 0x46724C6B; // "FrLk"
+constexpr uint64_t ATA_SANITIZE_ANTI_FREEZE_LBA = 0x416E7469; // "Anti"
+constexpr uint64_t ATA_SANITIZE_OVERWRITE_KEY = 0x00004F57;   // "OW", LBA bits 47:32
 
 // Any subcommand value is sent as given (an unknown one is printed as "Unknown").
 eReturnValues ata_Sanitize_Command(tDevice* device, uint16_t subcommand, uint64_t lba, uint16_t count);
@@ -31,12 +31,8 @@ eReturnValues ata_Sanitize_Status(tDevice* device, bool clearFailure);
 eReturnValues ata_Sanitize_Crypto_Scramble(tDevice* device, bool failureMode, bool zoneNoReset);
 eReturnValues ata_Sanitize_Block_Erase(tDevice* device, bool failureMode, bool zoneNoReset);
 // Only the low four bits of the pass count travel.
-eReturnValues ata_Sanitize_Overwrite_Erase(tDevice* device,
-                                           bool failureMode,
-                                           bool invertPattern,
-                                           uint8_t numberOfPasses,
-                                           uint32_t overwritePattern,
-                                           bool zoneNoReset,
+eReturnValues ata_Sanitize_Overwrite_Erase(tDevice* device, bool failureMode, bool invertPattern,
+                                           uint8_t numberOfPasses, uint32_t overwritePattern, bool zoneNoReset,
                                            bool definitiveEndingPattern);
 eReturnValues ata_Sanitize_Freeze_Lock(tDevice* device);
 eReturnValues ata_Sanitize_Anti_Freeze_Lock(tDevice* device);
@@ -60,11 +56,8 @@ constexpr uint16_t ATA_AMAC_SET_ACCESSIBLE_MAX_ADDRESS = 0x0001;
 constexpr uint16_t ATA_AMAC_FREEZE_ACCESSIBLE_MAX_ADDRESS = 0x0002;
 
 // When `rtfrs` is not null the command's returned registers are copied to it whatever the result.
-eReturnValues ata_Accessible_Max_Address_Feature(tDevice* device,
-                                                 uint16_t subcommand,
-                                                 uint64_t lba,
-                                                 ataReturnedRegisters* rtfrs,
-                                                 uint16_t count);
+eReturnValues ata_Accessible_Max_Address_Feature(tDevice* device, uint16_t subcommand, uint64_t lba,
+                                                 ataReturnedRegisters* rtfrs, uint16_t count);
 // Writes the native max LBA only on SUCCESS and only when the pointer is not null.
 eReturnValues ata_Get_Native_Max_Address_Ext(tDevice* device, uint64_t* nativeMaxLba);
 eReturnValues ata_Set_Accessible_Max_Address_Ext(tDevice* device, uint64_t newMaxLba, bool changeModelNumber);
@@ -84,11 +77,7 @@ constexpr uint8_t ATA_SET_MAX_FREEZE_LOCK = 4;
 
 // A subcommand above 4 is refused before anything is printed or sent. The password subcommands
 // (1, 3) need a block of at least 512 bytes, which is never printed (as for the Security commands).
-eReturnValues ata_Set_Max(tDevice* device,
-                          uint8_t subcommand,
-                          uint32_t lba,
-                          bool volatileValue,
-                          uint8_t* ptrData,
+eReturnValues ata_Set_Max(tDevice* device, uint8_t subcommand, uint32_t lba, bool volatileValue, uint8_t* ptrData,
                           uint32_t dataSize);
 eReturnValues ata_Set_Max_Address(tDevice* device, uint32_t lba, bool volatileValue);
 eReturnValues ata_Set_Max_Password(tDevice* device, uint8_t* ptrData, uint32_t dataSize);
@@ -108,9 +97,7 @@ constexpr uint8_t ATA_DCO_SET_DMA = 0xC5;
 
 // The data subcommands (C2h-C5h) need a block of at least 512 bytes; the DMA ones (C4h, C5h)
 // are refused silently when the drive has no DMA mode.
-eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device,
-                                                       uint8_t subcommand,
-                                                       uint8_t* ptrData,
+eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device, uint8_t subcommand, uint8_t* ptrData,
                                                        uint32_t dataSize);
 eReturnValues ata_DCO_Restore(tDevice* device);
 eReturnValues ata_DCO_Freeze_Lock(tDevice* device);

@@ -30,8 +30,9 @@ enum eAtaZacAction : uint8_t
 // page count (512-byte pages) goes into the count registers. Feature bits 7:5 come from
 // actionSpecificFeatureBits.
 eReturnValues ata_ZAC_Management_In(tDevice* device, uint8_t action, uint8_t actionSpecificFeatureExt,
-                                    uint8_t actionSpecificFeatureBits, uint16_t returnPageCount, uint64_t actionSpecificLBA,
-                                    uint16_t actionSpecificAUX, uint8_t* ptrData, uint32_t dataSize);
+                                    uint8_t actionSpecificFeatureBits, uint16_t returnPageCount,
+                                    uint64_t actionSpecificLBA, uint16_t actionSpecificAUX, uint8_t* ptrData,
+                                    uint32_t dataSize);
 // Actions 01h to 05h, all non-data; the count value is the zone count.
 eReturnValues ata_ZAC_Management_Out(tDevice* device, uint8_t action, uint8_t actionSpecificFeatureExt,
                                      uint16_t countValue, uint64_t actionSpecificLBA, uint16_t actionSpecificAUX,
@@ -66,4 +67,5 @@ eReturnValues ata_Remove_Element_And_Truncate(tDevice* device, uint32_t elementI
 eReturnValues ata_Remove_Element_And_Modify_Zones(tDevice* device, uint32_t elementIdentifier);
 eReturnValues ata_Restore_Elements_And_Rebuild(tDevice* device);
 eReturnValues ata_Mutate_Ext(tDevice* device, bool requestedGetFeatureSettings, uint32_t requestedConfigurationID);
-eReturnValues ata_Set_Sector_Configuration_Ext(tDevice* device, uint16_t commandCheck, uint8_t sectorConfigurationDescriptorIndex);
+eReturnValues ata_Set_Sector_Configuration_Ext(tDevice* device, uint16_t commandCheck,
+                                               uint8_t sectorConfigurationDescriptorIndex);

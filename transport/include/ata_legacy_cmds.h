@@ -23,11 +23,9 @@ eReturnValues ata_Legacy_Read_DMA_CHS(tDevice* device, uint16_t cylinder, uint8_
                                       uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize, bool extendedCmd);
 // Multiple count: log2 of the drive's multipleSectorCount, at most 7.
 eReturnValues ata_Legacy_Read_Multiple_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,
-                                           uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize,
-                                           bool extendedCmd);
+                                           uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize, bool extendedCmd);
 eReturnValues ata_Legacy_Read_Sectors_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,
-                                          uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize,
-                                          bool extendedCmd);
+                                          uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize, bool extendedCmd);
 // FUA selects the FUA command code of the 48-bit form and is ignored in the 28-bit form.
 eReturnValues ata_Legacy_Write_DMA_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,
                                        uint8_t* ptrData, uint32_t dataSize, bool extendedCmd, bool fua);

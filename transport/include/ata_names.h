@@ -181,8 +181,8 @@ constexpr size_t ATA_ID_ADDITIONAL_SUPPORTED = 69;
 constexpr size_t ATA_ID_SATA_CAPABILITIES = 76;
 constexpr size_t ATA_ID_MAJOR_VERSION = 80;
 constexpr size_t ATA_ID_COMMAND_SET_SUPPORTED = 82;
-constexpr size_t ATA_ID_COMMAND_SET_SUPPORTED_2 = 83;  // bits 15:14 = 01b
-constexpr size_t ATA_ID_COMMAND_SET_EXTENSION = 84;    // bits 15:14 = 01b
+constexpr size_t ATA_ID_COMMAND_SET_SUPPORTED_2 = 83; // bits 15:14 = 01b
+constexpr size_t ATA_ID_COMMAND_SET_EXTENSION = 84;   // bits 15:14 = 01b
 constexpr size_t ATA_ID_COMMAND_SET_ENABLED = 85;
 constexpr size_t ATA_ID_COMMAND_SET_ENABLED_2 = 86;
 constexpr size_t ATA_ID_COMMAND_SET_DEFAULT = 87; // bits 15:14 = 01b
@@ -191,12 +191,12 @@ constexpr size_t ATA_ID_SECURITY_ERASE_TIME = 89;
 constexpr size_t ATA_ID_ENHANCED_ERASE_TIME = 90;
 constexpr size_t ATA_ID_APM_LEVEL = 91;
 constexpr size_t ATA_ID_MASTER_PASSWORD_IDENTIFIER = 92;
-constexpr size_t ATA_ID_HARDWARE_RESET_RESULT = 93; // bits 15:14 = 01b
-constexpr size_t ATA_ID_LBA48_CAPACITY = 100;       // words 100-103
-constexpr size_t ATA_ID_DSM_MAX_BLOCKS = 105;       // 512-byte blocks of DATA SET MANAGEMENT ranges
-constexpr size_t ATA_ID_SECTOR_SIZE = 106;          // bits 15:14 = 01b
-constexpr size_t ATA_ID_WORLD_WIDE_NAME = 108;      // words 108-111, NAA nibble first
-constexpr size_t ATA_ID_LOGICAL_SECTOR_WORDS = 117; // words 117-118
+constexpr size_t ATA_ID_HARDWARE_RESET_RESULT = 93;      // bits 15:14 = 01b
+constexpr size_t ATA_ID_LBA48_CAPACITY = 100;            // words 100-103
+constexpr size_t ATA_ID_DSM_MAX_BLOCKS = 105;            // 512-byte blocks of DATA SET MANAGEMENT ranges
+constexpr size_t ATA_ID_SECTOR_SIZE = 106;               // bits 15:14 = 01b
+constexpr size_t ATA_ID_WORLD_WIDE_NAME = 108;           // words 108-111, NAA nibble first
+constexpr size_t ATA_ID_LOGICAL_SECTOR_WORDS = 117;      // words 117-118
 constexpr size_t ATA_ID_COMMAND_SET_SUPPORTED_EXT = 119; // bits 15:14 = 01b
 constexpr size_t ATA_ID_COMMAND_SET_ENABLED_EXT = 120;   // bits 15:14 = 01b
 constexpr size_t ATA_ID_SECURITY_STATUS = 128;
@@ -212,22 +212,22 @@ constexpr size_t ATA_ID_DOWNLOAD_MIN_BLOCKS = 234;
 constexpr size_t ATA_ID_DOWNLOAD_MAX_BLOCKS = 235;
 
 // ---- IDENTIFY DEVICE bits the predicates below test ----
-constexpr uint16_t ATA_ID_CAP_DMA = 0x0100;              // word 49
-constexpr uint16_t ATA_ID_CMD_SMART = 0x0001;            // words 82 and 85
-constexpr uint16_t ATA_ID_CMD2_48BIT = 0x0400;           // word 83
+constexpr uint16_t ATA_ID_CAP_DMA = 0x0100;                 // word 49
+constexpr uint16_t ATA_ID_CMD_SMART = 0x0001;               // words 82 and 85
+constexpr uint16_t ATA_ID_CMD2_48BIT = 0x0400;              // word 83
 constexpr uint16_t ATA_ID_EXT_SMART_ERROR_LOGGING = 0x0001; // words 84 and 87
-constexpr uint16_t ATA_ID_EXT_SMART_SELF_TEST = 0x0002;  // words 84 and 87
-constexpr uint16_t ATA_ID_EXT_GPL = 0x0020;              // words 84 and 87
-constexpr uint16_t ATA_ID_MAJOR_ATA6 = 0x0040;           // word 80: ATA/ATAPI-6 or later
-constexpr uint16_t ATA_ID_SCT_SUPPORTED = 0x0001;        // word 206
+constexpr uint16_t ATA_ID_EXT_SMART_SELF_TEST = 0x0002;     // words 84 and 87
+constexpr uint16_t ATA_ID_EXT_GPL = 0x0020;                 // words 84 and 87
+constexpr uint16_t ATA_ID_MAJOR_ATA6 = 0x0040;              // word 80: ATA/ATAPI-6 or later
+constexpr uint16_t ATA_ID_SCT_SUPPORTED = 0x0001;           // word 206
 constexpr uint16_t ATA_ID_SCT_ERROR_RECOVERY = 0x0008;
 constexpr uint16_t ATA_ID_SCT_FEATURE_CONTROL = 0x0010;
 constexpr uint16_t ATA_ID_SECTOR_MULTIPLE_LOGICAL = 0x2000; // word 106: logical sectors per physical
 constexpr uint16_t ATA_ID_SECTOR_LONG_LOGICAL = 0x1000;     // word 106: words 117-118 are valid
 constexpr uint16_t ATA_ID_SECTOR_EXPONENT_MASK = 0x000F;    // word 106: log2 logical per physical
-constexpr uint16_t ATA_ID_DSM_TRIM = 0x0001;             // word 169
-constexpr uint16_t ATA_ID_SCT_WRITE_SAME = 0x0004;        // word 206
-constexpr uint16_t ATA_ID_SECURITY_SUPPORTED = 0x0001;   // word 128
+constexpr uint16_t ATA_ID_DSM_TRIM = 0x0001;                // word 169
+constexpr uint16_t ATA_ID_SCT_WRITE_SAME = 0x0004;          // word 206
+constexpr uint16_t ATA_ID_SECURITY_SUPPORTED = 0x0001;      // word 128
 constexpr uint16_t ATA_ID_SECURITY_ENABLED = 0x0002;
 constexpr uint16_t ATA_ID_SECURITY_LOCKED = 0x0004;
 constexpr uint16_t ATA_ID_SECURITY_FROZEN = 0x0008;

@@ -21,8 +21,8 @@ eReturnValues send_ATA_Download_Microcode_Cmd(tDevice* device, uint8_t subComman
                                               bool firstSegment, bool lastSegment, uint32_t timeoutSeconds);
 eReturnValues send_ATA_Trusted_Send_Cmd(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
                                         uint8_t* ptrData, uint32_t dataSize);
-eReturnValues send_ATA_Trusted_Receive_Cmd(tDevice* device, uint8_t securityProtocol,
-                                           uint16_t securityProtocolSpecific, uint8_t* ptrData, uint32_t dataSize);
+eReturnValues send_ATA_Trusted_Receive_Cmd(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
+                                           uint8_t* ptrData, uint32_t dataSize);
 // 512-byte buffer.
 eReturnValues send_ATA_Read_Buffer_Cmd(tDevice* device, uint8_t* ptrData);
 eReturnValues send_ATA_Write_Buffer_Cmd(tDevice* device, uint8_t* ptrData);

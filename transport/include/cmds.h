@@ -38,10 +38,9 @@ enum eFirmwareDownloadMode : uint32_t
 // Offset and transfer length are in bytes; slot is the NVMe slot or SCSI buffer ID.
 // BAD_PARAMETER for a transfer length without data.
 eReturnValues firmware_Download_Command(tDevice* device, eFirmwareDownloadMode dlMode, uint32_t offset,
-                                        uint32_t xferLen, uint8_t* ptrData, uint8_t slotNumber,
-                                        bool existingImage, bool firstSegment, bool lastSegment,
-                                        uint32_t timeoutSeconds, bool nvmeForceCA, uint8_t commitAction,
-                                        bool forceDisableReset);
+                                        uint32_t xferLen, uint8_t* ptrData, uint8_t slotNumber, bool existingImage,
+                                        bool firstSegment, bool lastSegment, uint32_t timeoutSeconds, bool nvmeForceCA,
+                                        uint8_t commitAction, bool forceDisableReset);
 eReturnValues firmware_Download_Activate(tDevice* device, uint8_t slotNumber, bool existingImage,
                                          uint32_t timeoutSeconds, bool nvmeForceCA, uint8_t commitAction,
                                          bool forceDisableReset);

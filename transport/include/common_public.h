@@ -436,13 +436,13 @@ struct tPassthroughHacks
 struct tDriveInfo
 {
     eMediaKind mediaType;
-    eDeviceKind driveType;          // preliminary from the opening, final from identification
-    eHostInterface interfaceType;   // chooses the send path
+    eDeviceKind driveType;        // preliminary from the opening, final from identification
+    eHostInterface interfaceType; // chooses the send path
     eZoneModel zonedType;
-    uint32_t logicalBlockSize;      // bytes
-    uint32_t physicalBlockSize;     // bytes
-    uint16_t blockAlignment;        // lowest aligned logical block
-    uint64_t maxLba;                // last addressable logical block
+    uint32_t logicalBlockSize;  // bytes
+    uint32_t physicalBlockSize; // bytes
+    uint16_t blockAlignment;    // lowest aligned logical block
+    uint64_t maxLba;            // last addressable logical block
     char serialNumber[SERIAL_NUM_SIZE + 1];
     char t10VendorId[T10_VENDOR_ID_SIZE + 1]; // "ATA", "NVMe" or the INQUIRY vendor
     char modelNumber[MODEL_NUM_SIZE + 1];
@@ -451,7 +451,7 @@ struct tDriveInfo
     tIdentifyData identifyData;
     uint8_t inquiryData[INQUIRY_DATA_SIZE]; // the last standard INQUIRY data
     ataReturnedRegisters lastAtaRegisters;
-    tLastAtaSense lastAtaSense; // from REQUEST SENSE DATA EXT after an ATA command
+    tLastAtaSense lastAtaSense;             // from REQUEST SENSE DATA EXT after an ATA command
     uint8_t lastSenseData[SENSE_DATA_SIZE]; // default sense buffer of every send
     bool dpoFuaChecked;
     bool dpoFuaSupported;

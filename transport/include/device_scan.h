@@ -46,11 +46,11 @@ constexpr uint32_t SCAN_FILTER_USB_INTERFACE = 0x400;
 constexpr uint32_t SCAN_FILTER_NVME_INTERFACE = 0x800;
 constexpr uint32_t SCAN_FILTER_RAID_INTERFACE = 0x1000;
 // Display and selection flags.
-constexpr uint32_t SCAN_SHOW_BLOCK_HANDLE = 0x10000;   // "/dev/<block>" as the handle
-constexpr uint32_t SCAN_SHOW_BOTH_HANDLES = 0x20000;   // "<generic><-><block>"
-constexpr uint32_t SCAN_MAKER_ONLY = 0x80000;          // only drives of the maker's family
-constexpr uint32_t SCAN_COUNT_FLAG_100000 = 0x100000;  // gives the count scan flag 8000h
-constexpr uint32_t SCAN_LIST_MAKER_FLAG = 0x2000000;   // adds 80000h to the list scan flags
+constexpr uint32_t SCAN_SHOW_BLOCK_HANDLE = 0x10000;  // "/dev/<block>" as the handle
+constexpr uint32_t SCAN_SHOW_BOTH_HANDLES = 0x20000;  // "<generic><-><block>"
+constexpr uint32_t SCAN_MAKER_ONLY = 0x80000;         // only drives of the maker's family
+constexpr uint32_t SCAN_COUNT_FLAG_100000 = 0x100000; // gives the count scan flag 8000h
+constexpr uint32_t SCAN_LIST_MAKER_FLAG = 0x2000000;  // adds 80000h to the list scan flags
 constexpr uint32_t SCAN_TESSALY_NAS_ONLY = 0x4000000;
 constexpr uint32_t SCAN_ORBRENNE_OR_QUOR_ONLY = 0x8000000;
 

@@ -26,10 +26,7 @@ eReturnValues nvme_Subsystem_Reset(tDevice* device);
 
 // Splits completion dword 3 (DNR 31, More 30, SCT 27:25, SC 24:17). Writes only when all four
 // outputs are given.
-void get_NVMe_Status_Fields_From_DWord(uint32_t nvmeStatusDWord,
-                                       bool* doNotRetry,
-                                       bool* more,
-                                       uint8_t* statusCodeType,
+void get_NVMe_Status_Fields_From_DWord(uint32_t nvmeStatusDWord, bool* doNotRetry, bool* more, uint8_t* statusCodeType,
                                        uint8_t* statusCode);
 // The return code of a completion status; UNKNOWN for codes without a mapping.
 eReturnValues check_NVMe_Status(uint32_t nvmeStatusDWord);

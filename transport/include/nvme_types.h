@@ -86,11 +86,11 @@ struct nvmeCommandContext
     eNvmeCommandSet commandSet;
     eDataDirection direction;
     nvmeSubmissionEntry submissionEntry;
-    uint8_t* dataBuffer; // owned by the caller
-    uint32_t dataLength; // every sender takes the transfer length from here
-    uint32_t timeoutSeconds; // 0 lets the sender choose
+    uint8_t* dataBuffer;              // owned by the caller
+    uint32_t dataLength;              // every sender takes the transfer length from here
+    uint32_t timeoutSeconds;          // 0 lets the sender choose
     nvmeCommandCompletion completion; // filled by the sender
-    bool firstSegment; // firmware image download segment marks; read by no sender here
+    bool firstSegment;                // firmware image download segment marks; read by no sender here
     bool lastSegment;
     bool sensitive; // the data may carry a credential: the verbose dump shows only its length
 };

@@ -25,8 +25,8 @@ raidHandleToScan* add_RAID_Handle(raidHandleToScan* previous, const char* handle
 // Appends the name unless the list from `head` already holds it. Returns the new tail (the old
 // tail when the name was found); without a head but with a tail, null; with neither, the first
 // node. The caller keeps the result as its tail and, while it has no head, as its head.
-raidHandleToScan* add_RAID_Handle_If_Not_In_List(raidHandleToScan* head, raidHandleToScan* tail,
-                                                 const char* handleName, uint8_t raidTypeHint);
+raidHandleToScan* add_RAID_Handle_If_Not_In_List(raidHandleToScan* head, raidHandleToScan* tail, const char* handleName,
+                                                 uint8_t raidTypeHint);
 
 // Unlinks and frees `toRemove`, linking `previous` (may be null) to its successor, which is returned.
 raidHandleToScan* remove_RAID_Handle(raidHandleToScan* toRemove, raidHandleToScan* previous);

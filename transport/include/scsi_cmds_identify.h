@@ -41,9 +41,8 @@ eReturnValues scsi_Report_Luns(tDevice* device, uint8_t selectReport, uint32_t a
 // record which forms the device lacks: noReportOpcodes, or reportAllOpcodes (reporting options 0)
 // / reportSingleOpcodes (any other options) cleared.
 eReturnValues scsi_Report_Supported_Operation_Codes(tDevice* device, bool rctd, uint8_t reportingOptions,
-                                                    uint8_t requestedOperationCode,
-                                                    uint16_t requestedServiceAction, uint32_t allocationLength,
-                                                    uint8_t* ptrData);
+                                                    uint8_t requestedOperationCode, uint16_t requestedServiceAction,
+                                                    uint32_t allocationLength, uint8_t* ptrData);
 
 // READ MEDIA SERIAL NUMBER (SERVICE ACTION IN (12), service action 01h).
 eReturnValues scsi_Read_Media_Serial_Number(tDevice* device, uint32_t allocationLength, uint8_t* ptrData);

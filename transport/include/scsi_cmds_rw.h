@@ -24,19 +24,18 @@ eReturnValues scsi_Read_6(tDevice* device, uint32_t logicalBlockAddress, uint8_t
                           uint32_t dataSize);
 // READ (10), (12), (16), (32): data in of dataSize bytes when the transfer length is non-zero.
 eReturnValues scsi_Read_10(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint16_t transferLength,
-                           uint8_t* ptrData, uint32_t dataSize);
-eReturnValues scsi_Read_12(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength,
-                           uint8_t* ptrData, uint32_t dataSize);
-eReturnValues scsi_Read_16(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength,
-                           uint8_t* ptrData, uint32_t dataSize);
-eReturnValues scsi_Read_32(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength,
-                           uint8_t* ptrData, uint32_t expectedInitialLogicalBlockRefTag,
-                           uint16_t expectedLogicalBlockAppTag, uint16_t logicalBlockAppTagMask,
+                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint16_t transferLength, uint8_t* ptrData,
                            uint32_t dataSize);
+eReturnValues scsi_Read_12(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
+                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength, uint8_t* ptrData,
+                           uint32_t dataSize);
+eReturnValues scsi_Read_16(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
+                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength, uint8_t* ptrData,
+                           uint32_t dataSize);
+eReturnValues scsi_Read_32(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
+                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength, uint8_t* ptrData,
+                           uint32_t expectedInitialLogicalBlockRefTag, uint16_t expectedLogicalBlockAppTag,
+                           uint16_t logicalBlockAppTagMask, uint32_t dataSize);
 
 // ---- WRITE ----
 
@@ -93,15 +92,15 @@ eReturnValues scsi_Write_And_Verify_32(tDevice* device, uint8_t wrProtect, bool 
 
 // COMPARE AND WRITE: data out of dataSize bytes when numberOfLogicalBlocks is non-zero.
 eReturnValues scsi_Compare_And_Write(tDevice* device, uint8_t wrProtect, bool dpo, bool fua,
-                                     uint64_t logicalBlockAddress, uint8_t numberOfLogicalBlocks,
-                                     uint8_t groupNumber, uint8_t* ptrData, uint32_t dataSize);
+                                     uint64_t logicalBlockAddress, uint8_t numberOfLogicalBlocks, uint8_t groupNumber,
+                                     uint8_t* ptrData, uint32_t dataSize);
 // ORWRITE (16) and (32): data out of dataSize bytes when the transfer length is non-zero.
 eReturnValues scsi_Orwrite_16(tDevice* device, uint8_t orProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
                               uint32_t transferLength, uint8_t groupNumber, uint8_t* ptrData, uint32_t dataSize);
 eReturnValues scsi_Orwrite_32(tDevice* device, uint8_t bmop, uint8_t previousGenProcessing, uint8_t groupNumber,
                               uint8_t orProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
-                              uint32_t expectedOrWgen, uint32_t newOrWgen, uint32_t transferLength,
-                              uint8_t* ptrData, uint32_t dataSize);
+                              uint32_t expectedOrWgen, uint32_t newOrWgen, uint32_t transferLength, uint8_t* ptrData,
+                              uint32_t dataSize);
 // XPWRITE (10) and (32): data out of transferLength x logicalBlockSize bytes always.
 // BAD_PARAMETER for a null buffer, or when that byte count does not fit 32 bits.
 eReturnValues scsi_xp_Write_10(tDevice* device, bool dpo, bool fua, bool xorPinfo, uint32_t logicalBlockAddress,

@@ -27,29 +27,15 @@ struct senseFields;
 //  timeoutSeconds: 0 = default; the command waits max(timeoutSeconds, defaultTimeout), or
 //                  max(15, defaultTimeout) for 0. UINT32_MAX asks for no time-out.
 // A command that ran longer than its time-out returns COMMAND_TIMEOUT.
-eReturnValues scsi_Send_Cdb(tDevice* device,
-                            const uint8_t* cdb,
-                            uint32_t cdbLength,
-                            uint8_t* pdata,
-                            uint32_t dataLength,
-                            eDataDirection direction,
-                            uint8_t* senseData,
-                            uint32_t senseDataLength,
+eReturnValues scsi_Send_Cdb(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, uint8_t* pdata,
+                            uint32_t dataLength, eDataDirection direction, uint8_t* senseData, uint32_t senseDataLength,
                             uint32_t timeoutSeconds);
 
 // scsi_Send_Cdb with the segmented-download flags of WRITE BUFFER (the NVMe translator hands them
 // to the firmware image download).
-eReturnValues scsi_Send_Cdb_Int(tDevice* device,
-                                const uint8_t* cdb,
-                                uint32_t cdbLength,
-                                uint8_t* pdata,
-                                uint32_t dataLength,
-                                eDataDirection direction,
-                                uint8_t* senseData,
-                                uint32_t senseDataLength,
-                                uint32_t timeoutSeconds,
-                                bool firstSegment,
-                                bool lastSegment);
+eReturnValues scsi_Send_Cdb_Int(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, uint8_t* pdata,
+                                uint32_t dataLength, eDataDirection direction, uint8_t* senseData,
+                                uint32_t senseDataLength, uint32_t timeoutSeconds, bool firstSegment, bool lastSegment);
 
 // Sends a filled context and decodes its sense data into decodedSense (null: a record of its own).
 eReturnValues private_SCSI_Send_CDB(scsiIoContext* scsiIoCtx, senseFields* decodedSense);
@@ -235,22 +221,15 @@ int cmp_Asc_Ascq(const ascAscqRetDesc* a, const ascAscqRetDesc* b);
 
 // Sense key, ASC, ASCQ and FRU of fixed or descriptor sense data (all four 0 otherwise).
 // Reads no byte at or beyond senseLength.
-void get_Sense_Key_ASC_ASCQ_FRU(const uint8_t* senseData,
-                                uint32_t senseLength,
-                                uint8_t* senseKey,
-                                uint8_t* asc,
-                                uint8_t* ascq,
-                                uint8_t* fru);
+void get_Sense_Key_ASC_ASCQ_FRU(const uint8_t* senseData, uint32_t senseLength, uint8_t* senseKey, uint8_t* asc,
+                                uint8_t* ascq, uint8_t* fru);
 
 // Full decoding into the caller's record (cleared first). Nothing happens for a null pointer or
 // a zero length. Never reads beyond senseLength or 252 bytes, whatever the lengths inside say.
 void get_Sense_Data_Fields(const uint8_t* senseData, uint32_t senseLength, senseFields* fields);
 
 // The return code of a command's sense, printing the texts at the device's verbosity.
-eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device,
-                                               uint8_t senseKey,
-                                               uint8_t asc,
-                                               uint8_t ascq,
+eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device, uint8_t senseKey, uint8_t asc, uint8_t ascq,
                                                uint8_t fru);
 
 // Console dump of a decoded record; nothing for a null or invalid record.
@@ -268,23 +247,15 @@ void print_acs_ascq(const char* ascAscqText, uint8_t asc, uint8_t ascq);
 void print_Field_Replacable_Unit_Code(tDevice* device, const char* fruMessage, uint8_t fruCode);
 
 // Single-field extractors; each does nothing for a null pointer or a zero length.
-void get_Information_From_Sense_Data(const uint8_t* senseData,
-                                     uint32_t senseLength,
-                                     bool* valid,
+void get_Information_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength, bool* valid,
                                      uint64_t* information);
-void get_Illegal_Length_Indicator_From_Sense_Data(const uint8_t* senseData,
-                                                  uint32_t senseLength,
+void get_Illegal_Length_Indicator_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength,
                                                   bool* illegalLengthIndicator);
-void get_Stream_Command_Bits_From_Sense_Data(const uint8_t* senseData,
-                                             uint32_t senseLength,
-                                             bool* filemark,
-                                             bool* endOfMedia,
-                                             bool* illegalLengthIndicator);
-void get_Command_Specific_Information_From_Sense_Data(const uint8_t* senseData,
-                                                      uint32_t senseLength,
+void get_Stream_Command_Bits_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength, bool* filemark,
+                                             bool* endOfMedia, bool* illegalLengthIndicator);
+void get_Command_Specific_Information_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength,
                                                       uint64_t* commandSpecificInformation);
-void get_Sense_Key_Specific_Information(const uint8_t* senseData,
-                                        uint32_t senseLength,
+void get_Sense_Key_Specific_Information(const uint8_t* senseData, uint32_t senseLength,
                                         senseKeySpecificInfo* senseKeySpecific);
 
 // T10 protection-information guard (CRC-16, polynomial 8BB7h) of the data. 0 for null.

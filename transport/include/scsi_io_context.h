@@ -45,9 +45,9 @@ struct scsiIoContext
     uint8_t* senseBuffer;
     uint32_t senseSize;
     uint32_t timeoutSeconds;
-    scsiStatus returnStatus;              // filled by the operating-system layer
-    struct ataCommandRecord* ataCommand;  // set for ATA pass-through CDBs, else null
-    bool firstSegment;                    // first segment of a segmented firmware download
-    bool lastSegment;                     // last segment of a segmented firmware download
-    bool sensitive; // the data may carry a credential: the verbose dump shows only its length
+    scsiStatus returnStatus;             // filled by the operating-system layer
+    struct ataCommandRecord* ataCommand; // set for ATA pass-through CDBs, else null
+    bool firstSegment;                   // first segment of a segmented firmware download
+    bool lastSegment;                    // last segment of a segmented firmware download
+    bool sensitive;                      // the data may carry a credential: the verbose dump shows only its length
 };

@@ -113,17 +113,11 @@ struct AtaBuilderCase
 };
 
 // A command sent in a 12-byte CDB (28-bit registers), with no multiple count.
-inline AtaBuilderCase ata_Cdb12_Case(const char* label,
-                                     std::function<eReturnValues(tDevice*, uint8_t*)> send,
-                                     const SimAtaTaskFile& registers,
-                                     const AtaTransfer& transfer,
-                                     uint32_t timeoutMs,
-                                     eReturnValues result,
-                                     const char* announce,
-                                     const char* resultName)
+inline AtaBuilderCase ata_Cdb12_Case(const char* label, std::function<eReturnValues(tDevice*, uint8_t*)> send,
+                                     const SimAtaTaskFile& registers, const AtaTransfer& transfer, uint32_t timeoutMs,
+                                     eReturnValues result, const char* announce, const char* resultName)
 {
-    return AtaBuilderCase{label,  std::move(send), registers,  12, transfer, timeoutMs,
-                          result, announce,        resultName, 0};
+    return AtaBuilderCase{label, std::move(send), registers, 12, transfer, timeoutMs, result, announce, resultName, 0};
 }
 
 class AtaBuilderSimFixture : public ::testing::Test

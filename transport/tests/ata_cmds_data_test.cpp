@@ -147,8 +147,7 @@ TEST_F(AtaCmdsData, StreamVerifyAndUncorrectableCommands)
          [](tDevice* d, uint8_t* b) { return ata_Write_Stream_Ext(d, true, 1, false, true, 0xFF, 600, b, 2048); },
          ata_Registers(0x3A, 0xFF41, 4, 600, 0x40), 16, sectors_Out(P::UDMA_DATA_OUT, 2048),
          ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED, "Sending ATA Write Stream Ext DMA", "Write Stream Ext DMA", 0},
-        {"READ VERIFY SECTORS",
-         [](tDevice* d, uint8_t*) { return ata_Read_Verify_Sectors(d, false, 16, 0x0ABCDEF); },
+        {"READ VERIFY SECTORS", [](tDevice* d, uint8_t*) { return ata_Read_Verify_Sectors(d, false, 16, 0x0ABCDEF); },
          ata_Registers(0x40, 0, 16, 0xABCDEF, 0x40), 12, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
          "Sending ATA Read Verify Sectors", "Read Verify Sectors", 0},
         {"READ VERIFY SECTORS of 256 sectors sends count 0",
@@ -157,8 +156,8 @@ TEST_F(AtaCmdsData, StreamVerifyAndUncorrectableCommands)
          "Sending ATA Read Verify Sectors", "Read Verify Sectors", 0},
         {"READ VERIFY SECTORS EXT",
          [](tDevice* d, uint8_t*) { return ata_Read_Verify_Sectors(d, true, 0x0200, 0x010000000000); },
-         ata_Registers(0x42, 0, 0x0200, 0x010000000000, 0x40), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS,
-         SUCCESS, "Sending ATA Read Verify Sectors Ext", "Read Verify Sectors Ext", 0},
+         ata_Registers(0x42, 0, 0x0200, 0x010000000000, 0x40), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+         "Sending ATA Read Verify Sectors Ext", "Read Verify Sectors Ext", 0},
         {"WRITE UNCORRECTABLE EXT", [](tDevice* d, uint8_t*) { return ata_Write_Uncorrectable(d, 0x55, 2, 5000); },
          ata_Registers(0x45, 0x55, 2, 5000, 0x40), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
          "Sending ATA Write Uncorrectable Ext - 55h, LBA = 5000, Count: 2", "Write Uncorrectable Ext", 0},
@@ -226,8 +225,8 @@ TEST_F(AtaCmdsData, TrustedCommandsAsTheDriveSawThem)
          "Trusted Receive", 0},
         {"TRUSTED RECEIVE DMA of 256 blocks: the length leaves the count register",
          [](tDevice* d, uint8_t* b) { return ata_Trusted_Receive(d, true, 0x00, 0x0000, b, 131072); },
-         ata_Registers(0x5D, 0x00, 0, 0x000001, 0x00), 12, ata_Transfer(P::UDMA_DATA_IN, IN, 131072, AtaUnit::tpsiuBytes),
-         ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+         ata_Registers(0x5D, 0x00, 0, 0x000001, 0x00), 12,
+         ata_Transfer(P::UDMA_DATA_IN, IN, 131072, AtaUnit::tpsiuBytes), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
          "Sending ATA Trusted Receive DMA - Security Protocol 00, Specific: 0000", "Trusted Receive DMA", 0},
         {"TRUSTED SEND", [](tDevice* d, uint8_t* b) { return ata_Trusted_Send(d, false, 0x01, 0x0001, b, 1024); },
          ata_Registers(0x5E, 0x01, 2, 0x000100, 0x00), 12, ata_Transfer(P::PIO_DATA_OUT, OUT, 1024, AtaUnit::blocks512),
@@ -250,11 +249,15 @@ TEST_F(AtaCmdsData, DownloadMicrocodeAsTheDriveSawIt)
          MICROCODE_DEFAULT_TIMEOUT_MS, SUCCESS, "Sending ATA Download Microcode, subcommand 0xE", "Download Microcode",
          0},
         {"DOWNLOAD MICROCODE DMA, buffer offset in LBA 23:8, own time-out",
-         [](tDevice* d, uint8_t* b) { return ata_Download_Microcode(d, 0x0E, 1, 0x0002, true, b, 512, false, false, 120); },
+         [](tDevice* d, uint8_t* b) {
+             return ata_Download_Microcode(d, 0x0E, 1, 0x0002, true, b, 512, false, false, 120);
+         },
          ata_Registers(0x93, 0x0E, 1, 0x000200, 0x00), 12, ata_Transfer(P::UDMA_DATA_OUT, OUT, 512, AtaUnit::blocks512),
          120000, SUCCESS, "Sending ATA Download Microcode DMA, subcommand 0xE", "Download Microcode DMA", 0},
         {"DOWNLOAD MICROCODE of 256 blocks: the length leaves the count register",
-         [](tDevice* d, uint8_t* b) { return ata_Download_Microcode(d, 0x07, 0x0100, 0, false, b, 131072, true, true, 0); },
+         [](tDevice* d, uint8_t* b) {
+             return ata_Download_Microcode(d, 0x07, 0x0100, 0, false, b, 131072, true, true, 0);
+         },
          ata_Registers(0x92, 0x07, 0, 0x000001, 0x00), 12,
          ata_Transfer(P::PIO_DATA_OUT, OUT, 131072, AtaUnit::tpsiuBlocks), MICROCODE_DEFAULT_TIMEOUT_MS, SUCCESS,
          "Sending ATA Download Microcode, subcommand 0x7", "Download Microcode", 0},
@@ -375,10 +378,12 @@ TEST_F(AtaCmdsData, RefusedArgumentsSendNothing)
         // A 28-bit address above bit 27, or a 48-bit one above bit 47, would reach another sector.
         {"READ SECTORS, LBA beyond 28 bits",
          [&](tDevice* d) { return ata_Read_Sectors(d, 0x10000000, buf, 1, 512, false); }},
-        {"WRITE DMA, LBA beyond 28 bits", [&](tDevice* d) { return ata_Write_DMA(d, 0x10000000, buf, 512, false, false); }},
+        {"WRITE DMA, LBA beyond 28 bits",
+         [&](tDevice* d) { return ata_Write_DMA(d, 0x10000000, buf, 512, false, false); }},
         {"WRITE SECTORS EXT, LBA beyond 48 bits",
          [&](tDevice* d) { return ata_Write_Sectors(d, 0x1000000000000, buf, 512, true); }},
-        {"READ VERIFY, LBA beyond 28 bits", [](tDevice* d) { return ata_Read_Verify_Sectors(d, false, 1, 0x10000000); }},
+        {"READ VERIFY, LBA beyond 28 bits",
+         [](tDevice* d) { return ata_Read_Verify_Sectors(d, false, 1, 0x10000000); }},
         {"ZERO EXT, LBA beyond 48 bits", [](tDevice* d) { return ata_Zeros_Ext(d, 1, 0x1000000000000, false); }},
         {"WRITE UNCORRECTABLE, LBA beyond 48 bits",
          [](tDevice* d) { return ata_Write_Uncorrectable(d, 0x55, 1, 0x1000000000000); }},
@@ -409,7 +414,8 @@ TEST_F(AtaCmdsData, NoDmaModeRefusesEveryDmaForm)
         {"WRITE DMA", [&](tDevice* d) { return ata_Write_DMA(d, 0, buf, 512, false, false); }},
         {"WRITE DMA FUA EXT", [&](tDevice* d) { return ata_Write_DMA(d, 0, buf, 512, true, true); }},
         {"READ STREAM DMA", [&](tDevice* d) { return ata_Read_Stream_Ext(d, true, 0, false, false, 0, 0, buf, 512); }},
-        {"WRITE STREAM DMA", [&](tDevice* d) { return ata_Write_Stream_Ext(d, true, 0, false, false, 0, 0, buf, 512); }},
+        {"WRITE STREAM DMA",
+         [&](tDevice* d) { return ata_Write_Stream_Ext(d, true, 0, false, false, 0, 0, buf, 512); }},
         {"READ BUFFER DMA", [&](tDevice* d) { return ata_Read_Buffer(d, buf, true); }},
         {"WRITE BUFFER DMA", [&](tDevice* d) { return ata_Write_Buffer(d, buf, true); }},
         {"DATA SET MANAGEMENT", [&](tDevice* d) { return ata_Data_Set_Management(d, true, buf, 512, false); }},
@@ -537,8 +543,7 @@ TEST_F(AtaCmdsData, LargestTwentyEightBitWriteSendsCountZero)
     device.driveInfo.passthroughHacks.ataHacks.alwaysTspiu = true;
     std::vector<uint8_t> written = pattern(256 * 512, 3);
     clear_Logs();
-    ASSERT_EQ(SUCCESS, ata_Write_Multiple(&device, 0x0FFFFE00, written.data(), 256 * 512, false, false))
-        << log_Text();
+    ASSERT_EQ(SUCCESS, ata_Write_Multiple(&device, 0x0FFFFE00, written.data(), 256 * 512, false, false)) << log_Text();
     const std::vector<SimAtaLogEntry> entries = sent();
     ASSERT_EQ(1u, entries.size()) << log_Text();
     EXPECT_EQ(0, entries[0].ata.taskFile.count) << entries[0].text();
@@ -566,8 +571,7 @@ TEST_F(AtaCmdsData, UnreadableSectorFailsTheReadAtItsAddress)
         {
             const ataReturnedRegisters& r = device.driveInfo.lastAtaRegisters;
             const uint64_t lba = static_cast<uint64_t>(r.lbaLow) | (static_cast<uint64_t>(r.lbaMid) << 8) |
-                                 (static_cast<uint64_t>(r.lbaHigh) << 16) |
-                                 (static_cast<uint64_t>(r.lbaLowExt) << 24);
+                                 (static_cast<uint64_t>(r.lbaHigh) << 16) | (static_cast<uint64_t>(r.lbaLowExt) << 24);
             EXPECT_EQ(1234u, lba) << "the first unreadable LBA";
         }
         EXPECT_EQ(FAILURE, ata_Read_Verify_Sectors(&device, true, 8, 1230)) << log_Text();

@@ -19,17 +19,16 @@ AtaBuilderCase non_Data_Case(const char* label, std::function<eReturnValues(tDev
                              const SimAtaTaskFile& registers, unsigned cdbSize, const char* announce,
                              const char* resultName, eReturnValues result = SUCCESS)
 {
-    return {label,       [send](tDevice* d, uint8_t*) { return send(d); },
-            registers,   cdbSize,
+    return {label,          [send](tDevice* d, uint8_t*) { return send(d); },
+            registers,      cdbSize,
             ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS,
-            result,      announce,
-            resultName,  0};
+            result,         announce,
+            resultName,     0};
 }
 
 // SET FEATURES with the EPC subcommand, as the drive must see it (SATA: device register 00h plus
 // LBA bits 27:24).
-AtaBuilderCase epc_Case(const char* label, std::function<eReturnValues(tDevice*)> send, uint8_t count,
-                        uint32_t lba28)
+AtaBuilderCase epc_Case(const char* label, std::function<eReturnValues(tDevice*)> send, uint8_t count, uint32_t lba28)
 {
     return non_Data_Case(label, std::move(send),
                          ata_Registers(SET_FEATURES, EPC, count, lba28 & 0xFFFFFF, static_cast<uint8_t>(lba28 >> 24)),
@@ -40,57 +39,71 @@ TEST_F(AtaCmdsPower, SimpleCommandsAsTheDriveSawThem)
 {
     uint8_t mode = 0;
     std::vector<AtaBuilderCase> cases = {
-        non_Data_Case("CHECK POWER MODE", [&](tDevice* d) { return ata_Check_Power_Mode(d, &mode); },
-                      ata_Registers(0xE5, 0, 0, 0, 0x00), 12, "Sending ATA Check Power Mode", "Check Power Mode"),
-        non_Data_Case("IDLE", [](tDevice* d) { return ata_Idle(d, 0x3C); }, ata_Registers(0xE3, 0, 0x3C, 0, 0x00), 12,
-                      "Sending ATA Idle, standby timer = 3Ch", "Idle"),
-        non_Data_Case("IDLE IMMEDIATE", [](tDevice* d) { return ata_Idle_Immediate(d, false); },
-                      ata_Registers(0xE1, 0, 0, 0, 0x00), 12, "Sending ATA Idle Immediate ", "Idle Immediate"),
-        non_Data_Case("IDLE IMMEDIATE with unload", [](tDevice* d) { return ata_Idle_Immediate(d, true); },
-                      ata_Registers(0xE1, 0x44, 0, 0x554E4C, 0x00), 12, "Sending ATA Idle Immediate  - Unload",
-                      "Idle Immediate"),
-        non_Data_Case("STANDBY", [](tDevice* d) { return ata_Standby(d, 0xF1); }, ata_Registers(0xE2, 0, 0xF1, 0, 0x00),
-                      12, "Sending ATA Standby, standby timer - F1h", "Standby"),
-        non_Data_Case("STANDBY IMMEDIATE", [](tDevice* d) { return ata_Standby_Immediate(d); },
-                      ata_Registers(0xE0, 0, 0, 0, 0x00), 12, "Sending ATA Standby Immediate", "Standby Immediate"),
-        non_Data_Case("SLEEP", [](tDevice* d) { return ata_Sleep(d); }, ata_Registers(0xE6, 0, 0, 0, 0x00), 12,
-                      "Sending ATA Sleep", "Sleep"),
-        non_Data_Case("SET MULTIPLE MODE", [](tDevice* d) { return ata_Set_Multiple_Mode(d, 8); },
-                      ata_Registers(0xC6, 0, 8, 0, 0x00), 12, "Sending ATA Set Multiple Mode - DRQ block count: 8",
-                      "Set Multiple Mode"),
+        non_Data_Case(
+            "CHECK POWER MODE", [&](tDevice* d) { return ata_Check_Power_Mode(d, &mode); },
+            ata_Registers(0xE5, 0, 0, 0, 0x00), 12, "Sending ATA Check Power Mode", "Check Power Mode"),
+        non_Data_Case(
+            "IDLE", [](tDevice* d) { return ata_Idle(d, 0x3C); }, ata_Registers(0xE3, 0, 0x3C, 0, 0x00), 12,
+            "Sending ATA Idle, standby timer = 3Ch", "Idle"),
+        non_Data_Case(
+            "IDLE IMMEDIATE", [](tDevice* d) { return ata_Idle_Immediate(d, false); },
+            ata_Registers(0xE1, 0, 0, 0, 0x00), 12, "Sending ATA Idle Immediate ", "Idle Immediate"),
+        non_Data_Case(
+            "IDLE IMMEDIATE with unload", [](tDevice* d) { return ata_Idle_Immediate(d, true); },
+            ata_Registers(0xE1, 0x44, 0, 0x554E4C, 0x00), 12, "Sending ATA Idle Immediate  - Unload", "Idle Immediate"),
+        non_Data_Case(
+            "STANDBY", [](tDevice* d) { return ata_Standby(d, 0xF1); }, ata_Registers(0xE2, 0, 0xF1, 0, 0x00), 12,
+            "Sending ATA Standby, standby timer - F1h", "Standby"),
+        non_Data_Case(
+            "STANDBY IMMEDIATE", [](tDevice* d) { return ata_Standby_Immediate(d); },
+            ata_Registers(0xE0, 0, 0, 0, 0x00), 12, "Sending ATA Standby Immediate", "Standby Immediate"),
+        non_Data_Case(
+            "SLEEP", [](tDevice* d) { return ata_Sleep(d); }, ata_Registers(0xE6, 0, 0, 0, 0x00), 12,
+            "Sending ATA Sleep", "Sleep"),
+        non_Data_Case(
+            "SET MULTIPLE MODE", [](tDevice* d) { return ata_Set_Multiple_Mode(d, 8); },
+            ata_Registers(0xC6, 0, 8, 0, 0x00), 12, "Sending ATA Set Multiple Mode - DRQ block count: 8",
+            "Set Multiple Mode"),
         // A fixed disk has no removable medium: the drive aborts these.
-        non_Data_Case("MEDIA EJECT", [](tDevice* d) { return ata_Media_Eject(d); }, ata_Registers(0xED, 0, 0, 0, 0x00),
-                      12, "Sending ATA Media Eject", "Media Eject", ABORTED),
-        non_Data_Case("GET MEDIA STATUS", [](tDevice* d) { return ata_Get_Media_Status(d); },
-                      ata_Registers(0xDA, 0, 0, 0, 0x00), 12, "Sending ATA Get Media Status", "Get Media Status",
-                      ABORTED),
-        non_Data_Case("MEDIA LOCK", [](tDevice* d) { return ata_Media_Lock(d); }, ata_Registers(0xDE, 0, 0, 0, 0x00),
-                      12, "Sending ATA Media Lock", "Media Lock", ABORTED),
-        non_Data_Case("MEDIA UNLOCK", [](tDevice* d) { return ata_Media_Unlock(d); },
-                      ata_Registers(0xDF, 0, 0, 0, 0x00), 12, "Sending ATA Media Unlock", "Media Unlock", ABORTED),
-        non_Data_Case("SET DATE & TIME EXT", [](tDevice* d) { return ata_Set_Date_And_Time(d, 0x0000018C2D4E5F60); },
-                      ata_Registers(0x77, 0, 0, 0x018C2D4E5F60, 0x00), 16,
-                      "Sending ATA Set Data & Time Ext - time stamp: 0000018C2D4E5F60h", "Set Data & Time Ext"),
-        non_Data_Case("CONFIGURE STREAM", [](tDevice* d) { return ata_Configure_Stream(d, 5, true, false, 0x12, 0x3456); },
-                      ata_Registers(0x51, 0x1285, 0x3456, 0, 0x00), 16, "Sending ATA Configure Stream",
-                      "Configure Stream", ABORTED),
-        non_Data_Case("CONFIGURE STREAM, stream ID keeps bits 2:0",
-                      [](tDevice* d) { return ata_Configure_Stream(d, 0x0E, false, true, 0, 1); },
-                      ata_Registers(0x51, 0x0046, 1, 0, 0x00), 16, "Sending ATA Configure Stream", "Configure Stream", ABORTED),
-        non_Data_Case("SET FEATURES, LBA bits 11:8 of the high value in the device register",
-                      [](tDevice* d) { return ata_Set_Features(d, 0x02, 0x11, 0x22, 0x33, 0x0321); },
-                      ata_Registers(SET_FEATURES, 0x02, 0x11, 0x213322, 0x03), 12,
-                      "Sending ATA Set Features - subcommand 02h", "Set Features"),
+        non_Data_Case(
+            "MEDIA EJECT", [](tDevice* d) { return ata_Media_Eject(d); }, ata_Registers(0xED, 0, 0, 0, 0x00), 12,
+            "Sending ATA Media Eject", "Media Eject", ABORTED),
+        non_Data_Case(
+            "GET MEDIA STATUS", [](tDevice* d) { return ata_Get_Media_Status(d); }, ata_Registers(0xDA, 0, 0, 0, 0x00),
+            12, "Sending ATA Get Media Status", "Get Media Status", ABORTED),
+        non_Data_Case(
+            "MEDIA LOCK", [](tDevice* d) { return ata_Media_Lock(d); }, ata_Registers(0xDE, 0, 0, 0, 0x00), 12,
+            "Sending ATA Media Lock", "Media Lock", ABORTED),
+        non_Data_Case(
+            "MEDIA UNLOCK", [](tDevice* d) { return ata_Media_Unlock(d); }, ata_Registers(0xDF, 0, 0, 0, 0x00), 12,
+            "Sending ATA Media Unlock", "Media Unlock", ABORTED),
+        non_Data_Case(
+            "SET DATE & TIME EXT", [](tDevice* d) { return ata_Set_Date_And_Time(d, 0x0000018C2D4E5F60); },
+            ata_Registers(0x77, 0, 0, 0x018C2D4E5F60, 0x00), 16,
+            "Sending ATA Set Data & Time Ext - time stamp: 0000018C2D4E5F60h", "Set Data & Time Ext"),
+        non_Data_Case(
+            "CONFIGURE STREAM", [](tDevice* d) { return ata_Configure_Stream(d, 5, true, false, 0x12, 0x3456); },
+            ata_Registers(0x51, 0x1285, 0x3456, 0, 0x00), 16, "Sending ATA Configure Stream", "Configure Stream",
+            ABORTED),
+        non_Data_Case(
+            "CONFIGURE STREAM, stream ID keeps bits 2:0",
+            [](tDevice* d) { return ata_Configure_Stream(d, 0x0E, false, true, 0, 1); },
+            ata_Registers(0x51, 0x0046, 1, 0, 0x00), 16, "Sending ATA Configure Stream", "Configure Stream", ABORTED),
+        non_Data_Case(
+            "SET FEATURES, LBA bits 11:8 of the high value in the device register",
+            [](tDevice* d) { return ata_Set_Features(d, 0x02, 0x11, 0x22, 0x33, 0x0321); },
+            ata_Registers(SET_FEATURES, 0x02, 0x11, 0x213322, 0x03), 12, "Sending ATA Set Features - subcommand 02h",
+            "Set Features"),
     };
     // Flush waits without a time-out; the diagnostic runs as a 48-bit command of its own protocol.
-    AtaBuilderCase flush = non_Data_Case("FLUSH CACHE", [](tDevice* d) { return ata_Flush_Cache(d, false); },
-                                         ata_Registers(0xE7, 0, 0, 0, 0x00), 12, "Sending ATA Flush Cache",
-                                         "Flush Cache");
+    AtaBuilderCase flush = non_Data_Case(
+        "FLUSH CACHE", [](tDevice* d) { return ata_Flush_Cache(d, false); }, ata_Registers(0xE7, 0, 0, 0, 0x00), 12,
+        "Sending ATA Flush Cache", "Flush Cache");
     flush.timeoutMs = ATA_TEST_INFINITE_TIMEOUT_MS;
     cases.push_back(flush);
-    AtaBuilderCase flushExt = non_Data_Case("FLUSH CACHE EXT", [](tDevice* d) { return ata_Flush_Cache(d, true); },
-                                            ata_Registers(0xEA, 0, 0, 0, 0x00), 16, "Sending ATA Flush Cache Ext",
-                                            "Flush Cache Ext");
+    AtaBuilderCase flushExt = non_Data_Case(
+        "FLUSH CACHE EXT", [](tDevice* d) { return ata_Flush_Cache(d, true); }, ata_Registers(0xEA, 0, 0, 0, 0x00), 16,
+        "Sending ATA Flush Cache Ext", "Flush Cache Ext");
     flushExt.timeoutMs = ATA_TEST_INFINITE_TIMEOUT_MS;
     cases.push_back(flushExt);
     uint8_t code = 0;
@@ -101,10 +114,9 @@ TEST_F(AtaCmdsPower, SimpleCommandsAsTheDriveSawThem)
     diagnostic.transfer.protocol = P::DEVICE_DIAGNOSTIC;
     cases.push_back(diagnostic);
     uint8_t key = 0xFF, asc = 0xFF, ascq = 0xFF;
-    cases.push_back(non_Data_Case("REQUEST SENSE DATA EXT",
-                                  [&](tDevice* d) { return ata_Request_Sense_Data(d, &key, &asc, &ascq); },
-                                  ata_Registers(0x0B, 0, 0, 0, 0x00), 16, "Sending ATA Request Sense Data",
-                                  "Request Sense Data"));
+    cases.push_back(non_Data_Case(
+        "REQUEST SENSE DATA EXT", [&](tDevice* d) { return ata_Request_Sense_Data(d, &key, &asc, &ascq); },
+        ata_Registers(0x0B, 0, 0, 0, 0x00), 16, "Sending ATA Request Sense Data", "Request Sense Data"));
     check_Cases(cases);
     EXPECT_EQ(0x01, code) << "no error detected";
 }
@@ -112,29 +124,43 @@ TEST_F(AtaCmdsPower, SimpleCommandsAsTheDriveSawThem)
 TEST_F(AtaCmdsPower, EpcSubcommandsAsTheDriveSawThem)
 {
     check_Cases({
-        epc_Case("restore, default and save", [](tDevice* d) { return ata_EPC_Restore_Power_Condition_Settings(d, 0x01, true, true); },
-                 0x01, 0x50),
-        epc_Case("restore", [](tDevice* d) { return ata_EPC_Restore_Power_Condition_Settings(d, 0xFF, false, false); },
-                 0xFF, 0x00),
-        epc_Case("go to, delayed entry and hold: LBA bits 25 and 24",
-                 [](tDevice* d) { return ata_EPC_Go_To_Power_Condition(d, 0x81, true, true); }, 0x81, 0x03000001),
-        epc_Case("go to, delayed entry", [](tDevice* d) { return ata_EPC_Go_To_Power_Condition(d, 0x81, true, false); },
-                 0x81, 0x02000001),
-        epc_Case("set timer 1234h in minutes, enabled and saved",
-                 [](tDevice* d) { return ata_EPC_Set_Power_Condition_Timer(d, 0x01, 0x1234, true, true, true); }, 0x01,
-                 0x1234B2),
-        epc_Case("set timer", [](tDevice* d) { return ata_EPC_Set_Power_Condition_Timer(d, 0x83, 0x00FF, false, false, false); },
-                 0x83, 0x00FF02),
-        epc_Case("set state, enabled and saved",
-                 [](tDevice* d) { return ata_EPC_Set_Power_Condition_State(d, 0x82, true, true); }, 0x82, 0x33),
-        epc_Case("set state, disabled", [](tDevice* d) { return ata_EPC_Set_Power_Condition_State(d, 0x82, false, false); },
-                 0x82, 0x03),
-        epc_Case("enable EPC", [](tDevice* d) { return ata_EPC_Enable_EPC_Feature_Set(d); }, 0, 0x04),
-        epc_Case("disable EPC", [](tDevice* d) { return ata_EPC_Disable_EPC_Feature_Set(d); }, 0, 0x05),
-        epc_Case("power source battery", [](tDevice* d) { return ata_EPC_Set_EPC_Power_Source(d, 1); }, 0x01, 0x06),
-        epc_Case("power source not battery", [](tDevice* d) { return ata_EPC_Set_EPC_Power_Source(d, 2); }, 0x02, 0x06),
-        epc_Case("power source keeps bits 1:0", [](tDevice* d) { return ata_EPC_Set_EPC_Power_Source(d, 0xFD); }, 0x01,
-                 0x06),
+        epc_Case(
+            "restore, default and save",
+            [](tDevice* d) { return ata_EPC_Restore_Power_Condition_Settings(d, 0x01, true, true); }, 0x01, 0x50),
+        epc_Case(
+            "restore", [](tDevice* d) { return ata_EPC_Restore_Power_Condition_Settings(d, 0xFF, false, false); }, 0xFF,
+            0x00),
+        epc_Case(
+            "go to, delayed entry and hold: LBA bits 25 and 24",
+            [](tDevice* d) { return ata_EPC_Go_To_Power_Condition(d, 0x81, true, true); }, 0x81, 0x03000001),
+        epc_Case(
+            "go to, delayed entry", [](tDevice* d) { return ata_EPC_Go_To_Power_Condition(d, 0x81, true, false); },
+            0x81, 0x02000001),
+        epc_Case(
+            "set timer 1234h in minutes, enabled and saved",
+            [](tDevice* d) { return ata_EPC_Set_Power_Condition_Timer(d, 0x01, 0x1234, true, true, true); }, 0x01,
+            0x1234B2),
+        epc_Case(
+            "set timer",
+            [](tDevice* d) { return ata_EPC_Set_Power_Condition_Timer(d, 0x83, 0x00FF, false, false, false); }, 0x83,
+            0x00FF02),
+        epc_Case(
+            "set state, enabled and saved",
+            [](tDevice* d) { return ata_EPC_Set_Power_Condition_State(d, 0x82, true, true); }, 0x82, 0x33),
+        epc_Case(
+            "set state, disabled", [](tDevice* d) { return ata_EPC_Set_Power_Condition_State(d, 0x82, false, false); },
+            0x82, 0x03),
+        epc_Case(
+            "enable EPC", [](tDevice* d) { return ata_EPC_Enable_EPC_Feature_Set(d); }, 0, 0x04),
+        epc_Case(
+            "disable EPC", [](tDevice* d) { return ata_EPC_Disable_EPC_Feature_Set(d); }, 0, 0x05),
+        epc_Case(
+            "power source battery", [](tDevice* d) { return ata_EPC_Set_EPC_Power_Source(d, 1); }, 0x01, 0x06),
+        epc_Case(
+            "power source not battery", [](tDevice* d) { return ata_EPC_Set_EPC_Power_Source(d, 2); }, 0x02, 0x06),
+        epc_Case(
+            "power source keeps bits 1:0", [](tDevice* d) { return ata_EPC_Set_EPC_Power_Source(d, 0xFD); }, 0x01,
+            0x06),
     });
 }
 
@@ -163,12 +189,11 @@ TEST_F(AtaCmdsPower, NvCacheSubcommandsAsTheDriveSawThem)
          ata_Registers(0xB6, 0x0011, 3, 1, 0x00), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
          "Sending ATA Non-Volatile Cache - Remove LBA(s) from NV Cache Pinned Set",
          "Non-Volatile Cache - Remove LBA(s) from NV Cache Pinned Set", 0},
-        {"query pinned set",
-         [](tDevice* d, uint8_t* b) { return ata_NV_Query_Pinned_Set(d, 0x123456789ABC, b, 2048); },
+        {"query pinned set", [](tDevice* d, uint8_t* b) { return ata_NV_Query_Pinned_Set(d, 0x123456789ABC, b, 2048); },
          ata_Registers(0xB6, 0x0012, 4, 0x123456789ABC, 0x00), 16,
          ata_Transfer(P::UDMA_DATA_IN, true, 2048, AtaUnit::blocks512), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
-         "Sending ATA Non-Volatile Cache - Query NV Cache Pinned Set",
-         "Non-Volatile Cache - Query NV Cache Pinned Set", 0},
+         "Sending ATA Non-Volatile Cache - Query NV Cache Pinned Set", "Non-Volatile Cache - Query NV Cache Pinned Set",
+         0},
         {"query misses", [](tDevice* d, uint8_t* b) { return ata_NV_Query_Misses(d, b); },
          ata_Registers(0xB6, 0x0013, 1, 0, 0x00), 16, ata_Transfer(P::UDMA_DATA_IN, true, 512, AtaUnit::blocks512),
          ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED, "Sending ATA Non-Volatile Cache - Query NV Cache Misses",
@@ -176,16 +201,15 @@ TEST_F(AtaCmdsPower, NvCacheSubcommandsAsTheDriveSawThem)
         {"flush", [](tDevice* d, uint8_t*) { return ata_NV_Flush_NV_Cache(d, 0x89ABCDEF); },
          ata_Registers(0xB6, 0x0014, 0, 0x89ABCDEF, 0x00), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
          "Sending ATA Non-Volatile Cache - Flush NV Cache", "Non-Volatile Cache - Flush NV Cache", 0},
-        {"enable", [](tDevice* d, uint8_t*) { return ata_NV_Cache_Enable(d); },
-         ata_Registers(0xB6, 0x0015, 0, 0, 0x00), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
-         "Sending ATA Non-Volatile Cache - NV Cache Enable", "Non-Volatile Cache - NV Cache Enable", 0},
+        {"enable", [](tDevice* d, uint8_t*) { return ata_NV_Cache_Enable(d); }, ata_Registers(0xB6, 0x0015, 0, 0, 0x00),
+         16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED, "Sending ATA Non-Volatile Cache - NV Cache Enable",
+         "Non-Volatile Cache - NV Cache Enable", 0},
         {"disable", [](tDevice* d, uint8_t*) { return ata_NV_Cache_Disable(d); },
          ata_Registers(0xB6, 0x0016, 0, 0, 0x00), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
          "Sending ATA Non-Volatile Cache - NV Cache Disable", "Non-Volatile Cache - NV Cache Disable", 0},
         {"set power mode", [](tDevice* d, uint8_t*) { return ata_NV_Cache_Feature(d, 0x0000, 0x0102, 0, nullptr, 0); },
          ata_Registers(0xB6, 0x0000, 0x0102, 0, 0x00), 16, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
-         "Sending ATA Non-Volatile Cache - Set NV Cache Power Mode",
-         "Non-Volatile Cache - Set NV Cache Power Mode", 0},
+         "Sending ATA Non-Volatile Cache - Set NV Cache Power Mode", "Non-Volatile Cache - Set NV Cache Power Mode", 0},
     });
 }
 
@@ -279,10 +303,14 @@ TEST_F(AtaCmdsPower, RefusedArgumentsSendNothing)
     uint8_t value = 0;
     check_Refused({
         {"CHECK POWER MODE without output", [](tDevice* d) { return ata_Check_Power_Mode(d, nullptr); }},
-        {"REQUEST SENSE DATA without key", [&](tDevice* d) { return ata_Request_Sense_Data(d, nullptr, &value, &value); }},
-        {"REQUEST SENSE DATA without ASC", [&](tDevice* d) { return ata_Request_Sense_Data(d, &value, nullptr, &value); }},
-        {"REQUEST SENSE DATA without ASCQ", [&](tDevice* d) { return ata_Request_Sense_Data(d, &value, &value, nullptr); }},
-        {"EXECUTE DEVICE DIAGNOSTIC without output", [](tDevice* d) { return ata_Execute_Device_Diagnostic(d, nullptr); }},
+        {"REQUEST SENSE DATA without key",
+         [&](tDevice* d) { return ata_Request_Sense_Data(d, nullptr, &value, &value); }},
+        {"REQUEST SENSE DATA without ASC",
+         [&](tDevice* d) { return ata_Request_Sense_Data(d, &value, nullptr, &value); }},
+        {"REQUEST SENSE DATA without ASCQ",
+         [&](tDevice* d) { return ata_Request_Sense_Data(d, &value, &value, nullptr); }},
+        {"EXECUTE DEVICE DIAGNOSTIC without output",
+         [](tDevice* d) { return ata_Execute_Device_Diagnostic(d, nullptr); }},
         {"null device", [](tDevice*) { return ata_Flush_Cache(nullptr, true); }},
         {"null device, EPC", [](tDevice*) { return ata_EPC_Enable_EPC_Feature_Set(nullptr); }},
     });

@@ -13,16 +13,12 @@ namespace
 {
 constexpr uint8_t SAT_NON_DATA = SimSatProtocol::NON_DATA;
 
-AtaBuilderCase non_Data_Case(const char* label,
-                             std::function<eReturnValues(tDevice*, uint8_t*)> send,
-                             const SimAtaTaskFile& registers,
-                             unsigned cdbSize,
-                             eReturnValues result,
-                             const char* announce,
-                             const char* resultName)
+AtaBuilderCase non_Data_Case(const char* label, std::function<eReturnValues(tDevice*, uint8_t*)> send,
+                             const SimAtaTaskFile& registers, unsigned cdbSize, eReturnValues result,
+                             const char* announce, const char* resultName)
 {
-    return AtaBuilderCase{label,    std::move(send), registers,  cdbSize, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS,
-                          result,   announce,        resultName, 0};
+    return AtaBuilderCase{label,  std::move(send), registers,  cdbSize, ata_Non_Data(), ATA_TEST_DEFAULT_TIMEOUT_MS,
+                          result, announce,        resultName, 0};
 }
 
 AtaTransfer pio_Out_Block()
@@ -48,42 +44,49 @@ constexpr uint64_t TEST_NATIVE_MAX = 0x0000123456789ABCULL;
 TEST_F(AtaSecurityCmdsTest, SanitizeSubcommandsCarryTheirSignatureAndCountBits)
 {
     check_Cases({
-        non_Data_Case("status, clear failure", [](tDevice* d, uint8_t*) { return ata_Sanitize_Status(d, true); },
-                      ata_Registers(0xB4, 0x0000, 0x0001, 0, 0x00), 16, SUCCESS,
-                      "Sending ATA Sanitize command - Status", "Sanitize - Status"),
-        non_Data_Case("status", [](tDevice* d, uint8_t*) { return ata_Sanitize_Status(d, false); },
-                      ata_Registers(0xB4, 0x0000, 0x0000, 0, 0x00), 16, SUCCESS,
-                      "Sending ATA Sanitize command - Status", "Sanitize - Status"),
-        non_Data_Case("crypto scramble, failure mode, zone no reset",
-                      [](tDevice* d, uint8_t*) { return ata_Sanitize_Crypto_Scramble(d, true, true); },
-                      ata_Registers(0xB4, 0x0011, 0x8010, 0x43727970, 0x00), 16, SUCCESS,
-                      "Sending ATA Sanitize command - Crypto Scramble", "Sanitize - Crypto Scramble"),
-        non_Data_Case("block erase", [](tDevice* d, uint8_t*) { return ata_Sanitize_Block_Erase(d, false, false); },
-                      ata_Registers(0xB4, 0x0012, 0x0000, 0x426B4572, 0x00), 16, SUCCESS,
-                      "Sending ATA Sanitize command - Block Erase", "Sanitize - Block Erase"),
+        non_Data_Case(
+            "status, clear failure", [](tDevice* d, uint8_t*) { return ata_Sanitize_Status(d, true); },
+            ata_Registers(0xB4, 0x0000, 0x0001, 0, 0x00), 16, SUCCESS, "Sending ATA Sanitize command - Status",
+            "Sanitize - Status"),
+        non_Data_Case(
+            "status", [](tDevice* d, uint8_t*) { return ata_Sanitize_Status(d, false); },
+            ata_Registers(0xB4, 0x0000, 0x0000, 0, 0x00), 16, SUCCESS, "Sending ATA Sanitize command - Status",
+            "Sanitize - Status"),
+        non_Data_Case(
+            "crypto scramble, failure mode, zone no reset",
+            [](tDevice* d, uint8_t*) { return ata_Sanitize_Crypto_Scramble(d, true, true); },
+            ata_Registers(0xB4, 0x0011, 0x8010, 0x43727970, 0x00), 16, SUCCESS,
+            "Sending ATA Sanitize command - Crypto Scramble", "Sanitize - Crypto Scramble"),
+        non_Data_Case(
+            "block erase", [](tDevice* d, uint8_t*) { return ata_Sanitize_Block_Erase(d, false, false); },
+            ata_Registers(0xB4, 0x0012, 0x0000, 0x426B4572, 0x00), 16, SUCCESS,
+            "Sending ATA Sanitize command - Block Erase", "Sanitize - Block Erase"),
         // 17 passes: only the low four bits travel, so one pass.
-        non_Data_Case("overwrite, invert, 17 passes, definitive pattern",
-                      [](tDevice* d, uint8_t*) {
-                          return ata_Sanitize_Overwrite_Erase(d, false, true, 17, 0xA5C3E1F0, false, true);
-                      },
-                      ata_Registers(0xB4, 0x0014, 0x00C1, 0x00004F57A5C3E1F0ULL, 0x00), 16, SUCCESS,
-                      "Sending ATA Sanitize command - Overwrite Erase", "Sanitize - Overwrite"),
-        non_Data_Case("overwrite, failure mode, zone no reset",
-                      [](tDevice* d, uint8_t*) {
-                          return ata_Sanitize_Overwrite_Erase(d, true, false, 3, 0, true, false);
-                      },
-                      ata_Registers(0xB4, 0x0014, 0x8013, 0x00004F5700000000ULL, 0x00), 16, SUCCESS,
-                      "Sending ATA Sanitize command - Overwrite Erase", "Sanitize - Overwrite"),
-        non_Data_Case("unknown subcommand is still sent",
-                      [](tDevice* d, uint8_t*) { return ata_Sanitize_Command(d, 0x0099, 0x1234, 0x5678); },
-                      ata_Registers(0xB4, 0x0099, 0x5678, 0x1234, 0x00), 16, ABORTED,
-                      "Sending ATA Sanitize command - Unknown", "Sanitize - Unknown"),
-        non_Data_Case("anti freeze lock", [](tDevice* d, uint8_t*) { return ata_Sanitize_Anti_Freeze_Lock(d); },
-                      ata_Registers(0xB4, 0x0040, 0x0000, 0x416E7469, 0x00), 16, SUCCESS,
-                      "Sending ATA Sanitize command - Anti Freeze Lock", "Sanitize - Anti Freeze Lock"),
-        non_Data_Case("freeze lock", [](tDevice* d, uint8_t*) { return ata_Sanitize_Freeze_Lock(d); },
-                      ata_Registers(0xB4, 0x0020, 0x0000, 0x46724C6B, 0x00), 16, ABORTED,
-                      "Sending ATA Sanitize command - Freeze Lock", "Sanitize - Freeze Lock"),
+        non_Data_Case(
+            "overwrite, invert, 17 passes, definitive pattern",
+            [](tDevice* d, uint8_t*) {
+                return ata_Sanitize_Overwrite_Erase(d, false, true, 17, 0xA5C3E1F0, false, true);
+            },
+            ata_Registers(0xB4, 0x0014, 0x00C1, 0x00004F57A5C3E1F0ULL, 0x00), 16, SUCCESS,
+            "Sending ATA Sanitize command - Overwrite Erase", "Sanitize - Overwrite"),
+        non_Data_Case(
+            "overwrite, failure mode, zone no reset",
+            [](tDevice* d, uint8_t*) { return ata_Sanitize_Overwrite_Erase(d, true, false, 3, 0, true, false); },
+            ata_Registers(0xB4, 0x0014, 0x8013, 0x00004F5700000000ULL, 0x00), 16, SUCCESS,
+            "Sending ATA Sanitize command - Overwrite Erase", "Sanitize - Overwrite"),
+        non_Data_Case(
+            "unknown subcommand is still sent",
+            [](tDevice* d, uint8_t*) { return ata_Sanitize_Command(d, 0x0099, 0x1234, 0x5678); },
+            ata_Registers(0xB4, 0x0099, 0x5678, 0x1234, 0x00), 16, ABORTED, "Sending ATA Sanitize command - Unknown",
+            "Sanitize - Unknown"),
+        non_Data_Case(
+            "anti freeze lock", [](tDevice* d, uint8_t*) { return ata_Sanitize_Anti_Freeze_Lock(d); },
+            ata_Registers(0xB4, 0x0040, 0x0000, 0x416E7469, 0x00), 16, SUCCESS,
+            "Sending ATA Sanitize command - Anti Freeze Lock", "Sanitize - Anti Freeze Lock"),
+        non_Data_Case(
+            "freeze lock", [](tDevice* d, uint8_t*) { return ata_Sanitize_Freeze_Lock(d); },
+            ata_Registers(0xB4, 0x0020, 0x0000, 0x46724C6B, 0x00), 16, ABORTED,
+            "Sending ATA Sanitize command - Freeze Lock", "Sanitize - Freeze Lock"),
     });
 }
 
@@ -104,32 +107,37 @@ TEST_F(AtaSecurityCmdsTest, SecurityCommandsSendTheCallersBlockByPio)
     ata->set_Master_Password(case_Block_Password(), 0xF8F1);
     ata->set_User_Password({'u', 's', 'e', 'r'}, true);
     check_Cases({
-        ata_Cdb12_Case("unlock with the master password",
-                       [](tDevice* d, uint8_t* b) { return ata_Security_Unlock(d, b); },
-                       ata_Registers(0xF2, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Security Unlock Command", "Security Unlock"),
-        ata_Cdb12_Case("set password", [](tDevice* d, uint8_t* b) { return ata_Security_Set_Password(d, b); },
-                       ata_Registers(0xF1, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Security Set Password Command", "Security Set Password"),
-        non_Data_Case("erase prepare", [](tDevice* d, uint8_t*) { return ata_Security_Erase_Prepare(d); },
-                      ata_Registers(0xF3, 0, 0, 0, 0x00), 12, SUCCESS, "Sending ATA Security Erase Prepare Command",
-                      "Security Erase Prepare"),
-        ata_Cdb12_Case("erase unit with its own time-out",
-                       [](tDevice* d, uint8_t* b) { return ata_Security_Erase_Unit(d, b, 7200); },
-                       ata_Registers(0xF4, 0, 1, 0, 0x00), pio_Out_Block(), 7200 * 1000, SUCCESS,
-                       "Sending ATA Security Erase Unit Command", "Security Erase Unit"),
+        ata_Cdb12_Case(
+            "unlock with the master password", [](tDevice* d, uint8_t* b) { return ata_Security_Unlock(d, b); },
+            ata_Registers(0xF2, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Security Unlock Command", "Security Unlock"),
+        ata_Cdb12_Case(
+            "set password", [](tDevice* d, uint8_t* b) { return ata_Security_Set_Password(d, b); },
+            ata_Registers(0xF1, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Security Set Password Command", "Security Set Password"),
+        non_Data_Case(
+            "erase prepare", [](tDevice* d, uint8_t*) { return ata_Security_Erase_Prepare(d); },
+            ata_Registers(0xF3, 0, 0, 0, 0x00), 12, SUCCESS, "Sending ATA Security Erase Prepare Command",
+            "Security Erase Prepare"),
+        ata_Cdb12_Case(
+            "erase unit with its own time-out",
+            [](tDevice* d, uint8_t* b) { return ata_Security_Erase_Unit(d, b, 7200); },
+            ata_Registers(0xF4, 0, 1, 0, 0x00), pio_Out_Block(), 7200 * 1000, SUCCESS,
+            "Sending ATA Security Erase Unit Command", "Security Erase Unit"),
     });
     EXPECT_EQ(SimAtaSecurityState::disabled, ata->security_State());
 
     ata->set_User_Password({'u', 's', 'e', 'r'}, false);
     check_Cases({
-        ata_Cdb12_Case("disable password", [](tDevice* d, uint8_t* b) { return ata_Security_Disable_Password(d, b); },
-                       ata_Registers(0xF6, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Security Disable Password Command", "Security Disable Password"),
+        ata_Cdb12_Case(
+            "disable password", [](tDevice* d, uint8_t* b) { return ata_Security_Disable_Password(d, b); },
+            ata_Registers(0xF6, 0, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Security Disable Password Command", "Security Disable Password"),
         // The return line keeps the word "Erase".
-        non_Data_Case("freeze lock", [](tDevice* d, uint8_t*) { return ata_Security_Freeze_Lock(d); },
-                      ata_Registers(0xF5, 0, 0, 0, 0x00), 12, SUCCESS, "Sending ATA Security Freeze Lock Command",
-                      "Security Erase Freeze Lock"),
+        non_Data_Case(
+            "freeze lock", [](tDevice* d, uint8_t*) { return ata_Security_Freeze_Lock(d); },
+            ata_Registers(0xF5, 0, 0, 0, 0x00), 12, SUCCESS, "Sending ATA Security Freeze Lock Command",
+            "Security Erase Freeze Lock"),
     });
     EXPECT_EQ(SimAtaSecurityState::disabledFrozen, ata->security_State());
 }
@@ -202,36 +210,40 @@ TEST_F(AtaSecurityCmdsTest, HostProtectedAreaCommands)
 {
     open_Drive(drive_With_Native_Max(TEST_NATIVE_MAX));
     check_Cases({
-        non_Data_Case("read native max",
-                      [](tDevice* d, uint8_t*) { return ata_Read_Native_Max_Address(d, nullptr, false); },
-                      ata_Registers(0xF8, 0, 0, 0, 0x40), 12, SUCCESS, "Sending ATA Read Native Max Address",
-                      "Read Native Max Address"),
+        non_Data_Case(
+            "read native max", [](tDevice* d, uint8_t*) { return ata_Read_Native_Max_Address(d, nullptr, false); },
+            ata_Registers(0xF8, 0, 0, 0, 0x40), 12, SUCCESS, "Sending ATA Read Native Max Address",
+            "Read Native Max Address"),
         // LBA bits 27:24 travel in the device register; volatile sets count bit 0.
-        non_Data_Case("set max address, volatile",
-                      [](tDevice* d, uint8_t*) { return ata_Set_Max_Address(d, 0x0ABCDEF1, true); },
-                      ata_Registers(0xF9, 0x00, 0x01, 0xBCDEF1, 0x4A), 12, SUCCESS,
-                      "Sending ATA Set Max, LBA = 180150001, Volatile", "Set Max"),
-        non_Data_Case("read native max ext",
-                      [](tDevice* d, uint8_t*) { return ata_Read_Native_Max_Address(d, nullptr, true); },
-                      ata_Registers(0x27, 0, 0, 0, 0x40), 16, SUCCESS, "Sending ATA Read Native Max Address Ext",
-                      "Read Native Max Address Ext"),
-        non_Data_Case("set max address ext, non-volatile",
-                      [](tDevice* d, uint8_t*) { return ata_Set_Max_Address_Ext(d, 0x00123456789AULL, false); },
-                      ata_Registers(0x37, 0, 0x00, 0x00123456789AULL, 0x40), 16, SUCCESS,
-                      "Sending ATA Set Native Max Address Ext, LBA = 78187493530, Non-Volatile",
-                      "Set Native Max Address Ext"),
-        ata_Cdb12_Case("set max password", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Password(d, b, 512); },
-                       ata_Registers(0xF9, 0x01, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
-        non_Data_Case("set max lock", [](tDevice* d, uint8_t*) { return ata_Set_Max_Lock(d); },
-                      ata_Registers(0xF9, 0x02, 0x00, 0, 0x40), 12, SUCCESS,
-                      "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
-        ata_Cdb12_Case("set max unlock", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Unlock(d, b, 512); },
-                       ata_Registers(0xF9, 0x03, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
-        non_Data_Case("set max freeze lock", [](tDevice* d, uint8_t*) { return ata_Set_Max_Freeze_Lock(d); },
-                      ata_Registers(0xF9, 0x04, 0x00, 0, 0x40), 12, SUCCESS,
-                      "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
+        non_Data_Case(
+            "set max address, volatile", [](tDevice* d, uint8_t*) { return ata_Set_Max_Address(d, 0x0ABCDEF1, true); },
+            ata_Registers(0xF9, 0x00, 0x01, 0xBCDEF1, 0x4A), 12, SUCCESS,
+            "Sending ATA Set Max, LBA = 180150001, Volatile", "Set Max"),
+        non_Data_Case(
+            "read native max ext", [](tDevice* d, uint8_t*) { return ata_Read_Native_Max_Address(d, nullptr, true); },
+            ata_Registers(0x27, 0, 0, 0, 0x40), 16, SUCCESS, "Sending ATA Read Native Max Address Ext",
+            "Read Native Max Address Ext"),
+        non_Data_Case(
+            "set max address ext, non-volatile",
+            [](tDevice* d, uint8_t*) { return ata_Set_Max_Address_Ext(d, 0x00123456789AULL, false); },
+            ata_Registers(0x37, 0, 0x00, 0x00123456789AULL, 0x40), 16, SUCCESS,
+            "Sending ATA Set Native Max Address Ext, LBA = 78187493530, Non-Volatile", "Set Native Max Address Ext"),
+        ata_Cdb12_Case(
+            "set max password", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Password(d, b, 512); },
+            ata_Registers(0xF9, 0x01, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
+        non_Data_Case(
+            "set max lock", [](tDevice* d, uint8_t*) { return ata_Set_Max_Lock(d); },
+            ata_Registers(0xF9, 0x02, 0x00, 0, 0x40), 12, SUCCESS, "Sending ATA Set Max, LBA = 0, Non-Volatile",
+            "Set Max"),
+        ata_Cdb12_Case(
+            "set max unlock", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Unlock(d, b, 512); },
+            ata_Registers(0xF9, 0x03, 0x01, 0, 0x40), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Set Max, LBA = 0, Non-Volatile", "Set Max"),
+        non_Data_Case(
+            "set max freeze lock", [](tDevice* d, uint8_t*) { return ata_Set_Max_Freeze_Lock(d); },
+            ata_Registers(0xF9, 0x04, 0x00, 0, 0x40), 12, SUCCESS, "Sending ATA Set Max, LBA = 0, Non-Volatile",
+            "Set Max"),
     });
 }
 
@@ -266,19 +278,22 @@ TEST_F(AtaSecurityCmdsTest, AccessibleMaxAddressCommands)
     config.hpa = false;
     open_Drive(config);
     check_Cases({
-        non_Data_Case("get native max", [](tDevice* d, uint8_t*) { return ata_Get_Native_Max_Address_Ext(d, nullptr); },
-                      ata_Registers(0x78, 0x0000, 0, 0, 0x00), 16, SUCCESS,
-                      "Sending ATA Accessible Max Address Command - Feature = 0x0000, LBA = 0, Count = 0",
-                      "Accessible Max Address Command"),
-        non_Data_Case("set accessible max, change model number",
-                      [](tDevice* d, uint8_t*) { return ata_Set_Accessible_Max_Address_Ext(d, 0x1000000000ULL, true); },
-                      ata_Registers(0x78, 0x0001, 1, 0x1000000000ULL, 0x00), 16, SUCCESS,
-                      "Sending ATA Accessible Max Address Command - Feature = 0x0001, LBA = 68719476736, Count = 1",
-                      "Accessible Max Address Command"),
-        non_Data_Case("freeze", [](tDevice* d, uint8_t*) { return ata_Freeze_Accessible_Max_Address_Ext(d); },
-                      ata_Registers(0x78, 0x0002, 0, 0, 0x00), 16, SUCCESS,
-                      "Sending ATA Accessible Max Address Command - Feature = 0x0002, LBA = 0, Count = 0",
-                      "Accessible Max Address Command"),
+        non_Data_Case(
+            "get native max", [](tDevice* d, uint8_t*) { return ata_Get_Native_Max_Address_Ext(d, nullptr); },
+            ata_Registers(0x78, 0x0000, 0, 0, 0x00), 16, SUCCESS,
+            "Sending ATA Accessible Max Address Command - Feature = 0x0000, LBA = 0, Count = 0",
+            "Accessible Max Address Command"),
+        non_Data_Case(
+            "set accessible max, change model number",
+            [](tDevice* d, uint8_t*) { return ata_Set_Accessible_Max_Address_Ext(d, 0x1000000000ULL, true); },
+            ata_Registers(0x78, 0x0001, 1, 0x1000000000ULL, 0x00), 16, SUCCESS,
+            "Sending ATA Accessible Max Address Command - Feature = 0x0001, LBA = 68719476736, Count = 1",
+            "Accessible Max Address Command"),
+        non_Data_Case(
+            "freeze", [](tDevice* d, uint8_t*) { return ata_Freeze_Accessible_Max_Address_Ext(d); },
+            ata_Registers(0x78, 0x0002, 0, 0, 0x00), 16, SUCCESS,
+            "Sending ATA Accessible Max Address Command - Feature = 0x0002, LBA = 0, Count = 0",
+            "Accessible Max Address Command"),
     });
     EXPECT_EQ(0x1000000000ULL, ata->accessible_Max_Lba());
 
@@ -311,47 +326,49 @@ TEST_F(AtaSecurityCmdsTest, DeviceConfigurationOverlayCommands)
     const AtaTransfer dmaIn = ata_Transfer(SimSatProtocol::DMA, true, 512, AtaUnit::blocks512);
     const AtaTransfer udmaOut = ata_Transfer(SimSatProtocol::UDMA_DATA_OUT, false, 512, AtaUnit::blocks512);
     check_Cases({
-        ata_Cdb12_Case("identify", [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, false, b, 512); },
-                       ata_Registers(0xB1, 0xC2, 1, 0, 0x00), pioIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Device Configuration Overlay - Identify",
-                       "Device Configuration Overlay Command - Identify"),
-        ata_Cdb12_Case("identify DMA on a UDMA drive",
-                       [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, true, b, 512); },
-                       ata_Registers(0xB1, 0xC4, 1, 0, 0x00), udmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Device Configuration Overlay - Identify DMA",
-                       "Device Configuration Overlay Command - Identify DMA"),
-        ata_Cdb12_Case("identify DMA on a multiword DMA drive",
-                       [](tDevice* d, uint8_t* b) {
-                           d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_MWDMA;
-                           eReturnValues ret = ata_DCO_Identify(d, true, b, 512);
-                           d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_UDMA;
-                           return ret;
-                       },
-                       ata_Registers(0xB1, 0xC4, 1, 0, 0x00), dmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
-                       "Sending ATA Device Configuration Overlay - Identify DMA",
-                       "Device Configuration Overlay Command - Identify DMA"),
-        ata_Cdb12_Case("set", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, false, b, 512); },
-                       ata_Registers(0xB1, 0xC3, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
-                       "Sending ATA Device Configuration Overlay - Set", "Device Configuration Overlay Command - Set"),
-        ata_Cdb12_Case("set DMA", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, true, b, 512); },
-                       ata_Registers(0xB1, 0xC5, 1, 0, 0x00), udmaOut, ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
-                       "Sending ATA Device Configuration Overlay - Set DMA",
-                       "Device Configuration Overlay Command - Set DMA"),
-        non_Data_Case("unknown subcommand",
-                      [](tDevice* d, uint8_t*) {
-                          return ata_Device_Configuration_Overlay_Feature(d, 0xC7, nullptr, 0);
-                      },
-                      ata_Registers(0xB1, 0xC7, 0, 0, 0x00), 12, ABORTED,
-                      "Sending ATA Device Configuration Overlay - Unknown DCO feature",
-                      "Device Configuration Overlay - Unknown feature"),
-        non_Data_Case("restore", [](tDevice* d, uint8_t*) { return ata_DCO_Restore(d); },
-                      ata_Registers(0xB1, 0xC0, 0, 0, 0x00), 12, SUCCESS,
-                      "Sending ATA Device Configuration Overlay - Restore",
-                      "Device Configuration Overlay Command - Restore"),
-        non_Data_Case("freeze lock", [](tDevice* d, uint8_t*) { return ata_DCO_Freeze_Lock(d); },
-                      ata_Registers(0xB1, 0xC1, 0, 0, 0x00), 12, SUCCESS,
-                      "Sending ATA Device Configuration Overlay - Freeze Lock",
-                      "Device Configuration Overlay Command - Freeze Lock"),
+        ata_Cdb12_Case(
+            "identify", [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, false, b, 512); },
+            ata_Registers(0xB1, 0xC2, 1, 0, 0x00), pioIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Device Configuration Overlay - Identify", "Device Configuration Overlay Command - Identify"),
+        ata_Cdb12_Case(
+            "identify DMA on a UDMA drive", [](tDevice* d, uint8_t* b) { return ata_DCO_Identify(d, true, b, 512); },
+            ata_Registers(0xB1, 0xC4, 1, 0, 0x00), udmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Device Configuration Overlay - Identify DMA",
+            "Device Configuration Overlay Command - Identify DMA"),
+        ata_Cdb12_Case(
+            "identify DMA on a multiword DMA drive",
+            [](tDevice* d, uint8_t* b) {
+                d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_MWDMA;
+                eReturnValues ret = ata_DCO_Identify(d, true, b, 512);
+                d->driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_UDMA;
+                return ret;
+            },
+            ata_Registers(0xB1, 0xC4, 1, 0, 0x00), dmaIn, ATA_TEST_DEFAULT_TIMEOUT_MS, SUCCESS,
+            "Sending ATA Device Configuration Overlay - Identify DMA",
+            "Device Configuration Overlay Command - Identify DMA"),
+        ata_Cdb12_Case(
+            "set", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, false, b, 512); },
+            ata_Registers(0xB1, 0xC3, 1, 0, 0x00), pio_Out_Block(), ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
+            "Sending ATA Device Configuration Overlay - Set", "Device Configuration Overlay Command - Set"),
+        ata_Cdb12_Case(
+            "set DMA", [](tDevice* d, uint8_t* b) { return ata_DCO_Set(d, true, b, 512); },
+            ata_Registers(0xB1, 0xC5, 1, 0, 0x00), udmaOut, ATA_TEST_DEFAULT_TIMEOUT_MS, ABORTED,
+            "Sending ATA Device Configuration Overlay - Set DMA", "Device Configuration Overlay Command - Set DMA"),
+        non_Data_Case(
+            "unknown subcommand",
+            [](tDevice* d, uint8_t*) { return ata_Device_Configuration_Overlay_Feature(d, 0xC7, nullptr, 0); },
+            ata_Registers(0xB1, 0xC7, 0, 0, 0x00), 12, ABORTED,
+            "Sending ATA Device Configuration Overlay - Unknown DCO feature",
+            "Device Configuration Overlay - Unknown feature"),
+        non_Data_Case(
+            "restore", [](tDevice* d, uint8_t*) { return ata_DCO_Restore(d); }, ata_Registers(0xB1, 0xC0, 0, 0, 0x00),
+            12, SUCCESS, "Sending ATA Device Configuration Overlay - Restore",
+            "Device Configuration Overlay Command - Restore"),
+        non_Data_Case(
+            "freeze lock", [](tDevice* d, uint8_t*) { return ata_DCO_Freeze_Lock(d); },
+            ata_Registers(0xB1, 0xC1, 0, 0, 0x00), 12, SUCCESS,
+            "Sending ATA Device Configuration Overlay - Freeze Lock",
+            "Device Configuration Overlay Command - Freeze Lock"),
     });
 }
 

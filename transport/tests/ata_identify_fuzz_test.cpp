@@ -154,6 +154,7 @@ TEST_P(AtaIdentifyDamaged, IdentifiedDrivesHaveUsableTextsAndBlockSizes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, AtaIdentifyDamaged, ::testing::Range<size_t>(0, ata_Targets().size()),
-                         [](const ::testing::TestParamInfo<size_t>& param)
-                         { return fuzz_Test_Name(ata_Targets()[param.param].name); });
+                         [](const ::testing::TestParamInfo<size_t>& param) {
+                             return fuzz_Test_Name(ata_Targets()[param.param].name);
+                         });
 } // namespace

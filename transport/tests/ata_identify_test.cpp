@@ -39,7 +39,8 @@ class AcsIdentify
         {
             const char high = 2 * i < value.size() ? value[2 * i] : ' ';
             const char low = 2 * i + 1 < value.size() ? value[2 * i + 1] : ' ';
-            words_.at(firstWord + i) = static_cast<uint16_t>(static_cast<uint8_t>(high) << 8 | static_cast<uint8_t>(low));
+            words_.at(firstWord + i) =
+                static_cast<uint16_t>(static_cast<uint8_t>(high) << 8 | static_cast<uint8_t>(low));
         }
         return *this;
     }
@@ -407,11 +408,9 @@ TEST_F(AtaIdentifySim, IdentifyWordsDecideTheRecord)
              EXPECT_EQ(0x561233u, info.maxLba);
              EXPECT_FALSE(info.ataCapabilityFlags.lba48Supported);
          }},
-        {"48-bit capacity from words 100-103",
-         [](AcsIdentify& id) { id.word(69, 0).clear(230, 233); },
+        {"48-bit capacity from words 100-103", [](AcsIdentify& id) { id.word(69, 0).clear(230, 233); },
          [](const tDriveInfo& info) { EXPECT_EQ(0x1D1C0BEAFu, info.maxLba); }},
-        {"extended number of sectors (words 230-233) wins",
-         [](AcsIdentify& id) { id.qword(230, 0x2000000000ULL); },
+        {"extended number of sectors (words 230-233) wins", [](AcsIdentify& id) { id.qword(230, 0x2000000000ULL); },
          [](const tDriveInfo& info) { EXPECT_EQ(0x1FFFFFFFFFu, info.maxLba); }},
         {"CHS only: default geometry",
          [](AcsIdentify& id) {
@@ -438,8 +437,7 @@ TEST_F(AtaIdentifySim, IdentifyWordsDecideTheRecord)
              EXPECT_EQ(4096u, info.physicalBlockSize);
              EXPECT_EQ(1u, info.blockAlignment);
          }},
-        {"4096-byte logical sectors",
-         [](AcsIdentify& id) { id.word(106, 0x5000).word(117, 0x0800).word(118, 0); },
+        {"4096-byte logical sectors", [](AcsIdentify& id) { id.word(106, 0x5000).word(117, 0x0800).word(118, 0); },
          [](const tDriveInfo& info) {
              EXPECT_EQ(4096u, info.logicalBlockSize);
              EXPECT_EQ(4096u, info.physicalBlockSize);
@@ -450,15 +448,13 @@ TEST_F(AtaIdentifySim, IdentifyWordsDecideTheRecord)
              EXPECT_EQ(512u, info.logicalBlockSize);
              EXPECT_EQ(1024u, info.physicalBlockSize);
          }},
-        {"word 106 not valid: 512 and 512",
-         [](AcsIdentify& id) { id.word(106, 0xFFFF).word(209, 0x8001); },
+        {"word 106 not valid: 512 and 512", [](AcsIdentify& id) { id.word(106, 0xFFFF).word(209, 0x8001); },
          [](const tDriveInfo& info) {
              EXPECT_EQ(512u, info.logicalBlockSize);
              EXPECT_EQ(512u, info.physicalBlockSize);
              EXPECT_EQ(0u, info.blockAlignment);
          }},
-        {"no WWN without the feature bit",
-         [](AcsIdentify& id) { id.word(84, 0x4063).word(87, 0x4063); },
+        {"no WWN without the feature bit", [](AcsIdentify& id) { id.word(84, 0x4063).word(87, 0x4063); },
          [](const tDriveInfo& info) { EXPECT_EQ(0u, info.wwn); }},
         {"parallel ATA: word 76 FFFFh and no serial transport",
          [](AcsIdentify& id) { id.word(76, 0xFFFF).word(222, 0x0000); },
@@ -467,17 +463,14 @@ TEST_F(AtaIdentifySim, IdentifyWordsDecideTheRecord)
              EXPECT_FALSE(info.ataCapabilityFlags.noLegacyDeviceHeadBits);
              EXPECT_FALSE(info.ataCapabilityFlags.ncqSupported);
          }},
-        {"serial transport word alone makes it SATA",
-         [](AcsIdentify& id) { id.word(76, 0x0000).word(222, 0xE000); },
+        {"serial transport word alone makes it SATA", [](AcsIdentify& id) { id.word(76, 0x0000).word(222, 0xE000); },
          [](const tDriveInfo& info) {
              EXPECT_FALSE(info.ataCapabilityFlags.parallelAta);
              EXPECT_TRUE(info.ataCapabilityFlags.noLegacyDeviceHeadBits);
          }},
-        {"multiword DMA only",
-         [](AcsIdentify& id) { id.word(63, 0x0407).word(88, 0x0000); },
+        {"multiword DMA only", [](AcsIdentify& id) { id.word(63, 0x0407).word(88, 0x0000); },
          [](const tDriveInfo& info) { EXPECT_EQ(ATA_DMA_MODE_MWDMA, info.ataCapabilityFlags.dmaMode); }},
-        {"UDMA modes without word 53 bit 2 do not count",
-         [](AcsIdentify& id) { id.word(53, 0x0003).word(63, 0x0007); },
+        {"UDMA modes without word 53 bit 2 do not count", [](AcsIdentify& id) { id.word(53, 0x0003).word(63, 0x0007); },
          [](const tDriveInfo& info) { EXPECT_EQ(ATA_DMA_MODE_NO_DMA, info.ataCapabilityFlags.dmaMode); }},
         {"single-word DMA selected: no DMA",
          [](AcsIdentify& id) { id.word(62, 0x0107).word(63, 0x0000).word(88, 0x0000); },
@@ -498,8 +491,7 @@ TEST_F(AtaIdentifySim, IdentifyWordsDecideTheRecord)
              EXPECT_FALSE(caps.downloadMicrocodeDmaSupported);
              EXPECT_FALSE(caps.readLogDmaEquivalent);
          }},
-        {"word 69 DMA capabilities and zoned field",
-         [](AcsIdentify& id) { id.word(69, 0x1F09); },
+        {"word 69 DMA capabilities and zoned field", [](AcsIdentify& id) { id.word(69, 0x1F09); },
          [](const tDriveInfo& info) {
              const tAtaCapabilityFlags& caps = info.ataCapabilityFlags;
              EXPECT_TRUE(caps.dcoDmaSupported);
@@ -509,36 +501,29 @@ TEST_F(AtaIdentifySim, IdentifyWordsDecideTheRecord)
              EXPECT_TRUE(caps.downloadMicrocodeDmaSupported);
              EXPECT_EQ(ZONED_TYPE_HOST_AWARE, info.zonedType);
          }},
-        {"device 1 from the hardware reset word",
-         [](AcsIdentify& id) { id.word(93, 0x4100); },
+        {"device 1 from the hardware reset word", [](AcsIdentify& id) { id.word(93, 0x4100); },
          [](const tDriveInfo& info) { EXPECT_TRUE(info.ataCapabilityFlags.isDevice1); }},
-        {"solid state by rotation rate 1",
-         [](AcsIdentify& id) { id.word(217, 0x0001); },
+        {"solid state by rotation rate 1", [](AcsIdentify& id) { id.word(217, 0x0001); },
          [](const tDriveInfo& info) { EXPECT_EQ(MEDIA_SSD, info.mediaType); }},
-        {"packet device by word 0",
-         [](AcsIdentify& id) { id.word(0, 0x85C0); },
+        {"packet device by word 0", [](AcsIdentify& id) { id.word(0, 0x85C0); },
          [](const tDriveInfo& info) {
              EXPECT_EQ(ATAPI_DRIVE, info.driveType);
              EXPECT_EQ(MEDIA_OPTICAL, info.mediaType);
          }},
-        {"sense data reporting enabled and queued DMA",
-         [](AcsIdentify& id) { id.word(120, 0x405C).word(83, 0x7502); },
+        {"sense data reporting enabled and queued DMA", [](AcsIdentify& id) { id.word(120, 0x405C).word(83, 0x7502); },
          [](const tDriveInfo& info) {
              EXPECT_TRUE(info.ataCapabilityFlags.senseDataReportingEnabled);
              EXPECT_TRUE(info.ataCapabilityFlags.dmaQueuedSupported);
          }},
-        {"words 119-120 ignored without word 86 bit 15",
-         [](AcsIdentify& id) { id.word(86, 0x3500).word(120, 0x405C); },
+        {"words 119-120 ignored without word 86 bit 15", [](AcsIdentify& id) { id.word(86, 0x3500).word(120, 0x405C); },
          [](const tDriveInfo& info) {
              EXPECT_FALSE(info.ataCapabilityFlags.logDmaSupported);
              EXPECT_FALSE(info.ataCapabilityFlags.writeUncorrectableSupported);
              EXPECT_FALSE(info.ataCapabilityFlags.senseDataReportingEnabled);
          }},
-        {"multiple mode needs word 47 and a valid word 59",
-         [](AcsIdentify& id) { id.word(59, 0x0000); },
+        {"multiple mode needs word 47 and a valid word 59", [](AcsIdentify& id) { id.word(59, 0x0000); },
          [](const tDriveInfo& info) { EXPECT_FALSE(info.ataCapabilityFlags.multipleModeSupported); }},
-        {"GPL from word 87 alone",
-         [](AcsIdentify& id) { id.word(84, 0x4000); },
+        {"GPL from word 87 alone", [](AcsIdentify& id) { id.word(84, 0x4000); },
          [](const tDriveInfo& info) { EXPECT_TRUE(info.ataCapabilityFlags.gplSupported); }},
     };
     for (const IdentifyCase& row : cases)
@@ -702,8 +687,8 @@ TEST_F(AtaIdentifySim, ScanFlagsAndHacksChooseTheDmaMode)
         {"force PIO", DEVICE_SCAN_FORCE_ATA_PIO, false, false, ATA_DMA_MODE_NO_DMA, false},
         {"force DMA", DEVICE_SCAN_FORCE_ATA_DMA, false, false, ATA_DMA_MODE_DMA, true},
         {"force UDMA on a drive without DMA", DEVICE_SCAN_FORCE_ATA_UDMA, false, true, ATA_DMA_MODE_UDMA, false},
-        {"force PIO and UDMA: UDMA is checked last", DEVICE_SCAN_FORCE_ATA_PIO | DEVICE_SCAN_FORCE_ATA_UDMA, false, false,
-         ATA_DMA_MODE_UDMA, false},
+        {"force PIO and UDMA: UDMA is checked last", DEVICE_SCAN_FORCE_ATA_PIO | DEVICE_SCAN_FORCE_ATA_UDMA, false,
+         false, ATA_DMA_MODE_UDMA, false},
         {"FDMA hack", 0, true, false, ATA_DMA_MODE_DMA, true},
         {"FDMA hack on a no-DMA parallel drive", 0, true, true, ATA_DMA_MODE_NO_DMA, false},
         {"reduced scan ignores the overrides", DEVICE_SCAN_DEPTH_REDUCED | DEVICE_SCAN_FORCE_ATA_PIO, false, false,
@@ -783,8 +768,8 @@ TEST_F(AtaIdentifySim, LogsFillTheLogFlags)
     EXPECT_TRUE(flags.deviceStatisticsTemperaturePage);
     EXPECT_TRUE(flags.deviceStatisticsSolidStatePage);
     EXPECT_TRUE(flags.timestampSupported);
-    const std::vector<std::pair<uint8_t, uint16_t>> expected = {{0x00, 0}, {0x30, 0}, {0x30, 1}, {0x30, 3},
-                                                                {0x04, 0}, {0x04, 1}};
+    const std::vector<std::pair<uint8_t, uint16_t>> expected = {{0x00, 0}, {0x30, 0}, {0x30, 1},
+                                                                {0x30, 3}, {0x04, 0}, {0x04, 1}};
     EXPECT_EQ(expected, log_Reads()) << trace();
     for (const SimAtaExecuted& command : ata->commands())
     {

@@ -152,12 +152,12 @@ TEST_F(AtaSct, RefusalsSendNothing)
          BAD_PARAMETER},
         {"no data direction", [&] { return send_ATA_SCT(&device, XFER_NO_DATA, 0xE0, buffer.data(), 512, false); },
          BAD_PARAMETER},
-        {"two-way direction",
-         [&] { return send_ATA_SCT(&device, XFER_DATA_IN_OUT, 0xE1, buffer.data(), 512, false); }, BAD_PARAMETER},
+        {"two-way direction", [&] { return send_ATA_SCT(&device, XFER_DATA_IN_OUT, 0xE1, buffer.data(), 512, false); },
+         BAD_PARAMETER},
         {"short status buffer", [&] { return send_ATA_SCT_Status(&device, buffer.data(), 511); }, FAILURE},
         {"short key page", [&] { return send_ATA_SCT_Command(&device, buffer.data(), 511, false); }, FAILURE},
-        {"short data table buffer", [&] { return send_ATA_SCT_Data_Table(&device, 0x0001, 0x0002, buffer.data(), 511); },
-         FAILURE},
+        {"short data table buffer",
+         [&] { return send_ATA_SCT_Data_Table(&device, 0x0001, 0x0002, buffer.data(), 511); }, FAILURE},
         {"data table without buffer", [&] { return send_ATA_SCT_Data_Table(&device, 0x0001, 0x0002, nullptr, 512); },
          BAD_PARAMETER},
         {"long sector access mode 3",
@@ -341,8 +341,8 @@ TEST_F(AtaSct, WriteSameWithAPatternInTheKeyPage)
     {
         clear_Logs();
         std::vector<uint8_t> pattern = row.pattern;
-        EXPECT_EQ(SUCCESS, send_ATA_SCT_Write_Same(&device, row.function, 0x123456789A, 16, pattern.data(),
-                                                   pattern.size()))
+        EXPECT_EQ(SUCCESS,
+                  send_ATA_SCT_Write_Same(&device, row.function, 0x123456789A, 16, pattern.data(), pattern.size()))
             << row.label;
         EXPECT_EQ(std::vector<std::string>{"57h E0h 512"}, log_Accesses()) << row.label << "\n" << sent_Text();
         const std::vector<std::vector<uint8_t>> pages = key_Pages();
@@ -431,8 +431,8 @@ TEST_F(AtaSct, LongSectorAccessTakesItsCountsFromTheReturnedRegisters)
     std::vector<uint8_t> buffer(1024);
     uint16_t eccBytes = 0;
     uint16_t blocks = 0;
-    EXPECT_EQ(SUCCESS, send_ATA_SCT_Read_Write_Long(&device, 1, 0xABCDEF012345, buffer.data(), 1024, &eccBytes,
-                                                    &blocks));
+    EXPECT_EQ(SUCCESS,
+              send_ATA_SCT_Read_Write_Long(&device, 1, 0xABCDEF012345, buffer.data(), 1024, &eccBytes, &blocks));
     EXPECT_EQ((std::vector<std::string>{"57h E0h 512", "47h E1h 1024"}), log_Accesses()) << sent_Text();
     EXPECT_EQ(0x012C, eccBytes);
     EXPECT_EQ(0x0001, blocks);

@@ -61,8 +61,8 @@ std::vector<Wrapper> all_Wrappers()
         {"trusted send", [](tDevice* d, uint8_t* b) { return send_ATA_Trusted_Send_Cmd(d, 0x01, 0x0001, b, 512); },
          0x5F, 0x5E, false, nullptr},
         {"trusted receive",
-         [](tDevice* d, uint8_t* b) { return send_ATA_Trusted_Receive_Cmd(d, 0x00, 0x0000, b, 512); }, 0x5D, 0x5C,
-         true, nullptr},
+         [](tDevice* d, uint8_t* b) { return send_ATA_Trusted_Receive_Cmd(d, 0x00, 0x0000, b, 512); }, 0x5D, 0x5C, true,
+         nullptr},
         {"read buffer", [](tDevice* d, uint8_t* b) { return send_ATA_Read_Buffer_Cmd(d, b); }, 0xE9, 0xE4, true,
          [](const tDevice& d) { return d.driveInfo.ataCapabilityFlags.readBufferDmaSupported; }},
         {"write buffer", [](tDevice* d, uint8_t* b) { return send_ATA_Write_Buffer_Cmd(d, b); }, 0xEB, 0xE8, false,
@@ -158,11 +158,10 @@ TEST_F(AtaWrappers, DmaFormOnlyWhereTheFlagsAllowIt)
         {"write log, no log DMA", noLogDma, writeLog.send, shape(0x3F, PIO_OUT)},
         {"write log, no DMA mode", noDmaMode, writeLog.send, shape(0x3F, PIO_OUT)},
         {"microcode", asIs, microcode.send, shape(0x93, UDMA_OUT)},
-        {"microcode, no DMA form",
-         [](tAtaCapabilityFlags& c) { c.downloadMicrocodeDmaSupported = false; }, microcode.send,
-         shape(0x92, PIO_OUT)},
-        {"read buffer, no DMA form", [](tAtaCapabilityFlags& c) { c.readBufferDmaSupported = false; },
-         wrappers[5].send, shape(0xE4, PIO_IN)},
+        {"microcode, no DMA form", [](tAtaCapabilityFlags& c) { c.downloadMicrocodeDmaSupported = false; },
+         microcode.send, shape(0x92, PIO_OUT)},
+        {"read buffer, no DMA form", [](tAtaCapabilityFlags& c) { c.readBufferDmaSupported = false; }, wrappers[5].send,
+         shape(0xE4, PIO_IN)},
         {"write buffer, no DMA form", [](tAtaCapabilityFlags& c) { c.writeBufferDmaSupported = false; },
          wrappers[6].send, shape(0xE8, PIO_OUT)},
         {"trusted send without DMA support", noDmaSupported, wrappers[3].send, shape(0x5E, PIO_OUT)},
@@ -189,8 +188,7 @@ TEST_F(AtaWrappers, DmaFormOnlyWhereTheFlagsAllowIt)
             << sent_Text();
         caps().dmaMode = ATA_DMA_MODE_NO_DMA;
         run(wrapper.send);
-        EXPECT_EQ(std::vector<std::string>{shape(wrapper.pioOpcode, wrapper.dataIn ? PIO_IN : PIO_OUT)},
-                  sent_Shapes())
+        EXPECT_EQ(std::vector<std::string>{shape(wrapper.pioOpcode, wrapper.dataIn ? PIO_IN : PIO_OUT)}, sent_Shapes())
             << wrapper.name << "\n"
             << sent_Text();
     }
@@ -299,10 +297,8 @@ TEST_F(AtaWrappers, OnlyInvalidFieldInCdbBringsThePioRepeat)
         uint8_t key, asc, ascq;
         size_t commands;
     } rows[] = {
-        {0x05, 0x24, 0x00, 2},
-        {0x05, 0x20, 0x00, 1}, // invalid command operation code
-        {0x05, 0x24, 0x01, 1},
-        {0x05, 0x26, 0x00, 1}, // invalid field in parameter list
+        {0x05, 0x24, 0x00, 2}, {0x05, 0x20, 0x00, 1}, // invalid command operation code
+        {0x05, 0x24, 0x01, 1}, {0x05, 0x26, 0x00, 1}, // invalid field in parameter list
         {0x0B, 0x24, 0x00, 1},
     };
     for (const auto& row : rows)
@@ -311,9 +307,9 @@ TEST_F(AtaWrappers, OnlyInvalidFieldInCdbBringsThePioRepeat)
         caps().dmaMode = ATA_DMA_MODE_DMA; // no UDMA retry of the SAT transport in between
         drive->device.faults().add(SimFault::on_Opcode(0x85).check_Condition(row.key, row.asc, row.ascq).once());
         run([](tDevice* d, uint8_t* b) { return read_Log(d, 0x04, b); });
-        EXPECT_EQ(row.commands, sent().size()) << std::hex << int(row.key) << "/" << int(row.asc) << "/"
-                                               << int(row.ascq) << "\n"
-                                               << sent_Text();
+        EXPECT_EQ(row.commands, sent().size())
+            << std::hex << int(row.key) << "/" << int(row.asc) << "/" << int(row.ascq) << "\n"
+            << sent_Text();
         EXPECT_EQ(row.commands == 1, caps().logDmaSupported);
     }
 }
@@ -325,8 +321,7 @@ TEST_F(AtaWrappers, UdmaRefusalRunsBothRepeatsOnce)
     drive->sat.refuse_Protocol(SimSatProtocol::UDMA_DATA_IN);
     drive->sat.refuse_Protocol(SimSatProtocol::DMA);
     EXPECT_EQ(SUCCESS, run([](tDevice* d, uint8_t* b) { return read_Log(d, 0x04, b); }));
-    EXPECT_EQ((std::vector<std::string>{shape(0x47, UDMA_IN), shape(0x47, DMA), shape(0x2F, PIO_IN)}),
-              sent_Shapes())
+    EXPECT_EQ((std::vector<std::string>{shape(0x47, UDMA_IN), shape(0x47, DMA), shape(0x2F, PIO_IN)}), sent_Shapes())
         << sent_Text();
     EXPECT_FALSE(caps().logDmaSupported);
 }

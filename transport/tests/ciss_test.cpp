@@ -219,9 +219,9 @@ TEST_F(CissTest, TimeoutDirectionAndSizeLimits)
     EXPECT_EQ(record.mallocSize, 71680u);
     EXPECT_EQ(record.lun, sim_Ciss_Lun_Address(4));
     std::vector<uint8_t> tooBig(CISS_BIG_PASSTHROUGH_MAX + 512);
-    EXPECT_EQ(send({0x28, 0, 0, 0, 0, 0, 0, 0, 251, 0}, tooBig.data(), static_cast<uint32_t>(tooBig.size()),
-                   XFER_DATA_IN),
-              OS_COMMAND_NOT_AVAILABLE);
+    EXPECT_EQ(
+        send({0x28, 0, 0, 0, 0, 0, 0, 0, 251, 0}, tooBig.data(), static_cast<uint32_t>(tooBig.size()), XFER_DATA_IN),
+        OS_COMMAND_NOT_AVAILABLE);
 }
 
 TEST_F(CissTest, CommandStatusDecidesTheResult)

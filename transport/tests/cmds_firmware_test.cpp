@@ -28,8 +28,8 @@ std::vector<uint8_t> test_Image(size_t bytes)
     return image;
 }
 
-eReturnValues download(tDevice* device, eFirmwareDownloadMode mode, uint32_t offset, uint32_t length,
-                       uint8_t* data, uint8_t slot = 0, bool existing = false)
+eReturnValues download(tDevice* device, eFirmwareDownloadMode mode, uint32_t offset, uint32_t length, uint8_t* data,
+                       uint8_t slot = 0, bool existing = false)
 {
     return firmware_Download_Command(device, mode, offset, length, data, slot, existing, offset == 0, false, 0, false,
                                      0, false);
@@ -58,7 +58,7 @@ TEST_F(CmdsFirmwareScsi, EachModeSendsItsWriteBufferMode)
         eFirmwareDownloadMode mode;
         uint8_t writeBufferMode;
     };
-    const Row rows[] = {{DL_FW_ACTIVATE, 0x0F}, {DL_FW_FULL, 0x05},     {DL_FW_TEMP, 0x04},
+    const Row rows[] = {{DL_FW_ACTIVATE, 0x0F},  {DL_FW_FULL, 0x05},     {DL_FW_TEMP, 0x04},
                         {DL_FW_SEGMENTED, 0x07}, {DL_FW_DEFERRED, 0x0E}, {DL_FW_DEFERRED_SELECT_ACTIVATE, 0x0D}};
     std::vector<uint8_t> image = test_Image(TEST_IMAGE_BYTES);
     for (const Row& row : rows)
@@ -66,11 +66,20 @@ TEST_F(CmdsFirmwareScsi, EachModeSendsItsWriteBufferMode)
         SCOPED_TRACE(static_cast<unsigned>(row.mode));
         log().clear();
         const uint32_t length = row.mode == DL_FW_ACTIVATE ? 0 : 0x200;
-        firmware_Download_Command(&device, row.mode, 0x000400, length, row.mode == DL_FW_ACTIVATE ? nullptr : image.data(),
-                                  3, false, false, false, 45, false, 0, false);
+        firmware_Download_Command(&device, row.mode, 0x000400, length,
+                                  row.mode == DL_FW_ACTIVATE ? nullptr : image.data(), 3, false, false, false, 45,
+                                  false, 0, false);
         const SimCommandRecord sent = only_Sent();
-        const std::vector<uint8_t> cdb = {0x3B, row.writeBufferMode, 0x03, 0x00, 0x04, 0x00, 0x00,
-                                          static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0x00};
+        const std::vector<uint8_t> cdb = {0x3B,
+                                          row.writeBufferMode,
+                                          0x03,
+                                          0x00,
+                                          0x04,
+                                          0x00,
+                                          0x00,
+                                          static_cast<uint8_t>(length >> 8),
+                                          static_cast<uint8_t>(length),
+                                          0x00};
         EXPECT_EQ(cdb, sent.cdb) << sent.text();
         EXPECT_EQ(45000u, sent.timeoutMs);
         EXPECT_EQ(length, sent.dxferLen);
@@ -139,7 +148,10 @@ TEST_F(CmdsFirmwareAta, EachModeSendsItsSubcommand)
         eFirmwareDownloadMode mode;
         uint8_t subcommand;
     };
-    const Row rows[] = {{DL_FW_ACTIVATE, 0x0F}, {DL_FW_FULL, 0x07}, {DL_FW_TEMP, 0x01}, {DL_FW_SEGMENTED, 0x03},
+    const Row rows[] = {{DL_FW_ACTIVATE, 0x0F},
+                        {DL_FW_FULL, 0x07},
+                        {DL_FW_TEMP, 0x01},
+                        {DL_FW_SEGMENTED, 0x03},
                         {DL_FW_DEFERRED, 0x0E}};
     std::vector<uint8_t> image = test_Image(0x600);
     for (const Row& row : rows)
@@ -235,8 +247,8 @@ TEST_F(CmdsFirmwareNvme, OnlyDeferredDownloadAndActivationExist)
 {
     open_Controller(0x16);
     std::vector<uint8_t> image = test_Image(TEST_IMAGE_BYTES);
-    for (eFirmwareDownloadMode mode : {DL_FW_FULL, DL_FW_TEMP, DL_FW_SEGMENTED, DL_FW_DEFERRED_SELECT_ACTIVATE,
-                                       DL_FW_DEFERRED_PLUS_ACTIVATE})
+    for (eFirmwareDownloadMode mode :
+         {DL_FW_FULL, DL_FW_TEMP, DL_FW_SEGMENTED, DL_FW_DEFERRED_SELECT_ACTIVATE, DL_FW_DEFERRED_PLUS_ACTIVATE})
         EXPECT_EQ(NOT_SUPPORTED, download(&device, mode, 0, 512, image.data())) << static_cast<unsigned>(mode);
     // A length without data would announce a transfer that has nothing behind it.
     EXPECT_EQ(BAD_PARAMETER, download(&device, DL_FW_DEFERRED, 0, 512, nullptr));

@@ -159,11 +159,8 @@ TEST_F(CmdsSanitizeScsi, EveryRefusalIsReturnedAndTheMediumIsKept)
         uint8_t key, asc, ascq;
     };
     const std::vector<Refusal> refusals = {
-        {"invalid field", 0x05, 0x24, 0x00},
-        {"medium error", 0x03, 0x31, 0x03},
-        {"not ready", 0x02, 0x04, 0x00},
-        {"data protect", 0x07, 0x27, 0x00},
-        {"hardware error", 0x04, 0x44, 0x00},
+        {"invalid field", 0x05, 0x24, 0x00}, {"medium error", 0x03, 0x31, 0x03},   {"not ready", 0x02, 0x04, 0x00},
+        {"data protect", 0x07, 0x27, 0x00},  {"hardware error", 0x04, 0x44, 0x00},
     };
     for (const Row& row : rows)
     {

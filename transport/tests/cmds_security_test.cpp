@@ -239,8 +239,12 @@ TEST_F(CmdsSecurityAta, ReceiveCopiesBackTheAskedBytesWhateverTheResult)
         uint32_t size;
         bool refused;
     };
-    for (const Row& row : std::vector<Row>{{0x01, 512, false}, {0x01, 1024, false}, {0x01, 700, false},
-                                           {0x02, 100, true}, {0x02, 512, true}, {0x02, 1024, true}})
+    for (const Row& row : std::vector<Row>{{0x01, 512, false},
+                                           {0x01, 1024, false},
+                                           {0x01, 700, false},
+                                           {0x02, 100, true},
+                                           {0x02, 512, true},
+                                           {0x02, 1024, true}})
     {
         SCOPED_TRACE(std::to_string(row.protocol) + " " + std::to_string(row.size));
         std::vector<uint8_t> caller(1100, 0xEE);

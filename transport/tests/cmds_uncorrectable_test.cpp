@@ -17,8 +17,16 @@ namespace
 {
 std::vector<uint8_t> write_Long_10(uint8_t flags, uint32_t lba)
 {
-    return {0x3F, flags, static_cast<uint8_t>(lba >> 24), static_cast<uint8_t>(lba >> 16), static_cast<uint8_t>(lba >> 8),
-            static_cast<uint8_t>(lba), 0, 0, 0, 0};
+    return {0x3F,
+            flags,
+            static_cast<uint8_t>(lba >> 24),
+            static_cast<uint8_t>(lba >> 16),
+            static_cast<uint8_t>(lba >> 8),
+            static_cast<uint8_t>(lba),
+            0,
+            0,
+            0,
+            0};
 }
 
 std::vector<uint8_t> write_Long_16(uint8_t flags, uint64_t lba)

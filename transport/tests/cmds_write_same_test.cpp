@@ -86,14 +86,15 @@ TEST_F(CmdsWriteSameScsi, CdbFormByVersionCapacityAndCount)
         bool withPattern;
         std::vector<uint8_t> cdb;
     };
-    const uint64_t small = 1953525167;        // fits 32 bits
-    const uint64_t large = (1ULL << 34) - 1;  // does not
+    const uint64_t small = 1953525167;       // fits 32 bits
+    const uint64_t large = (1ULL << 34) - 1; // does not
     const std::vector<Row> rows = {
         {"32-bit drive, short range: 10", small, 7, 1000, 100, true, write_Same_10_Cdb(1000, 100)},
         {"32-bit drive, 65535 blocks: 10", small, 7, 0, 65535, true, write_Same_10_Cdb(0, 65535)},
         {"32-bit drive, 65536 blocks: 16", small, 7, 5, 65536, true, write_Same_16_Cdb(false, 5, 65536)},
         {"large drive: 16", large, 7, 1000, 100, true, write_Same_16_Cdb(false, 1000, 100)},
-        {"large drive, no pattern: 16 with NDOB", large, 7, 1ULL << 33, 8, false, write_Same_16_Cdb(true, 1ULL << 33, 8)},
+        {"large drive, no pattern: 16 with NDOB", large, 7, 1ULL << 33, 8, false,
+         write_Same_16_Cdb(true, 1ULL << 33, 8)},
         {"old device: 10", large, 3, 1000, 100, true, write_Same_10_Cdb(1000, 100)},
     };
     std::vector<uint8_t> pattern = pattern_Block(512);

@@ -81,7 +81,7 @@ struct SecretDrive
 {
     std::function<void()> clear_Log;
     std::function<void(uint8_t protocol, uint8_t* block)> store; // puts a block on the drive
-    std::function<std::vector<uint8_t>()> last_Data_Out;        // what the drive got last
+    std::function<std::vector<uint8_t>()> last_Data_Out;         // what the drive got last
 };
 
 // Each call at the data-buffer verbosity: the password is neither printed nor lost on the way.
@@ -98,9 +98,8 @@ void check_Hidden(tDevice* device, const SecretDrive& drive, const std::vector<S
         }
         drive.clear_Log();
         eReturnValues ret = UNKNOWN;
-        const std::string printed = everything_Printed(device, [&] {
-            ret = row.call(device, row.receives ? received.data() : block.data());
-        });
+        const std::string printed =
+            everything_Printed(device, [&] { ret = row.call(device, row.receives ? received.data() : block.data()); });
         expect_Hidden(printed);
         if (row.receives)
         {
@@ -132,13 +131,11 @@ std::vector<SecretCall> interface_Neutral_Calls()
         {"security_Send, protocol 01h", [](tDevice* d, uint8_t* b) { return security_Send(d, 0x01, 0, b, BLOCK); },
          false, 0x01},
         {"security_Send, another protocol",
-         [](tDevice* d, uint8_t* b) { return security_Send(d, OTHER_PROTOCOL, 0, b, BLOCK); }, false,
-         OTHER_PROTOCOL},
+         [](tDevice* d, uint8_t* b) { return security_Send(d, OTHER_PROTOCOL, 0, b, BLOCK); }, false, OTHER_PROTOCOL},
         {"security_Receive, protocol 01h",
          [](tDevice* d, uint8_t* b) { return security_Receive(d, 0x01, 0, b, BLOCK); }, true, 0x01},
         {"security_Receive, another protocol",
-         [](tDevice* d, uint8_t* b) { return security_Receive(d, OTHER_PROTOCOL, 0, b, BLOCK); }, true,
-         OTHER_PROTOCOL},
+         [](tDevice* d, uint8_t* b) { return security_Receive(d, OTHER_PROTOCOL, 0, b, BLOCK); }, true, OTHER_PROTOCOL},
     };
 }
 
@@ -180,29 +177,24 @@ class SatRedaction : public AtaBuilderSimFixture
 
 TEST_F(SatRedaction, PasswordsAndTrustedPayloadsAreNotShown)
 {
-    check_Hidden(&device, drive(),
-                 with(interface_Neutral_Calls(),
-                      {
-                          {"security set password",
-                           [](tDevice* d, uint8_t* b) { return ata_Security_Set_Password(d, b); }, false, 0},
-                          {"security unlock", [](tDevice* d, uint8_t* b) { return ata_Security_Unlock(d, b); }, false,
-                           0},
-                          {"set max set password",
-                           [](tDevice* d, uint8_t* b) { return ata_Set_Max_Password(d, b, BLOCK); }, false, 0},
-                          {"set max unlock", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Unlock(d, b, BLOCK); },
-                           false, 0},
-                          {"trusted send, protocol 01h",
-                           [](tDevice* d, uint8_t* b) { return ata_Trusted_Send(d, false, 0x01, 0, b, BLOCK); }, false,
-                           0x01},
-                          {"trusted send, another protocol",
-                           [](tDevice* d, uint8_t* b) {
-                               return ata_Trusted_Send(d, false, OTHER_PROTOCOL, 0, b, BLOCK);
-                           },
-                           false, OTHER_PROTOCOL},
-                          {"trusted receive, protocol 02h",
-                           [](tDevice* d, uint8_t* b) { return ata_Trusted_Receive(d, false, 0x02, 0, b, BLOCK); },
-                           true, 0x02},
-                      }));
+    check_Hidden(
+        &device, drive(),
+        with(interface_Neutral_Calls(),
+             {
+                 {"security set password", [](tDevice* d, uint8_t* b) { return ata_Security_Set_Password(d, b); },
+                  false, 0},
+                 {"security unlock", [](tDevice* d, uint8_t* b) { return ata_Security_Unlock(d, b); }, false, 0},
+                 {"set max set password", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Password(d, b, BLOCK); },
+                  false, 0},
+                 {"set max unlock", [](tDevice* d, uint8_t* b) { return ata_Set_Max_Unlock(d, b, BLOCK); }, false, 0},
+                 {"trusted send, protocol 01h",
+                  [](tDevice* d, uint8_t* b) { return ata_Trusted_Send(d, false, 0x01, 0, b, BLOCK); }, false, 0x01},
+                 {"trusted send, another protocol",
+                  [](tDevice* d, uint8_t* b) { return ata_Trusted_Send(d, false, OTHER_PROTOCOL, 0, b, BLOCK); }, false,
+                  OTHER_PROTOCOL},
+                 {"trusted receive, protocol 02h",
+                  [](tDevice* d, uint8_t* b) { return ata_Trusted_Receive(d, false, 0x02, 0, b, BLOCK); }, true, 0x02},
+             }));
 }
 
 TEST_F(SatRedaction, OtherCommandsStillDumpTheirData)
@@ -246,26 +238,25 @@ class ScsiRedaction : public CmdsScsiSimFixture
     }
     static SecretCall protocol_In(const char* label, uint8_t protocol)
     {
-        return {label,
-                [protocol](tDevice* d, uint8_t* b) {
-                    return scsi_SecurityProtocol_In(d, protocol, 0, false, BLOCK, b);
-                },
-                true, protocol};
+        return {
+            label,
+            [protocol](tDevice* d, uint8_t* b) { return scsi_SecurityProtocol_In(d, protocol, 0, false, BLOCK, b); },
+            true, protocol};
     }
 };
 
 TEST_F(ScsiRedaction, SecurityProtocolPayloadsAreNotShown)
 {
-    check_Hidden(&device, drive(),
-                 with(interface_Neutral_Calls(),
-                      {
-                          protocol_Out("security protocol out, 01h", 0x01),
-                          protocol_Out("security protocol out, ATA password", 0xEF),
-                          protocol_Out("security protocol out, another protocol", OTHER_PROTOCOL),
-                          protocol_In("security protocol in, 01h", 0x01),
-                          protocol_In("security protocol in, 02h", 0x02),
-                          protocol_In("security protocol in, ATA password", 0xEF),
-                      }));
+    check_Hidden(
+        &device, drive(),
+        with(interface_Neutral_Calls(), {
+                                            protocol_Out("security protocol out, 01h", 0x01),
+                                            protocol_Out("security protocol out, ATA password", 0xEF),
+                                            protocol_Out("security protocol out, another protocol", OTHER_PROTOCOL),
+                                            protocol_In("security protocol in, 01h", 0x01),
+                                            protocol_In("security protocol in, 02h", 0x02),
+                                            protocol_In("security protocol in, ATA password", 0xEF),
+                                        }));
 }
 
 TEST_F(ScsiRedaction, OtherCommandsStillDumpTheirData)
@@ -302,19 +293,18 @@ class NvmeRedaction : public NvmeSimFixture
 
 TEST_F(NvmeRedaction, SecuritySendAndReceivePayloadsAreNotShown)
 {
-    check_Hidden(&device, drive(),
-                 with(interface_Neutral_Calls(),
-                      {
-                          {"security send, protocol 01h",
-                           [](tDevice* d, uint8_t* b) { return nvme_Security_Send(d, 0x01, 0, 0, b, BLOCK); }, false,
-                           0x01},
-                          {"security send, another protocol",
-                           [](tDevice* d, uint8_t* b) { return nvme_Security_Send(d, OTHER_PROTOCOL, 0, 0, b, BLOCK); },
-                           false, OTHER_PROTOCOL},
-                          {"security receive, ATA password",
-                           [](tDevice* d, uint8_t* b) { return nvme_Security_Receive(d, 0xEF, 0, 0, b, BLOCK); }, true,
-                           0xEF},
-                      }));
+    check_Hidden(
+        &device, drive(),
+        with(interface_Neutral_Calls(),
+             {
+                 {"security send, protocol 01h",
+                  [](tDevice* d, uint8_t* b) { return nvme_Security_Send(d, 0x01, 0, 0, b, BLOCK); }, false, 0x01},
+                 {"security send, another protocol",
+                  [](tDevice* d, uint8_t* b) { return nvme_Security_Send(d, OTHER_PROTOCOL, 0, 0, b, BLOCK); }, false,
+                  OTHER_PROTOCOL},
+                 {"security receive, ATA password",
+                  [](tDevice* d, uint8_t* b) { return nvme_Security_Receive(d, 0xEF, 0, 0, b, BLOCK); }, true, 0xEF},
+             }));
 }
 
 TEST_F(NvmeRedaction, OtherCommandsStillDumpTheirData)

@@ -46,32 +46,58 @@ ataCommandRecord with_Icc(ataCommandRecord rec, uint8_t icc, uint8_t aux4)
 TEST(CsmiLegacyCdb, Layout)
 {
     const std::vector<CsmiCase> cases = {
-        {"IDENTIFY DEVICE", distinct_Record(K28, ATA_PROTOCOL_PIO, XFER_DATA_IN, 0xEC, 512, BLOCKS), SUCCESS,
+        {"IDENTIFY DEVICE",
+         distinct_Record(K28, ATA_PROTOCOL_PIO, XFER_DATA_IN, 0xEC, 512, BLOCKS),
+         SUCCESS,
          {0xE0, 0x81, 0xEC, 0x00, 0x11, 0x00, 0x22, 0x00, 0x00, 0x00, 0x55, 0x44, 0x33, 0xE6, 0x00, 0x01}},
-        {"48-bit READ DMA EXT", distinct_Record(K48, ATA_PROTOCOL_UDMA, XFER_DATA_IN, 0x25, 4096, SECTORS), SUCCESS,
+        {"48-bit READ DMA EXT",
+         distinct_Record(K48, ATA_PROTOCOL_UDMA, XFER_DATA_IN, 0x25, 4096, SECTORS),
+         SUCCESS,
          {0xE0, 0x83, 0x25, 0xAA, 0x11, 0xBB, 0x22, 0x99, 0x88, 0x77, 0x55, 0x44, 0x33, 0xE6, 0x00, 0x08}},
-        {"complete WRITE DMA EXT", distinct_Record(KCOMPLETE, ATA_PROTOCOL_DMA, XFER_DATA_OUT, 0x35, 0x1FFFE00, BLOCKS),
-         SUCCESS, {0xE0, 0x84, 0x35, 0xAA, 0x11, 0xBB, 0x22, 0x99, 0x88, 0x77, 0x55, 0x44, 0x33, 0xE6, 0xFF, 0xFF}},
-        {"non-data", distinct_Record(K28, ATA_PROTOCOL_NO_DATA, XFER_NO_DATA, 0xE5, 0, NOUNIT), SUCCESS,
+        {"complete WRITE DMA EXT",
+         distinct_Record(KCOMPLETE, ATA_PROTOCOL_DMA, XFER_DATA_OUT, 0x35, 0x1FFFE00, BLOCKS),
+         SUCCESS,
+         {0xE0, 0x84, 0x35, 0xAA, 0x11, 0xBB, 0x22, 0x99, 0x88, 0x77, 0x55, 0x44, 0x33, 0xE6, 0xFF, 0xFF}},
+        {"non-data",
+         distinct_Record(K28, ATA_PROTOCOL_NO_DATA, XFER_NO_DATA, 0xE5, 0, NOUNIT),
+         SUCCESS,
          {0xE0, 0x00, 0xE5, 0x00, 0x11, 0x00, 0x22, 0x00, 0x00, 0x00, 0x55, 0x44, 0x33, 0xE6, 0x00, 0x00}},
-        {"PIO out by bytes", distinct_Record(K28, ATA_PROTOCOL_PIO, XFER_DATA_OUT, 0x92, 0x1FFFE, BYTES), SUCCESS,
+        {"PIO out by bytes",
+         distinct_Record(K28, ATA_PROTOCOL_PIO, XFER_DATA_OUT, 0x92, 0x1FFFE, BYTES),
+         SUCCESS,
          {0xE0, 0x02, 0x92, 0x00, 0x11, 0x00, 0x22, 0x00, 0x00, 0x00, 0x55, 0x44, 0x33, 0xE6, 0xFF, 0xFF}},
-        {"FPDMA in", distinct_Record(K48, ATA_PROTOCOL_FPDMA, XFER_DATA_IN, 0x60, 512, SECTORS), SUCCESS,
+        {"FPDMA in",
+         distinct_Record(K48, ATA_PROTOCOL_FPDMA, XFER_DATA_IN, 0x60, 512, SECTORS),
+         SUCCESS,
          {0xE0, 0x87, 0x60, 0xAA, 0x11, 0xBB, 0x22, 0x99, 0x88, 0x77, 0x55, 0x44, 0x33, 0xE6, 0x00, 0x01}},
-        {"DMA queued out", distinct_Record(K28, ATA_PROTOCOL_DMA_QUEUED, XFER_DATA_OUT, 0xCC, 1024, BLOCKS), SUCCESS,
+        {"DMA queued out",
+         distinct_Record(K28, ATA_PROTOCOL_DMA_QUEUED, XFER_DATA_OUT, 0xCC, 1024, BLOCKS),
+         SUCCESS,
          {0xE0, 0x88, 0xCC, 0x00, 0x11, 0x00, 0x22, 0x00, 0x00, 0x00, 0x55, 0x44, 0x33, 0xE6, 0x00, 0x02}},
-        {"packet in", distinct_Record(K28, ATA_PROTOCOL_PACKET, XFER_DATA_IN, 0xA0, 2048, BYTES), SUCCESS,
+        {"packet in",
+         distinct_Record(K28, ATA_PROTOCOL_PACKET, XFER_DATA_IN, 0xA0, 2048, BYTES),
+         SUCCESS,
          {0xE0, 0x05, 0xA0, 0x00, 0x11, 0x00, 0x22, 0x00, 0x00, 0x00, 0x55, 0x44, 0x33, 0xE6, 0x04, 0x00}},
-        {"28-bit ignores ICC", with_Icc(distinct_Record(K28, ATA_PROTOCOL_NO_DATA, XFER_NO_DATA, 0xE5, 0, NOUNIT), 1, 0),
-         SUCCESS, {0xE0, 0x00, 0xE5, 0x00, 0x11, 0x00, 0x22, 0x00, 0x00, 0x00, 0x55, 0x44, 0x33, 0xE6, 0x00, 0x00}},
-        {"48-bit with ICC", with_Icc(distinct_Record(K48, ATA_PROTOCOL_DMA, XFER_DATA_IN, 0x25, 512, BLOCKS), 1, 0),
-         OS_COMMAND_NOT_AVAILABLE, {}},
-        {"complete with AUX", with_Icc(distinct_Record(KCOMPLETE, ATA_PROTOCOL_DMA, XFER_DATA_IN, 0x25, 512, BLOCKS), 0, 1),
-         OS_COMMAND_NOT_AVAILABLE, {}},
-        {"byte count of 20000h", distinct_Record(K28, ATA_PROTOCOL_PIO, XFER_DATA_IN, 0x2F, 0x20000, BYTES),
-         OS_COMMAND_NOT_AVAILABLE, {}},
-        {"block count above FFFFh", distinct_Record(K48, ATA_PROTOCOL_DMA, XFER_DATA_IN, 0x25, 0x2000000, BLOCKS),
-         OS_COMMAND_NOT_AVAILABLE, {}},
+        {"28-bit ignores ICC",
+         with_Icc(distinct_Record(K28, ATA_PROTOCOL_NO_DATA, XFER_NO_DATA, 0xE5, 0, NOUNIT), 1, 0),
+         SUCCESS,
+         {0xE0, 0x00, 0xE5, 0x00, 0x11, 0x00, 0x22, 0x00, 0x00, 0x00, 0x55, 0x44, 0x33, 0xE6, 0x00, 0x00}},
+        {"48-bit with ICC",
+         with_Icc(distinct_Record(K48, ATA_PROTOCOL_DMA, XFER_DATA_IN, 0x25, 512, BLOCKS), 1, 0),
+         OS_COMMAND_NOT_AVAILABLE,
+         {}},
+        {"complete with AUX",
+         with_Icc(distinct_Record(KCOMPLETE, ATA_PROTOCOL_DMA, XFER_DATA_IN, 0x25, 512, BLOCKS), 0, 1),
+         OS_COMMAND_NOT_AVAILABLE,
+         {}},
+        {"byte count of 20000h",
+         distinct_Record(K28, ATA_PROTOCOL_PIO, XFER_DATA_IN, 0x2F, 0x20000, BYTES),
+         OS_COMMAND_NOT_AVAILABLE,
+         {}},
+        {"block count above FFFFh",
+         distinct_Record(K48, ATA_PROTOCOL_DMA, XFER_DATA_IN, 0x25, 0x2000000, BLOCKS),
+         OS_COMMAND_NOT_AVAILABLE,
+         {}},
     };
     for (const CsmiCase& row : cases)
     {
@@ -91,7 +117,8 @@ TEST(CsmiLegacyCdb, ProtocolsWithoutACode)
     for (uint32_t protocol : {0u, 4u, 5u, 8u, 10u, 11u, 12u, 99u})
     {
         SCOPED_TRACE(protocol);
-        ataCommandRecord rec = distinct_Record(K28, static_cast<eAtaProtocolKind>(protocol), XFER_NO_DATA, 0x00, 0, NOUNIT);
+        ataCommandRecord rec =
+            distinct_Record(K28, static_cast<eAtaProtocolKind>(protocol), XFER_NO_DATA, 0x00, 0, NOUNIT);
         uint8_t cdb[16] = {};
         EXPECT_EQ(OS_COMMAND_NOT_AVAILABLE, build_CSMI_Passthrough_CDB(cdb, &rec));
     }

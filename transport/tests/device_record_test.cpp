@@ -72,7 +72,7 @@ TEST(DeviceRecordVersion, ValidateAcceptsOnlyThisSizeAndVersion)
         versionBlock block;
         bool accepted;
     } const cases[] = {
-        {{size, 9}, true}, {{size, 8}, false}, {{size, 10}, false},
+        {{size, 9}, true},      {{size, 8}, false},     {{size, 10}, false},
         {{size - 1, 9}, false}, {{size + 8, 9}, false}, {{0, 0}, false},
     };
     for (const auto& c : cases)
@@ -107,8 +107,7 @@ TEST(DeviceRecordOui, TakesTheOuiByNaa)
         {0x5ABCDEF123456789ULL, 0xABCDEF},  // NAA 5: bits 59:36
         {0x6123456FFFFFFFFFULL, 0x123456},  // NAA 6: bits 59:36
         {0x3123456789ABCDEFULL, untouched}, // NAA 3: locally assigned, no OUI
-        {0x1000000000000000ULL, untouched},
-        {0x0ULL, untouched},
+        {0x1000000000000000ULL, untouched}, {0x0ULL, untouched},
     };
     for (const auto& c : cases)
     {
@@ -449,8 +448,7 @@ TEST(DeviceRecordDump, NvmeHackLines)
     nvme.maxNvmeTransferLength = 131072;
     nvme.getLogPage = true; // without LIMPT the allowed commands are not listed
     std::string dump = dump_Of(&device);
-    EXPECT_TRUE(contains(dump, "\t\t\t---NVMe Hacks---\n\t\t\t\tMPTLENGTH = 131072B\n\t\t\t---ATA Hacks---\n"))
-        << dump;
+    EXPECT_TRUE(contains(dump, "\t\t\t---NVMe Hacks---\n\t\t\t\tMPTLENGTH = 131072B\n\t\t\t---ATA Hacks---\n")) << dump;
 
     nvme.limitedPassthrough = true;
     nvme.anyIdentify = true;

@@ -225,10 +225,10 @@ TEST(DeviceScan, NodeFiltersTakeWholeDrivesOnly)
         const char* name;
         bool accepted;
     } cases[] = {
-        {sg_filter, "sg0", true},        {sg_filter, "sg10", true},          {sg_filter, "bsg", false},
-        {sd_filter, "sda", true},        {sd_filter, "sdaa", true},          {sd_filter, "sda1", false},
-        {nvme_filter, "nvme0n1", true},  {nvme_filter, "nvme0n1p1", false},  {nvme_filter, "nvme0", false},
-        {ciss_filter, "cciss/c0d0", true}, {ciss_filter, "cciss", false},    {smartpqi_filter, "sg0", false},
+        {sg_filter, "sg0", true},          {sg_filter, "sg10", true},         {sg_filter, "bsg", false},
+        {sd_filter, "sda", true},          {sd_filter, "sdaa", true},         {sd_filter, "sda1", false},
+        {nvme_filter, "nvme0n1", true},    {nvme_filter, "nvme0n1p1", false}, {nvme_filter, "nvme0", false},
+        {ciss_filter, "cciss/c0d0", true}, {ciss_filter, "cciss", false},     {smartpqi_filter, "sg0", false},
     };
     for (const Case& c : cases)
     {
@@ -251,7 +251,8 @@ TEST(RaidScanList, AddsOnceAndRemovesInPlace)
     raidHandleToScan* head = nullptr;
     raidHandleToScan* tail = nullptr;
     raidHandleToScan orphan = {};
-    EXPECT_EQ(add_RAID_Handle_If_Not_In_List(nullptr, &orphan, "x", RAID_HINT_CISS), nullptr) << "a tail without a head";
+    EXPECT_EQ(add_RAID_Handle_If_Not_In_List(nullptr, &orphan, "x", RAID_HINT_CISS), nullptr)
+        << "a tail without a head";
     for (const char* name : {"/dev/sg3", "/dev/sg5", "/dev/sg3", "/dev/sg7"})
     {
         tail = add_RAID_Handle_If_Not_In_List(head, tail, name, RAID_HINT_CISS);

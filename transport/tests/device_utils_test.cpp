@@ -243,15 +243,12 @@ TEST(DeviceUtils, AlignLbaReadsEachDriveTypesAlignment)
     };
     const Row rows[] = {
         {SCSI_DRIVE, 7, 0, 7, 14, 7}, // physical blocks at 7, 15, 23 ...
-        {SCSI_DRIVE, 7, 0, 7, 15, 15},
-        {SCSI_DRIVE, 7, 0, 7, 6, 0},
-        {SCSI_DRIVE, 0, 0, 0, 14, 8},
-        {SCSI_DRIVE, 9, 0, 1, 8, 1}, // beyond one physical block: taken modulo
-        {ATA_DRIVE, 0, 0x4001, 7, 14, 7}, // LBA 0 one block into its physical block
-        {ATA_DRIVE, 7, 0x4001, 7, 9, 7},  // the identify word rules, not the record's field
-        {ATA_DRIVE, 1, 0x0001, 0, 9, 8},  // word 209 not valid: no offset
-        {ATA_DRIVE, 0, 0x4000, 0, 9, 8},
-        {NVME_DRIVE, 1, 0, 7, 14, 7},
+        {SCSI_DRIVE, 7, 0, 7, 15, 15},    {SCSI_DRIVE, 7, 0, 7, 6, 0},
+        {SCSI_DRIVE, 0, 0, 0, 14, 8},     {SCSI_DRIVE, 9, 0, 1, 8, 1}, // beyond one physical block: taken modulo
+        {ATA_DRIVE, 0, 0x4001, 7, 14, 7},                              // LBA 0 one block into its physical block
+        {ATA_DRIVE, 7, 0x4001, 7, 9, 7}, // the identify word rules, not the record's field
+        {ATA_DRIVE, 1, 0x0001, 0, 9, 8}, // word 209 not valid: no offset
+        {ATA_DRIVE, 0, 0x4000, 0, 9, 8},  {NVME_DRIVE, 1, 0, 7, 14, 7},
     };
     for (const Row& row : rows)
     {

@@ -42,7 +42,8 @@ class FuzzBytes
             b = byte();
         return bytes;
     }
-    template <typename T> const T& pick(const std::vector<T>& items)
+    template <typename T>
+    const T& pick(const std::vector<T>& items)
     {
         return items[below(static_cast<uint32_t>(items.size()))];
     }
@@ -211,7 +212,10 @@ class ExactBuffer
 };
 
 // A C string that ends inside its buffer and holds at most `capacity` - 1 characters.
-inline bool fuzz_Terminated(const char* text, size_t capacity) { return std::memchr(text, '\0', capacity) != nullptr; }
+inline bool fuzz_Terminated(const char* text, size_t capacity)
+{
+    return std::memchr(text, '\0', capacity) != nullptr;
+}
 
 // A text as the ATA and SCSI text rules leave it: ends inside its field, at most `maxLength`
 // printable ASCII characters, no blank at either end.

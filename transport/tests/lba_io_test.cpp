@@ -396,7 +396,7 @@ TEST_F(LbaIoAtaTest, ForceUnitAccessWriteWithoutFuaCommandIsVerified)
     ASSERT_EQ(SUCCESS, write_LBA(&device, 10, true, data.data(), 512)) << log_Text();
     EXPECT_EQ((std::vector<uint8_t>{0x35, 0x42}), commands());
 
-    id[84 * 2] = 0x40; // bit 6
+    id[84 * 2] = 0x40;     // bit 6
     id[84 * 2 + 1] = 0x40; // bits 15:14 = 01b
     clear_Logs();
     ASSERT_EQ(SUCCESS, write_LBA(&device, 10, true, data.data(), 512)) << log_Text();

@@ -89,7 +89,8 @@ void expect_Same_Identity(const tDevice& node, const tDevice& link)
 }
 
 // Table rows are named by their label.
-template <typename Case> std::string label_Of(const ::testing::TestParamInfo<Case>& param)
+template <typename Case>
+std::string label_Of(const ::testing::TestParamInfo<Case>& param)
 {
     return param.param.label;
 }
@@ -102,7 +103,7 @@ struct LinkCase
     std::function<void(SimMachine&)> build; // the drive and its links
     const char* node;                       // what the record is compared with
     const char* link;
-    const char* opened;                     // the node the opening must reach
+    const char* opened; // the node the opening must reach
 };
 
 class LinuxOpenThroughLink : public ::testing::TestWithParam<LinkCase>
@@ -189,8 +190,7 @@ TEST(LinuxOpenLinks, ADanglingLinkFailsAsAMissingNode)
     EXPECT_EQ(dangling.result, missing.result);
     EXPECT_EQ(dangling.output, missing.output);
     EXPECT_NE(dangling.output.find("open failure\n"), std::string::npos) << dangling.output;
-    EXPECT_NE(dangling.output.find("Error: " + std::to_string(ENOENT) + " - "), std::string::npos)
-        << dangling.output;
+    EXPECT_NE(dangling.output.find("Error: " + std::to_string(ENOENT) + " - "), std::string::npos) << dangling.output;
     EXPECT_EQ(dangling.device.osInfo.lastRecordedError, static_cast<uint32_t>(ENOENT));
     EXPECT_EQ(dangling.device.osInfo.fd, -1);
     EXPECT_EQ(sim->log().size(), 0u) << sim->log().text();
@@ -252,8 +252,8 @@ const FailedOpenCase failedOpenCases[] = {
          m.add_Device_Node("/dev/nvme1n1", node);
      },
      "/dev/nvme1n1", FAILURE, EIO},
-    {"RegularFileNamedNvme", [](SimMachine& m) { m.root().write_File("/dev/nvme-notes", "text\n"); },
-     "/dev/nvme-notes", FAILURE, ENOTTY},
+    {"RegularFileNamedNvme", [](SimMachine& m) { m.root().write_File("/dev/nvme-notes", "text\n"); }, "/dev/nvme-notes",
+     FAILURE, ENOTTY},
     {"FifoNamedNvme", [](SimMachine& m) { fifo_At(m, "/dev/nvme0-pipe"); }, "/dev/nvme0-pipe", FAILURE, ENOTTY},
     {"LinkToAFileNamedNvme",
      [](SimMachine& m) {
@@ -264,7 +264,9 @@ const FailedOpenCase failedOpenCases[] = {
     {"RegularFileNamedSg", [](SimMachine& m) { m.root().write_File("/dev/sg-notes", "text\n"); }, "/dev/sg-notes",
      FAILURE, ENOTTY},
     {"OldSgDriver",
-     [](SimMachine& m) { m.add_Sas_Disk(nodes_Of("sg0", "sda", {0, 0, 0, 0})).set_Sg_Version(29999); },
+     [](SimMachine& m) {
+         m.add_Sas_Disk(nodes_Of("sg0", "sda", {0, 0, 0, 0})).set_Sg_Version(29999);
+     },
      "/dev/sg0", FAILURE, 0},
 };
 

@@ -222,8 +222,8 @@ TEST_F(LinuxPassthrough, StatusWithAndWithoutSenseData)
          "SG Masked Status = 04h - Busy"},
         {"security out blocked", SimFault::on_Any_Command().host_Status(0x07), SECURITY_PROTOCOL_OUT,
          OS_COMMAND_BLOCKED, "\tSpecial Case: Security Protocol Command Blocked"},
-        {"security in blocked", SimFault::on_Any_Command().host_Status(0x07), SECURITY_PROTOCOL_IN,
-         OS_COMMAND_BLOCKED, "SG Host Status = 07h - Internal Adapter Error"},
+        {"security in blocked", SimFault::on_Any_Command().host_Status(0x07), SECURITY_PROTOCOL_IN, OS_COMMAND_BLOCKED,
+         "SG Host Status = 07h - Internal Adapter Error"},
         {"adapter error elsewhere", SimFault::on_Any_Command().host_Status(0x07), TEST_UNIT_READY,
          OS_PASSTHROUGH_FAILURE, "\t(Host Status) Sense data not available, assuming OS_PASSTHROUGH_FAILURE"},
         {"driver error", SimFault::on_Any_Command().driver_Status(0x24), TEST_UNIT_READY, OS_PASSTHROUGH_FAILURE,
@@ -527,8 +527,8 @@ class LinuxNvmePassthrough : public ::testing::Test
         ctx.commandSet = NVME_NVM_COMMAND_SET;
         ctx.submissionEntry.nvm.opcode = opcode;
         ctx.submissionEntry.nvm.nsid = 1;
-        ctx.submissionEntry.nvm.cdw10 = 0x89ABCDEF; // SLBA low
-        ctx.submissionEntry.nvm.cdw11 = 0x01234567; // SLBA high
+        ctx.submissionEntry.nvm.cdw10 = 0x89ABCDEF;                    // SLBA low
+        ctx.submissionEntry.nvm.cdw11 = 0x01234567;                    // SLBA high
         ctx.submissionEntry.nvm.cdw12 = 0x40000000u | zeroBasedBlocks; // FUA
         ctx.submissionEntry.nvm.cdw13 = 0x11;
         ctx.submissionEntry.nvm.cdw14 = 0x22222222;
@@ -610,10 +610,10 @@ TEST_F(LinuxNvmePassthrough, AUserIoLargerThanTheBufferIsRefused)
     };
     const Case cases[] = {
         {7, 512, 4096, SUCCESS},
-        {8, 512, 4096, BAD_PARAMETER},        // nine blocks into room for eight
-        {0, 4096, 512, BAD_PARAMETER},        // one 4 KiB block into 512 bytes
-        {0, 0, 4096, BAD_PARAMETER},          // no block size known
-        {0xFFFF, 4096, 4096, BAD_PARAMETER},  // 65536 blocks
+        {8, 512, 4096, BAD_PARAMETER},       // nine blocks into room for eight
+        {0, 4096, 512, BAD_PARAMETER},       // one 4 KiB block into 512 bytes
+        {0, 0, 4096, BAD_PARAMETER},         // no block size known
+        {0xFFFF, 4096, 4096, BAD_PARAMETER}, // 65536 blocks
     };
     for (const Case& c : cases)
     {

@@ -71,9 +71,9 @@ struct NodeKindCase
 TEST(LinuxNodeKinds, TellsTheKindFromTheName)
 {
     const NodeKindCase cases[] = {
-        {"/dev/sda", true, false, false, false},   {"/dev/st0", true, false, false, false},
-        {"/dev/sr0", true, false, false, false},   {"/dev/scd0", true, false, false, false},
-        {"/dev/sg3", false, true, false, false},   {"/dev/bsg/0:0:0:0", false, false, true, false},
+        {"/dev/sda", true, false, false, false},     {"/dev/st0", true, false, false, false},
+        {"/dev/sr0", true, false, false, false},     {"/dev/scd0", true, false, false, false},
+        {"/dev/sg3", false, true, false, false},     {"/dev/bsg/0:0:0:0", false, false, true, false},
         {"/dev/nvme0n1", false, false, false, true}, {"", false, false, false, false},
         {nullptr, false, false, false, false},
     };
@@ -100,18 +100,13 @@ struct VersionCase
 TEST(LinuxDriverVersion, ParsesTheModuleVersionGrammar)
 {
     const VersionCase cases[] = {
-        {"3.0", true, 2, {3, 0, 0, 0}},
-        {"3.5.36", true, 3, {3, 5, 36, 0}},
-        {"1.2.3[4]", true, 4, {1, 2, 3, 4}},
-        {"1.2.3[4", true, 4, {1, 2, 3, 4}},
-        {"1.2[4]", false, 2, {1, 2, 0, 0}},  // a revision must come before "["
-        {"1.2.3[4]x", false, 4, {1, 2, 3, 4}},
-        {"1.2.3-k", false, 3, {1, 2, 3, 0}},
-        {"3.0\n", false, 2, {3, 0, 0, 0}},   // the caller strips line ends
-        {"1.", false, 1, {1, 0, 0, 0}},
-        {"4294967296.1", false, 0, {0, 0, 0, 0}}, // overflow
-        {"v1.2", false, 0, {0, 0, 0, 0}},
-        {"", false, 0, {0, 0, 0, 0}},
+        {"3.0", true, 2, {3, 0, 0, 0}},        {"3.5.36", true, 3, {3, 5, 36, 0}},
+        {"1.2.3[4]", true, 4, {1, 2, 3, 4}},   {"1.2.3[4", true, 4, {1, 2, 3, 4}},
+        {"1.2[4]", false, 2, {1, 2, 0, 0}}, // a revision must come before "["
+        {"1.2.3[4]x", false, 4, {1, 2, 3, 4}}, {"1.2.3-k", false, 3, {1, 2, 3, 0}},
+        {"3.0\n", false, 2, {3, 0, 0, 0}},                                               // the caller strips line ends
+        {"1.", false, 1, {1, 0, 0, 0}},        {"4294967296.1", false, 0, {0, 0, 0, 0}}, // overflow
+        {"v1.2", false, 0, {0, 0, 0, 0}},      {"", false, 0, {0, 0, 0, 0}},
     };
     for (const VersionCase& c : cases)
     {
@@ -148,14 +143,22 @@ struct MountMatchCase
 TEST(LinuxMountMatching, MatchesTheDiskAndItsPartitionsOnly)
 {
     const MountMatchCase cases[] = {
-        {"/dev/sda", "/dev/sda", true},          {"/dev/sda1", "/dev/sda", true},
-        {"/dev/sda15", "/dev/sda", true},        {"/dev/sdaa1", "/dev/sda", false},
-        {"/dev/sdaa", "/dev/sda", false},        {"/dev/sdb1", "/dev/sda", false},
-        {"/dev/nvme0n1", "/dev/nvme0n1", true},  {"/dev/nvme0n1p1", "/dev/nvme0n1", true},
-        {"/dev/nvme0n10p1", "/dev/nvme0n1", false}, {"/dev/nvme0n11", "/dev/nvme0n1", false},
-        {"/dev/nvme0n1p", "/dev/nvme0n1", false}, {"/dev/mmcblk0p2", "/dev/mmcblk0", true},
-        {"/dev/mapper/sda1", "/dev/sda", false}, {"tmpfs", "/dev/sda", false},
-        {"/dev/sda1", "sda", true},              {"/dev/sda1", "", false},
+        {"/dev/sda", "/dev/sda", true},
+        {"/dev/sda1", "/dev/sda", true},
+        {"/dev/sda15", "/dev/sda", true},
+        {"/dev/sdaa1", "/dev/sda", false},
+        {"/dev/sdaa", "/dev/sda", false},
+        {"/dev/sdb1", "/dev/sda", false},
+        {"/dev/nvme0n1", "/dev/nvme0n1", true},
+        {"/dev/nvme0n1p1", "/dev/nvme0n1", true},
+        {"/dev/nvme0n10p1", "/dev/nvme0n1", false},
+        {"/dev/nvme0n11", "/dev/nvme0n1", false},
+        {"/dev/nvme0n1p", "/dev/nvme0n1", false},
+        {"/dev/mmcblk0p2", "/dev/mmcblk0", true},
+        {"/dev/mapper/sda1", "/dev/sda", false},
+        {"tmpfs", "/dev/sda", false},
+        {"/dev/sda1", "sda", true},
+        {"/dev/sda1", "", false},
     };
     for (const MountMatchCase& c : cases)
     {

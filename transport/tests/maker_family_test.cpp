@@ -102,8 +102,7 @@ TEST(MakerFamily, OrderedFamilyDecision)
         {"unrelated SATA drive", [] { return sata_Drive("OTHER 1000", OTHER_OUI); }, NON_VORNAKE},
         {"maker OUI", [] { return sata_Drive("X1000", MAKER_OUI); }, VORNAKE},
         {"maker PCI vendor on NVMe, nothing else known",
-         []
-         {
+         [] {
              auto d = nvme_Drive("");
              d->driveInfo.adapterInfo.vendorId = VORNAKE_PCI_VENDOR_ID; // valid flag not consulted
              return d;
@@ -116,8 +115,7 @@ TEST(MakerFamily, OrderedFamilyDecision)
          NON_VORNAKE},
         {"Tavelin model text, hard disk", [] { return sata_Drive("TAVELIN T4000"); }, TAVELIN},
         {"Tavelin model text, SSD: only the OUI counts",
-         []
-         {
+         [] {
              auto d = sata_Drive("TAVELIN T4000", OTHER_OUI);
              d->driveInfo.mediaType = MEDIA_SSD;
              return d;
@@ -125,8 +123,7 @@ TEST(MakerFamily, OrderedFamilyDecision)
          NON_VORNAKE},
         {"USB: Tavelin OUI of the child", [] { return usb_Drive("USB", "Enclosure", "X", TAVELIN_OUI); }, TAVELIN},
         {"USB: excluded Tavelin OUI hides the child",
-         []
-         {
+         [] {
              auto d = usb_Drive("USB", "Enclosure", "X", TAVELIN_OUI);
              d->driveInfo.wwn = naa5_Wwn(TAVELIN_EXCLUDED_OUI);
              return d;
@@ -136,8 +133,7 @@ TEST(MakerFamily, OrderedFamilyDecision)
         {"USB: maker OUI of the child", [] { return usb_Drive("USB", "Enclosure", "X", MAKER_OUI); }, VORNAKE},
         {"USB: maker vendor text in any case", [] { return usb_Drive("vornake", "Enclosure", ""); }, VORNAKE},
         {"SATA: vendor text does not count on IDE",
-         []
-         {
+         [] {
              auto d = sata_Drive("X");
              SET_TEXT(d->driveInfo.t10VendorId, "VORNAKE");
              return d;
@@ -153,8 +149,7 @@ TEST(MakerFamily, OrderedFamilyDecision)
         {"table B is whole-string", [] { return sata_Drive("VQB2000NM00111"); }, VORNAKE},
         {"table C before table B", [] { return usb_Drive("VORNAKE", "VQB1000NM0011", "VRN-C960S"); }, VORNAKE_VENDOR_C},
         {"table C on the child only, also off USB",
-         []
-         {
+         [] {
              auto d = sata_Drive("X", MAKER_OUI);
              SET_TEXT(d->driveInfo.bridgeChildInfo.modelNumber, "VRN-C480S");
              return d;
@@ -183,8 +178,7 @@ TEST(MakerFamily, OrderedFamilyDecision)
         {"Pruva with a rules F child", [] { return usb_Drive("PRUVA", "DRIFT SSD", "Vornake SSD 1TB", 0, "VSF1A"); },
          VORNAKE_VENDOR_F},
         {"Pruva rule K by USB IDs",
-         []
-         {
+         [] {
              auto d = usb_Drive("PRUVA", "Portable", "X");
              d->driveInfo.adapterInfo.vendorIdValid = true;
              d->driveInfo.adapterInfo.productIdValid = true;
@@ -197,8 +191,7 @@ TEST(MakerFamily, OrderedFamilyDecision)
          [] { return usb_Drive("PRUVA", "DRIFT SSD", "Vornake SSD", 0, "KF02"); }, VORNAKE_VENDOR_K},
         {"Peldrum model", [] { return sata_Drive("Peldrum P100"); }, PELDRUM},
         {"Peldrum model, not a direct-access device",
-         []
-         {
+         [] {
              auto d = sata_Drive("PELDRUM P100");
              d->driveInfo.inquiryData[0] = 0x05;
              return d;

@@ -149,7 +149,10 @@ std::unique_ptr<tDevice> random_Record(FuzzBytes& rng)
     return device;
 }
 
-bool same_Record(const tDevice& a, const tDevice& b) { return std::memcmp(&a, &b, sizeof(tDevice)) == 0; }
+bool same_Record(const tDevice& a, const tDevice& b)
+{
+    return std::memcmp(&a, &b, sizeof(tDevice)) == 0;
+}
 
 const size_t CASES = fuzz_Scaled(5000);
 

@@ -299,14 +299,14 @@ TEST_F(NvmeDispatch, VerboseConsoleByPathAndVerbosity)
         {"native read, verbosity 3", ATA_PASSTHROUGH_SAT, VERBOSITY_COMMAND_VERBOSE, XFER_DATA_IN, true, true, false,
          false},
         {"native read, verbosity 4", ATA_PASSTHROUGH_SAT, VERBOSITY_BUFFERS, XFER_DATA_IN, true, true, false, true},
-        {"native write, verbosity 3", ATA_PASSTHROUGH_SAT, VERBOSITY_COMMAND_VERBOSE, XFER_DATA_OUT, true, true,
-         false, false},
+        {"native write, verbosity 3", ATA_PASSTHROUGH_SAT, VERBOSITY_COMMAND_VERBOSE, XFER_DATA_OUT, true, true, false,
+         false},
         {"native write, verbosity 4", ATA_PASSTHROUGH_SAT, VERBOSITY_BUFFERS, XFER_DATA_OUT, true, true, true, false},
         // The bridge's SCSI commands print their own bytes, data and times; nvme_Cmd adds none.
         {"bridged read, verbosity 4", NVME_PASSTHROUGH_JMICRON, VERBOSITY_BUFFERS, XFER_DATA_IN, true, false, false,
          false},
-        {"bridged write, verbosity 4", NVME_PASSTHROUGH_REALTEK, VERBOSITY_BUFFERS, XFER_DATA_OUT, true, false,
-         false, false},
+        {"bridged write, verbosity 4", NVME_PASSTHROUGH_REALTEK, VERBOSITY_BUFFERS, XFER_DATA_OUT, true, false, false,
+         false},
     };
     for (const Case& c : cases)
     {
@@ -340,7 +340,6 @@ TEST_F(NvmeDispatch, VerboseConsoleByPathAndVerbosity)
         const std::string afterCompletion = out.substr(completionAt);
         EXPECT_EQ(c.sentDump, afterEntry.rfind("\t  Data Buffer being sent:\n", 0) == 0) << out;
         EXPECT_EQ(c.time, afterCompletion.find("Command Time") != std::string::npos) << out;
-        EXPECT_EQ(c.returnDump, afterCompletion.find("\t  Data Buffer being returned:\n") != std::string::npos)
-            << out;
+        EXPECT_EQ(c.returnDump, afterCompletion.find("\t  Data Buffer being returned:\n") != std::string::npos) << out;
     }
 }

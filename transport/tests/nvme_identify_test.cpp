@@ -169,8 +169,7 @@ TEST_F(NvmeIdentifyTest, FormatIndexOrSizeTheDriveCannotBackKeepsBlockSizes)
     zeroSize.lbaFormats[1] = SimNvmeLbaFormat(0, 0); // LBADS 0: format not available
     SimNvmeNamespaceConfig smallSize = namespace_With_Formats(2, 9);
     smallSize.lbaFormats[1] = SimNvmeLbaFormat(0, 8); // below 512 bytes: not a usable format
-    const Case cases[] = {
-        {"index past NLBAF", pastFormats, 15}, {"LBADS 0", zeroSize, 1}, {"LBADS 8", smallSize, 1}};
+    const Case cases[] = {{"index past NLBAF", pastFormats, 15}, {"LBADS 0", zeroSize, 1}, {"LBADS 8", smallSize, 1}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

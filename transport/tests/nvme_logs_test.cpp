@@ -63,9 +63,9 @@ TEST_F(NvmeLogsTest, EachReaderAsksForItsLogAndReceivesTheControllersData)
         return [nsid](tDevice* d, uint8_t* p, uint32_t n) { return nvme_Get_SMART_Log_Page(d, nsid, p, n); };
     };
     auto smartData = [](const std::vector<uint8_t>& data) {
-        EXPECT_EQ(100, data[3]);                       // available spare
-        EXPECT_EQ(42u, le_At(data, 112, 8));           // power cycles
-        EXPECT_EQ(1234u, le_At(data, 128, 8));         // power-on hours
+        EXPECT_EQ(100, data[3]);               // available spare
+        EXPECT_EQ(42u, le_At(data, 112, 8));   // power cycles
+        EXPECT_EQ(1234u, le_At(data, 128, 8)); // power-on hours
     };
     auto zeroed = [](const std::vector<uint8_t>& data) { EXPECT_TRUE(all_Bytes_Are(data, 0, 64, 0)); };
     auto firmwareData = [](const std::vector<uint8_t>& data) {
@@ -73,9 +73,9 @@ TEST_F(NvmeLogsTest, EachReaderAsksForItsLogAndReceivesTheControllersData)
         EXPECT_EQ(0, memcmp(&data[8], "1.0     ", 8));
     };
     auto effectsData = [](const std::vector<uint8_t>& data) {
-        EXPECT_EQ(1u, le_At(data, 4 * 0x06, 4) & 1);          // Identify supported
-        EXPECT_EQ(1u, le_At(data, 1024 + 4 * 0x02, 4) & 1);   // Read supported
-        EXPECT_EQ(0u, le_At(data, 4 * 0x03, 4));              // opcode 03h not supported
+        EXPECT_EQ(1u, le_At(data, 4 * 0x06, 4) & 1);        // Identify supported
+        EXPECT_EQ(1u, le_At(data, 1024 + 4 * 0x02, 4) & 1); // Read supported
+        EXPECT_EQ(0u, le_At(data, 4 * 0x03, 4));            // opcode 03h not supported
     };
     auto selfTestData = [](const std::vector<uint8_t>& data) {
         EXPECT_EQ(0, data[0]);    // no self-test running
@@ -98,8 +98,12 @@ TEST_F(NvmeLogsTest, EachReaderAsksForItsLogAndReceivesTheControllersData)
         sim->machine().log().clear();
         std::vector<uint8_t> buffer(c.bufferBytes, FILL);
         EXPECT_EQ(SUCCESS, c.read(&device, buffer.data(), c.bufferBytes));
-        expect_Sent({'A', NVME_GET_LOG_PAGE_OPCODE, c.nsid, {get_Log_Cdw10(c.logId, c.bytesSent), 0, 0, 0, 0, 0},
-                     c.bytesSent, NVME_TEST_DEFAULT_TIMEOUT_MS},
+        expect_Sent({'A',
+                     NVME_GET_LOG_PAGE_OPCODE,
+                     c.nsid,
+                     {get_Log_Cdw10(c.logId, c.bytesSent), 0, 0, 0, 0, 0},
+                     c.bytesSent,
+                     NVME_TEST_DEFAULT_TIMEOUT_MS},
                     only_Command());
         c.checkData(buffer);
         // Nothing lands past the length asked for.
@@ -149,7 +153,11 @@ TEST_F(NvmeLogsTest, ExtendedSmartLogIsReadFromTheRecordsNamespace)
     std::vector<uint8_t> buffer(512, 0);
     // The simulated controller has neither the vendor log C4h nor namespace 7.
     EXPECT_NE(SUCCESS, nvme_Read_Ext_Smt_Log(&device, buffer.data()));
-    expect_Sent({'A', NVME_GET_LOG_PAGE_OPCODE, 7, {get_Log_Cdw10(0xC4, 512), 0, 0, 0, 0, 0}, 512,
+    expect_Sent({'A',
+                 NVME_GET_LOG_PAGE_OPCODE,
+                 7,
+                 {get_Log_Cdw10(0xC4, 512), 0, 0, 0, 0, 0},
+                 512,
                  NVME_TEST_DEFAULT_TIMEOUT_MS},
                 only_Command());
 }

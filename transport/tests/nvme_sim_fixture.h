@@ -44,10 +44,10 @@ inline SimNvmeControllerConfig nvme_Test_Controller_Config()
 // What the controller must have received.
 struct NvmeSent
 {
-    char queue;         // 'A' admin, 'I' I/O
+    char queue; // 'A' admin, 'I' I/O
     uint8_t opcode;
     uint32_t nsid;
-    uint32_t cdw[6];    // CDW10 ... CDW15
+    uint32_t cdw[6]; // CDW10 ... CDW15
     uint32_t dataLength;
     uint32_t timeoutMs;
 };

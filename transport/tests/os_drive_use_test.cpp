@@ -82,7 +82,8 @@ const UseCase USE_CASES[] = {
      true, true, false, false, 10 * 4096, 4},
     {"another drive's mount is not ours", "/dev/sg0", [](SimMachine& sim) { sim.add_Mount("/dev/sdb1", "/"); }, true,
      false, false, false, 0, 4},
-    {"a swap partition", "/dev/sg0", [](SimMachine& sim) { sim.add_Swap("/dev/sda3"); }, true, false, true, false, 0, 4},
+    {"a swap partition", "/dev/sg0", [](SimMachine& sim) { sim.add_Swap("/dev/sda3"); }, true, false, true, false, 0,
+     4},
     {"a swap file elsewhere is not ours", "/dev/sg0", [](SimMachine& sim) { sim.add_Swap("/swapfile", "file"); }, true,
      false, false, false, 0, 4},
     {"a swap partition that cannot be looked at", "/dev/sg0", [](SimMachine& sim) { sim.add_Swap("/dev/gone1"); },
@@ -94,7 +95,10 @@ const UseCase USE_CASES[] = {
          sim.set_File_System_Usage("/home", 4096, 20, 5);
      },
      true, true, false, true, 15 * 4096, 5},
-    {"an md member, not mounted", "/dev/sg0", [](SimMachine& sim) { sim.add_Stacked_Block("md0", 9, 0, {"sda1", "sdb1"}); },
+    {"an md member, not mounted", "/dev/sg0",
+     [](SimMachine& sim) {
+         sim.add_Stacked_Block("md0", 9, 0, {"sda1", "sdb1"});
+     },
      true, false, false, true, 0, 5},
     {"swap on a stacked device", "/dev/sg0",
      [](SimMachine& sim) {
@@ -114,8 +118,8 @@ const UseCase USE_CASES[] = {
      [](SimMachine& sim) { sim.add_Mount("/dev/nvme0n1p1", "/"); }, true, true, false, false, 0, 2},
     {"the other NVMe controller is free", "/dev/nvme1n1", [](SimMachine& sim) { sim.add_Mount("/dev/nvme0n1p1", "/"); },
      true, false, false, false, 0, 1},
-    {"an unreadable mount table", "/dev/sg0", [](SimMachine& sim) { sim.remove("/proc/self/mountinfo"); }, false,
-     false, false, false, 0, 4},
+    {"an unreadable mount table", "/dev/sg0", [](SimMachine& sim) { sim.remove("/proc/self/mountinfo"); }, false, false,
+     false, false, 0, 4},
     {"an unreadable swap table", "/dev/sg0", [](SimMachine& sim) { sim.remove("/proc/swaps"); }, false, false, false,
      false, 0, 4},
     {"an unreadable holders folder", "/dev/sg0", [](SimMachine& sim) { sim.remove("/sys/class/block/sda2/holders"); },

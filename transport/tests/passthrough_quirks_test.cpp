@@ -346,8 +346,9 @@ TEST_P(QuirkRowTest, EntryWritesExactlyItsFields)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRows, QuirkRowTest, testing::ValuesIn(QUIRK_ROWS),
-                         [](const testing::TestParamInfo<quirkRow>& rowInfo)
-                         { return std::string(rowInfo.param.name); });
+                         [](const testing::TestParamInfo<quirkRow>& rowInfo) {
+                             return std::string(rowInfo.param.name);
+                         });
 
 // "Not written" means not written: a value the record already holds survives. A row that
 // writes "0" really writes it.

@@ -154,13 +154,17 @@ const std::function<void(tDevice&)> NO_HACKS = [](tDevice&) {};
 TEST_F(SatCdbTest, GoldenCdbs)
 {
     const std::vector<CdbCase> cases = {
-        {"IDENTIFY, 12-byte form", NO_HACKS, identify_Record(),
+        {"IDENTIFY, 12-byte form",
+         NO_HACKS,
+         identify_Record(),
          {0xA1, 0x08, 0x0E, 0x00, 0x01, 0x00, 0x00, 0x00, 0xA0, 0xEC, 0x00, 0x00}},
         {"IDENTIFY on an NA1 device takes the 16-byte form",
          [](tDevice& d) { d.driveInfo.passthroughHacks.ataHacks.noA1 = true; },
          identify_Record(),
          {0x85, 0x08, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xA0, 0xEC, 0x00}},
-        {"48-bit READ LOG EXT without hacks: 16-byte with EXTEND", NO_HACKS, read_Log_Ext_Record(),
+        {"48-bit READ LOG EXT without hacks: 16-byte with EXTEND",
+         NO_HACKS,
+         read_Log_Ext_Record(),
          {0x85, 0x09, 0x0E, 0x00, 0x00, 0x00, 0x01, 0x00, 0x04, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2F, 0x00}},
         {"48-bit READ LOG EXT, A1EXT, upper bytes zero: 12-byte",
          [](tDevice& d) { d.driveInfo.passthroughHacks.ataHacks.a1Ext = true; },
@@ -175,19 +179,29 @@ TEST_F(SatCdbTest, GoldenCdbs)
              return r;
          }(),
          {0x85, 0x09, 0x0E, 0x00, 0x00, 0x01, 0x01, 0x00, 0x04, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2F, 0x00}},
-        {"READ DMA EXT, logical sectors", NO_HACKS, dma_Ext_Record(0x25, XFER_DATA_IN, ATA_PROTOCOL_DMA),
+        {"READ DMA EXT, logical sectors",
+         NO_HACKS,
+         dma_Ext_Record(0x25, XFER_DATA_IN, ATA_PROTOCOL_DMA),
          {0x85, 0x0D, 0x1E, 0x00, 0x00, 0x01, 0x00, 0x56, 0xBC, 0x34, 0x9A, 0x12, 0x78, 0x40, 0x25, 0x00}},
-        {"WRITE DMA EXT by UDMA out", NO_HACKS, dma_Ext_Record(0x35, XFER_DATA_OUT, ATA_PROTOCOL_UDMA),
+        {"WRITE DMA EXT by UDMA out",
+         NO_HACKS,
+         dma_Ext_Record(0x35, XFER_DATA_OUT, ATA_PROTOCOL_UDMA),
          {0x85, 0x17, 0x16, 0x00, 0x00, 0x01, 0x00, 0x56, 0xBC, 0x34, 0x9A, 0x12, 0x78, 0x40, 0x35, 0x00}},
-        {"READ DMA EXT by UDMA in", NO_HACKS, dma_Ext_Record(0x25, XFER_DATA_IN, ATA_PROTOCOL_UDMA),
+        {"READ DMA EXT by UDMA in",
+         NO_HACKS,
+         dma_Ext_Record(0x25, XFER_DATA_IN, ATA_PROTOCOL_UDMA),
          {0x85, 0x15, 0x1E, 0x00, 0x00, 0x01, 0x00, 0x56, 0xBC, 0x34, 0x9A, 0x12, 0x78, 0x40, 0x25, 0x00}},
-        {"non-data CHECK POWER MODE gets CK_COND", NO_HACKS, non_Data_Record(0xE5),
+        {"non-data CHECK POWER MODE gets CK_COND",
+         NO_HACKS,
+         non_Data_Record(0xE5),
          {0xA1, 0x06, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE5, 0x00, 0x00}},
         {"non-data on an NCHK device: no CK_COND",
          [](tDevice& d) { d.driveInfo.passthroughHacks.ataHacks.noCheckCondition = true; },
          non_Data_Record(0xE5),
          {0xA1, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE5, 0x00, 0x00}},
-        {"READ FPDMA QUEUED as a complete command", NO_HACKS, fpdma_Complete_Record(),
+        {"READ FPDMA QUEUED as a complete command",
+         NO_HACKS,
+         fpdma_Complete_Record(),
          {0x7F, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x18, 0x1F, 0xF0, 0x19, 0x1D, 0x00, 0x00, 0x00, 0x00,
           0x01, 0x00, 0x10, 0x00, 0x00, 0x08, 0x00, 0x28, 0x40, 0x60, 0x00, 0x7E, 0x44, 0x33, 0x22, 0x11}},
         {"28-bit IDENTIFY forced into the 32-byte form: no EXTEND",
@@ -230,7 +244,8 @@ TEST_F(SatCdbTest, GoldenCdbs)
          [](tDevice& d) { d.driveInfo.passthroughHacks.ataHacks.alwaysTspiu = true; },
          identify_Record(),
          {0xA1, 0x08, 0x0F, 0x00, 0x01, 0x00, 0x00, 0x00, 0xA0, 0xEC, 0x00, 0x00}},
-        {"SOFT RESET", NO_HACKS,
+        {"SOFT RESET",
+         NO_HACKS,
          [] {
              ataCommandRecord r = non_Data_Record(0x00);
              r.protocol = ATA_PROTOCOL_SOFT_RESET;
@@ -258,53 +273,62 @@ TEST_F(SatCdbTest, RecordsTheChosenCdbCannotCarryAreRefused)
         ataCommandRecord rec;
     };
     const std::vector<Refusal> cases = {
-        {"forced 12 with feature ext", [] {
+        {"forced 12 with feature ext",
+         [] {
              ataCommandRecord r = read_Log_Ext_Record();
              r.taskFile.featureExt = 1;
              r.forcedCdbSize = 12;
              return r;
          }()},
-        {"forced 12 with ICC", [] {
+        {"forced 12 with ICC",
+         [] {
              ataCommandRecord r = identify_Record();
              r.taskFile.icc = 1;
              r.forcedCdbSize = 12;
              return r;
          }()},
-        {"forced 16 with AUX", [] {
+        {"forced 16 with AUX",
+         [] {
              ataCommandRecord r = read_Log_Ext_Record();
              r.taskFile.aux4 = 1;
              r.forcedCdbSize = 16;
              return r;
          }()},
-        {"forced 16 with a complete command", [] {
+        {"forced 16 with a complete command",
+         [] {
              ataCommandRecord r = fpdma_Complete_Record();
              r.taskFile.icc = 0;
              r.taskFile.aux1 = r.taskFile.aux2 = r.taskFile.aux3 = r.taskFile.aux4 = 0;
              r.forcedCdbSize = 16;
              return r;
          }()},
-        {"command kind 0", [] {
+        {"command kind 0",
+         [] {
              ataCommandRecord r = identify_Record();
              r.commandKind = static_cast<eAtaCommandKind>(0);
              return r;
          }()},
-        {"command kind 4", [] {
+        {"command kind 4",
+         [] {
              ataCommandRecord r = identify_Record();
              r.commandKind = static_cast<eAtaCommandKind>(4);
              return r;
          }()},
-        {"command kind 0 forced into 32 bytes", [] {
+        {"command kind 0 forced into 32 bytes",
+         [] {
              ataCommandRecord r = identify_Record();
              r.commandKind = static_cast<eAtaCommandKind>(0);
              r.forcedCdbSize = 32;
              return r;
          }()},
-        {"packet protocol", [] {
+        {"packet protocol",
+         [] {
              ataCommandRecord r = identify_Record();
              r.protocol = ATA_PROTOCOL_PACKET;
              return r;
          }()},
-        {"PIO without a data direction", [] {
+        {"PIO without a data direction",
+         [] {
              ataCommandRecord r = identify_Record();
              r.direction = XFER_NO_DATA;
              return r;

@@ -52,9 +52,11 @@ Regs status_Regs(uint8_t status, uint8_t error = 0)
 
 std::vector<uint8_t> ata_Status_Return(const Regs& r, bool extend)
 {
-    return {0x09,         0x0C,      static_cast<uint8_t>(extend ? 1 : 0), r.error,     r.countExt,
-            r.count,      r.lbaLowExt, r.lbaLow,                           r.lbaMidExt, r.lbaMid,
-            r.lbaHighExt, r.lbaHigh,   r.device,                           r.status};
+    return {0x09,        0x0C,         static_cast<uint8_t>(extend ? 1 : 0),
+            r.error,     r.countExt,   r.count,
+            r.lbaLowExt, r.lbaLow,     r.lbaMidExt,
+            r.lbaMid,    r.lbaHighExt, r.lbaHigh,
+            r.device,    r.status};
 }
 
 // Descriptor sense 72h with the given descriptors.
@@ -271,20 +273,13 @@ TEST(SatSenseKeyFallBack, Table)
     };
     const uint8_t untouched = 0x5A; // the error register a row leaves alone
     const Row rows[] = {
-        {fixed_Sense(0x0, 0x00, 0x00), true, 0x50, 0x00},
-        {fixed_Sense(0x0, 0x5D, 0x10), true, 0x50, 0x00},
-        {fixed_Sense(0x2, 0x3A, 0x00), true, 0x11, 0x02},
-        {fixed_Sense(0x2, 0x04, 0x00), false, 0, untouched},
-        {fixed_Sense(0x3, 0x11, 0x00), true, 0x11, 0x40},
-        {fixed_Sense(0x3, 0x14, 0x01), true, 0x11, 0x10},
-        {fixed_Sense(0x4, 0x44, 0x00), true, 0x20, untouched},
-        {fixed_Sense(0x5, 0x21, 0x00), true, 0x11, 0x10},
-        {fixed_Sense(0x5, 0x24, 0x00), false, 0, untouched},
-        {fixed_Sense(0x6, 0x28, 0x00), true, 0x11, 0x20},
-        {fixed_Sense(0x6, 0x47, 0x03), true, 0x11, 0x08},
-        {fixed_Sense(0x7, 0x27, 0x00), true, 0x11, 0x40},
-        {fixed_Sense(0xB, 0x47, 0x03), true, 0x11, 0x80},
-        {fixed_Sense(0xB, 0x4E, 0x00), true, 0x11, 0x04},
+        {fixed_Sense(0x0, 0x00, 0x00), true, 0x50, 0x00},          {fixed_Sense(0x0, 0x5D, 0x10), true, 0x50, 0x00},
+        {fixed_Sense(0x2, 0x3A, 0x00), true, 0x11, 0x02},          {fixed_Sense(0x2, 0x04, 0x00), false, 0, untouched},
+        {fixed_Sense(0x3, 0x11, 0x00), true, 0x11, 0x40},          {fixed_Sense(0x3, 0x14, 0x01), true, 0x11, 0x10},
+        {fixed_Sense(0x4, 0x44, 0x00), true, 0x20, untouched},     {fixed_Sense(0x5, 0x21, 0x00), true, 0x11, 0x10},
+        {fixed_Sense(0x5, 0x24, 0x00), false, 0, untouched},       {fixed_Sense(0x6, 0x28, 0x00), true, 0x11, 0x20},
+        {fixed_Sense(0x6, 0x47, 0x03), true, 0x11, 0x08},          {fixed_Sense(0x7, 0x27, 0x00), true, 0x11, 0x40},
+        {fixed_Sense(0xB, 0x47, 0x03), true, 0x11, 0x80},          {fixed_Sense(0xB, 0x4E, 0x00), true, 0x11, 0x04},
         {fixed_Sense(0x3, 0x11, 0x00, 0x01), false, 0, untouched}, // a FRU code matches no row
         {descriptor_Sense(0x3, 0x11, 0x00, {}), true, 0x11, 0x40}, // descriptor sense without 09h
     };
@@ -336,8 +331,7 @@ void put_Sense(scsiIoContext* ctx, const std::vector<uint8_t>& sense)
     }
 }
 
-std::function<eReturnValues(scsiIoContext*)> answer_Sense(const std::vector<uint8_t>& sense,
-                                                          eReturnValues io = SUCCESS)
+std::function<eReturnValues(scsiIoContext*)> answer_Sense(const std::vector<uint8_t>& sense, eReturnValues io = SUCCESS)
 {
     return [sense, io](scsiIoContext* ctx) {
         put_Sense(ctx, sense);
@@ -415,9 +409,9 @@ TEST_F(SatExchangeTest, ReturnedStatusMapping)
         uint8_t recordedStatus;
     };
     const Row rows[] = {
-        {0x50, 0x00, SUCCESS, 0x50},       {0x51, 0x04, ABORTED, 0x51},       {0x51, 0x40, FAILURE, 0x51},
-        {0x80, 0x00, IN_PROGRESS, 0x80},   {0x00, 0x00, SUCCESS, 0x50},       {0x71, 0x04, FAILURE, 0x71},
-        {0x60, 0x00, FAILURE, 0x60},       {0xD1, 0x04, IN_PROGRESS, 0xD1},
+        {0x50, 0x00, SUCCESS, 0x50},     {0x51, 0x04, ABORTED, 0x51},     {0x51, 0x40, FAILURE, 0x51},
+        {0x80, 0x00, IN_PROGRESS, 0x80}, {0x00, 0x00, SUCCESS, 0x50},     {0x71, 0x04, FAILURE, 0x71},
+        {0x60, 0x00, FAILURE, 0x60},     {0xD1, 0x04, IN_PROGRESS, 0xD1},
     };
     for (const Row& row : rows)
     {
@@ -429,8 +423,8 @@ TEST_F(SatExchangeTest, ReturnedStatusMapping)
         EXPECT_EQ(row.result, ata_Passthrough_Command(&device, &rec));
         EXPECT_EQ(row.recordedStatus, rec.returnedRegisters.status);
         EXPECT_EQ(0xFF, rec.returnedRegisters.count);
-        EXPECT_EQ(0, std::memcmp(&rec.returnedRegisters, &device.driveInfo.lastAtaRegisters,
-                                 sizeof(ataReturnedRegisters)));
+        EXPECT_EQ(
+            0, std::memcmp(&rec.returnedRegisters, &device.driveInfo.lastAtaRegisters, sizeof(ataReturnedRegisters)));
         EXPECT_EQ(nullptr, rec.senseBuffer) << "the temporary sense buffer is not left behind";
         EXPECT_EQ(0, rec.senseSize);
     }
@@ -484,8 +478,9 @@ TEST_F(SatExchangeTest, SenseKeyFallBackDecidesTheResult)
 // no I/O routine) comes back without sense data; it must not read as a good ATA status.
 TEST_F(SatExchangeTest, UnsentCommandNeverSucceeds)
 {
-    const eReturnValues ioResults[] = {OS_COMMAND_BLOCKED, OS_COMMAND_NOT_AVAILABLE, COMMAND_TIMEOUT,
-                                       OS_TIMEOUT_TOO_LARGE, NOT_SUPPORTED, FAILURE, OS_PASSTHROUGH_FAILURE};
+    const eReturnValues ioResults[] = {
+        OS_COMMAND_BLOCKED,    OS_COMMAND_NOT_AVAILABLE, COMMAND_TIMEOUT, OS_TIMEOUT_TOO_LARGE, NOT_SUPPORTED, FAILURE,
+        OS_PASSTHROUGH_FAILURE};
     for (bool returnResponse : {false, true})
     {
         device.driveInfo.passthroughHacks.ataHacks.returnResponse = returnResponse;
@@ -870,35 +865,51 @@ TEST_F(SatSimTest, RegistersFromEachSenseForm)
         std::function<void(SimSatConfig&)> sat;
         bool returnResponseHack;
         eReturnValues result;
-        bool upperKnown;             // the ext registers are the drive's, not FFh
+        bool upperKnown;                // the ext registers are the drive's, not FFh
         std::vector<uint8_t> followUps; // SCSI opcodes sent after the pass-through
     };
     const Row rows[] = {
         {"libata descriptor sense", [](SimSatConfig&) {}, false, SUCCESS, true, {}},
         {"descriptor sense", [](SimSatConfig& c) { c.sense = SimSatSense::descriptor; }, false, SUCCESS, true, {}},
-        {"fixed sense with the descriptor appended", [](SimSatConfig& c) { c.sense = SimSatSense::fixed; }, false,
-         SUCCESS, true, {}},
+        {"fixed sense with the descriptor appended",
+         [](SimSatConfig& c) { c.sense = SimSatSense::fixed; },
+         false,
+         SUCCESS,
+         true,
+         {}},
         {"partial fixed sense, REQUEST SENSE knows nothing",
-         [](SimSatConfig& c) { c.sense = SimSatSense::fixedPartial; }, false, WARNING_INCOMPLETE_RTFRS, false,
+         [](SimSatConfig& c) { c.sense = SimSatSense::fixedPartial; },
+         false,
+         WARNING_INCOMPLETE_RTFRS,
+         false,
          {0x03}},
         {"partial fixed sense, REQUEST SENSE has the descriptor",
          [](SimSatConfig& c) {
              c.sense = SimSatSense::fixedPartial;
              c.requestSenseRegisters = true;
          },
-         false, SUCCESS, true, {0x03}},
+         false,
+         SUCCESS,
+         true,
+         {0x03}},
         {"partial fixed sense with the results log",
          [](SimSatConfig& c) {
              c.sense = SimSatSense::fixedPartial;
              c.resultsLog = true;
          },
-         false, SUCCESS, true, {0x4D}},
+         false,
+         SUCCESS,
+         true,
+         {0x4D}},
         {"partial fixed sense, RETURN RESPONSE INFORMATION",
          [](SimSatConfig& c) {
              c.sense = SimSatSense::fixedPartial;
              c.returnResponseInfo = true;
          },
-         true, SUCCESS, true, {0xA1}},
+         true,
+         SUCCESS,
+         true,
+         {0xA1}},
     };
     for (const Row& row : rows)
     {

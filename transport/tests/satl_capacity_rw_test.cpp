@@ -10,8 +10,8 @@ class SatlCapacityRwTest : public SatlSimFixture
   protected:
     static std::vector<uint8_t> cdb10(uint8_t op, uint32_t lba, uint16_t blocks, uint8_t byte1 = 0)
     {
-        return {op, byte1, uint8_t(lba >> 24), uint8_t(lba >> 16), uint8_t(lba >> 8), uint8_t(lba), 0,
-                uint8_t(blocks >> 8), uint8_t(blocks), 0};
+        return {op,           byte1, uint8_t(lba >> 24),   uint8_t(lba >> 16), uint8_t(lba >> 8),
+                uint8_t(lba), 0,     uint8_t(blocks >> 8), uint8_t(blocks),    0};
     }
     static std::vector<uint8_t> cdb16(uint8_t op, uint64_t lba, uint32_t blocks, uint8_t byte1 = 0)
     {
@@ -24,10 +24,7 @@ class SatlCapacityRwTest : public SatlSimFixture
             cdb[10 + i] = uint8_t(blocks >> (24 - 8 * i));
         return cdb;
     }
-    std::vector<uint8_t> capacity16()
-    {
-        return run({0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 32).data;
-    }
+    std::vector<uint8_t> capacity16() { return run({0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 32).data; }
     std::vector<uint8_t> capacity10() { return run({0x25, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 8).data; }
     static std::vector<uint8_t> pattern(size_t bytes, uint8_t seed)
     {
@@ -279,8 +276,9 @@ TEST_F(SatlCapacityRwTest, VerifyComparesTheWholeRange)
     answer = run_Out(cdb16(0x8F, 0, 600, 0x06), block);
     EXPECT_NE(SUCCESS, answer.result);
     EXPECT_SATL_SENSE(answer, 0x03, 0x11, 0x00);
-    EXPECT_EQ((std::vector<uint8_t>{0xF0, 0x00, 0x00, 0x01, 0x2C}),
-              (std::vector<uint8_t>{answer.sense[0], answer.sense[3], answer.sense[4], answer.sense[5], answer.sense[6]}));
+    EXPECT_EQ(
+        (std::vector<uint8_t>{0xF0, 0x00, 0x00, 0x01, 0x2C}),
+        (std::vector<uint8_t>{answer.sense[0], answer.sense[3], answer.sense[4], answer.sense[5], answer.sense[6]}));
 }
 
 TEST_F(SatlCapacityRwTest, WriteAndVerifyWritesTheCdbsBlocks)

@@ -65,10 +65,16 @@ TEST_F(SatlDispatchTest, ServiceActionsAndGatedOperationCodes)
         {"MAINTENANCE IN 05h", {0xA3, 0x05, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0}, 0x24, 1, 4},
         {"MAINTENANCE OUT 0Fh without timestamp", {0xA4, 0x0F, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0}, 0x20, 0, 7},
         {"UNMAP without TRIM", {0x42, 0, 0, 0, 0, 0, 0, 0, 24, 0}, 0x20, 0, 7},
-        {"ZONE MANAGEMENT IN on a drive without zones", {0x95, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0}, 0x20,
-         0, 7},
-        {"ZONE MANAGEMENT OUT on a drive without zones", {0x94, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, 0x20,
-         0, 7},
+        {"ZONE MANAGEMENT IN on a drive without zones",
+         {0x95, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0},
+         0x20,
+         0,
+         7},
+        {"ZONE MANAGEMENT OUT on a drive without zones",
+         {0x94, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         0x20,
+         0,
+         7},
         {"PERSISTENT RESERVE IN", {0x5E, 0, 0, 0, 0, 0, 0, 0, 8, 0}, 0x20, 0, 7},
     };
     device.driveInfo.ataLogFlags.timestampSupported = false;
@@ -187,7 +193,9 @@ TEST(SatlSenseTest, DescriptorsConvertIntoTheFixedFields)
         {"sense key specific",
          {0x02, 0x06, 0, 0, 0xCA, 0x00, 0x09, 0},
          {0x70, 0, 0x03, 0, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0x11, 0, 0, 0xCA, 0x00, 0x09}},
-        {"field replaceable unit", {0x03, 0x02, 0, 0x42}, {0x70, 0, 0x03, 0, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0x11, 0, 0x42, 0, 0, 0}},
+        {"field replaceable unit",
+         {0x03, 0x02, 0, 0x42},
+         {0x70, 0, 0x03, 0, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0x11, 0, 0x42, 0, 0, 0}},
         {"stream commands", {0x04, 0x02, 0, 0xE0}, {0x70, 0, 0xE3, 0, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0x11, 0, 0, 0, 0, 0}},
         {"block commands", {0x05, 0x02, 0, 0x20}, {0x70, 0, 0x23, 0, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0x11, 0, 0, 0, 0, 0}},
         {"ATA Status Return with log index",
@@ -204,8 +212,8 @@ TEST(SatlSenseTest, DescriptorsConvertIntoTheFixedFields)
         EXPECT_EQ(expected, fixed_Sense(row.descriptor));
     }
     // Without upper bytes: byte 8 holds only the log index; 9-11 LBA 7:0, 15:8, 23:16.
-    const std::vector<uint8_t> ata = fixed_Sense({0x09, 0x0C, 0x00, 0x04, 0x00, 0x02, 0x00, 0x11, 0x00, 0x22, 0x00,
-                                                  0x33, 0xE0, 0x51, 0x02});
+    const std::vector<uint8_t> ata =
+        fixed_Sense({0x09, 0x0C, 0x00, 0x04, 0x00, 0x02, 0x00, 0x11, 0x00, 0x22, 0x00, 0x33, 0xE0, 0x51, 0x02});
     EXPECT_EQ((std::vector<uint8_t>{0x02, 0x11, 0x22, 0x33}), std::vector<uint8_t>(ata.begin() + 8, ata.begin() + 12));
 }
 
@@ -262,9 +270,9 @@ TEST_F(SatlDispatchTest, RegistersMapToSense)
     uint8_t sense[252] = {};
     device.driveInfo.ataLogFlags.descriptorSense = true;
     set_Sense_Data_By_RTFRs(&device, &unc, sense, sizeof(sense));
-    EXPECT_EQ((std::vector<uint8_t>{0x72, 0x03, 0x11, 0x00, 0, 0, 0, 0x0C, 0x00, 0x0A, 0x80, 0, 0, 0, 0, 0x01, 0, 0,
-                                    0, 0}),
-              std::vector<uint8_t>(sense, sense + 20));
+    EXPECT_EQ(
+        (std::vector<uint8_t>{0x72, 0x03, 0x11, 0x00, 0, 0, 0, 0x0C, 0x00, 0x0A, 0x80, 0, 0, 0, 0, 0x01, 0, 0, 0, 0}),
+        std::vector<uint8_t>(sense, sense + 20));
 }
 
 TEST_F(SatlDispatchTest, SenseDataAvailableAsksTheDrive)

@@ -82,7 +82,8 @@ TEST_F(SatlFormatTest, CdbAndParameterRefusals)
         EXPECT_TRUE(ata_Sent().empty()) << ata_Text();
     }
     // A list shorter than its header or its pattern is refused before any command.
-    for (const std::vector<uint8_t>& list : {std::vector<uint8_t>{0, 0x80}, std::vector<uint8_t>{0, 0x88, 0, 0, 0, 0, 0, 8, 1}})
+    for (const std::vector<uint8_t>& list :
+         {std::vector<uint8_t>{0, 0x80}, std::vector<uint8_t>{0, 0x88, 0, 0, 0, 0, 0, 8, 1}})
     {
         const SatlAnswer answer = format(list);
         EXPECT_EQ(BAD_PARAMETER, answer.result);
@@ -95,8 +96,8 @@ TEST_F(SatlFormatTest, NothingToDo)
 {
     open_Small();
     EXPECT_EQ(SUCCESS, run({0x04, 0, 0, 0, 0, 0}).result); // FMTDATA clear
-    EXPECT_EQ(SUCCESS, format({0, 0xA0, 0, 0}).result);   // FOV, DCRT, no IP
-    EXPECT_EQ(SUCCESS, format({0, 0x00, 0, 0}).result);   // FOV clear
+    EXPECT_EQ(SUCCESS, format({0, 0xA0, 0, 0}).result);    // FOV, DCRT, no IP
+    EXPECT_EQ(SUCCESS, format({0, 0x00, 0, 0}).result);    // FOV clear
     EXPECT_TRUE(ata_Sent().empty()) << ata_Text();
 }
 
@@ -150,7 +151,9 @@ TEST_F(SatlFormatTest, RewritesOfAnUnreadableChunkAreBounded)
     ata->faults().clear();
     ata->faults().add(SimAtaFault::when([](const SimAtaTaskFile& tf) {
                           return tf.command == 0x42 && (tf.lba & 0xFFFFFFFFFFFFULL) == 254;
-                      }).error(0x51, 0x40).once());
+                      })
+                          .error(0x51, 0x40)
+                          .once());
     ata->faults().add(SimAtaFault::when([](const SimAtaTaskFile& tf) {
                           return tf.command == 0x42 && (tf.lba & 0xFFFFFFFFFFFFULL) == 254;
                       }).abort());
@@ -263,7 +266,8 @@ TEST_F(SatlFormatTest, UnmapSplitsRanges)
         return c;
     }());
     // One descriptor of 200,000 blocks at LBA 1000.
-    std::vector<uint8_t> list = {0, 22, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x03, 0xE8, 0x00, 0x03, 0x0D, 0x40, 0, 0, 0, 0};
+    std::vector<uint8_t> list = {0, 22, 0,    16,   0,    0,    0,    0,    0, 0, 0, 0,
+                                 0, 0,  0x03, 0xE8, 0x00, 0x03, 0x0D, 0x40, 0, 0, 0, 0};
     SatlAnswer answer = run_Out({0x42, 0, 0, 0, 0, 0, 0, 0, 24, 0}, list);
     EXPECT_EQ(SUCCESS, answer.result);
     EXPECT_SATL_GOOD(answer);
@@ -310,7 +314,8 @@ TEST_F(SatlFormatTest, UnmapWithDataSetManagementXl)
     }());
     ASSERT_TRUE(device.driveInfo.ataLogFlags.dsmXlSupported);
     ata->medium().write(70000, 1, std::vector<uint8_t>(512, 0x66).data());
-    const std::vector<uint8_t> list = {0, 22, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x03, 0xE8, 0x00, 0x03, 0x0D, 0x40, 0, 0, 0, 0};
+    const std::vector<uint8_t> list = {0, 22, 0,    16,   0,    0,    0,    0,    0, 0, 0, 0,
+                                       0, 0,  0x03, 0xE8, 0x00, 0x03, 0x0D, 0x40, 0, 0, 0, 0};
     EXPECT_SATL_GOOD(run_Out({0x42, 0, 0, 0, 0, 0, 0, 0, 24, 0}, list));
     EXPECT_EQ((std::vector<uint8_t>{0x07}), ata_Opcodes()) << ata_Text();
     const std::vector<std::vector<uint8_t>> buffers = dsm_Buffers();

@@ -12,7 +12,8 @@ class SatlInquiryTest : public SatlSimFixture
     SatlAnswer vpd(uint8_t page, uint32_t length = 600) { return run({0x12, 0x01, page, 0x02, 0x58, 0}, length); }
     static std::vector<uint8_t> bytes(const std::vector<uint8_t>& data, size_t from, size_t count)
     {
-        return std::vector<uint8_t>(data.begin() + static_cast<long>(from), data.begin() + static_cast<long>(from + count));
+        return std::vector<uint8_t>(data.begin() + static_cast<long>(from),
+                                    data.begin() + static_cast<long>(from + count));
     }
     static std::vector<uint8_t> text(const char* value, size_t size)
     {
@@ -31,7 +32,7 @@ TEST_F(SatlInquiryTest, StandardDataFromIdentify)
     EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x07, 0x02, 0x5C, 0, 0, 0}), bytes(d, 0, 8));
     EXPECT_EQ(text("ATA     ", 8), bytes(d, 8, 8));
     EXPECT_EQ(text("DREVSIM SATA DIS", 16), bytes(d, 16, 16)); // the first 16 model characters
-    EXPECT_EQ(text("0001", 4), bytes(d, 32, 4));                // characters 5-8 of "SIM10001"
+    EXPECT_EQ(text("0001", 4), bytes(d, 32, 4));               // characters 5-8 of "SIM10001"
     EXPECT_EQ(text("SIMSATA0001", 20), bytes(d, 36, 20));
     // SAM-6, SAT-4, SPC-5, SBC-4, then ACS-4 from word 80 = 0FE0h.
     EXPECT_EQ((std::vector<uint8_t>{0, 0, 0x00, 0xC0, 0x1F, 0x00, 0x05, 0xC0, 0x06, 0x00, 0x17, 0x67, 0, 0}),
@@ -79,12 +80,10 @@ TEST_F(SatlInquiryTest, RefusedFields)
         uint16_t field;
         uint8_t bit;
     } cases[] = {
-        {{0x12, 0x02, 0, 0, 96, 0}, 1, 1},
-        {{0x12, 0x81, 0, 0, 96, 0}, 1, 7},
-        {{0x12, 0x00, 0x80, 0, 96, 0}, 2, 7},
-        {{0x12, 0x01, 0x8A, 0, 96, 0}, 2, 7}, // no EPC
-        {{0x12, 0x01, 0xB2, 0, 96, 0}, 2, 7}, // no TRIM
-        {{0x12, 0x01, 0xB6, 0, 96, 0}, 2, 7}, // not zoned
+        {{0x12, 0x02, 0, 0, 96, 0}, 1, 1},    {{0x12, 0x81, 0, 0, 96, 0}, 1, 7},
+        {{0x12, 0x00, 0x80, 0, 96, 0}, 2, 7}, {{0x12, 0x01, 0x8A, 0, 96, 0}, 2, 7}, // no EPC
+        {{0x12, 0x01, 0xB2, 0, 96, 0}, 2, 7},                                       // no TRIM
+        {{0x12, 0x01, 0xB6, 0, 96, 0}, 2, 7},                                       // not zoned
         {{0x12, 0x01, 0x88, 0, 96, 0}, 2, 7},
     };
     for (const Case& row : cases)
@@ -107,8 +106,8 @@ TEST_F(SatlInquiryTest, SupportedPagesFollowTheFeatures)
     config.trim = true;
     config.zoned = SimAtaDriveConfig::Zoned::hostAware;
     open_Drive(config);
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x00, 0x0B, 0x00, 0x80, 0x83, 0x86, 0x87, 0x89, 0x8A, 0xB0, 0xB1,
-                                    0xB2, 0xB6}),
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x00, 0x0B, 0x00, 0x80, 0x83, 0x86, 0x87, 0x89, 0x8A, 0xB0, 0xB1, 0xB2,
+                                    0xB6}),
               bytes(vpd(0x00).data, 0, 15));
 }
 
@@ -139,14 +138,15 @@ TEST_F(SatlInquiryTest, SerialNumberAndDeviceIdentification)
 TEST_F(SatlInquiryTest, ExtendedInquiryAndModePagePolicy)
 {
     const SatlAnswer ext = vpd(0x86);
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x86, 0x00, 0x3C, 0x40, 0x00, 0x0C, 0x00, 0x02, 0x00}), bytes(ext.data, 0, 10));
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x86, 0x00, 0x3C, 0x40, 0x00, 0x0C, 0x00, 0x02, 0x00}),
+              bytes(ext.data, 0, 10));
     EXPECT_EQ(0x80, ext.data[12]); // deferred microcode activation
     EXPECT_EQ(0xFC, ext.data[13]);
     const SatlAnswer policy = vpd(0x87);
     // 01h, 08h, 1Ah, 1Ah/F1h (APM), 1Ch, 0Ah, 0Ah/01h; no PATA page on a SATA drive.
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x87, 0x00, 28, 0x01, 0x00, 0x01, 0x00, 0x08, 0x00, 0x01, 0x00, 0x1A, 0x00,
-                                    0x01, 0x00, 0x1A, 0xF1, 0x01, 0x00, 0x1C, 0x00, 0x01, 0x00, 0x0A, 0x00, 0x01, 0x00,
-                                    0x0A, 0x01, 0x01, 0x00}),
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x87, 0x00, 28,   0x01, 0x00, 0x01, 0x00, 0x08, 0x00, 0x01,
+                                    0x00, 0x1A, 0x00, 0x01, 0x00, 0x1A, 0xF1, 0x01, 0x00, 0x1C, 0x00,
+                                    0x01, 0x00, 0x0A, 0x00, 0x01, 0x00, 0x0A, 0x01, 0x01, 0x00}),
               bytes(policy.data, 0, 32));
 }
 

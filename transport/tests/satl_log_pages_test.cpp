@@ -47,8 +47,8 @@ class SatlLogPagesTest : public SatlSimFixture
 
 TEST_F(SatlLogPagesTest, CdbChecks)
 {
-    EXPECT_SATL_CDB_FIELD(sense(0x00, 0, 0, 64, 0x02), 1, 1); // PPC
-    EXPECT_EQ(SUCCESS, sense(0x00, 0, 0, 64, 0x01).result);     // SP alone
+    EXPECT_SATL_CDB_FIELD(sense(0x00, 0, 0, 64, 0x02), 1, 1);                    // PPC
+    EXPECT_EQ(SUCCESS, sense(0x00, 0, 0, 64, 0x01).result);                      // SP alone
     EXPECT_SATL_CDB_FIELD(run({0x4D, 0, 0x00, 0, 0, 0, 0, 0, 64, 0}, 64), 2, 7); // PC 00b
     EXPECT_SATL_CDB_FIELD(sense(0x03, 0x01), 3, 7);
     EXPECT_SATL_CDB_FIELD(sense(0x11), 2, 5); // no solid state statistics on a disk
@@ -60,8 +60,8 @@ TEST_F(SatlLogPagesTest, SupportedPages)
 {
     EXPECT_EQ((std::vector<uint8_t>{0x00, 0x00, 0x00, 0x08, 0x00, 0x03, 0x0D, 0x0F, 0x10, 0x15, 0x19, 0x2F}),
               at(sense(0x00).data, 0, 12));
-    EXPECT_EQ((std::vector<uint8_t>{0x40, 0xFF, 0x00, 0x12, 0x00, 0x00, 0x00, 0xFF, 0x03, 0x00, 0x0D, 0x00, 0x0F, 0x00,
-                                    0x10, 0x00, 0x15, 0x00, 0x19, 0x00, 0x2F, 0x00}),
+    EXPECT_EQ((std::vector<uint8_t>{0x40, 0xFF, 0x00, 0x12, 0x00, 0x00, 0x00, 0xFF, 0x03, 0x00, 0x0D,
+                                    0x00, 0x0F, 0x00, 0x10, 0x00, 0x15, 0x00, 0x19, 0x00, 0x2F, 0x00}),
               at(sense(0x00, 0xFF).data, 0, 22));
 }
 
@@ -111,11 +111,11 @@ TEST_F(SatlLogPagesTest, SelfTestResults)
     log[511] = uint8_t(-sum);
     ata->set_Log_Page(0x07, 0, log);
     answer = sense(0x10, 0, 0, 404);
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x01, 0x03, 0x10, 0xA0, 0x00, 0x00, 0x11, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                    0xFF, 0xFF, 0, 0, 0, 0}),
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x01, 0x03, 0x10, 0xA0, 0x00, 0x00, 0x11, 0xFF, 0xFF,
+                                    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0}),
               at(answer.data, 4, 20));
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x02, 0x03, 0x10, 0x47, 0x37, 0x00, 0x10, 0, 0, 0, 0, 0, 0, 0x12, 0x34, 0x03,
-                                    0x40, 0x87, 0}),
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x02, 0x03, 0x10, 0x47, 0x37, 0x00, 0x10, 0,    0,
+                                    0,    0,    0,    0,    0x12, 0x34, 0x03, 0x40, 0x87, 0}),
               at(answer.data, 24, 20));
 }
 
@@ -139,14 +139,16 @@ TEST_F(SatlLogPagesTest, StatisticsPages)
     open_Drive(config);
     SatlAnswer answer = sense(0x03);
     // The drive reports no read recovery attempts: only TOTAL UNCORRECTED ERRORS.
-    EXPECT_EQ((std::vector<uint8_t>{0x03, 0x00, 0x00, 0x08, 0x00, 0x06, 0x02, 0x04, 0, 0, 0, 0}), at(answer.data, 0, 12));
+    EXPECT_EQ((std::vector<uint8_t>{0x03, 0x00, 0x00, 0x08, 0x00, 0x06, 0x02, 0x04, 0, 0, 0, 0}),
+              at(answer.data, 0, 12));
     answer = sense(0x0D);
     EXPECT_EQ((std::vector<uint8_t>{0x0D, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x03, 0x02, 0x00, 0x00, 0x00, 0x01, 0x03, 0x02,
                                     0x00, 70}),
               at(answer.data, 0, 16));
     answer = sense(0x15);
     EXPECT_EQ((std::vector<uint8_t>{0x15, 0x00, 0x00, 0x10, 0x00, 0x00, 0x03, 0x0C, 0x00, 0x00, 0x17, 0x70}),
-              at(answer.data, 0, 12)) << "6000 minutes";
+              at(answer.data, 0, 12))
+        << "6000 minutes";
     answer = sense(0x19);
     EXPECT_EQ((std::vector<uint8_t>{0x19, 0x00, 0x00, 0x44, 0x00, 0x01, 0x03, 0x40}), at(answer.data, 0, 8));
     EXPECT_SATL_CDB_FIELD(sense(0x19, 0, 2), 5, 7);
@@ -155,7 +157,8 @@ TEST_F(SatlLogPagesTest, StatisticsPages)
 
     open_Drive(sim_Ata_Ssd_Config());
     answer = sense(0x11);
-    EXPECT_EQ((std::vector<uint8_t>{0x11, 0x00, 0x00, 0x08, 0x00, 0x01, 0x03, 0x04, 0, 0, 0, 3}), at(answer.data, 0, 12));
+    EXPECT_EQ((std::vector<uint8_t>{0x11, 0x00, 0x00, 0x08, 0x00, 0x01, 0x03, 0x04, 0, 0, 0, 3}),
+              at(answer.data, 0, 12));
 }
 
 TEST_F(SatlLogPagesTest, AtaPassThroughResultsBeforeAnyCommand)
@@ -205,8 +208,8 @@ TEST_F(SatlLogPagesTest, ApplicationClientRefusals)
     SatlAnswer answer = select(page_Of({parameter(0x21, 1), parameter(0x22, 2, 0x83, 0xFB)}));
     EXPECT_SATL_PARAMETER_FIELD(answer, 263, 7);
     EXPECT_EQ(parameter(0x21, 0), at(sense(0x0F, 0, 0x21, 260).data, 4, 256)) << "nothing stored";
-    EXPECT_SATL_PARAMETER_FIELD(select(page_Of({parameter(0x21, 1, 0x03)})), 6, 7);  // DU clear
-    EXPECT_SATL_PARAMETER_FIELD(select(page_Of({parameter(0x200, 1)})), 4, 7);       // code past 01FFh
+    EXPECT_SATL_PARAMETER_FIELD(select(page_Of({parameter(0x21, 1, 0x03)})), 6, 7); // DU clear
+    EXPECT_SATL_PARAMETER_FIELD(select(page_Of({parameter(0x200, 1)})), 4, 7);      // code past 01FFh
     std::vector<uint8_t> spf = page_Of({parameter(0x21, 1)});
     spf[0] = 0x4F;
     EXPECT_SATL_PARAMETER_FIELD(select(spf), 0, 6);

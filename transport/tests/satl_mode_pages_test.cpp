@@ -16,7 +16,8 @@ class SatlModePagesTest : public SatlSimFixture
         return run({0x5A, byte1, uint8_t(pc << 6 | page), subpage, 0, 0, 0, 0x01, 0x00, 0}, 256);
     }
     // MODE SELECT (10) with an 8-byte header, no block descriptor, then the page.
-    SatlAnswer select10(const std::vector<uint8_t>& page, uint8_t byte1 = 0x10, const std::vector<uint8_t>& blockDescriptor = {})
+    SatlAnswer select10(const std::vector<uint8_t>& page, uint8_t byte1 = 0x10,
+                        const std::vector<uint8_t>& blockDescriptor = {})
     {
         std::vector<uint8_t> list(8, 0);
         list[7] = static_cast<uint8_t>(blockDescriptor.size());
@@ -45,7 +46,7 @@ class SatlModePagesTest : public SatlSimFixture
         page[39] = 0x54;
         return page;
     }
-    std::vector<SimAtaExecuted> set_Features() 
+    std::vector<SimAtaExecuted> set_Features()
     {
         std::vector<SimAtaExecuted> out;
         for (const SimAtaExecuted& done : ata_Sent())
@@ -58,12 +59,13 @@ class SatlModePagesTest : public SatlSimFixture
 TEST_F(SatlModePagesTest, HeaderAndBlockDescriptors)
 {
     SatlAnswer answer = sense6(0x08);
-    EXPECT_EQ((std::vector<uint8_t>{0x1F, 0x00, 0x10, 0x08, 0x00, 0x03, 0xFF, 0xFF, 0x00, 0x00, 0x02, 0x00, 0x08, 0x12}),
-              page_Bytes(answer, 0, 14));
+    EXPECT_EQ(
+        (std::vector<uint8_t>{0x1F, 0x00, 0x10, 0x08, 0x00, 0x03, 0xFF, 0xFF, 0x00, 0x00, 0x02, 0x00, 0x08, 0x12}),
+        page_Bytes(answer, 0, 14));
     EXPECT_EQ(std::vector<uint8_t>(255 - 32, 0), page_Bytes(answer, 32, 255 - 32)) << "32 bytes returned";
     answer = sense10(0x08, 0, 0, 0x10); // LLBAA, DBD clear
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x2A, 0x00, 0x10, 0x01, 0x00, 0x00, 0x10, 0, 0, 0, 0, 0, 0x03, 0xFF, 0xFF, 0, 0,
-                                    0, 0, 0, 0, 0x02, 0x00, 0x08, 0x12}),
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x2A, 0x00, 0x10, 0x01, 0x00, 0x00, 0x10, 0, 0,    0,    0,    0,
+                                    0x03, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0, 0x02, 0x00, 0x08, 0x12}),
               page_Bytes(answer, 0, 26));
     EXPECT_EQ((std::vector<uint8_t>{0x17, 0x00, 0x10, 0x00, 0x08, 0x12}), page_Bytes(sense6(0x08, 0, 0, true), 0, 6));
     device.driveInfo.maxLba = 0x100000004ULL;
@@ -106,7 +108,8 @@ TEST_F(SatlModePagesTest, PagesInEachPageControl)
     };
     for (const Case& row : cases)
     {
-        SCOPED_TRACE(testing::Message() << std::hex << int(row.page) << "/" << int(row.subpage) << " PC " << int(row.pc));
+        SCOPED_TRACE(testing::Message() << std::hex << int(row.page) << "/" << int(row.subpage) << " PC "
+                                        << int(row.pc));
         const SatlAnswer answer = sense6(row.page, row.pc, row.subpage, true);
         EXPECT_EQ(SUCCESS, answer.result);
         EXPECT_EQ(row.bytes, page_Bytes(answer, 4, row.bytes.size()));
@@ -129,8 +132,8 @@ TEST_F(SatlModePagesTest, EpcPowerConditionPage)
     // The drive's log: Idle_a, Idle_b, Idle_c supported and changeable with the current timer
     // on, 20, 40 and 60 (100 ms) on page 0; Standby_y and Standby_z at 6000 and 12000.
     SatlAnswer answer = sense6(0x1A, 0, 0, true);
-    EXPECT_EQ((std::vector<uint8_t>{0x1A, 0x26, 0x01, 0x0F, 0, 0, 0, 20, 0, 0, 0x2E, 0xE0, 0, 0, 0, 40, 0, 0, 0, 60, 0, 0,
-                                    0x17, 0x70}),
+    EXPECT_EQ((std::vector<uint8_t>{0x1A, 0x26, 0x01, 0x0F, 0, 0, 0, 20, 0, 0, 0x2E, 0xE0,
+                                    0,    0,    0,    40,   0, 0, 0, 60, 0, 0, 0x17, 0x70}),
               page_Bytes(answer, 4, 24));
     EXPECT_EQ(0x54, answer.data[4 + 39]);
     answer = sense6(0x1A, 1, 0, true);
@@ -185,8 +188,8 @@ TEST_F(SatlModePagesTest, SelectCachingControlAndApm)
     EXPECT_EQ(SUCCESS, select10({0x5A, 0xF1, 0x00, 0x0C, 0, 0x00, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0}).result);
     EXPECT_TRUE(ata_Sent().empty());
     // A list shorter than its page.
-    const SatlAnswer cut = run({0x55, 0x10, 0, 0, 0, 0, 0, 0, 12, 0}, 12,
-                               {0, 0, 0, 0, 0, 0, 0, 0, 0x08, 0x12, 0x04, 0}, XFER_DATA_OUT);
+    const SatlAnswer cut =
+        run({0x55, 0x10, 0, 0, 0, 0, 0, 0, 12, 0}, 12, {0, 0, 0, 0, 0, 0, 0, 0, 0x08, 0x12, 0x04, 0}, XFER_DATA_OUT);
     EXPECT_EQ(BAD_PARAMETER, cut.result);
     EXPECT_TRUE(ata_Sent().empty());
 }
@@ -213,7 +216,7 @@ TEST_F(SatlModePagesTest, EpcTimersAreRoundedToMinutes)
     {
         idle[64 * i + 1] = 0xE4;
         idle[64 * i + 12] = 20;
-        idle[64 * i + 20] = 1;                           // minimum
+        idle[64 * i + 20] = 1;                                                        // minimum
         idle[64 * i + 24] = 0xFF, idle[64 * i + 25] = 0xFF, idle[64 * i + 26] = 0xFF; // maximum
     }
     ata->set_Log_Page(0x08, 0, idle);

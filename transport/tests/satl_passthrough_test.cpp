@@ -29,9 +29,8 @@ class SatlPassthroughTest : public SatlSimFixture
 TEST_F(SatlPassthroughTest, SixteenByteCdbBecomesTheRecord)
 {
     // PROTOCOL 4, T_LENGTH 2, T_DIR, EXTEND clear: the upper register bytes do not count.
-    const SatlAnswer answer = run({0x85, 0x08, 0x0E, 0xAA, 0x00, 0xBB, 0x01, 0xCC, 0x00, 0xDD, 0x00, 0xEE, 0x00, 0xA0,
-                                   0xEC, 0x00},
-                                  512);
+    const SatlAnswer answer =
+        run({0x85, 0x08, 0x0E, 0xAA, 0x00, 0xBB, 0x01, 0xCC, 0x00, 0xDD, 0x00, 0xEE, 0x00, 0xA0, 0xEC, 0x00}, 512);
     EXPECT_EQ(SUCCESS, answer.result);
     ASSERT_EQ(1u, satl_Test_Records().size());
     const ataCommandRecord& record = satl_Test_Records()[0];
@@ -63,8 +62,12 @@ TEST_F(SatlPassthroughTest, RefusedProtocolsMultipleCountsAndReservedBytes)
         uint8_t bit;
     } cases[] = {
         {"(12) FPDMA", {0xA1, 0x18, 0, 0, 0, 0, 0, 0, 0, 0x60, 0, 0}, NOT_SUPPORTED, 0x24, 1, 4},
-        {"(12) MULTIPLE_COUNT with READ SECTORS", {0xA1, 0x68, 0x0E, 0, 1, 0, 0, 0, 0x40, 0x20, 0, 0}, BAD_PARAMETER,
-         0x20, 1, 7},
+        {"(12) MULTIPLE_COUNT with READ SECTORS",
+         {0xA1, 0x68, 0x0E, 0, 1, 0, 0, 0, 0x40, 0x20, 0, 0},
+         BAD_PARAMETER,
+         0x20,
+         1,
+         7},
         {"(12) byte 10", {0xA1, 0x06, 0, 0, 0, 0, 0, 0, 0, 0xE5, 0x04, 0}, NOT_SUPPORTED, 0x24, 10, 2},
         {"(32) MULTIPLE_COUNT", pt32(0x46, 0, 0xC4), BAD_PARAMETER, 0x20, 10, 6},
         {"(32) ICC with EXTEND", icc, NOT_SUPPORTED, 0x24, 27, 7},
@@ -100,7 +103,8 @@ TEST_F(SatlPassthroughTest, ReturnResponseInformationSendsNothing)
         const SatlAnswer answer = run({0xA1, 0x1E, 0x0E, 0, 0, 0, 0, 0, 0, 0xEC, 0, 0}, 8);
         EXPECT_EQ(SUCCESS, answer.result);
         EXPECT_TRUE(ata_Sent().empty()) << "the CDB's command byte never reaches the drive";
-        EXPECT_EQ((std::vector<uint8_t>{0x09, 0x0C, 0x00, last.error, 0x00, last.count, 0x00, last.lbaLow}), answer.data);
+        EXPECT_EQ((std::vector<uint8_t>{0x09, 0x0C, 0x00, last.error, 0x00, last.count, 0x00, last.lbaLow}),
+                  answer.data);
     }
 }
 

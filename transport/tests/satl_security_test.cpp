@@ -17,8 +17,18 @@ class SatlSecurityTest : public SatlSimFixture
     }
     static std::vector<uint8_t> in(uint8_t protocol, uint16_t specific, uint32_t length, bool inc512 = false)
     {
-        return {0xA2, protocol, uint8_t(specific >> 8), uint8_t(specific), uint8_t(inc512 ? 0x80 : 0), 0,
-                uint8_t(length >> 24), uint8_t(length >> 16), uint8_t(length >> 8), uint8_t(length), 0, 0};
+        return {0xA2,
+                protocol,
+                uint8_t(specific >> 8),
+                uint8_t(specific),
+                uint8_t(inc512 ? 0x80 : 0),
+                0,
+                uint8_t(length >> 24),
+                uint8_t(length >> 16),
+                uint8_t(length >> 8),
+                uint8_t(length),
+                0,
+                0};
     }
     static std::vector<uint8_t> out(uint8_t protocol, uint16_t specific, uint32_t length, bool inc512 = false)
     {
@@ -72,11 +82,13 @@ TEST_F(SatlSecurityTest, AllocationLengthsAndRefusals)
     } cases[] = {
         {"IN EFh with INC_512", in(0xEF, 0, 1, true), FAILURE, 4, 7},
         {"IN 1FFFE01h bytes", in(0x01, 0x0001, 0x1FFFE01), FAILURE, 6, 7},
-        {"IN byte 5", [] {
+        {"IN byte 5",
+         [] {
              std::vector<uint8_t> c = in(0x01, 1, 512);
              c[5] = 0x04;
              return c;
-         }(), NOT_SUPPORTED, 5, 2},
+         }(),
+         NOT_SUPPORTED, 5, 2},
         {"OUT EFh/0002h of 20 bytes", out(0xEF, 0x0002, 20), FAILURE, 4, 7},
         {"OUT EFh/0007h", out(0xEF, 0x0007, 36), FAILURE, 2, 7},
     };

@@ -43,7 +43,10 @@ struct SatlAnswer
     eReturnValues result = UNKNOWN;
     std::vector<uint8_t> sense = std::vector<uint8_t>(252, 0);
     std::vector<uint8_t> data;
-    uint8_t key() const { return sense[0] == 0x72 ? static_cast<uint8_t>(sense[1] & 0x0F) : static_cast<uint8_t>(sense[2] & 0x0F); }
+    uint8_t key() const
+    {
+        return sense[0] == 0x72 ? static_cast<uint8_t>(sense[1] & 0x0F) : static_cast<uint8_t>(sense[2] & 0x0F);
+    }
     uint8_t asc() const { return sense[0] == 0x72 ? sense[2] : sense[12]; }
     uint8_t ascq() const { return sense[0] == 0x72 ? sense[3] : sense[13]; }
     // The sense-key-specific bytes (fixed format bytes 15-17, or the 02h descriptor's 4-6).
@@ -171,33 +174,33 @@ class SatlSimFixture : public ::testing::Test
 };
 
 // GOOD: sense key, ASC and ASCQ zero. Each macro evaluates its answer once.
-#define EXPECT_SATL_GOOD(answer)                                                                              \
-    do                                                                                                        \
-    {                                                                                                         \
-        const SatlAnswer& good_ = (answer);                                                                   \
-        EXPECT_EQ(0, good_.key() | good_.asc() | good_.ascq())                                                \
-            << "sense " << std::hex << int(good_.key()) << "/" << int(good_.asc()) << "/" << int(good_.ascq()); \
+#define EXPECT_SATL_GOOD(answer)                                                                                       \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        const SatlAnswer& good_ = (answer);                                                                            \
+        EXPECT_EQ(0, good_.key() | good_.asc() | good_.ascq())                                                         \
+            << "sense " << std::hex << int(good_.key()) << "/" << int(good_.asc()) << "/" << int(good_.ascq());        \
     } while (0)
 
 // The sense triple.
-#define EXPECT_SATL_SENSE(answer, k, a, q)                                                                    \
-    do                                                                                                        \
-    {                                                                                                         \
-        const SatlAnswer& sense_ = (answer);                                                                  \
-        EXPECT_EQ(k, sense_.key());                                                                           \
-        EXPECT_EQ(a, sense_.asc());                                                                           \
-        EXPECT_EQ(q, sense_.ascq());                                                                          \
+#define EXPECT_SATL_SENSE(answer, k, a, q)                                                                             \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        const SatlAnswer& sense_ = (answer);                                                                           \
+        EXPECT_EQ(k, sense_.key());                                                                                    \
+        EXPECT_EQ(a, sense_.asc());                                                                                    \
+        EXPECT_EQ(q, sense_.ascq());                                                                                   \
     } while (0)
 
 // ILLEGAL REQUEST with the field pointer (C/D from `cdb`, BPV set).
-#define EXPECT_SATL_FIELD(answer, asc_, cdb, field, bit)                                                      \
-    do                                                                                                        \
-    {                                                                                                         \
-        const SatlAnswer& field_ = (answer);                                                                  \
-        EXPECT_SATL_SENSE(field_, 0x05, asc_, 0x00);                                                          \
-        EXPECT_EQ((std::vector<uint8_t>{static_cast<uint8_t>(0x88 | ((cdb) ? 0x40 : 0) | (bit)),              \
-                                        static_cast<uint8_t>((field) >> 8), static_cast<uint8_t>(field)}),   \
-                  field_.sks());                                                                              \
+#define EXPECT_SATL_FIELD(answer, asc_, cdb, field, bit)                                                               \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        const SatlAnswer& field_ = (answer);                                                                           \
+        EXPECT_SATL_SENSE(field_, 0x05, asc_, 0x00);                                                                   \
+        EXPECT_EQ((std::vector<uint8_t>{static_cast<uint8_t>(0x88 | ((cdb) ? 0x40 : 0) | (bit)),                       \
+                                        static_cast<uint8_t>((field) >> 8), static_cast<uint8_t>(field)}),             \
+                  field_.sks());                                                                                       \
     } while (0)
 #define EXPECT_SATL_CDB_FIELD(answer, field, bit) EXPECT_SATL_FIELD(answer, 0x24, true, field, bit)
 #define EXPECT_SATL_PARAMETER_FIELD(answer, field, bit) EXPECT_SATL_FIELD(answer, 0x26, false, field, bit)

@@ -90,7 +90,8 @@ TEST_F(SatlStatusTest, RequestSensePowerModesAndSmart)
     open_Drive(config);
     refuse_Check_Power_Mode();
     answer = request_Sense(false);
-    EXPECT_EQ((std::vector<uint8_t>{0x5D, 0x10}), std::vector<uint8_t>(answer.data.begin() + 12, answer.data.begin() + 14));
+    EXPECT_EQ((std::vector<uint8_t>{0x5D, 0x10}),
+              std::vector<uint8_t>(answer.data.begin() + 12, answer.data.begin() + 14));
     config.smartEnabled = false;
     open_Drive(config);
     refuse_Check_Power_Mode();

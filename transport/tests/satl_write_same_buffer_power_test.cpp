@@ -20,8 +20,8 @@ class SatlWriteSameTest : public SatlSimFixture
     }
     static std::vector<uint8_t> same10(uint32_t lba, uint16_t blocks, uint8_t byte1 = 0)
     {
-        return {0x41, byte1, uint8_t(lba >> 24), uint8_t(lba >> 16), uint8_t(lba >> 8), uint8_t(lba), 0,
-                uint8_t(blocks >> 8), uint8_t(blocks), 0};
+        return {0x41,         byte1, uint8_t(lba >> 24),   uint8_t(lba >> 16), uint8_t(lba >> 8),
+                uint8_t(lba), 0,     uint8_t(blocks >> 8), uint8_t(blocks),    0};
     }
 };
 
@@ -39,12 +39,8 @@ TEST_F(SatlWriteSameTest, RefusedFields)
     } cases[] = {
         {same10(0, 1, 0x08), 1, 3}, // UNMAP is not translated
         {same10(0, 1, 0x18), 1, 3}, // ANCHOR with UNMAP
-        {same10(0, 1, 0x10), 1, 4},
-        {same10(0, 1, 0x20), 1, 7},
-        {same10(0, 1, 0x04), 1, 2},
-        {same10(0, 1, 0x02), 1, 1},
-        {same10(0, 1, 0x01), 1, 0},
-        {{0x41, 0, 0, 0, 0, 0, 0x01, 0, 1, 0}, 6, 5},
+        {same10(0, 1, 0x10), 1, 4}, {same10(0, 1, 0x20), 1, 7}, {same10(0, 1, 0x04), 1, 2},
+        {same10(0, 1, 0x02), 1, 1}, {same10(0, 1, 0x01), 1, 0}, {{0x41, 0, 0, 0, 0, 0, 0x01, 0, 1, 0}, 6, 5},
     };
     for (const Case& row : cases)
     {
@@ -89,9 +85,8 @@ TEST_F(SatlWriteSameTest, RepeatedWritesOfOneBlock)
     config.sctWriteSame = false;
     open_Drive(config);
     const std::vector<uint8_t> block(512, 0x42);
-    ata->faults().add(SimAtaFault::when([](const SimAtaTaskFile& tf) {
-                          return tf.command == 0x35 && tf.lba == 13;
-                      }).abort());
+    ata->faults().add(
+        SimAtaFault::when([](const SimAtaTaskFile& tf) { return tf.command == 0x35 && tf.lba == 13; }).abort());
     SatlAnswer answer = run_Out(same10(10, 10), block);
     EXPECT_NE(SUCCESS, answer.result);
     EXPECT_SATL_SENSE(answer, 0x0B, 0x00, 0x00);
@@ -149,13 +144,29 @@ class SatlBufferTest : public SatlSimFixture
   protected:
     static std::vector<uint8_t> read_Buffer(uint8_t mode, uint8_t id, uint32_t offset, uint32_t length)
     {
-        return {0x3C, mode, id, uint8_t(offset >> 16), uint8_t(offset >> 8), uint8_t(offset), uint8_t(length >> 16),
-                uint8_t(length >> 8), uint8_t(length), 0};
+        return {0x3C,
+                mode,
+                id,
+                uint8_t(offset >> 16),
+                uint8_t(offset >> 8),
+                uint8_t(offset),
+                uint8_t(length >> 16),
+                uint8_t(length >> 8),
+                uint8_t(length),
+                0};
     }
     static std::vector<uint8_t> write_Buffer(uint8_t byte1, uint32_t offset, uint32_t length)
     {
-        return {0x3B, byte1, 0, uint8_t(offset >> 16), uint8_t(offset >> 8), uint8_t(offset), uint8_t(length >> 16),
-                uint8_t(length >> 8), uint8_t(length), 0};
+        return {0x3B,
+                byte1,
+                0,
+                uint8_t(offset >> 16),
+                uint8_t(offset >> 8),
+                uint8_t(offset),
+                uint8_t(length >> 16),
+                uint8_t(length >> 8),
+                uint8_t(length),
+                0};
     }
     void open_Internal_Status(bool saved)
     {
@@ -290,16 +301,18 @@ TEST_F(SatlPowerTest, LegacyPowerCommands)
     clear_Logs();
     EXPECT_EQ(SUCCESS, run(ssu(0x30)).result);
     EXPECT_EQ((std::vector<uint8_t>{0xEA, 0xE2}), ata_Opcodes());
-    EXPECT_SATL_CDB_FIELD(run(ssu(0xA0)), 4, 7);     // FORCE_IDLE_0 without EPC
-    EXPECT_SATL_CDB_FIELD(run(ssu(0x03)), 4, 1);     // START with LOEJ
-    EXPECT_SATL_CDB_FIELD(run(ssu(0x02)), 4, 1);     // eject, not removable
+    EXPECT_SATL_CDB_FIELD(run(ssu(0xA0)), 4, 7); // FORCE_IDLE_0 without EPC
+    EXPECT_SATL_CDB_FIELD(run(ssu(0x03)), 4, 1); // START with LOEJ
+    EXPECT_SATL_CDB_FIELD(run(ssu(0x02)), 4, 1); // eject, not removable
     EXPECT_SATL_CDB_FIELD(run(ssu(0x00, 0x10)), 3, 4);
     ata->set_Power_Mode(SimAtaPowerMode::idle);
-    ata->faults().add(SimAtaFault::on_Command(0xE5).outputs([] {
-        SimAtaOutputs o;
-        o.count = 0x82;
-        return o;
-    }()).once());
+    ata->faults().add(SimAtaFault::on_Command(0xE5)
+                          .outputs([] {
+                              SimAtaOutputs o;
+                              o.count = 0x82;
+                              return o;
+                          }())
+                          .once());
     SatlAnswer answer = run(ssu(0x70));
     EXPECT_EQ(NOT_SUPPORTED, answer.result);
     EXPECT_SATL_SENSE(answer, 0x05, 0x24, 0x00);

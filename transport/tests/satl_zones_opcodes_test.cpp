@@ -101,14 +101,15 @@ TEST_F(SatlZonesTest, ZoneActions)
 TEST_F(SatlZonesTest, Timestamps)
 {
     ASSERT_TRUE(device.driveInfo.ataLogFlags.timestampSupported);
-    SatlAnswer answer = run_Out({0xA4, 0x0F, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0},
-                                {0, 0x0A, 0, 0, 0x00, 0x00, 0x01, 0x7F, 0x00, 0x00, 0, 0});
+    SatlAnswer answer =
+        run_Out({0xA4, 0x0F, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0}, {0, 0x0A, 0, 0, 0x00, 0x00, 0x01, 0x7F, 0x00, 0x00, 0, 0});
     EXPECT_EQ(SUCCESS, answer.result);
     ASSERT_EQ(1u, ata_Sent().size());
     EXPECT_EQ(0x77, ata_Sent()[0].taskFile.command);
     EXPECT_EQ(0x017F0000u, ata_Sent()[0].taskFile.lba);
     answer = run({0xA3, 0x0F, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0}, 12);
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x0A, 0x02, 0x00}), std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 4));
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x0A, 0x02, 0x00}),
+              std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 4));
     EXPECT_GE(be(answer.data, 4, 6), 0x017F0000u) << "the drive's clock runs on from the time set";
     EXPECT_SATL_CDB_FIELD(run({0xA3, 0x0F, 0, 0, 0, 0x01, 0, 0, 0, 12, 0, 0}, 12), 5, 0);
     answer = run({0xA3, 0x0F, 0, 0, 0, 0, 0, 0, 0, 12, 0, 0}, 4);
@@ -160,9 +161,11 @@ TEST_F(SatlOpcodesTest, AllCommandsOnAPlainDrive)
     device.driveInfo.ataLogFlags.timestampSupported = false;
     SatlAnswer answer = rsoc(0x00);
     EXPECT_EQ(SUCCESS, answer.result);
-    EXPECT_EQ((std::vector<uint8_t>{0, 0, 0x01, 0x68}), std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 4))
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 0x01, 0x68}),
+              std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 4))
         << "45 descriptors";
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0, 0, 0, 0, 0, 0, 6}), std::vector<uint8_t>(answer.data.begin() + 4, answer.data.begin() + 12));
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0, 0, 0, 0, 0, 0, 6}),
+              std::vector<uint8_t>(answer.data.begin() + 4, answer.data.begin() + 12));
     // READ CAPACITY (16): service action, SERVACTV.
     bool found = false;
     for (size_t at = 4; at < 4 + 360; at += 8)
@@ -170,7 +173,8 @@ TEST_F(SatlOpcodesTest, AllCommandsOnAPlainDrive)
         {
             found = true;
             EXPECT_EQ((std::vector<uint8_t>{0x9E, 0, 0x00, 0x10, 0, 0x01, 0, 16}),
-                      std::vector<uint8_t>(answer.data.begin() + static_cast<long>(at), answer.data.begin() + static_cast<long>(at) + 8));
+                      std::vector<uint8_t>(answer.data.begin() + static_cast<long>(at),
+                                           answer.data.begin() + static_cast<long>(at) + 8));
         }
     EXPECT_TRUE(found);
     answer = rsoc(0x80);
@@ -192,10 +196,12 @@ TEST_F(SatlOpcodesTest, OneCommand)
     answer = rsoc(0x01, 0x9E);
     EXPECT_EQ(NOT_SUPPORTED, answer.result);
     EXPECT_SATL_GOOD(answer);
-    EXPECT_EQ((std::vector<uint8_t>{0, 0x01, 0, 0x01, 0x9E, 0}), std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 6));
+    EXPECT_EQ((std::vector<uint8_t>{0, 0x01, 0, 0x01, 0x9E, 0}),
+              std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 6));
     answer = rsoc(0x03, 0x9E, 0x10);
     EXPECT_EQ(SUCCESS, answer.result);
-    EXPECT_EQ((std::vector<uint8_t>{0, 0x03, 0, 0x10, 0x9E, 0x10}), std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 6));
+    EXPECT_EQ((std::vector<uint8_t>{0, 0x03, 0, 0x10, 0x9E, 0x10}),
+              std::vector<uint8_t>(answer.data.begin(), answer.data.begin() + 6));
     device.driveInfo.ataLogFlags.timestampSupported = false;
     EXPECT_EQ(0x01, rsoc(0x02, 0xA3, 0x0F).data[1]);
     EXPECT_EQ(0x01, rsoc(0x01, 0x41).data[1]) << "WRITE SAME has no usage data";

@@ -186,7 +186,7 @@ struct ScsiCdbCase
     const char* label;
     ScsiBuilderCall send; // gets a buffer of SCSI_CDB_CASE_BUFFER bytes
     std::vector<uint8_t> cdb;
-    int direction;        // SG_DXFER_*
+    int direction; // SG_DXFER_*
     uint32_t transferLength;
     const char* announce; // the line printed before the command at verbosity 2
     const char* resultName;

@@ -26,7 +26,10 @@ struct serialCase
     const char* expected;
 };
 
-void PrintTo(const serialCase& c, std::ostream* os) { *os << c.vendor << " \"" << c.serial << "\""; }
+void PrintTo(const serialCase& c, std::ostream* os)
+{
+    *os << c.vendor << " \"" << c.serial << "\"";
+}
 
 class ScsiIdentSerialCleanup : public testing::TestWithParam<serialCase>
 {
@@ -96,7 +99,7 @@ TEST(ScsiIdentDecoders, VendorTests)
     };
     const vendorCase cases[] = {
         {"Vornake", true, false, false},  {"Vornake ", true, false, false}, {"VornakeX", true, false, false},
-        {"Vornak", false, false, false},  {"VORNAKE", false, false, true},   {"VORNAKE ", false, false, true},
+        {"Vornak", false, false, false},  {"VORNAKE", false, false, true},  {"VORNAKE ", false, false, true},
         {"vornake", false, false, false}, {"Pruva", false, true, false},    {"Pruva   ", false, true, false},
         {"PRUVA", false, false, false},   {"", false, false, false},        {"ATA", false, false, false},
     };
@@ -163,7 +166,11 @@ TEST(ScsiIdentDecoders, CopySerialNumberPageLength)
     const pageCase cases[] = {
         {0, "IGNORED", ""},
         {6, "  SN12  TAIL", "SN12"},
-        {8, "AB\x02" "CD\xFF" "EF", "AB CD EF"},
+        {8,
+         "AB\x02"
+         "CD\xFF"
+         "EF",
+         "AB CD EF"},
         {20, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
         {21, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
         {0x0100, "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
@@ -276,9 +283,15 @@ void tur(tDevice& d, uint8_t value)
     d.driveInfo.passthroughHacks.turAfterFailureValue = value;
 }
 
-void usb(tDevice& d) { d.driveInfo.interfaceType = USB_INTERFACE; }
+void usb(tDevice& d)
+{
+    d.driveInfo.interfaceType = USB_INTERFACE;
+}
 
-void method(tDevice& d, ePassthroughMethod value) { d.driveInfo.passthroughHacks.passthroughType = value; }
+void method(tDevice& d, ePassthroughMethod value)
+{
+    d.driveInfo.passthroughHacks.passthroughType = value;
+}
 
 void flash_Unknown(tDevice& d)
 {
@@ -435,6 +448,9 @@ TEST(ScsiIdentInquiryQuirks, OldEnclosureWithMakerAtaModel)
     EXPECT_EQ(PASSTHROUGH_NONE, device->driveInfo.passthroughHacks.passthroughType);
 }
 
-TEST(ScsiIdentInquiryQuirks, NullDevice) { EXPECT_FALSE(set_Passthrough_Hacks_By_Inquiry_Data(nullptr)); }
+TEST(ScsiIdentInquiryQuirks, NullDevice)
+{
+    EXPECT_FALSE(set_Passthrough_Hacks_By_Inquiry_Data(nullptr));
+}
 
 } // namespace

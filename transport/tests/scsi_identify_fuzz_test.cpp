@@ -42,8 +42,7 @@ std::function<void(SimMachine&)> usb_Nvme_Bridge(SimUsbNvmeBridgeFamily family,
     SimUsbNvmeBridgeConfig bridge;
     bridge.family = family;
     shape(bridge.scsi);
-    return [bridge](SimMachine& m)
-    {
+    return [bridge](SimMachine& m) {
         SimUsbDevice usb;
         usb.idVendor = 0x4321;
         usb.idProduct = 0x8765;
@@ -59,15 +58,13 @@ std::vector<FuzzDrive> scsi_Side_Drives()
         {"SATA disk (libata face)", [](SimMachine& m) { m.add_Sata_Ahci_Disk(SimNodes()); }},
         {"SATA drive behind libata's SAT layer", [](SimMachine& m) { m.add_Sata_Ahci_Ata_Disk(SimNodes()); }},
         {"JMicron USB-to-NVMe bridge", usb_Nvme_Bridge(SimUsbNvmeBridgeFamily::jmicron,
-                                                       [](SimScsiDiskConfig& face)
-                                                       {
+                                                       [](SimScsiDiskConfig& face) {
                                                            face.vendor = "JMicron";
                                                            face.product = "Tech";
                                                            face.versionDescriptors = {0x1EC0}; // SAT-2 alone
                                                        })},
         {"ASMedia USB-to-NVMe bridge", usb_Nvme_Bridge(SimUsbNvmeBridgeFamily::asmedia,
-                                                       [](SimScsiDiskConfig& face)
-                                                       {
+                                                       [](SimScsiDiskConfig& face) {
                                                            face.vendor = "ASMT";
                                                            face.product = "ASM236X NVME";
                                                            face.hisup = false;
@@ -75,8 +72,7 @@ std::vector<FuzzDrive> scsi_Side_Drives()
                                                            face.vendorSpecific = std::string("\x60\x23", 2);
                                                        })},
         {"Realtek USB-to-NVMe bridge", usb_Nvme_Bridge(SimUsbNvmeBridgeFamily::realtek,
-                                                       [](SimScsiDiskConfig& face)
-                                                       {
+                                                       [](SimScsiDiskConfig& face) {
                                                            face.vendor = "Realtek";
                                                            face.product = "RTL9210B-CG";
                                                        })},
@@ -86,8 +82,7 @@ std::vector<FuzzDrive> scsi_Side_Drives()
 // The clean answers of every drive above.
 const std::vector<FuzzAnswer>& clean_Answers()
 {
-    static const std::vector<FuzzAnswer> answers = []
-    {
+    static const std::vector<FuzzAnswer> answers = [] {
         std::vector<FuzzAnswer> all;
         for (const FuzzDrive& drive : scsi_Side_Drives())
         {
@@ -108,9 +103,9 @@ bool is_Standard_Inquiry(const FuzzAnswer& answer)
 TEST(ScsiIdentifyFuzz, SeedsComeFromTheSimulatedDrives)
 {
     EXPECT_FALSE(fuzz_Data_Of(clean_Answers(), is_Standard_Inquiry).empty());
-    EXPECT_FALSE(
-        fuzz_Data_Of(clean_Answers(), [](const FuzzAnswer& a) { return fuzz_Is_Vpd(a, VPD_UNIT_SERIAL_NUMBER); })
-            .empty());
+    EXPECT_FALSE(fuzz_Data_Of(clean_Answers(), [](const FuzzAnswer& a) {
+                     return fuzz_Is_Vpd(a, VPD_UNIT_SERIAL_NUMBER);
+                 }).empty());
     EXPECT_FALSE(
         fuzz_Data_Of(clean_Answers(), [](const FuzzAnswer& a) { return a.opcode() == OP_READ_CAPACITY_10; }).empty());
 }
@@ -294,6 +289,7 @@ TEST_P(ScsiIdentifyDamaged, EndsWithTerminatedTextsAndNoLoopOfCommands)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, ScsiIdentifyDamaged, ::testing::Range<size_t>(0, scsi_Side_Drives().size()),
-                         [](const ::testing::TestParamInfo<size_t>& param)
-                         { return fuzz_Test_Name(scsi_Side_Drives()[param.param].name); });
+                         [](const ::testing::TestParamInfo<size_t>& param) {
+                             return fuzz_Test_Name(scsi_Side_Drives()[param.param].name);
+                         });
 } // namespace

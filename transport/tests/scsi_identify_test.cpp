@@ -127,8 +127,8 @@ struct DispatchCase
 TEST_F(ScsiIdentify, OpeningIdentifiesByInterfaceType)
 {
     const std::vector<DispatchCase> cases = {
-        {"SATA on AHCI: ATA identification only",
-         [](SimMachine& m) { m.add_Sata_Ahci_Ata_Disk(SimNodes()); }, "/dev/sg0", ATA_DRIVE, false, true},
+        {"SATA on AHCI: ATA identification only", [](SimMachine& m) { m.add_Sata_Ahci_Ata_Disk(SimNodes()); },
+         "/dev/sg0", ATA_DRIVE, false, true},
         {"AHCI port whose device refuses ATA PASS-THROUGH: the SCSI side takes over",
          [](SimMachine& m) { m.add_Sata_Ahci_Disk(SimNodes()); }, "/dev/sg0", SCSI_DRIVE, true, true},
         {"SAS disk", [](SimMachine& m) { m.add_Sas_Disk(SimNodes()); }, "/dev/sg0", SCSI_DRIVE, true, true},
@@ -147,8 +147,8 @@ TEST_F(ScsiIdentify, OpeningIdentifiesByInterfaceType)
         for (const SimCommandRecord& io : local.machine().log().sg_Io())
         {
             inquiry = inquiry || (io.opcode() == OP_INQUIRY && io.cdb[1] == 0);
-            ataIdentify = ataIdentify || ((io.opcode() == 0xA1 && io.cdb[9] == 0xEC) ||
-                                          (io.opcode() == 0x85 && io.cdb[14] == 0xEC));
+            ataIdentify = ataIdentify ||
+                          ((io.opcode() == 0xA1 && io.cdb[9] == 0xEC) || (io.opcode() == 0x85 && io.cdb[14] == 0xEC));
         }
         EXPECT_EQ(row.standardInquirySent, inquiry) << local.machine().log().text();
         EXPECT_EQ(row.ataIdentifySent, ataIdentify) << local.machine().log().text();
@@ -175,8 +175,8 @@ TEST_F(ScsiIdentify, InquiryDataDecidesWhetherAtaIsTried)
 {
     const SimUsbDevice usb = unknown_Usb_Bridge();
     const std::vector<InquiryCase> cases = {
-        {"plain SAS disk: ATA PASS-THROUGH refused, stays SCSI",
-         [](SimMachine& m) { m.add_Sas_Disk(SimNodes()); }, SCSI_INTERFACE, SCSI_DRIVE, MEDIA_HDD, true},
+        {"plain SAS disk: ATA PASS-THROUGH refused, stays SCSI", [](SimMachine& m) { m.add_Sas_Disk(SimNodes()); },
+         SCSI_INTERFACE, SCSI_DRIVE, MEDIA_HDD, true},
         {"USB 2.0 + SAT-2 descriptors on a SCSI interface, SYNC bit set",
          [](SimMachine& m) {
              SimScsiDiskConfig face = sim_Sat_Scsi_Config(sim_Ata_Drive_Config());
@@ -235,11 +235,11 @@ TEST_F(ScsiIdentify, InquiryDataDecidesWhetherAtaIsTried)
          [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("SMI", "USB FLASH"), usb); }, USB_INTERFACE,
          SCSI_DRIVE, MEDIA_HDD, true},
         {"card reader SD/MMC",
-         [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("Generic-", "SD/MMC"), usb); },
-         USB_INTERFACE, SCSI_DRIVE, MEDIA_SSM_FLASH, false},
+         [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("Generic-", "SD/MMC"), usb); }, USB_INTERFACE,
+         SCSI_DRIVE, MEDIA_SSM_FLASH, false},
         {"card reader MS/MS-Pro",
-         [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("Generic-", "MS/MS-Pro"), usb); },
-         USB_INTERFACE, SCSI_DRIVE, MEDIA_SSM_FLASH, false},
+         [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("Generic-", "MS/MS-Pro"), usb); }, USB_INTERFACE,
+         SCSI_DRIVE, MEDIA_SSM_FLASH, false},
         {"card reader Compact Flash with a card",
          [usb](SimMachine& m) { m.add_Usb_Disk(SimNodes(), usb_Face("Generic-", "Compact Flash"), usb); },
          USB_INTERFACE, SCSI_DRIVE, MEDIA_SSM_FLASH, true},
@@ -352,22 +352,33 @@ TEST_F(ScsiIdentify, WwnIsTheLogicalUnitsFirstBinaryNaaDesignator)
     const std::vector<WwnCase> cases = {
         {"NAA 5 first", {SimDesignator::naa(NAA5), SimDesignator::relative_Target_Port(1, false)}, NAA5, 0x000C50},
         {"vendor-specific ASCII, then NAA",
-         {SimDesignator::vendor_Specific_Ascii("VSCSI-ACME-DISK0"), SimDesignator::naa(NAA5)}, NAA5, 0x000C50},
+         {SimDesignator::vendor_Specific_Ascii("VSCSI-ACME-DISK0"), SimDesignator::naa(NAA5)},
+         NAA5,
+         0x000C50},
         {"T10 vendor ID, EUI-64, then NAA 6: its first 8 bytes",
-         {SimDesignator::t10_Vendor_Id("DREVSIM SIM SCSI DISK   SIM0000001"), SimDesignator::eui_64(0x0011223344556677ULL),
+         {SimDesignator::t10_Vendor_Id("DREVSIM SIM SCSI DISK   SIM0000001"),
+          SimDesignator::eui_64(0x0011223344556677ULL),
           SimDesignator::naa_Extended(0x6001405123456789ULL, 0x0A0B0C0D0E0F1011ULL)},
-         0x6001405123456789ULL, 0x001405},
-        {"an NAA written in ASCII is no WWN", {ascii_Naa("5000C500AABBCCDD"), SimDesignator::naa(NAA5)}, NAA5,
+         0x6001405123456789ULL,
+         0x001405},
+        {"an NAA written in ASCII is no WWN",
+         {ascii_Naa("5000C500AABBCCDD"), SimDesignator::naa(NAA5)},
+         NAA5,
          0x000C50},
         {"target-port NAA only", {SimDesignator::naa(NAA5, 1), SimDesignator::relative_Target_Port(1, false)}, 0, 0},
         {"target-device NAA only", {SimDesignator::sas_Naa(NAA5, 2)}, 0, 0},
         {"NAA whose length runs past the page",
          {SimDesignator::vendor_Specific_Ascii("SERIAL01"),
           with_Length_Field(SimDesignator{0, 1, false, 0, 3, {0x50, 0x00, 0xC5, 0x00}}, 8)},
-         0, 0},
+         0,
+         0},
         {"NAA cut off by the 96 bytes read",
-         {SimDesignator::vendor_Specific_Ascii(std::string(86, 'S')), SimDesignator::naa(NAA5)}, 0, 0},
-        {"no NAA", {SimDesignator::vendor_Specific_Ascii("SERIAL01"), SimDesignator::t10_Vendor_Id("DREVSIM DISK")}, 0,
+         {SimDesignator::vendor_Specific_Ascii(std::string(86, 'S')), SimDesignator::naa(NAA5)},
+         0,
+         0},
+        {"no NAA",
+         {SimDesignator::vendor_Specific_Ascii("SERIAL01"), SimDesignator::t10_Vendor_Id("DREVSIM DISK")},
+         0,
          0},
     };
     for (uint64_t depth : {uint64_t{0}, DEVICE_SCAN_DEPTH_REDUCED})
@@ -430,8 +441,8 @@ TEST_F(ScsiIdentify, EachCommandAsksForItsOwnLength)
         };
     };
     const std::vector<Expected> rows = {
-        {"standard INQUIRY",
-         [](const SimCommandRecord& io) { return io.opcode() == OP_INQUIRY && io.cdb[1] == 0; }, 96},
+        {"standard INQUIRY", [](const SimCommandRecord& io) { return io.opcode() == OP_INQUIRY && io.cdb[1] == 0; },
+         96},
         {"REPORT LUNS", [](const SimCommandRecord& io) { return io.opcode() == OP_REPORT_LUNS; }, 16},
         {"supported VPD pages", vpd(0x00), 96},
         {"unit serial number", vpd(0x80), 24},
@@ -463,10 +474,11 @@ TEST_F(ScsiIdentify, EachCommandAsksForItsOwnLength)
             if (io.opcode() == OP_INQUIRY)
                 allocation = (io.cdb[3] << 8) | io.cdb[4];
             else if (io.opcode() == OP_REPORT_LUNS)
-                allocation = (static_cast<uint32_t>(io.cdb[6]) << 24) | (io.cdb[7] << 16) | (io.cdb[8] << 8) | io.cdb[9];
+                allocation =
+                    (static_cast<uint32_t>(io.cdb[6]) << 24) | (io.cdb[7] << 16) | (io.cdb[8] << 8) | io.cdb[9];
             else if (io.opcode() == OP_SERVICE_ACTION_IN_16)
-                allocation = (static_cast<uint32_t>(io.cdb[10]) << 24) | (io.cdb[11] << 16) | (io.cdb[12] << 8) |
-                             io.cdb[13];
+                allocation =
+                    (static_cast<uint32_t>(io.cdb[10]) << 24) | (io.cdb[11] << 16) | (io.cdb[12] << 8) | io.cdb[13];
             else
                 allocation = 8; // READ CAPACITY (10) carries no length
             EXPECT_EQ(row.allocationLength, allocation) << io.text();
@@ -499,16 +511,16 @@ TEST_F(ScsiIdentify, PagesAndCapacityFillTheRecord)
          ZONED_TYPE_NOT_ZONED, 1, true, nullptr},
         {"host aware", [](SimScsiDiskConfig& c) { c.zoned = 1; }, nullptr, MEDIA_HDD, ZONED_TYPE_HOST_AWARE, 1, true,
          nullptr},
-        {"device managed", [](SimScsiDiskConfig& c) { c.zoned = 2; }, nullptr, MEDIA_HDD, ZONED_TYPE_DEVICE_MANAGED,
-         1, true, nullptr},
+        {"device managed", [](SimScsiDiskConfig& c) { c.zoned = 2; }, nullptr, MEDIA_HDD, ZONED_TYPE_DEVICE_MANAGED, 1,
+         true, nullptr},
         {"host managed device type keeps its zoned type",
          [](SimScsiDiskConfig& c) {
              c.peripheralType = 0x14;
              c.zoned = 1;
          },
          nullptr, MEDIA_HDD, ZONED_TYPE_HOST_MANAGED, 1, true, nullptr},
-        {"three LUNs reported", [](SimScsiDiskConfig& c) { c.lunCount = 3; }, nullptr, MEDIA_HDD,
-         ZONED_TYPE_NOT_ZONED, 3, true, nullptr},
+        {"three LUNs reported", [](SimScsiDiskConfig& c) { c.lunCount = 3; }, nullptr, MEDIA_HDD, ZONED_TYPE_NOT_ZONED,
+         3, true, nullptr},
         {"REPORT LUNS refused: one LUN", [](SimScsiDiskConfig& c) { c.lunCount = 3; },
          [](SimScsiDevice& d) { d.faults().add(SimFault::on_Opcode(OP_REPORT_LUNS).invalid_Opcode()); }, MEDIA_HDD,
          ZONED_TYPE_NOT_ZONED, 1, true, nullptr},

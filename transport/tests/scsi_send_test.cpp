@@ -39,8 +39,8 @@ class ScsiSendTest : public ::testing::Test
 
     eReturnValues read10(uint32_t timeoutSeconds = 15, uint8_t* sense = nullptr, uint32_t senseLength = 0)
     {
-        return scsi_Send_Cdb(device.get(), READ10_CDB, sizeof(READ10_CDB), buffer, sizeof(buffer), XFER_DATA_IN,
-                             sense, senseLength, timeoutSeconds);
+        return scsi_Send_Cdb(device.get(), READ10_CDB, sizeof(READ10_CDB), buffer, sizeof(buffer), XFER_DATA_IN, sense,
+                             senseLength, timeoutSeconds);
     }
     std::vector<SimCommandRecord> sent() { return sim->log().sg_Io(); }
     SimFaultList& faults() { return drive->faults(); }
@@ -73,7 +73,12 @@ TEST_F(ScsiSendTest, TimeoutIsTheLargerOfCommandAndDeviceDefault)
         uint32_t expectedMs;
     };
     const TimeoutCase cases[] = {
-        {0, 0, 15000}, {0, 20, 20000}, {10, 20, 20000}, {30, 20, 30000}, {15, 0, 15000}, {5, 0, 5000},
+        {0, 0, 15000},
+        {0, 20, 20000},
+        {10, 20, 20000},
+        {30, 20, 30000},
+        {15, 0, 15000},
+        {5, 0, 5000},
         {SCSI_IO_INFINITE_TIMEOUT, 0, UINT32_MAX}, // no time-out stays no time-out
     };
     for (const TimeoutCase& c : cases)
@@ -239,10 +244,8 @@ TEST_F(ScsiSendTest, TestUnitReadyAfterFailureOnQuirkyBridges)
         bool turSent;
     };
     const TurCase cases[] = {
-        {true, 10, 0x05, 0x20, 0x00, NOT_SUPPORTED, true},
-        {true, 10, 0x0B, 0x00, 0x00, ABORTED, true},
-        {true, 9, 0x05, 0x20, 0x00, NOT_SUPPORTED, false},
-        {false, 10, 0x05, 0x20, 0x00, NOT_SUPPORTED, false},
+        {true, 10, 0x05, 0x20, 0x00, NOT_SUPPORTED, true}, {true, 10, 0x0B, 0x00, 0x00, ABORTED, true},
+        {true, 9, 0x05, 0x20, 0x00, NOT_SUPPORTED, false}, {false, 10, 0x05, 0x20, 0x00, NOT_SUPPORTED, false},
         {true, 10, 0x03, 0x11, 0x00, FAILURE, false},
     };
     for (const TurCase& c : cases)
@@ -278,7 +281,8 @@ TEST_F(ScsiSendTest, TestUnitReadyAfterFailureOnQuirkyBridges)
 
 TEST_F(ScsiSendTest, VerboseOutputShowsCdbSenseTimeAndBuffers)
 {
-    faults().add(SimFault::on_Opcode(0x28).take_Ms(2).check_Condition(0x05, 0x24, 0x00).field_Pointer(true, 2, 3).once());
+    faults().add(
+        SimFault::on_Opcode(0x28).take_Ms(2).check_Condition(0x05, 0x24, 0x00).field_Pointer(true, 2, 3).once());
     device->verbosity = VERBOSITY_BUFFERS;
     fflush(stdout);
     testing::internal::CaptureStdout();

@@ -155,8 +155,7 @@ TEST(SenseResult, PrintsAtTheDevicesVerbosity)
         {VERBOSITY_COMMAND_VERBOSE, 0x3, 0x11, 0x00, 0x12,
          "Sense Key: 3h = Medium Error\nASC & ASCQ: 11h - 0h = Unrecovered Read Error\n"
          "FRU: 12h = Vendor Specific\n"},
-        {VERBOSITY_COMMAND_NAMES, 0x4, 0x40, 0x85, 0,
-         "asc & ascq: 40h - 85h = Diagnostic Failure On Component 85h\n"},
+        {VERBOSITY_COMMAND_NAMES, 0x4, 0x40, 0x85, 0, "asc & ascq: 40h - 85h = Diagnostic Failure On Component 85h\n"},
         {VERBOSITY_COMMAND_NAMES, 0xB, 0x4D, 0x2A, 0,
          "asc & ascq: 4Dh - 2Ah = Tagged Overlapped Commands. Task Tag = 2Ah\n"},
         {VERBOSITY_COMMAND_VERBOSE, 0x4, 0x40, 0x00, 0,
@@ -236,7 +235,7 @@ TEST(SenseFixedFormat, AdditionalLengthDecidesWhatIsDecoded)
 TEST(SenseFixedFormat, FlagsInformationAndDeferredError)
 {
     std::vector<uint8_t> sense = fixed_Sense(0x03, 0x11, 0x00);
-    sense[0] = 0x80 | 0x71;              // VALID, deferred
+    sense[0] = 0x80 | 0x71;               // VALID, deferred
     sense[2] = 0x80 | 0x40 | 0x20 | 0x03; // filemark, EOM, ILI
     sense[3] = 0x12;
     sense[4] = 0x34;
@@ -282,11 +281,12 @@ TEST(SenseDescriptorFormat, DecodesEachDescriptorKind)
 {
     DescriptorSense sense(0x0B, 0x00, 0x1D, 0x73);
     sense.bytes[4] = 0x80; // SDAT_OVFL
-    sense.add({0x00, 0x0A, 0x80, 0x00, 0, 0, 0, 0, 0x11, 0x22, 0x33, 0x44})           // information
-        .add({0x01, 0x0A, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8})                        // command specific
-        .add({0x03, 0x02, 0x00, 0x42})                                                // FRU
+    sense
+        .add({0x00, 0x0A, 0x80, 0x00, 0, 0, 0, 0, 0x11, 0x22, 0x33, 0x44})                         // information
+        .add({0x01, 0x0A, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8})                                     // command specific
+        .add({0x03, 0x02, 0x00, 0x42})                                                             // FRU
         .add({0x09, 0x0C, 0x01, 0x04, 0x00, 0x01, 0x00, 0x10, 0x00, 0x4F, 0x00, 0xC2, 0xA0, 0x51}) // ATA
-        .add({0x0F, 0x06, 0x00, 0x00, 0, 0, 0x0E, 0x8D})                               // 3725 s
+        .add({0x0F, 0x06, 0x00, 0x00, 0, 0, 0x0E, 0x8D})                                           // 3725 s
         .add({0x06, 0x02, 0, 0})
         .add({0x80, 0x02, 0, 0}); // vendor descriptor
     const senseFields fields = decode(sense.held());
@@ -336,9 +336,12 @@ TEST(SenseDescriptorFormat, DecodesEachDescriptorKind)
 TEST(SenseDescriptorFormat, DirectAccessBlockDeviceDescriptor)
 {
     DescriptorSense sense(0x05, 0x24, 0x00);
-    sense.add({0x0D, 0x16, 0x80 | 0x20, 0x00, 0x80 | 0x40 | 0x08 | 0x01, 0x00, 0x05, 0x33, // SKS, FRU 33h
-               0, 0, 0, 0, 0, 0, 0x10, 0x00, // information 1000h
-               0, 0, 0, 0, 0, 0, 0x00, 0x07}); // command specific 7
+    sense.add({0x0D, 0x16, 0x80 | 0x20, 0x00, 0x80 | 0x40 | 0x08 | 0x01,
+               0x00, 0x05, 0x33, // SKS, FRU 33h
+               0,    0,    0,           0,    0,
+               0,    0x10, 0x00, // information 1000h
+               0,    0,    0,           0,    0,
+               0,    0x00, 0x07}); // command specific 7
     const senseFields fields = decode(sense.held());
     EXPECT_TRUE(fields.valid);
     EXPECT_TRUE(fields.illegalLengthIndication);
@@ -447,9 +450,10 @@ TEST(SenseExtractors, SingleFieldsFromBothFormats)
 
     // Descriptor format: the first descriptor that carries the field wins.
     DescriptorSense sense(0x03, 0x11, 0x00);
-    sense.add({0x04, 0x02, 0x00, 0x80 | 0x20})                       // stream: filemark, ILI
-        .add({0x05, 0x02, 0x00, 0x00})                               // block: ILI clear (not reached)
-        .add({0x00, 0x0A, 0x80, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x05})    // information 5
+    sense
+        .add({0x04, 0x02, 0x00, 0x80 | 0x20})                      // stream: filemark, ILI
+        .add({0x05, 0x02, 0x00, 0x00})                             // block: ILI clear (not reached)
+        .add({0x00, 0x0A, 0x80, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x05})  // information 5
         .add({0x00, 0x0A, 0x80, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x06}); // a second one is ignored
     const std::vector<uint8_t> held = sense.held();
     get_Information_From_Sense_Data(held.data(), SENSE_DATA_SIZE, &valid, &information);

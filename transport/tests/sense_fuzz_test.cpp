@@ -35,13 +35,11 @@ std::vector<std::vector<uint8_t>> answered_Sense(FuzzSimMachine& sim)
     sim.open_Handle("/dev/sg0", device);
     device.driveInfo.passthroughHacks.passthroughType = ATA_PASSTHROUGH_SAT;
     sim.run(
-        [&sense](FuzzAnswer& answer)
-        {
+        [&sense](FuzzAnswer& answer) {
             if (!answer.sense.empty())
                 sense.push_back(answer.sense);
         },
-        [&device]
-        {
+        [&device] {
             uint8_t mode = 0;
             ata_Check_Power_Mode(&device, &mode);
             ata_Flush_Cache(&device, true);
@@ -53,13 +51,12 @@ std::vector<std::vector<uint8_t>> answered_Sense(FuzzSimMachine& sim)
 
 const std::vector<std::vector<uint8_t>>& sense_Seeds()
 {
-    static const std::vector<std::vector<uint8_t>> seeds = []
-    {
+    static const std::vector<std::vector<uint8_t>> seeds = [] {
         std::vector<std::vector<uint8_t>> all = fuzz_Sense_Seeds();
         for (const FuzzSataShape& shape : fuzz_Sata_Shapes())
         {
-            FuzzSimMachine sim([&shape](SimMachine& m)
-                               { m.add_Sata_Ahci_Ata_Disk(SimNodes(), shape.drive, shape.sat); });
+            FuzzSimMachine sim(
+                [&shape](SimMachine& m) { m.add_Sata_Ahci_Ata_Disk(SimNodes(), shape.drive, shape.sat); });
             for (const auto& sense : answered_Sense(sim))
                 all.push_back(sense);
         }
@@ -287,9 +284,9 @@ TEST_F(SatRegisterRecovery, FixedSenseWithItsFallbacks)
         const ExactBuffer sense(cases[i]);
         eReturnValues ret = UNKNOWN;
         FuzzAnswerDamage damage(0x5E450000u + static_cast<uint32_t>(i), 30, senseSeeds);
-        EXPECT_TRUE(
-            sim.run(std::ref(damage), [&]
-                    { ret = get_RTFRs_From_Fixed_Format_Sense_Data(&device, sense.data(), sense.size(), &record); }));
+        EXPECT_TRUE(sim.run(std::ref(damage), [&] {
+            ret = get_RTFRs_From_Fixed_Format_Sense_Data(&device, sense.data(), sense.size(), &record);
+        }));
         const bool registersSense = sense.size() >= 14 && (cases[i][0] & 0x7E) == 0x70 && cases[i][12] == 0x00 &&
                                     cases[i][13] == SAT_ATA_PT_INFO_ASCQ;
         EXPECT_EQ(!registersSense, ret == BAD_PARAMETER) << ret;
@@ -355,15 +352,12 @@ TEST_P(SatCommandsDamaged, EndWithoutALoopOfCommands)
         device.verbosity = fuzz_Case_Verbosity(i);
         FuzzAtaAnswerDamage damage(0x5A7C0000u + static_cast<uint32_t>(1000 * GetParam() + i), senseSeeds);
         std::vector<uint8_t> identify(512, 0);
-        EXPECT_TRUE(sim.run(std::ref(damage),
-                            [&]
-                            {
-                                uint8_t mode = 0;
-                                ata_Check_Power_Mode(&device, &mode);
-                                ata_Identify(&device, identify.data(), static_cast<uint32_t>(identify.size()));
-                                ata_Set_Features(&device, 0xFF, 0, 0, 0, 0);
-                            }))
-            << "no end to the commands";
+        EXPECT_TRUE(sim.run(std::ref(damage), [&] {
+            uint8_t mode = 0;
+            ata_Check_Power_Mode(&device, &mode);
+            ata_Identify(&device, identify.data(), static_cast<uint32_t>(identify.size()));
+            ata_Set_Features(&device, 0xFF, 0, 0, 0, 0);
+        })) << "no end to the commands";
         statuses.insert(device.driveInfo.lastAtaRegisters.status);
     }
     close_Device(&opened);

@@ -24,9 +24,22 @@ struct SgResult : RawSgIo
 {
     bool good() const { return result == 0 && header.status == 0 && header.host_status == 0; }
     bool check() const { return result == 0 && header.status == 0x02; }
-    uint8_t key() const { return sense.size() < 3 ? 0xFF : (sense[0] & 0x7F) >= 0x72 ? sense[1] & 0x0F : sense[2] & 0x0F; }
-    uint8_t asc() const { return sense.size() < 14 ? (sense.size() >= 4 && (sense[0] & 0x7F) >= 0x72 ? sense[2] : 0xFF) : (sense[0] & 0x7F) >= 0x72 ? sense[2] : sense[12]; }
-    uint8_t ascq() const { return sense.size() < 14 ? (sense.size() >= 4 && (sense[0] & 0x7F) >= 0x72 ? sense[3] : 0xFF) : (sense[0] & 0x7F) >= 0x72 ? sense[3] : sense[13]; }
+    uint8_t key() const
+    {
+        return sense.size() < 3 ? 0xFF : (sense[0] & 0x7F) >= 0x72 ? sense[1] & 0x0F : sense[2] & 0x0F;
+    }
+    uint8_t asc() const
+    {
+        return sense.size() < 14           ? (sense.size() >= 4 && (sense[0] & 0x7F) >= 0x72 ? sense[2] : 0xFF)
+               : (sense[0] & 0x7F) >= 0x72 ? sense[2]
+                                           : sense[12];
+    }
+    uint8_t ascq() const
+    {
+        return sense.size() < 14           ? (sense.size() >= 4 && (sense[0] & 0x7F) >= 0x72 ? sense[3] : 0xFF)
+               : (sense[0] & 0x7F) >= 0x72 ? sense[3]
+                                           : sense[13];
+    }
     // The 14 bytes of the ATA Status Return descriptor of descriptor sense (empty when none).
     std::vector<uint8_t> descriptor() const
     {
@@ -34,12 +47,14 @@ struct SgResult : RawSgIo
             return {};
         for (size_t at = 8; at + 14 <= sense.size(); at += 2u + sense[at + 1])
             if (sense[at] == 0x09)
-                return std::vector<uint8_t>(sense.begin() + static_cast<long>(at), sense.begin() + static_cast<long>(at) + 14);
+                return std::vector<uint8_t>(sense.begin() + static_cast<long>(at),
+                                            sense.begin() + static_cast<long>(at) + 14);
         return {};
     }
 };
 
-SgResult send(int fd, const std::vector<uint8_t>& cdb, int direction, std::vector<uint8_t> data, uint32_t timeoutMs = 15000)
+SgResult send(int fd, const std::vector<uint8_t>& cdb, int direction, std::vector<uint8_t> data,
+              uint32_t timeoutMs = 15000)
 {
     SgResult out;
     raw_Sg_Io(out, fd, cdb, direction, std::move(data), timeoutMs);
@@ -135,8 +150,8 @@ class SimAtaTest : public ::testing::Test
     // Registers of an answer in descriptor sense with CK_COND (the test's sense format).
     SgResult non_Data_Ck(uint16_t feature, uint16_t count, uint64_t lba, uint8_t command, bool extend)
     {
-        return no_Data(fd, ata16(static_cast<uint8_t>(NON_DATA | (extend ? 1 : 0)), NO_DATA_CK, feature, count, lba, 0,
-                                 command));
+        return no_Data(
+            fd, ata16(static_cast<uint8_t>(NON_DATA | (extend ? 1 : 0)), NO_DATA_CK, feature, count, lba, 0, command));
     }
     std::vector<uint8_t> identify()
     {
@@ -321,7 +336,7 @@ TEST_F(SimAtaTest, AbortedCommandGivesAbortedCommandSenseWithErrorRegister)
         bool descriptor;
         uint8_t asc, ascq;
     } cases[] = {
-        {SimSatSense::libata, false, 0x00, 0x00},     // D_SENSE off: fixed, registers in the fields
+        {SimSatSense::libata, false, 0x00, 0x00}, // D_SENSE off: fixed, registers in the fields
         {SimSatSense::descriptor, true, 0x00, 0x00},
         {SimSatSense::fixed, false, 0x00, 0x1D},
     };
@@ -827,7 +842,7 @@ TEST_F(SimAtaTest, UnsupportedFeaturesAreAborted)
 TEST_F(SimAtaTest, SetFeaturesChangeWhatIdentifyReports)
 {
     build();
-    ASSERT_TRUE(no_Data(fd, ata16(NON_DATA, NO_DATA, 0x82, 0, 0, 0, 0xEF)).good()); // write cache off
+    ASSERT_TRUE(no_Data(fd, ata16(NON_DATA, NO_DATA, 0x82, 0, 0, 0, 0xEF)).good());    // write cache off
     ASSERT_TRUE(no_Data(fd, ata16(NON_DATA, NO_DATA, 0x03, 0x42, 0, 0, 0xEF)).good()); // UDMA mode 2
     EXPECT_EQ(0x0B, no_Data(fd, ata16(NON_DATA, NO_DATA, 0x03, 0x47, 0, 0, 0xEF)).key()) << "no UDMA mode 7";
     EXPECT_EQ(0x0B, no_Data(fd, ata16(NON_DATA, NO_DATA, 0x77, 0, 0, 0, 0xEF)).key()) << "unknown subcommand";
@@ -847,7 +862,8 @@ TEST_F(SimAtaTest, DownloadMicrocodeInSegmentsDeferredThenActivated)
     build(config);
     // Mode 0Eh (offsets, saved for later): 2 blocks in COUNT, the offset in LBA (15:8) and (23:16).
     auto segment = [this](uint8_t mode, uint16_t offset) {
-        return data_Out(fd, ata16(PIO_OUT, BLOCKS_OUT | 0x20, mode, 2, uint64_t(offset) << 8, 0, 0x92), filled(1024, 0xA5));
+        return data_Out(fd, ata16(PIO_OUT, BLOCKS_OUT | 0x20, mode, 2, uint64_t(offset) << 8, 0, 0x92),
+                        filled(1024, 0xA5));
     };
     SgResult first = segment(0x0E, 0);
     ASSERT_EQ(14u, first.descriptor().size());

@@ -156,8 +156,7 @@ eReturnValues open_Node(tDevice& device, const std::string& node)
 eReturnValues send_Read10(tDevice& device)
 {
     uint8_t buffer[512] = {};
-    return scsi_Send_Cdb(&device, READ10_CDB, sizeof(READ10_CDB), buffer, sizeof(buffer), XFER_DATA_IN, nullptr, 0,
-                         15);
+    return scsi_Send_Cdb(&device, READ10_CDB, sizeof(READ10_CDB), buffer, sizeof(buffer), XFER_DATA_IN, nullptr, 0, 15);
 }
 
 // Opens the node into a record of its own, reads one block and closes it again.
@@ -297,14 +296,10 @@ TEST_F(SimConcurrencyTest, EachNodeWaitsForItsOwnDriveOnly)
         bool waits;
     };
     const NodeCase cases[] = {
-        {"sas", "/dev/sg0", SG_GET_VERSION_NUM, true},
-        {"sas", "/dev/sda", SG_GET_VERSION_NUM, true},
-        {"sas", "/dev/bsg/0:0:0:0", SG_GET_VERSION_NUM, true},
-        {"sas", "/dev/sg1", SG_GET_VERSION_NUM, false},
-        {"sas", "/dev/nvme0n1", NVME_IOCTL_ID, false},
-        {"nvme0", "/dev/nvme0", NVME_IOCTL_RESCAN, true},
-        {"nvme0", "/dev/nvme0n1", NVME_IOCTL_ID, true},
-        {"nvme0", "/dev/nvme1n1", NVME_IOCTL_ID, false},
+        {"sas", "/dev/sg0", SG_GET_VERSION_NUM, true},         {"sas", "/dev/sda", SG_GET_VERSION_NUM, true},
+        {"sas", "/dev/bsg/0:0:0:0", SG_GET_VERSION_NUM, true}, {"sas", "/dev/sg1", SG_GET_VERSION_NUM, false},
+        {"sas", "/dev/nvme0n1", NVME_IOCTL_ID, false},         {"nvme0", "/dev/nvme0", NVME_IOCTL_RESCAN, true},
+        {"nvme0", "/dev/nvme0n1", NVME_IOCTL_ID, true},        {"nvme0", "/dev/nvme1n1", NVME_IOCTL_ID, false},
         {"nvme0", "/dev/sg0", SG_GET_VERSION_NUM, false},
     };
     drevOsInterface* os = get_Os_Interface();

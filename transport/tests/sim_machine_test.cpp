@@ -29,7 +29,8 @@ std::string read_Link(const std::string& path)
 {
     char buffer[4096];
     ssize_t length = os()->readlink(path.c_str(), buffer, sizeof(buffer));
-    return length < 0 ? std::string("(error ") + std::strerror(errno) + ")" : std::string(buffer, static_cast<size_t>(length));
+    return length < 0 ? std::string("(error ") + std::strerror(errno) + ")"
+                      : std::string(buffer, static_cast<size_t>(length));
 }
 
 std::string read_File(const std::string& path)
@@ -57,7 +58,8 @@ struct SgResult : RawSgIo
     // Fixed format: sense-key-specific bytes 15-17.
     std::vector<uint8_t> sks() const
     {
-        return sense.size() >= 18 ? std::vector<uint8_t>(sense.begin() + 15, sense.begin() + 18) : std::vector<uint8_t>();
+        return sense.size() >= 18 ? std::vector<uint8_t>(sense.begin() + 15, sense.begin() + 18)
+                                  : std::vector<uint8_t>();
     }
     uint32_t fixed_Information() const
     {
@@ -90,13 +92,15 @@ SgResult no_Data(int fd, const std::vector<uint8_t>& cdb, uint32_t timeoutMs = 1
 
 std::vector<uint8_t> inquiry_Cdb(bool evpd, uint8_t page, uint16_t length)
 {
-    return {0x12, static_cast<uint8_t>(evpd ? 1 : 0), page, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0};
+    return {
+        0x12, static_cast<uint8_t>(evpd ? 1 : 0), page, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length),
+        0};
 }
 
 std::vector<uint8_t> cdb10(uint8_t opcode, uint32_t lba, uint16_t count, uint8_t flags = 0)
 {
-    return {opcode, flags, uint8_t(lba >> 24), uint8_t(lba >> 16), uint8_t(lba >> 8), uint8_t(lba), 0, uint8_t(count >> 8),
-            uint8_t(count), 0};
+    return {opcode,       flags, uint8_t(lba >> 24),  uint8_t(lba >> 16), uint8_t(lba >> 8),
+            uint8_t(lba), 0,     uint8_t(count >> 8), uint8_t(count),     0};
 }
 
 std::vector<uint8_t> cdb16(uint8_t opcode, uint64_t lba, uint32_t count, uint8_t flags = 0)
@@ -269,8 +273,8 @@ TEST(SimMachineOs, PathsOutsideTheMachineAreNeverReached)
 {
     ScopedSimMachine sim;
     struct stat info;
-    for (const char* path : {"/etc/passwd", "/tmp", "relative/dev/sg0", "/dev/../etc/passwd", "/sys/../../../etc/passwd",
-                             "/home", "/etc"})
+    for (const char* path :
+         {"/etc/passwd", "/tmp", "relative/dev/sg0", "/dev/../etc/passwd", "/sys/../../../etc/passwd", "/home", "/etc"})
     {
         SCOPED_TRACE(path);
         errno = 0;
@@ -793,7 +797,8 @@ TEST_F(SimDiskTest, StartStopUnitAndTheSenseOfEachPowerState)
     EXPECT_EQ(0x02, read.key());
     SgResult descriptorSense = data_In(fd, {0x03, 0x01, 0, 0, 252, 0}, 252);
     ASSERT_TRUE(descriptorSense.good());
-    EXPECT_EQ((std::vector<uint8_t>{0x72, 0x02, 0x04, 0x02}), std::vector<uint8_t>(descriptorSense.data.begin(), descriptorSense.data.begin() + 4));
+    EXPECT_EQ((std::vector<uint8_t>{0x72, 0x02, 0x04, 0x02}),
+              std::vector<uint8_t>(descriptorSense.data.begin(), descriptorSense.data.begin() + 4));
     EXPECT_EQ(252 - 8, descriptorSense.header.resid);
 
     ASSERT_TRUE(no_Data(fd, {0x1B, 0, 0, 0, 0x30, 0}).good()); // standby
@@ -940,7 +945,8 @@ TEST_F(SimDiskTest, ModeSelectChangesWhatMayChangeAndNothingElse)
     SgResult truncated = data_Out(fd, {0x55, 0x10, 0, 0, 0, 0, 0, 0, 14, 0}, parameters);
     EXPECT_EQ(0x1A, truncated.asc());
     EXPECT_TRUE(device->disk().descriptor_Sense()); // no refused list changed anything
-    SgResult shortBuffer = send_Cdb(fd, {0x55, 0x10, 0, 0, 0, 0, 0, 0, 20, 0}, SG_DXFER_TO_DEV, std::vector<uint8_t>(8));
+    SgResult shortBuffer =
+        send_Cdb(fd, {0x55, 0x10, 0, 0, 0, 0, 0, 0, 20, 0}, SG_DXFER_TO_DEV, std::vector<uint8_t>(8));
     EXPECT_EQ(0, shortBuffer.result);
     EXPECT_EQ(SimHostStatus::DID_ERROR, shortBuffer.header.host_status); // fewer bytes than the list length
 }
@@ -1008,12 +1014,26 @@ TEST_F(SimDiskTest, EveryReadAndWriteSizeReachesTheSameBlocks)
         std::function<std::vector<uint8_t>(bool write, uint32_t lba, uint8_t blocks)> cdb;
     };
     const std::vector<Form> forms = {
-        {"6", [](bool w, uint32_t lba, uint8_t n) {
-             return std::vector<uint8_t>{uint8_t(w ? 0x0A : 0x08), uint8_t((lba >> 16) & 0x1F), uint8_t(lba >> 8), uint8_t(lba), n, 0};
+        {"6",
+         [](bool w, uint32_t lba, uint8_t n) {
+             return std::vector<uint8_t>{
+                 uint8_t(w ? 0x0A : 0x08), uint8_t((lba >> 16) & 0x1F), uint8_t(lba >> 8), uint8_t(lba), n, 0};
          }},
         {"10", [](bool w, uint32_t lba, uint8_t n) { return cdb10(w ? 0x2A : 0x28, lba, n); }},
-        {"12", [](bool w, uint32_t lba, uint8_t n) {
-             return std::vector<uint8_t>{uint8_t(w ? 0xAA : 0xA8), 0, uint8_t(lba >> 24), uint8_t(lba >> 16), uint8_t(lba >> 8), uint8_t(lba), 0, 0, 0, n, 0, 0};
+        {"12",
+         [](bool w, uint32_t lba, uint8_t n) {
+             return std::vector<uint8_t>{uint8_t(w ? 0xAA : 0xA8),
+                                         0,
+                                         uint8_t(lba >> 24),
+                                         uint8_t(lba >> 16),
+                                         uint8_t(lba >> 8),
+                                         uint8_t(lba),
+                                         0,
+                                         0,
+                                         0,
+                                         n,
+                                         0,
+                                         0};
          }},
         {"16", [](bool w, uint32_t lba, uint8_t n) { return cdb16(w ? 0x8A : 0x88, lba, n); }},
     };
@@ -1071,7 +1091,14 @@ TEST_F(SimDiskTest, ThirtyTwoByteFormsOnATypeTwoDisk)
     EXPECT_TRUE(data_In(fd, cdb32(0x000A, 0x00, 100, 2), 0).good());
     SgResult tenWithProtect = data_In(fd, cdb10(0x28, 100, 1, 0x20), 520);
     EXPECT_EQ(0x20, tenWithProtect.asc());
-    SgResult badLength = data_In(fd, [&] { auto c = cdb32(0x0009, 0, 100, 1); c[7] = 0x10; return c; }(), 512);
+    SgResult badLength = data_In(
+        fd,
+        [&] {
+            auto c = cdb32(0x0009, 0, 100, 1);
+            c[7] = 0x10;
+            return c;
+        }(),
+        512);
     EXPECT_EQ((std::vector<uint8_t>{0xC0, 0x00, 0x07}), badLength.sks());
 }
 
@@ -1103,8 +1130,10 @@ TEST_F(SimDiskTest, MediumErrorInDescriptorFormatCarriesAnInformationDescriptor)
     device->disk().medium().add_Unreadable(0x123456789ULL);
     SgResult read = data_In(fd, cdb16(0x88, 0x123456780ULL, 16), 16 * 512);
     ASSERT_GE(read.sense.size(), 20u);
-    EXPECT_EQ((std::vector<uint8_t>{0x72, 0x03, 0x11, 0x00}), std::vector<uint8_t>(read.sense.begin(), read.sense.begin() + 4));
-    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x0A, 0x80, 0x00}), std::vector<uint8_t>(read.sense.begin() + 8, read.sense.begin() + 12));
+    EXPECT_EQ((std::vector<uint8_t>{0x72, 0x03, 0x11, 0x00}),
+              std::vector<uint8_t>(read.sense.begin(), read.sense.begin() + 4));
+    EXPECT_EQ((std::vector<uint8_t>{0x00, 0x0A, 0x80, 0x00}),
+              std::vector<uint8_t>(read.sense.begin() + 8, read.sense.begin() + 12));
     EXPECT_EQ(0x123456789ULL, be(read.sense, 12, 8));
 }
 

@@ -130,7 +130,10 @@ class SimNvme : public ::testing::Test
 
     Answer admin(Passthru command, int fd = -1) { return send(fd < 0 ? ns : fd, NVME_IOCTL_ADMIN_CMD, command); }
     Answer io(Passthru command, int fd = -1) { return send(fd < 0 ? ns : fd, NVME_IOCTL_IO_CMD, command); }
-    Answer identify(uint8_t cns, uint32_t nsid = 0) { return admin({0x06, nsid, cns, 0, 0, 0, 0, 0, std::vector<uint8_t>(4096)}); }
+    Answer identify(uint8_t cns, uint32_t nsid = 0)
+    {
+        return admin({0x06, nsid, cns, 0, 0, 0, 0, 0, std::vector<uint8_t>(4096)});
+    }
     Answer log_Page(uint8_t lid, uint32_t bytes, uint32_t nsid = 0xFFFFFFFF, uint64_t offset = 0)
     {
         const uint32_t numd = bytes / 4 - 1;
@@ -151,7 +154,14 @@ class SimNvme : public ::testing::Test
     }
     Passthru rw(uint8_t opcode, uint64_t slba, uint16_t zeroBasedBlocks, std::vector<uint8_t> data, uint32_t nsid = 1)
     {
-        return {opcode, nsid, static_cast<uint32_t>(slba), static_cast<uint32_t>(slba >> 32), zeroBasedBlocks, 0, 0, 0,
+        return {opcode,
+                nsid,
+                static_cast<uint32_t>(slba),
+                static_cast<uint32_t>(slba >> 32),
+                zeroBasedBlocks,
+                0,
+                0,
+                0,
                 std::move(data)};
     }
 
@@ -201,14 +211,14 @@ TEST_F(SimNvme, TheRegisterBarMapsReadOnly)
     os()->close(fd);
 
     const uint64_t cap = le(bar, 0x00, 8);
-    EXPECT_EQ(cap & 0xFFFF, 1023u);          // MQES
-    EXPECT_EQ((cap >> 24) & 0xFF, 20u);      // TO
-    EXPECT_EQ((cap >> 36) & 1, 1u);          // NSSRS
-    EXPECT_EQ((cap >> 37) & 1, 1u);          // CSS: NVM
-    EXPECT_EQ(le(bar, 0x08, 4), 0x00020000u); // VS 2.0
-    EXPECT_EQ(le(bar, 0x14, 4) & 1, 1u);     // CC.EN
-    EXPECT_EQ((le(bar, 0x14, 4) >> 16) & 0xF, 6u); // CC.IOSQES
-    EXPECT_EQ(le(bar, 0x1C, 4), 1u);         // CSTS: ready
+    EXPECT_EQ(cap & 0xFFFF, 1023u);                                                // MQES
+    EXPECT_EQ((cap >> 24) & 0xFF, 20u);                                            // TO
+    EXPECT_EQ((cap >> 36) & 1, 1u);                                                // NSSRS
+    EXPECT_EQ((cap >> 37) & 1, 1u);                                                // CSS: NVM
+    EXPECT_EQ(le(bar, 0x08, 4), 0x00020000u);                                      // VS 2.0
+    EXPECT_EQ(le(bar, 0x14, 4) & 1, 1u);                                           // CC.EN
+    EXPECT_EQ((le(bar, 0x14, 4) >> 16) & 0xF, 6u);                                 // CC.IOSQES
+    EXPECT_EQ(le(bar, 0x1C, 4), 1u);                                               // CSTS: ready
     EXPECT_EQ(read_File("/sys/class/nvme/nvme0/device/resource0").size(), 16384u); // the PCI function's own
 
     // The library's own reader of the BAR gets the same registers.
@@ -310,33 +320,33 @@ TEST_F(SimNvme, IdentifyControllerFieldsSitAtTheirOffsets)
     Answer answer = identify(0x01);
     ASSERT_EQ(answer.ret, 0);
     const std::vector<uint8_t>& id = answer.data;
-    EXPECT_EQ(le(id, 0, 2), 0x1B36u);                          // VID
-    EXPECT_EQ(le(id, 2, 2), 0x1AF4u);                          // SSVID
-    EXPECT_EQ(text(id, 4, 20), "SIMNVME0000000001   ");         // SN
+    EXPECT_EQ(le(id, 0, 2), 0x1B36u);                                       // VID
+    EXPECT_EQ(le(id, 2, 2), 0x1AF4u);                                       // SSVID
+    EXPECT_EQ(text(id, 4, 20), "SIMNVME0000000001   ");                     // SN
     EXPECT_EQ(text(id, 24, 40), "DrevSim NVMe SSD" + std::string(24, ' ')); // MN
-    EXPECT_EQ(text(id, 64, 8), "1.0     ");                    // FR
-    EXPECT_EQ(id[73], 0x00);                                   // IEEE OUI 52-54-00, LSB first
+    EXPECT_EQ(text(id, 64, 8), "1.0     ");                                 // FR
+    EXPECT_EQ(id[73], 0x00);                                                // IEEE OUI 52-54-00, LSB first
     EXPECT_EQ(id[74], 0x54);
     EXPECT_EQ(id[75], 0x52);
-    EXPECT_EQ(id[77], 5);                                      // MDTS
-    EXPECT_EQ(le(id, 78, 2), 1u);                              // CNTLID
-    EXPECT_EQ(le(id, 80, 4), 0x00020000u);                     // VER
-    EXPECT_EQ(id[111], 1);                                     // CNTRLTYPE
-    EXPECT_EQ(le(id, 256, 2), 0x0017u);                        // OACS
-    EXPECT_EQ(id[260], 0x16);                                  // FRMW
-    EXPECT_EQ(id[261], 0x06);                                  // LPA
-    EXPECT_EQ(id[262], 63);                                    // ELPE
-    EXPECT_EQ(le(id, 266, 2), 343u);                           // WCTEMP
-    EXPECT_EQ(le(id, 268, 2), 353u);                           // CCTEMP
-    EXPECT_EQ(le(id, 280, 8), 1953525168ull * 512);            // TNVMCAP
-    EXPECT_EQ(le(id, 316, 2), 10u);                            // EDSTT
-    EXPECT_EQ(le(id, 328, 4), 0x7u);                           // SANICAP
-    EXPECT_EQ(le(id, 516, 4), 1u);                             // NN
-    EXPECT_EQ(le(id, 520, 2), 0x009Fu);                        // ONCS
-    EXPECT_EQ(id[524], 0x04);                                  // FNA
-    EXPECT_EQ(id[525], 0x07);                                  // VWC
+    EXPECT_EQ(id[77], 5);                           // MDTS
+    EXPECT_EQ(le(id, 78, 2), 1u);                   // CNTLID
+    EXPECT_EQ(le(id, 80, 4), 0x00020000u);          // VER
+    EXPECT_EQ(id[111], 1);                          // CNTRLTYPE
+    EXPECT_EQ(le(id, 256, 2), 0x0017u);             // OACS
+    EXPECT_EQ(id[260], 0x16);                       // FRMW
+    EXPECT_EQ(id[261], 0x06);                       // LPA
+    EXPECT_EQ(id[262], 63);                         // ELPE
+    EXPECT_EQ(le(id, 266, 2), 343u);                // WCTEMP
+    EXPECT_EQ(le(id, 268, 2), 353u);                // CCTEMP
+    EXPECT_EQ(le(id, 280, 8), 1953525168ull * 512); // TNVMCAP
+    EXPECT_EQ(le(id, 316, 2), 10u);                 // EDSTT
+    EXPECT_EQ(le(id, 328, 4), 0x7u);                // SANICAP
+    EXPECT_EQ(le(id, 516, 4), 1u);                  // NN
+    EXPECT_EQ(le(id, 520, 2), 0x009Fu);             // ONCS
+    EXPECT_EQ(id[524], 0x04);                       // FNA
+    EXPECT_EQ(id[525], 0x07);                       // VWC
     EXPECT_EQ(text(id, 768, 28), "nqn.2026-01.dev.drevane:sim:");
-    EXPECT_EQ(le(id, 2048, 2), 2500u);                         // PSD0 MP
+    EXPECT_EQ(le(id, 2048, 2), 2500u); // PSD0 MP
     EXPECT_EQ(answer.result, 0u);
 }
 
@@ -351,24 +361,24 @@ TEST_F(SimNvme, IdentifyNamespaceAndTheNamespaceLists)
 
     Answer first = identify(0x00, 1);
     ASSERT_EQ(first.ret, 0);
-    EXPECT_EQ(le(first.data, 0, 8), 1000u);  // NSZE
-    EXPECT_EQ(le(first.data, 8, 8), 1000u);  // NCAP
-    EXPECT_EQ(le(first.data, 16, 8), 1000u); // NUSE
-    EXPECT_EQ(first.data[25], 4);            // NLBAF: five formats
-    EXPECT_EQ(first.data[26], 0x00);         // FLBAS
+    EXPECT_EQ(le(first.data, 0, 8), 1000u);         // NSZE
+    EXPECT_EQ(le(first.data, 8, 8), 1000u);         // NCAP
+    EXPECT_EQ(le(first.data, 16, 8), 1000u);        // NUSE
+    EXPECT_EQ(first.data[25], 4);                   // NLBAF: five formats
+    EXPECT_EQ(first.data[26], 0x00);                // FLBAS
     EXPECT_EQ(le(first.data, 128, 4), 0x02090000u); // LBAF0: RP 2, LBADS 9, MS 0
     EXPECT_EQ(le(first.data, 132, 4), 0x02090008u); // LBAF1: 512 + 8
     EXPECT_EQ(le(first.data, 136, 4), 0x000C0000u); // LBAF2: 4096
     EXPECT_EQ(le(first.data, 144, 4), 0x010C0040u); // LBAF4: 4096 + 64
-    EXPECT_EQ(first.data[120], 0x00);        // EUI64
+    EXPECT_EQ(first.data[120], 0x00);               // EUI64
     EXPECT_EQ(first.data[127], 0x01);
-    EXPECT_EQ(first.data[104 + 15], 0x01);   // NGUID
+    EXPECT_EQ(first.data[104 + 15], 0x01); // NGUID
 
     Answer third = identify(0x00, 3);
     EXPECT_EQ(le(third.data, 0, 8), 64u);
     EXPECT_EQ(le(third.data, 8, 8), 60u);
     EXPECT_EQ(le(third.data, 16, 8), 50u);
-    EXPECT_EQ(third.data[26], 0x13);         // FLBAS: format 3, metadata at the end of the LBA
+    EXPECT_EQ(third.data[26], 0x13); // FLBAS: format 3, metadata at the end of the LBA
 
     Answer active = identify(0x02, 0);
     EXPECT_EQ(le(active.data, 0, 4), 1u);
@@ -406,8 +416,12 @@ TEST_F(SimNvme, ErrorsComeBackAsTheStatusField)
         {"descriptors of a missing namespace", {0x06, 9, 0x03, 0, 0, 0, 0, 0, std::vector<uint8_t>(4096)}, 0x000B},
         {"unknown admin opcode", {0xC5, 0, 0, 0, 0, 0, 0, 0, {}}, 0x0001},
         {"unknown log page", {0x02, 0xFFFFFFFF, 0xC0 | 127u << 16, 0, 0, 0, 0, 0, std::vector<uint8_t>(512)}, 0x0109},
-        {"log offset not dword aligned", {0x02, 0xFFFFFFFF, 0x02 | 127u << 16, 0, 2, 0, 0, 0, std::vector<uint8_t>(512)}, 0x0002},
-        {"per-namespace SMART without LPA bit 0", {0x02, 1, 0x02 | 127u << 16, 0, 0, 0, 0, 0, std::vector<uint8_t>(512)}, 0x0002},
+        {"log offset not dword aligned",
+         {0x02, 0xFFFFFFFF, 0x02 | 127u << 16, 0, 2, 0, 0, 0, std::vector<uint8_t>(512)},
+         0x0002},
+        {"per-namespace SMART without LPA bit 0",
+         {0x02, 1, 0x02 | 127u << 16, 0, 0, 0, 0, 0, std::vector<uint8_t>(512)},
+         0x0002},
         {"buffer shorter than the transfer", {0x06, 0, 0x01, 0, 0, 0, 0, 0, std::vector<uint8_t>(512)}, 0x0004},
         {"unknown feature", {0x0A, 0, 0x7E, 0, 0, 0, 0, 0, {}}, 0x0002},
         {"self-test code 3", {0x14, 0, 0x3, 0, 0, 0, 0, 0, {}}, 0x0002},
@@ -460,7 +474,7 @@ TEST_F(SimNvme, SmartLogLayoutAndCounters)
     EXPECT_EQ(le(log, 112, 8), 77u);
     EXPECT_EQ(le(log, 128, 8), 4321u);
     EXPECT_EQ(le(log, 144, 8), 5u);
-    EXPECT_EQ(le(log, 176, 8), 1u); // error log entries
+    EXPECT_EQ(le(log, 176, 8), 1u);   // error log entries
     EXPECT_EQ(le(log, 200, 2), 311u); // temperature sensor 1
 
     // A part of the page from an offset (extended data, LPA bit 2).
@@ -478,15 +492,15 @@ TEST_F(SimNvme, ErrorLogKeepsFailuresNewestFirst)
     Answer answer = log_Page(0x01, 128);
     ASSERT_EQ(answer.ret, 0);
     const std::vector<uint8_t>& log = answer.data;
-    EXPECT_EQ(le(log, 0, 8), 2u);           // error count
-    EXPECT_EQ(le(log, 8, 2), 1u);           // I/O submission queue
+    EXPECT_EQ(le(log, 0, 8), 2u);            // error count
+    EXPECT_EQ(le(log, 8, 2), 1u);            // I/O submission queue
     EXPECT_EQ(le(log, 12, 2), 0x0281u << 1); // status field, phase tag clear
-    EXPECT_EQ(le(log, 16, 8), 42u);         // LBA
-    EXPECT_EQ(le(log, 24, 4), 1u);          // NSID
+    EXPECT_EQ(le(log, 16, 8), 42u);          // LBA
+    EXPECT_EQ(le(log, 24, 4), 1u);           // NSID
     EXPECT_EQ(le(log, 64, 8), 1u);
-    EXPECT_EQ(le(log, 64 + 8, 2), 0u);      // admin queue
+    EXPECT_EQ(le(log, 64 + 8, 2), 0u); // admin queue
     EXPECT_EQ(le(log, 64 + 12, 2), 0x0002u << 1);
-    EXPECT_EQ(le(log, 64 + 14, 2), 40u);    // parameter error location: CDW10 byte 0
+    EXPECT_EQ(le(log, 64 + 14, 2), 40u); // parameter error location: CDW10 byte 0
 }
 
 TEST_F(SimNvme, FirmwareDownloadAndCommit)
@@ -539,18 +553,18 @@ TEST_F(SimNvme, SelfTestProgressFollowsTheClock)
     clock->advance_Nanoseconds(60ull * 1000000000ull);
     log = log_Page(0x06, 564);
     EXPECT_EQ(log.data[0], 0x0);
-    EXPECT_EQ(log.data[4], 0x10);      // short test, no error
+    EXPECT_EQ(log.data[4], 0x10);         // short test, no error
     EXPECT_EQ(le(log.data, 8, 8), 1234u); // power on hours
-    EXPECT_EQ(log.data[4 + 28], 0x0F); // next entry unused
+    EXPECT_EQ(log.data[4 + 28], 0x0F);    // next entry unused
 
     // An extended test finds an unreadable block; an abort ends another test.
     nvme->medium(1).add_Unreadable(777);
     ASSERT_EQ(admin({0x14, 1, 0x2, 0, 0, 0, 0, 0, {}}).ret, 0);
     clock->advance_Nanoseconds(10ull * 60 * 1000000000ull);
     log = log_Page(0x06, 564);
-    EXPECT_EQ(log.data[4], 0x27);      // extended, failed segments
-    EXPECT_EQ(log.data[5], 2);         // segment
-    EXPECT_EQ(log.data[6], 0x0F);      // NSID, LBA, SCT and SC valid
+    EXPECT_EQ(log.data[4], 0x27); // extended, failed segments
+    EXPECT_EQ(log.data[5], 2);    // segment
+    EXPECT_EQ(log.data[6], 0x0F); // NSID, LBA, SCT and SC valid
     EXPECT_EQ(le(log.data, 4 + 12, 4), 1u);
     EXPECT_EQ(le(log.data, 4 + 16, 8), 777u);
     EXPECT_EQ(log.data[4 + 24], 0x2);
@@ -568,16 +582,16 @@ TEST_F(SimNvme, SanitizeRunsInTheBackground)
     ASSERT_EQ(admin({0x84, 0, 0x2, 0, 0, 0, 0, 0, {}}).ret, 0); // block erase, 120 s
     clock->advance_Nanoseconds(30ull * 1000000000ull);
     Answer log = log_Page(0x81, 512);
-    EXPECT_EQ(le(log.data, 0, 2), 16384u);      // a quarter of 65536
-    EXPECT_EQ(le(log.data, 2, 2) & 0x7, 2u);    // in progress
-    EXPECT_EQ(le(log.data, 4, 4), 0x2u);        // SCDW10
-    EXPECT_EQ(le(log.data, 12, 4), 120u);       // block erase estimate
+    EXPECT_EQ(le(log.data, 0, 2), 16384u);   // a quarter of 65536
+    EXPECT_EQ(le(log.data, 2, 2) & 0x7, 2u); // in progress
+    EXPECT_EQ(le(log.data, 4, 4), 0x2u);     // SCDW10
+    EXPECT_EQ(le(log.data, 12, 4), 120u);    // block erase estimate
     EXPECT_EQ(user_Io(0x02, 5, 0, block.data()), 0x001D);
-    EXPECT_EQ(identify(0x01).ret, 0);           // identify still runs
+    EXPECT_EQ(identify(0x01).ret, 0); // identify still runs
     clock->advance_Nanoseconds(90ull * 1000000000ull);
     log = log_Page(0x81, 512);
     EXPECT_EQ(le(log.data, 0, 2), 0xFFFFu);
-    EXPECT_EQ(le(log.data, 2, 2), 0x101u);      // completed, global data erased
+    EXPECT_EQ(le(log.data, 2, 2), 0x101u); // completed, global data erased
     ASSERT_EQ(user_Io(0x02, 5, 0, block.data()), 0);
     EXPECT_EQ(block, std::vector<uint8_t>(512, 0));
 
@@ -602,10 +616,10 @@ TEST_F(SimNvme, FormatChangesTheLbaFormat)
 {
     std::vector<uint8_t> block(512, 0x3C);
     ASSERT_EQ(user_Io(0x01, 0, 0, block.data()), 0);
-    EXPECT_EQ(admin({0x80, 1, 9, 0, 0, 0, 0, 0, {}}).ret, 0x010A);          // no LBAF 9
+    EXPECT_EQ(admin({0x80, 1, 9, 0, 0, 0, 0, 0, {}}).ret, 0x010A);           // no LBAF 9
     EXPECT_EQ(admin({0x80, 1, 2 | 1u << 5, 0, 0, 0, 0, 0, {}}).ret, 0x010A); // PI without metadata
     EXPECT_EQ(admin({0x80, 4, 2, 0, 0, 0, 0, 0, {}}).ret, 0x000B);
-    ASSERT_EQ(admin({0x80, 1, 2 | 2u << 9, 0, 0, 0, 0, 0, {}}).ret, 0);      // 4096, crypto erase
+    ASSERT_EQ(admin({0x80, 1, 2 | 2u << 9, 0, 0, 0, 0, 0, {}}).ret, 0); // 4096, crypto erase
 
     Answer id = identify(0x00, 1);
     EXPECT_EQ(id.data[26], 0x02);
@@ -648,18 +662,18 @@ TEST_F(SimNvme, WriteReadBackAndTheOtherNvmCommands)
     EXPECT_EQ(passthroughRead.ret, 0);
     EXPECT_TRUE(std::equal(passthroughRead.data.begin(), passthroughRead.data.end(), pattern.begin() + 512));
 
-    EXPECT_EQ(io(rw(0x05, lba, 3, pattern)).ret, 0);            // compare: same
+    EXPECT_EQ(io(rw(0x05, lba, 3, pattern)).ret, 0); // compare: same
     std::vector<uint8_t> changed = pattern;
     changed[600] ^= 1;
-    EXPECT_EQ(io(rw(0x05, lba, 3, changed)).ret, 0x0285);       // compare failure
+    EXPECT_EQ(io(rw(0x05, lba, 3, changed)).ret, 0x0285);                                  // compare failure
     EXPECT_EQ(io(rw(0x02, 1953525168ull - 1, 1, std::vector<uint8_t>(1024))).ret, 0x0080); // past the end
     EXPECT_EQ(io(rw(0x02, 0, 7, std::vector<uint8_t>(512))).ret, 0x0004); // buffer smaller than the blocks
-    EXPECT_EQ(io(rw(0x00, 0, 0, {})).ret, 0);                    // flush
-    EXPECT_EQ(io(rw(0x00, 0, 0, {}, 0xFFFFFFFF), ctrl).error, EINVAL); // through the node it must be nsid 1
+    EXPECT_EQ(io(rw(0x00, 0, 0, {})).ret, 0);                             // flush
+    EXPECT_EQ(io(rw(0x00, 0, 0, {}, 0xFFFFFFFF), ctrl).error, EINVAL);    // through the node it must be nsid 1
 
-    EXPECT_EQ(io(rw(0x04, lba + 2, 0, {})).ret, 0);             // write uncorrectable
+    EXPECT_EQ(io(rw(0x04, lba + 2, 0, {})).ret, 0); // write uncorrectable
     EXPECT_EQ(user_Io(0x02, lba, 3, back.data()), 0x0281);
-    EXPECT_EQ(io(rw(0x0C, lba, 1, {})).ret, 0);                 // verify of the good blocks
+    EXPECT_EQ(io(rw(0x0C, lba, 1, {})).ret, 0);                     // verify of the good blocks
     ASSERT_EQ(user_Io(0x01, lba + 2, 0, pattern.data() + 1024), 0); // a write repairs the block
     EXPECT_EQ(user_Io(0x02, lba, 3, back.data()), 0);
 
@@ -671,7 +685,7 @@ TEST_F(SimNvme, WriteReadBackAndTheOtherNvmCommands)
     ASSERT_EQ(user_Io(0x02, lba, 3, back.data()), 0);
     EXPECT_EQ(std::vector<uint8_t>(back.begin(), back.begin() + 1024), std::vector<uint8_t>(1024, 0));
     EXPECT_TRUE(std::equal(back.begin() + 1024, back.end(), pattern.begin() + 1024));
-    EXPECT_EQ(io(rw(0x08, lba + 2, 1, {})).ret, 0);             // write zeroes
+    EXPECT_EQ(io(rw(0x08, lba + 2, 1, {})).ret, 0); // write zeroes
     ASSERT_EQ(user_Io(0x02, lba, 3, back.data()), 0);
     EXPECT_EQ(back, std::vector<uint8_t>(back.size(), 0));
     EXPECT_EQ(nvme->medium(1).stored_Blocks(), 0u); // nothing kept block by block after the erasing commands
@@ -691,18 +705,18 @@ TEST_F(SimNvme, FeaturesKeepCurrentDefaultAndSavedValues)
     auto set = [&](uint32_t cdw10, uint32_t cdw11, uint32_t nsid = 0) {
         return admin({0x09, nsid, cdw10, cdw11, 0, 0, 0, 0, {}});
     };
-    EXPECT_EQ(get(0x04).result, 343u);                        // over-temperature threshold: WCTEMP
-    EXPECT_EQ(get(0x06).result, 1u);                          // write cache on
+    EXPECT_EQ(get(0x04).result, 343u); // over-temperature threshold: WCTEMP
+    EXPECT_EQ(get(0x06).result, 1u);   // write cache on
     EXPECT_EQ(set(0x06, 0).ret, 0);
     EXPECT_EQ(get(0x06).result, 0u);
-    EXPECT_EQ(get(0x06 | 1u << 8).result, 1u);                // default
-    EXPECT_EQ(set(0x04 | 1u << 31, 350).ret, 0);              // saved
+    EXPECT_EQ(get(0x06 | 1u << 8).result, 1u);   // default
+    EXPECT_EQ(set(0x04 | 1u << 31, 350).ret, 0); // saved
     EXPECT_EQ(get(0x04 | 2u << 8).result, 350u);
-    EXPECT_EQ(get(0x05 | 3u << 8, 0, 1).result, 0x7u);        // error recovery: saveable, per namespace, changeable
+    EXPECT_EQ(get(0x05 | 3u << 8, 0, 1).result, 0x7u); // error recovery: saveable, per namespace, changeable
     EXPECT_EQ(get(0x05, 0, 9).ret, 0x000B);
-    EXPECT_EQ(set(0x07, 0x00100200).result, 0x0010003Fu);     // queues granted
-    EXPECT_EQ(set(0x07 | 1u << 31, 1).ret, 0x010D);           // not saveable
-    EXPECT_EQ(set(0x02, 3).ret, 0x0002);                      // power state above NPSS
+    EXPECT_EQ(set(0x07, 0x00100200).result, 0x0010003Fu); // queues granted
+    EXPECT_EQ(set(0x07 | 1u << 31, 1).ret, 0x010D);       // not saveable
+    EXPECT_EQ(set(0x02, 3).ret, 0x0002);                  // power state above NPSS
 
     ASSERT_EQ(os()->ioctl(ctrl, NVME_IOCTL_RESET, nullptr), 0);
     EXPECT_EQ(get(0x06).result, 1u);   // the unsaved change is gone

@@ -25,8 +25,8 @@ class SntlCapacity : public SntlSimFixture
     std::vector<uint8_t> capacity_16(uint32_t length = 32)
     {
         std::vector<uint8_t> data(32, 0xEE);
-        EXPECT_EQ(SUCCESS, translate({0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(length), 0, 0},
-                                     &data));
+        EXPECT_EQ(SUCCESS,
+                  translate({0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(length), 0, 0}, &data));
         expect_No_Sense();
         return data;
     }
@@ -122,9 +122,8 @@ TEST_F(SntlCapacity, AnEmptyNamespaceIsNotReady)
     for (bool sixteen : {false, true})
     {
         std::vector<uint8_t> data(32, 0xEE);
-        const eReturnValues result = sixteen
-                                         ? translate({0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, &data)
-                                         : translate({0x25, 0, 0, 0, 0, 0, 0, 0, 0, 0}, &data);
+        const eReturnValues result = sixteen ? translate({0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, &data)
+                                             : translate({0x25, 0, 0, 0, 0, 0, 0, 0, 0, 0}, &data);
         EXPECT_EQ(FAILURE, result);
         expect_Sense(0x02, 0x04, 0x00);
         EXPECT_EQ(std::vector<uint8_t>(32, 0xEE), data);
@@ -134,13 +133,15 @@ TEST_F(SntlCapacity, AnEmptyNamespaceIsNotReady)
 TEST_F(SntlCapacity, ObsoleteAndReservedFieldsAreRefused)
 {
     std::vector<uint8_t> data(32);
-    expect_Cdb_Refusals({
-        {"(16) reserved bits of byte 1", {0x9E, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 1, 5},
-        {"(16) the obsolete LBA", {0x9E, 0x10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 5, 0},
-        {"(16) its last byte", {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 32, 0, 0}, 9, 6},
-        {"(16) PMI", {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0x01, 0}, 14, 0},
-        {"(10) PMI", {0x25, 0, 0, 0, 0, 0, 0, 0, 0x01, 0}, 8, 0},
-        {"(10) byte 1", {0x25, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 1},
-        {"(10) the obsolete LBA", {0x25, 0, 0x80, 0, 0, 0, 0, 0, 0, 0}, 2, 7},
-    }, &data);
+    expect_Cdb_Refusals(
+        {
+            {"(16) reserved bits of byte 1", {0x9E, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 1, 5},
+            {"(16) the obsolete LBA", {0x9E, 0x10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, 5, 0},
+            {"(16) its last byte", {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 32, 0, 0}, 9, 6},
+            {"(16) PMI", {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0x01, 0}, 14, 0},
+            {"(10) PMI", {0x25, 0, 0, 0, 0, 0, 0, 0, 0x01, 0}, 8, 0},
+            {"(10) byte 1", {0x25, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 1},
+            {"(10) the obsolete LBA", {0x25, 0, 0x80, 0, 0, 0, 0, 0, 0, 0}, 2, 7},
+        },
+        &data);
 }

@@ -28,8 +28,16 @@ class SntlData : public SntlSimFixture
 
 std::vector<uint8_t> rw10(uint8_t opcode, uint8_t byte1, uint32_t lba, uint16_t blocks)
 {
-    return {opcode, byte1, static_cast<uint8_t>(lba >> 24), static_cast<uint8_t>(lba >> 16), static_cast<uint8_t>(lba >> 8),
-            static_cast<uint8_t>(lba), 0, static_cast<uint8_t>(blocks >> 8), static_cast<uint8_t>(blocks), 0};
+    return {opcode,
+            byte1,
+            static_cast<uint8_t>(lba >> 24),
+            static_cast<uint8_t>(lba >> 16),
+            static_cast<uint8_t>(lba >> 8),
+            static_cast<uint8_t>(lba),
+            0,
+            static_cast<uint8_t>(blocks >> 8),
+            static_cast<uint8_t>(blocks),
+            0};
 }
 
 std::vector<uint8_t> rw16(uint8_t opcode, uint8_t byte1, uint64_t lba, uint32_t blocks, uint8_t group = 0)
@@ -160,14 +168,16 @@ TEST_F(SntlData, RefusedFieldsAndCdbLengths)
     std::vector<uint8_t> grouped10 = rw10(0x28, 0, 0, 1);
     grouped10[6] = 0x41;
     std::vector<uint8_t> data(BLOCK);
-    expect_Cdb_Refusals({
-        {"6, reserved bits", {0x08, 0x20, 0, 0, 1, 0}, 1, 5},
-        {"10, FUA and bit 0", rw10(0x28, 0x09, 0, 1), 1, 3},
-        {"10, RARC", rw10(0x28, 0x04, 0, 1), 1, 2},
-        {"10 write, bit 1", rw10(0x2A, 0x02, 0, 1), 1, 1},
-        {"10, group byte bit 6", grouped10, 6, 6},
-        {"16, group byte bit 7", rw16(0x88, 0, 0, 1, 0x80), 14, 7},
-    }, &data);
+    expect_Cdb_Refusals(
+        {
+            {"6, reserved bits", {0x08, 0x20, 0, 0, 1, 0}, 1, 5},
+            {"10, FUA and bit 0", rw10(0x28, 0x09, 0, 1), 1, 3},
+            {"10, RARC", rw10(0x28, 0x04, 0, 1), 1, 2},
+            {"10 write, bit 1", rw10(0x2A, 0x02, 0, 1), 1, 1},
+            {"10, group byte bit 6", grouped10, 6, 6},
+            {"16, group byte bit 7", rw16(0x88, 0, 0, 1, 0x80), 14, 7},
+        },
+        &data);
     // The group number itself (bits 5:0) is accepted.
     grouped10[6] = 0x01;
     EXPECT_EQ(SUCCESS, translate_Cdb(grouped10, &data));

@@ -29,10 +29,7 @@ class SntlDiagnostics : public SntlSimFixture
                 static_cast<uint8_t>(length),
                 0};
     }
-    eReturnValues start_Stop(uint8_t byte3, uint8_t byte4)
-    {
-        return translate({0x1B, 0, 0, byte3, byte4, 0});
-    }
+    eReturnValues start_Stop(uint8_t byte3, uint8_t byte4) { return translate({0x1B, 0, 0, byte3, byte4, 0}); }
     // The power states set so far.
     std::vector<uint32_t> power_States() const
     {
@@ -59,10 +56,9 @@ TEST_F(SntlDiagnostics, SendDiagnosticSelfTests)
         uint32_t code;
     };
     const std::vector<Row> rows = {
-        {0x04, false, 0}, // SELFTEST: the default test passes at once
-        {0x00, false, 0}, // code 0
-        {0x20, true, 0x1},
-        {0x80, true, 0xF}, // abort
+        {0x04, false, 0},                     // SELFTEST: the default test passes at once
+        {0x00, false, 0},                     // code 0
+        {0x20, true, 0x1}, {0x80, true, 0xF}, // abort
         {0x40, true, 0x2},
     };
     for (const Row& row : rows)
@@ -174,8 +170,8 @@ TEST_F(SntlDiagnostics, WriteBufferSegmentsAndActivation)
         bool accepted;
     };
     const std::vector<Row> rows = {
-        {0x02, 8192, 8192, true},  {0x02, 4096, 8192, false}, {0x02, 8192, 4096, false},
-        {0xFF, 4, 12, true},       {0x00, 4096, 4096, true},  {0x00, 512, 4096, false},
+        {0x02, 8192, 8192, true}, {0x02, 4096, 8192, false}, {0x02, 8192, 4096, false},
+        {0xFF, 4, 12, true},      {0x00, 4096, 4096, true},  {0x00, 512, 4096, false},
     };
     std::vector<uint8_t> segment(16384, 0x33);
     for (const Row& row : rows)
@@ -214,22 +210,24 @@ TEST_F(SntlDiagnostics, WriteBufferSegmentsAndActivation)
 TEST_F(SntlDiagnostics, WriteBufferRefusals)
 {
     std::vector<uint8_t> image(4096);
-    expect_Cdb_Refusals({
-        {"a slot the commit cannot take", write_Buffer(0x05, 8, 0, 4096), 2, 3},
-        {"mode 05h with mode specific bits", write_Buffer(0x25, 0, 0, 4096), 1, 7},
-        {"mode 05h with an offset", write_Buffer(0x05, 0, 4096, 4096), 3, 7},
-        {"mode 05h without an image", write_Buffer(0x05, 0, 0, 0), 6, 7},
-        {"mode 05h, a length past the buffer", write_Buffer(0x05, 0, 0, 8192), 6, 7},
-        {"mode 05h, not whole dwords", write_Buffer(0x05, 0, 0, 4094), 6, 7},
-        {"mode 0Eh with a buffer id", write_Buffer(0x0E, 1, 0, 4096), 2, 7},
-        {"mode 0Eh with mode specific bits", write_Buffer(0x2E, 0, 0, 4096), 1, 7},
-        {"mode 0Dh without PO_ACT", write_Buffer(0x0D, 0, 0, 4096), 1, 7},
-        {"mode 0Dh with HR_ACT", write_Buffer(0xCD, 0, 0, 4096), 1, 7},
-        {"mode 0Fh with a length", write_Buffer(0x0F, 0, 0, 4096), 6, 7},
-        {"mode 0Fh with an offset", write_Buffer(0x0F, 0, 4096, 0), 3, 7},
-        {"mode 0Fh with a buffer id", write_Buffer(0x0F, 1, 0, 0), 2, 7},
-        {"mode 02h", write_Buffer(0x02, 0, 0, 4096), 1, 4},
-    }, &image, NOT_SUPPORTED, XFER_DATA_OUT);
+    expect_Cdb_Refusals(
+        {
+            {"a slot the commit cannot take", write_Buffer(0x05, 8, 0, 4096), 2, 3},
+            {"mode 05h with mode specific bits", write_Buffer(0x25, 0, 0, 4096), 1, 7},
+            {"mode 05h with an offset", write_Buffer(0x05, 0, 4096, 4096), 3, 7},
+            {"mode 05h without an image", write_Buffer(0x05, 0, 0, 0), 6, 7},
+            {"mode 05h, a length past the buffer", write_Buffer(0x05, 0, 0, 8192), 6, 7},
+            {"mode 05h, not whole dwords", write_Buffer(0x05, 0, 0, 4094), 6, 7},
+            {"mode 0Eh with a buffer id", write_Buffer(0x0E, 1, 0, 4096), 2, 7},
+            {"mode 0Eh with mode specific bits", write_Buffer(0x2E, 0, 0, 4096), 1, 7},
+            {"mode 0Dh without PO_ACT", write_Buffer(0x0D, 0, 0, 4096), 1, 7},
+            {"mode 0Dh with HR_ACT", write_Buffer(0xCD, 0, 0, 4096), 1, 7},
+            {"mode 0Fh with a length", write_Buffer(0x0F, 0, 0, 4096), 6, 7},
+            {"mode 0Fh with an offset", write_Buffer(0x0F, 0, 4096, 0), 3, 7},
+            {"mode 0Fh with a buffer id", write_Buffer(0x0F, 1, 0, 0), 2, 7},
+            {"mode 02h", write_Buffer(0x02, 0, 0, 4096), 1, 4},
+        },
+        &image, NOT_SUPPORTED, XFER_DATA_OUT);
 }
 
 TEST_F(SntlDiagnostics, StartStopUnitPowerStates)
@@ -243,7 +241,7 @@ TEST_F(SntlDiagnostics, StartStopUnitPowerStates)
         uint32_t state;
     };
     const std::vector<Row> rows = {
-        {"start", 0, 0x01, 0}, {"stop", 0, 0x00, 4}, {"active", 0, 0x10, 0},       {"idle a", 0, 0x20, 1},
+        {"start", 0, 0x01, 0},  {"stop", 0, 0x00, 4},      {"active", 0, 0x10, 0},    {"idle a", 0, 0x20, 1},
         {"idle c", 2, 0x20, 3}, {"standby z", 0, 0x30, 2}, {"standby y", 1, 0x30, 3}, {"LOEJ ignored", 0, 0x03, 0},
     };
     for (const Row& row : rows)

@@ -23,12 +23,14 @@ SimNvmeControllerConfig without_Optional_Features()
 
 TEST_F(SntlDispatch, ASetControlByteBitIsRefusedAtItsHighestBit)
 {
-    expect_Cdb_Refusals({
-        {"6-byte NACA", {0x00, 0, 0, 0, 0, 0x04}, 5, 2},
-        {"10-byte vendor bits", {0x28, 0, 0, 0, 0, 0, 0, 0, 1, 0xC0}, 9, 7},
-        {"16-byte 81h", {0x88, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0x81}, 15, 7},
-        {"variable length: byte 1", {0x7F, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x18}, 1, 0},
-    }, nullptr, SUCCESS);
+    expect_Cdb_Refusals(
+        {
+            {"6-byte NACA", {0x00, 0, 0, 0, 0, 0x04}, 5, 2},
+            {"10-byte vendor bits", {0x28, 0, 0, 0, 0, 0, 0, 0, 1, 0xC0}, 9, 7},
+            {"16-byte 81h", {0x88, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0x81}, 15, 7},
+            {"variable length: byte 1", {0x7F, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x18}, 1, 0},
+        },
+        nullptr, SUCCESS);
     // A variable-length CDB whose last byte is set but byte 1 clear passes the check (and is not
     // translated).
     EXPECT_EQ(NOT_SUPPORTED, translate({0x7E, 0x00, 0, 0, 0, 0, 0, 0, 0, 0x18}));
@@ -71,15 +73,15 @@ TEST_F(SntlDispatch, CapabilityGatesRefuseWithoutAnyNvmeCommand)
     open_Identified(without_Optional_Features());
     std::vector<uint8_t> data(512);
     const std::vector<std::vector<uint8_t>> cdbs = {
-        {0x42, 0, 0, 0, 0, 0, 0, 0, 24, 0},                             // UNMAP
-        {0x3B, 0x05, 0, 0, 0, 0, 0, 2, 0, 0},                           // WRITE BUFFER
-        {0x3F, 0xC0, 0, 0, 0, 1, 0, 0, 0, 0},                           // WRITE LONG (10)
-        {0x9F, 0xD1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},         // WRITE LONG (16)
-        {0x5E, 0x00, 0, 0, 0, 0, 0, 0, 8, 0},                           // PERSISTENT RESERVE IN
-        {0x5F, 0x00, 0, 0, 0, 0, 0, 0, 24, 0},                          // PERSISTENT RESERVE OUT
-        {0xA2, 0x00, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0},                     // SECURITY PROTOCOL IN
-        {0xB5, 0x01, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0},                     // SECURITY PROTOCOL OUT
-        {0x48, 0x82, 0, 0, 0, 0, 0, 0, 0, 0},                           // SANITIZE
+        {0x42, 0, 0, 0, 0, 0, 0, 0, 24, 0},                     // UNMAP
+        {0x3B, 0x05, 0, 0, 0, 0, 0, 2, 0, 0},                   // WRITE BUFFER
+        {0x3F, 0xC0, 0, 0, 0, 1, 0, 0, 0, 0},                   // WRITE LONG (10)
+        {0x9F, 0xD1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, // WRITE LONG (16)
+        {0x5E, 0x00, 0, 0, 0, 0, 0, 0, 8, 0},                   // PERSISTENT RESERVE IN
+        {0x5F, 0x00, 0, 0, 0, 0, 0, 0, 24, 0},                  // PERSISTENT RESERVE OUT
+        {0xA2, 0x00, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0},             // SECURITY PROTOCOL IN
+        {0xB5, 0x01, 0, 1, 0, 0, 0, 0, 2, 0, 0, 0},             // SECURITY PROTOCOL OUT
+        {0x48, 0x82, 0, 0, 0, 0, 0, 0, 0, 0},                   // SANITIZE
     };
     for (const std::vector<uint8_t>& cdb : cdbs)
     {

@@ -11,7 +11,9 @@ class SntlInquiry : public SntlSimFixture
     std::vector<uint8_t> vpd(uint8_t page, uint16_t length = 255)
     {
         std::vector<uint8_t> data(length, 0xEE);
-        EXPECT_EQ(SUCCESS, translate({0x12, 0x01, page, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0}, &data));
+        EXPECT_EQ(
+            SUCCESS,
+            translate({0x12, 0x01, page, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length), 0}, &data));
         expect_No_Sense();
         return data;
     }
@@ -76,8 +78,11 @@ TEST_F(SntlInquiry, ProductRevisionFromTheFirmwareRevision)
         std::vector<uint8_t> revision;
     };
     const std::vector<Row> rows = {
-        {"1.02", text("1.02")},         {"AB12CD34", text("CD34")},      {"V12345", text("45") + hex("0000")},
-        {" X1", text("X1") + hex("0000")}, {"12345", text("5") + hex("000000")},
+        {"1.02", text("1.02")},
+        {"AB12CD34", text("CD34")},
+        {"V12345", text("45") + hex("0000")},
+        {" X1", text("X1") + hex("0000")},
+        {"12345", text("5") + hex("000000")},
     };
     for (const Row& row : rows)
     {
@@ -119,9 +124,9 @@ TEST_F(SntlInquiry, SerialNumberAndDeviceIdentificationInTheFourIdentifierCases)
         {"neither", false, false, hex("00 80 00 1E") + SERIAL20 + text("_00000001."),
          hex("00 83 00 97") +
              // NAA 6 of VID and serial with the namespace; NAA 3 of VID and serial.
-             hex("01030010 61B36534 94D4E564 D4530303 00000001") + hex("01030008 31B36534 94D4E501") +
-             hex("0201002B") + VENDOR + MODEL16 + text("1B36") + text("SIMNVME") + text("00000001") +
-             hex("03080044") + text("1B36") + MODEL40 + text("0001") + SERIAL20},
+             hex("01030010 61B36534 94D4E564 D4530303 00000001") + hex("01030008 31B36534 94D4E501") + hex("0201002B") +
+             VENDOR + MODEL16 + text("1B36") + text("SIMNVME") + text("00000001") + hex("03080044") + text("1B36") +
+             MODEL40 + text("0001") + SERIAL20},
     };
     for (const Row& row : rows)
     {
@@ -157,11 +162,14 @@ TEST_F(SntlInquiry, ExtendedInquiryProtectionTypesAndCapabilities)
         uint8_t dps;
         uint8_t byte4;
     };
-    const std::vector<Row> rows = {
-        {0x00, 0, 0x80}, {0x01, 0, 0x80}, {0x02, 0, 0x90}, {0x03, 0, 0x88}, {0x04, 0, 0xA0},
-        {0x05, 0, 0x98}, {0x06, 0, 0xA8}, {0x07, 0, 0xB8}, {0x1F, 0, 0xB8}, {0x19, 0, 0x80},
-        {0x1D, 1, 0x9F}, // types 1 and 3, protection on: the three checks too
-    };
+    const std::
+        vector<Row>
+            rows =
+                {
+                    {0x00, 0, 0x80}, {0x01, 0, 0x80}, {0x02, 0, 0x90}, {0x03, 0, 0x88},
+                    {0x04, 0, 0xA0}, {0x05, 0, 0x98}, {0x06, 0, 0xA8}, {0x07, 0, 0xB8},
+                    {0x1F, 0, 0xB8}, {0x19, 0, 0x80}, {0x1D, 1, 0x9F}, // types 1 and 3, protection on: the three checks too
+                };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(testing::Message() << "DPC " << std::hex << int(row.dpc));
@@ -253,10 +261,12 @@ TEST_F(SntlInquiry, RotationRateFromTheRotationalMediaLog)
 TEST_F(SntlInquiry, RefusedFields)
 {
     std::vector<uint8_t> data(96);
-    expect_Cdb_Refusals({
-        {"CMDDT", {0x12, 0x02, 0, 0, 96, 0}, 1, 1},
-        {"reserved bit 7", {0x12, 0x81, 0x00, 0, 96, 0}, 1, 7},
-        {"an unknown VPD page", {0x12, 0x01, 0x89, 0, 96, 0}, 2, 7},
-        {"a page without EVPD", {0x12, 0x00, 0x80, 0, 96, 0}, 2, 7},
-    }, &data);
+    expect_Cdb_Refusals(
+        {
+            {"CMDDT", {0x12, 0x02, 0, 0, 96, 0}, 1, 1},
+            {"reserved bit 7", {0x12, 0x81, 0x00, 0, 96, 0}, 1, 7},
+            {"an unknown VPD page", {0x12, 0x01, 0x89, 0, 96, 0}, 2, 7},
+            {"a page without EVPD", {0x12, 0x00, 0x80, 0, 96, 0}, 2, 7},
+        },
+        &data);
 }

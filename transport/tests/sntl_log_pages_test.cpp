@@ -63,7 +63,8 @@ TEST_F(SntlLogPages, TemperatureAndReferenceTemperature)
         uint16_t kelvin;
         uint8_t celsius;
     };
-    const std::vector<Row> rows = {{300, 0x1B}, {273, 0x00}, {250, 0x00}, {1, 0x00}, {0, 0xFF}, {527, 0xFE}, {600, 0xFE}};
+    const std::vector<Row> rows = {{300, 0x1B}, {273, 0x00}, {250, 0x00}, {1, 0x00},
+                                   {0, 0xFF},   {527, 0xFE}, {600, 0xFE}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.kelvin);
@@ -168,9 +169,8 @@ TEST_F(SntlLogPages, SelfTestResultsMapping)
                                 : std::vector<uint8_t>{row.senseKey, 0x40, static_cast<uint8_t>(0x80 + row.nvmeResult)};
         const std::vector<uint8_t> codes = {static_cast<uint8_t>(0x20 | row.scsiResult),
                                             static_cast<uint8_t>(row.nvmeResult == 7 ? 2 : 0)};
-        const std::vector<uint8_t> expected =
-            hex("00") + std::vector<uint8_t>(1, static_cast<uint8_t>(n)) + hex("03 10") + codes + hex("04D2") + lba +
-            sense + hex("00");
+        const std::vector<uint8_t> expected = hex("00") + std::vector<uint8_t>(1, static_cast<uint8_t>(n)) +
+                                              hex("03 10") + codes + hex("04D2") + lba + sense + hex("00");
         EXPECT_EQ(expected, parameter);
     }
     // Unused entries carry only their parameter header.
@@ -211,19 +211,21 @@ TEST_F(SntlLogPages, StartStopCyclesFromTheRotationalMediaLog)
 TEST_F(SntlLogPages, RefusedFields)
 {
     std::vector<uint8_t> data(512);
-    expect_Cdb_Refusals({
-        {"threshold values", {0x4D, 0, 0x0D, 0, 0, 0, 0, 0, 64, 0}, 2, 7},
-        {"PPC", {0x4D, 0x02, 0x4D, 0, 0, 0, 0, 0, 64, 0}, 1, 1},
-        {"byte 4", {0x4D, 0, 0x4D, 0, 0x10, 0, 0, 0, 64, 0}, 4, 4},
-        {"an unknown page", {0x4D, 0, 0x70, 0, 0, 0, 0, 0, 64, 0}, 2, 5},
-        {"start-stop cycles of an SSD", {0x4D, 0, 0x4E, 0, 0, 0, 0, 0, 64, 0}, 2, 5},
-        {"a subpage", {0x4D, 0, 0x4D, 0x01, 0, 0, 0, 0, 64, 0}, 3, 7},
-        {"temperature, pointer 2", {0x4D, 0, 0x4D, 0, 0, 0, 2, 0, 64, 0}, 5, 7},
-        {"informational exceptions, pointer 1", {0x4D, 0, 0x6F, 0, 0, 0, 1, 0, 64, 0}, 5, 7},
-        {"self-test results, pointer 21", {0x4D, 0, 0x50, 0, 0, 0, 21, 0x01, 0x94, 0}, 5, 7},
-        {"solid state media, pointer 2", {0x4D, 0, 0x51, 0, 0, 0, 2, 0, 64, 0}, 5, 7},
-        {"background scan, pointer 1", {0x4D, 0, 0x55, 0, 0, 0, 1, 0, 64, 0}, 5, 7},
-    }, &data);
+    expect_Cdb_Refusals(
+        {
+            {"threshold values", {0x4D, 0, 0x0D, 0, 0, 0, 0, 0, 64, 0}, 2, 7},
+            {"PPC", {0x4D, 0x02, 0x4D, 0, 0, 0, 0, 0, 64, 0}, 1, 1},
+            {"byte 4", {0x4D, 0, 0x4D, 0, 0x10, 0, 0, 0, 64, 0}, 4, 4},
+            {"an unknown page", {0x4D, 0, 0x70, 0, 0, 0, 0, 0, 64, 0}, 2, 5},
+            {"start-stop cycles of an SSD", {0x4D, 0, 0x4E, 0, 0, 0, 0, 0, 64, 0}, 2, 5},
+            {"a subpage", {0x4D, 0, 0x4D, 0x01, 0, 0, 0, 0, 64, 0}, 3, 7},
+            {"temperature, pointer 2", {0x4D, 0, 0x4D, 0, 0, 0, 2, 0, 64, 0}, 5, 7},
+            {"informational exceptions, pointer 1", {0x4D, 0, 0x6F, 0, 0, 0, 1, 0, 64, 0}, 5, 7},
+            {"self-test results, pointer 21", {0x4D, 0, 0x50, 0, 0, 0, 21, 0x01, 0x94, 0}, 5, 7},
+            {"solid state media, pointer 2", {0x4D, 0, 0x51, 0, 0, 0, 2, 0, 64, 0}, 5, 7},
+            {"background scan, pointer 1", {0x4D, 0, 0x55, 0, 0, 0, 1, 0, 64, 0}, 5, 7},
+        },
+        &data);
     open_With([](SimNvmeControllerConfig& config) { config.oacs = 0x0007; });
     EXPECT_EQ(NOT_SUPPORTED, translate({0x4D, 0, 0x50, 0, 0, 0, 0, 0x01, 0x94, 0}, &data));
     expect_Cdb_Refusal(2, 5);

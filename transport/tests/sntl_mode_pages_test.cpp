@@ -10,7 +10,10 @@ constexpr uint64_t BLOCKS = 1000000; // 000F4240h
 class SntlModePages : public SntlSimFixture
 {
   protected:
-    void SetUp() override { open_With([](SimNvmeControllerConfig&) {}); }
+    void SetUp() override
+    {
+        open_With([](SimNvmeControllerConfig&) {});
+    }
 
     void open_With(const std::function<void(SimNvmeControllerConfig&)>& change)
     {
@@ -63,7 +66,8 @@ class SntlModePages : public SntlSimFixture
     }
     static std::vector<uint8_t> caching(bool wce)
     {
-        return hex("08 12") + std::vector<uint8_t>{static_cast<uint8_t>(wce ? 0x04 : 0x00)} + std::vector<uint8_t>(17, 0);
+        return hex("08 12") + std::vector<uint8_t>{static_cast<uint8_t>(wce ? 0x04 : 0x00)} +
+               std::vector<uint8_t>(17, 0);
     }
     eReturnValues result = UNKNOWN;
 };
@@ -151,8 +155,8 @@ TEST_F(SntlModePages, ReadWriteErrorRecoveryFromTheErrorRecoveryFeature)
         uint32_t feature;
         std::vector<uint8_t> limit;
     };
-    const std::vector<Row> rows = {{0, hex("0000")}, {10, hex("03E8")}, {0x0001000A, hex("03E8")}, {655, hex("FFDC")},
-                                   {656, hex("FFFF")}, {0xFFFF, hex("FFFF")}};
+    const std::vector<Row> rows = {{0, hex("0000")},   {10, hex("03E8")},  {0x0001000A, hex("03E8")},
+                                   {655, hex("FFDC")}, {656, hex("FFFF")}, {0xFFFF, hex("FFFF")}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.feature);
@@ -201,14 +205,16 @@ TEST_F(SntlModePages, CachingPageFollowsTheVolatileWriteCache)
 TEST_F(SntlModePages, ModeSenseRefusals)
 {
     std::vector<uint8_t> data(255);
-    expect_Cdb_Refusals({
-        {"(10) byte 1 bit 0", {0x5A, 0x01, 0x08, 0, 0, 0, 0, 0, 255, 0}, 1, 0},
-        {"(6) LLBAA", {0x1A, 0x10, 0x08, 0, 255, 0}, 1, 4},
-        {"(10) byte 5", {0x5A, 0x00, 0x08, 0, 0, 0x02, 0, 0, 255, 0}, 5, 1},
-        {"all pages", {0x1A, 0x00, 0x3F, 0, 255, 0}, 2, 5},
-        {"a page not offered", {0x1A, 0x00, 0x19, 0, 255, 0}, 2, 5},
-        {"a subpage not offered", {0x1A, 0x00, 0x08, 0x01, 255, 0}, 2, 5},
-    }, &data);
+    expect_Cdb_Refusals(
+        {
+            {"(10) byte 1 bit 0", {0x5A, 0x01, 0x08, 0, 0, 0, 0, 0, 255, 0}, 1, 0},
+            {"(6) LLBAA", {0x1A, 0x10, 0x08, 0, 255, 0}, 1, 4},
+            {"(10) byte 5", {0x5A, 0x00, 0x08, 0, 0, 0x02, 0, 0, 255, 0}, 5, 1},
+            {"all pages", {0x1A, 0x00, 0x3F, 0, 255, 0}, 2, 5},
+            {"a page not offered", {0x1A, 0x00, 0x19, 0, 255, 0}, 2, 5},
+            {"a subpage not offered", {0x1A, 0x00, 0x08, 0x01, 255, 0}, 2, 5},
+        },
+        &data);
     nvme->faults().add(SimNvmeFault::on_Admin(0x0A).status(SimNvmeStatus::INTERNAL_ERROR).once());
     EXPECT_NE(SUCCESS, translate({0x1A, 0x08, 0x08, 0, 255, 0}, &data));
     expect_Sense(0x04, 0x44, 0x00);
@@ -260,24 +266,38 @@ TEST_F(SntlModePages, ModeSelectRefusals)
     const std::vector<Row> rows = {
         {"PF clear", {0x15, 0x00, 0, 0, 24, 0}, header6 + caching(true), {0x24, true, 1, 4}},
         {"byte 1 bit 3", {0x15, 0x18, 0, 0, 24, 0}, header6 + caching(true), {0x24, true, 1, 3}},
-        {"(10) byte 4", {0x55, 0x10, 0, 0, 0x01, 0, 0, 0, 28, 0}, hex("0000 00 00 00 00 0000") + caching(true),
+        {"(10) byte 4",
+         {0x55, 0x10, 0, 0, 0x01, 0, 0, 0, 28, 0},
+         hex("0000 00 00 00 00 0000") + caching(true),
          {0x24, true, 4, 0}},
         {"medium type", {0x15, 0x10, 0, 0, 24, 0}, hex("00 01 00 00") + caching(true), {0x26, false, 1, 7}},
         {"device-specific bits", {0x15, 0x10, 0, 0, 24, 0}, hex("00 00 10 00") + caching(true), {0x26, false, 2, 4}},
-        {"a page not changeable", {0x15, 0x10, 0, 0, 16, 0}, header6 + hex("01 0A") + std::vector<uint8_t>(10, 0),
+        {"a page not changeable",
+         {0x15, 0x10, 0, 0, 16, 0},
+         header6 + hex("01 0A") + std::vector<uint8_t>(10, 0),
          {0x26, false, 4, 5}},
-        {"the last LBA where the count of blocks belongs", {0x15, 0x10, 0, 0, 32, 0},
-         header6WithDescriptor + hex("000F423F 00 000200") + caching(true), {0x26, false, 4, 7}},
-        {"another block length", {0x15, 0x10, 0, 0, 32, 0},
-         header6WithDescriptor + hex("000F4240 00 001000") + caching(true), {0x26, false, 9, 7}},
-        {"descriptor byte 4", {0x15, 0x10, 0, 0, 32, 0},
-         header6WithDescriptor + hex("000F4240 02 000200") + caching(true), {0x26, false, 8, 1}},
-        {"a descriptor length of 16 for a short descriptor", {0x15, 0x10, 0, 0, 40, 0},
-         hex("00 00 00 10") + LONG_DESCRIPTOR + caching(true), {0x26, false, 3, 7}},
+        {"the last LBA where the count of blocks belongs",
+         {0x15, 0x10, 0, 0, 32, 0},
+         header6WithDescriptor + hex("000F423F 00 000200") + caching(true),
+         {0x26, false, 4, 7}},
+        {"another block length",
+         {0x15, 0x10, 0, 0, 32, 0},
+         header6WithDescriptor + hex("000F4240 00 001000") + caching(true),
+         {0x26, false, 9, 7}},
+        {"descriptor byte 4",
+         {0x15, 0x10, 0, 0, 32, 0},
+         header6WithDescriptor + hex("000F4240 02 000200") + caching(true),
+         {0x26, false, 8, 1}},
+        {"a descriptor length of 16 for a short descriptor",
+         {0x15, 0x10, 0, 0, 40, 0},
+         hex("00 00 00 10") + LONG_DESCRIPTOR + caching(true),
+         {0x26, false, 3, 7}},
         {"RCD", {0x15, 0x10, 0, 0, 24, 0}, header6 + rcd, {0x26, false, 6, 0}},
         {"byte 5 of the page", {0x15, 0x10, 0, 0, 24, 0}, header6 + byte5, {0x26, false, 9, 5}},
         {"a page length other than 12h", {0x15, 0x10, 0, 0, 24, 0}, header6 + length10, {0x26, false, 5, 7}},
-        {"caching subpage", {0x55, 0x10, 0, 0, 0, 0, 0, 0, 32, 0}, hex("0000 00 00 00 00 0000 48 01 0014") + std::vector<uint8_t>(20, 0),
+        {"caching subpage",
+         {0x55, 0x10, 0, 0, 0, 0, 0, 0, 32, 0},
+         hex("0000 00 00 00 00 0000 48 01 0014") + std::vector<uint8_t>(20, 0),
          {0x26, false, 9, 7}},
         // Nothing past the parameter data is read.
         {"a list longer than the buffer", {0x15, 0x10, 0, 0, 40, 0}, header6 + caching(true), {0x1A, true, 4, 7}},

@@ -35,9 +35,9 @@ class SntlReservations : public SntlSimFixture
     std::vector<uint8_t> reserve_In(uint8_t action, uint16_t allocation = 8192)
     {
         std::vector<uint8_t> data(8192, 0xEE);
-        result = translate({0x5E, action, 0, 0, 0, 0, 0, static_cast<uint8_t>(allocation >> 8),
-                            static_cast<uint8_t>(allocation), 0},
-                           &data);
+        result = translate(
+            {0x5E, action, 0, 0, 0, 0, 0, static_cast<uint8_t>(allocation >> 8), static_cast<uint8_t>(allocation), 0},
+            &data);
         return data;
     }
     eReturnValues reserve_Out(uint8_t action, uint8_t type, uint64_t key, uint64_t serviceActionKey, uint8_t byte20 = 0,
@@ -89,7 +89,8 @@ TEST_F(SntlReservations, RegisterReserveAndReadBack)
     data = reserve_In(0x03);
     EXPECT_EQ(hex("00000002 00000040"), slice(data, 0, 8));
     EXPECT_EQ(key_Bytes(OUR_KEY) + hex("00000000 03 03 00000000 0001 00000008 0102030405060708"), slice(data, 8, 32));
-    EXPECT_EQ(key_Bytes(OTHER_KEY) + hex("00000000 02 03 00000000 0007 00000008 A1A2A3A4A5A6A7A8"), slice(data, 40, 32));
+    EXPECT_EQ(key_Bytes(OTHER_KEY) + hex("00000000 02 03 00000000 0007 00000008 A1A2A3A4A5A6A7A8"),
+              slice(data, 40, 32));
     EXPECT_EQ(0xEE, data[72]);
 
     // Release with the type held, then the drive knows no reservation.
@@ -256,11 +257,14 @@ TEST_F(SntlReservations, RefusedFields)
         {"out, byte 20 bit 1", {0x5F, 0x00, 0, 0, 0, 0, 0, 0, 24, 0}, with(20, 0x02), {0x26, false, 20, 1}},
         {"out, byte 21", {0x5F, 0x00, 0, 0, 0, 0, 0, 0, 24, 0}, with(21, 0x10), {0x26, false, 21, 4}},
         {"out, byte 23", {0x5F, 0x00, 0, 0, 0, 0, 0, 0, 24, 0}, with(23, 0x01), {0x26, false, 22, 7}},
-        {"out, register and move with UNREG", {0x5F, 0x07, 0, 0, 0, 0, 0, 0, 24, 0}, with(17, 0x02),
+        {"out, register and move with UNREG",
+         {0x5F, 0x07, 0, 0, 0, 0, 0, 0, 24, 0},
+         with(17, 0x02),
          {0x26, false, 17, 1}},
-        {"out, register and move byte 16", {0x5F, 0x07, 0, 0, 0, 0, 0, 0, 24, 0}, with(16, 0x80),
-         {0x26, false, 16, 7}},
-        {"out, a buffer shorter than the list", {0x5F, 0x00, 0, 0, 0, 0, 0, 0, 24, 0}, std::vector<uint8_t>(16, 0),
+        {"out, register and move byte 16", {0x5F, 0x07, 0, 0, 0, 0, 0, 0, 24, 0}, with(16, 0x80), {0x26, false, 16, 7}},
+        {"out, a buffer shorter than the list",
+         {0x5F, 0x00, 0, 0, 0, 0, 0, 0, 24, 0},
+         std::vector<uint8_t>(16, 0),
          {0x1A, true, 5, 7}},
     };
     for (const Row& row : rows)

@@ -15,9 +15,9 @@ class SntlSanitize : public SntlSimFixture
   protected:
     eReturnValues sanitize(uint8_t byte1, std::vector<uint8_t>* list = nullptr, uint16_t listLength = 0)
     {
-        return translate({0x48, byte1, 0, 0, 0, 0, 0, static_cast<uint8_t>(listLength >> 8),
-                          static_cast<uint8_t>(listLength), 0},
-                         list, XFER_DATA_OUT);
+        return translate(
+            {0x48, byte1, 0, 0, 0, 0, 0, static_cast<uint8_t>(listLength >> 8), static_cast<uint8_t>(listLength), 0},
+            list, XFER_DATA_OUT);
     }
     eReturnValues overwrite(uint8_t byte0, uint16_t patternLength = 4, uint32_t pattern = 0x11223344,
                             uint8_t byte1 = 0x81)
@@ -192,8 +192,9 @@ TEST_F(SntlSanitize, OverwriteParameters)
         uint8_t bit;
     };
     const std::vector<Refusal> refusals = {
-        {"no passes", 0x00, 4, 0, 4},       {"17 passes", 0x11, 4, 0, 4},   {"31 passes", 0x1F, 4, 0, 4},
-        {"31 passes and invert", 0x9F, 4, 0, 4}, {"TEST 10b", 0x41, 4, 0, 6}, {"TEST 01b", 0x21, 4, 0, 5},
+        {"no passes", 0x00, 4, 0, 4},         {"17 passes", 0x11, 4, 0, 4},
+        {"31 passes", 0x1F, 4, 0, 4},         {"31 passes and invert", 0x9F, 4, 0, 4},
+        {"TEST 10b", 0x41, 4, 0, 6},          {"TEST 01b", 0x21, 4, 0, 5},
         {"an 8-byte pattern", 0x01, 8, 2, 7},
     };
     for (const Refusal& refusal : refusals)

@@ -67,9 +67,11 @@ TEST(SntlSense, SenseKeySpecificDescriptors)
 {
     uint8_t field[8] = {};
     sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(field, true, true, 3, 300);
-    EXPECT_EQ((std::vector<uint8_t>{0x02, 0x06, 0x00, 0x00, 0xCB, 0x01, 0x2C, 0x00}), std::vector<uint8_t>(field, field + 8));
+    EXPECT_EQ((std::vector<uint8_t>{0x02, 0x06, 0x00, 0x00, 0xCB, 0x01, 0x2C, 0x00}),
+              std::vector<uint8_t>(field, field + 8));
     sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(field, false, false, 5, 0x0102);
-    EXPECT_EQ((std::vector<uint8_t>{0x02, 0x06, 0x00, 0x00, 0x80, 0x01, 0x02, 0x00}), std::vector<uint8_t>(field, field + 8));
+    EXPECT_EQ((std::vector<uint8_t>{0x02, 0x06, 0x00, 0x00, 0x80, 0x01, 0x02, 0x00}),
+              std::vector<uint8_t>(field, field + 8));
     uint8_t progress[8] = {};
     sntl_Set_Sense_Key_Specific_Descriptor_Progress_Indicator(progress, 0x8000);
     EXPECT_EQ((std::vector<uint8_t>{0x02, 0x06, 0x00, 0x00, 0x80, 0x80, 0x00, 0x00}),
@@ -85,7 +87,8 @@ TEST(SntlSense, SenseKeySpecificDescriptors)
     EXPECT_EQ(sks, std::vector<uint8_t>(asDescriptor.begin() + 8, asDescriptor.begin() + 16));
     EXPECT_EQ(0, asDescriptor[16]);
     const std::vector<uint8_t> asFixed = sense_Of(false, 0x05, 0x24, 0x00, sks, 1);
-    EXPECT_EQ((std::vector<uint8_t>{0xCB, 0x01, 0x2C}), std::vector<uint8_t>(asFixed.begin() + 15, asFixed.begin() + 18));
+    EXPECT_EQ((std::vector<uint8_t>{0xCB, 0x01, 0x2C}),
+              std::vector<uint8_t>(asFixed.begin() + 15, asFixed.begin() + 18));
 }
 
 // Each descriptor type in fixed format: the bytes it sets, everything else as without it.
@@ -119,7 +122,15 @@ TEST(SntlSense, EveryDescriptorTypeConvertsToFixedFormat)
          {{0, 0xF0}, {4, 0x50}, {5, 0x40}, {6, 0x01}, {9, 0x11}, {10, 0x22}, {11, 0x33}}},
         {"direct-access block device",
          {0x0D, 0x16, 0xA0, 0x00, 0x80, 0x00, 0x07, 0x42, 0, 0, 0, 0, 0, 0, 0x10, 0x00, 0, 0, 0, 1, 0, 0, 0, 0},
-         {{0, 0xF0}, {2, 0x25}, {15, 0x80}, {17, 0x07}, {14, 0x42}, {5, 0x10}, {8, 0xFF}, {9, 0xFF}, {10, 0xFF},
+         {{0, 0xF0},
+          {2, 0x25},
+          {15, 0x80},
+          {17, 0x07},
+          {14, 0x42},
+          {5, 0x10},
+          {8, 0xFF},
+          {9, 0xFF},
+          {10, 0xFF},
           {11, 0xFF}}},
         {"other types are ignored", {0x06, 0x02, 0xFF, 0xFF}, {}},
     };

@@ -142,11 +142,13 @@ TEST_F(SntlStatus, PowerCondition)
 TEST_F(SntlStatus, RefusedFields)
 {
     std::vector<uint8_t> data(252);
-    expect_Cdb_Refusals({
-        {"TEST UNIT READY byte 1", {0x00, 0x01, 0, 0, 0, 0}, 1, 0},
-        {"TEST UNIT READY byte 4", {0x00, 0, 0, 0, 0x80, 0}, 4, 7},
-        {"TEST UNIT READY byte 2", {0x00, 0, 0x10, 0, 0, 0}, 2, 4},
-        {"REQUEST SENSE byte 1", {0x03, 0x02, 0, 0, 252, 0}, 1, 1},
-        {"REQUEST SENSE byte 3", {0x03, 0x00, 0, 0x04, 252, 0}, 3, 2},
-    }, &data);
+    expect_Cdb_Refusals(
+        {
+            {"TEST UNIT READY byte 1", {0x00, 0x01, 0, 0, 0, 0}, 1, 0},
+            {"TEST UNIT READY byte 4", {0x00, 0, 0, 0, 0x80, 0}, 4, 7},
+            {"TEST UNIT READY byte 2", {0x00, 0, 0x10, 0, 0, 0}, 2, 4},
+            {"REQUEST SENSE byte 1", {0x03, 0x02, 0, 0, 252, 0}, 1, 1},
+            {"REQUEST SENSE byte 3", {0x03, 0x00, 0, 0x04, 252, 0}, 3, 2},
+        },
+        &data);
 }

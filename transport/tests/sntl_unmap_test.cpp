@@ -46,14 +46,11 @@ class SntlUnmap : public SntlSimFixture
     }
     eReturnValues unmap(std::vector<uint8_t> list, uint16_t listLength, uint8_t group = 0)
     {
-        return translate({0x42, 0, 0, 0, 0, 0, group, static_cast<uint8_t>(listLength >> 8),
-                          static_cast<uint8_t>(listLength), 0},
-                         &list, XFER_DATA_OUT);
+        return translate(
+            {0x42, 0, 0, 0, 0, 0, group, static_cast<uint8_t>(listLength >> 8), static_cast<uint8_t>(listLength), 0},
+            &list, XFER_DATA_OUT);
     }
-    eReturnValues unmap(const std::vector<uint8_t>& list)
-    {
-        return unmap(list, static_cast<uint16_t>(list.size()));
-    }
+    eReturnValues unmap(const std::vector<uint8_t>& list) { return unmap(list, static_cast<uint16_t>(list.size())); }
     void write_Blocks(uint64_t lba, uint32_t count)
     {
         std::vector<uint8_t> data(count * 512, 0x5A);

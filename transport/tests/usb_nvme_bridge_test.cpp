@@ -135,8 +135,8 @@ TEST(JMicronNvmeCdb, CommandAndControlBlocks)
     memcpy(expected.data(), "NVME", 4);
     expected[8] = 0x04;
     expected[12] = 0x01; // NSID, little-endian
-    const uint8_t cdws[] = {0x89, 0x67, 0x45, 0x23, 0x01, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,
-                            0x0D, 0x0C, 0x0B, 0x0A};
+    const uint8_t cdws[] = {0x89, 0x67, 0x45, 0x23, 0x01, 0x00, 0x00, 0x00,
+                            0x07, 0x00, 0x00, 0x00, 0x0D, 0x0C, 0x0B, 0x0A};
     memcpy(&expected[48], cdws, sizeof(cdws));
     EXPECT_EQ(expected, bytes_Of(block, 512));
 
@@ -370,11 +370,14 @@ TEST(RealtekNvmeCdb, PhasesAndBlock)
         EXPECT_EQ(dword, bytes_Of(&block[4 * i], 4)) << "CDW" << i;
     }
 
-    EXPECT_EQ(BAD_PARAMETER, build_Realtek_NVMe_CDB_And_Payload(nullptr, nullptr, block, 64, REALTEK_NVME_COMPLETION, &in));
+    EXPECT_EQ(BAD_PARAMETER,
+              build_Realtek_NVMe_CDB_And_Payload(nullptr, nullptr, block, 64, REALTEK_NVME_COMPLETION, &in));
     EXPECT_EQ(BAD_PARAMETER,
               build_Realtek_NVMe_CDB_And_Payload(cdb, nullptr, block, 64, static_cast<eRealtekNvmePhase>(0xF6), &in));
-    EXPECT_EQ(BAD_PARAMETER, build_Realtek_NVMe_CDB_And_Payload(cdb, nullptr, block, 64, REALTEK_NVME_COMMAND_BLOCK, nullptr));
-    EXPECT_EQ(BAD_PARAMETER, build_Realtek_NVMe_CDB_And_Payload(cdb, nullptr, block, 63, REALTEK_NVME_COMMAND_BLOCK, &in));
+    EXPECT_EQ(BAD_PARAMETER,
+              build_Realtek_NVMe_CDB_And_Payload(cdb, nullptr, block, 64, REALTEK_NVME_COMMAND_BLOCK, nullptr));
+    EXPECT_EQ(BAD_PARAMETER,
+              build_Realtek_NVMe_CDB_And_Payload(cdb, nullptr, block, 63, REALTEK_NVME_COMMAND_BLOCK, &in));
     EXPECT_EQ(BAD_PARAMETER, build_Realtek_NVMe_CDB_And_Payload(cdb, nullptr, nullptr, 0, REALTEK_NVME_DATA, nullptr));
 }
 
@@ -545,8 +548,7 @@ TEST_P(UsbNvmeBridge, DefaultTimeoutRaisesEveryPhase)
 
 TEST_P(UsbNvmeBridge, DriveStatusComesBackThroughTheCompletion)
 {
-    bridge->controller().faults().add(
-        SimNvmeFault::on_Admin(0x06).status(SimNvmeStatus::INVALID_FIELD).once());
+    bridge->controller().faults().add(SimNvmeFault::on_Admin(0x06).status(SimNvmeStatus::INVALID_FIELD).once());
     std::vector<uint8_t> data(4096, 0);
     EXPECT_NE(SUCCESS, nvme_Identify(device.get(), data.data(), 0, 1));
     const uint32_t status = device->driveInfo.lastNvmeStatus;
@@ -557,11 +559,13 @@ TEST_P(UsbNvmeBridge, DriveStatusComesBackThroughTheCompletion)
         return;
     }
     EXPECT_EQ(0x02u, (status >> 17) & 0xFF) << std::hex << status; // SC
-    EXPECT_EQ(0x00u, (status >> 25) & 0x07);                        // SCT
+    EXPECT_EQ(0x00u, (status >> 25) & 0x07);                       // SCT
 }
 
 INSTANTIATE_TEST_SUITE_P(Bridges, UsbNvmeBridge, ::testing::ValuesIn(BRIDGES),
-                         [](const ::testing::TestParamInfo<BridgeKind>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<BridgeKind>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // Edge cases of single bridges; each opens the bridge it needs.
 class UsbNvmeBridgeEdge : public UsbNvmeBridgeFixture
@@ -612,8 +616,7 @@ TEST_F(UsbNvmeBridgeEdge, RealtekRefusedCompletionIsMissing)
                            .once());
     std::vector<uint8_t> data(4096, 0);
     // The data phase went well, but the drive's status never came back.
-    EXPECT_EQ(WARNING_INCOMPLETE_RTFRS, nvme_Identify(device.get(), data.data(), 0, 1))
-        << sim->machine().log().text();
+    EXPECT_EQ(WARNING_INCOMPLETE_RTFRS, nvme_Identify(device.get(), data.data(), 0, 1)) << sim->machine().log().text();
     EXPECT_EQ(0u, device->driveInfo.lastNvmeStatus);
 }
 
@@ -708,8 +711,8 @@ TEST_F(UsbNvmeBridgeEdge, RealtekTransferLimit)
     EXPECT_EQ(REALTEK_NVME_MAX_TRANSFER, sent()[1].dxferLen);
 
     sim->machine().log().clear();
-    nvmeCommandContext ctx = make_Context(NVME_ADMIN_COMMAND_SET, 0x02, 0xFFFFFFFF, XFER_DATA_IN,
-                                          REALTEK_NVME_MAX_TRANSFER + 1);
+    nvmeCommandContext ctx =
+        make_Context(NVME_ADMIN_COMMAND_SET, 0x02, 0xFFFFFFFF, XFER_DATA_IN, REALTEK_NVME_MAX_TRANSFER + 1);
     ctx.dataBuffer = data.data();
     ctx.device = device.get();
     EXPECT_EQ(OS_COMMAND_NOT_AVAILABLE, send_Realtek_NVMe_Cmd(&ctx));

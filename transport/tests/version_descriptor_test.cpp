@@ -57,11 +57,11 @@ TEST(VersionDescriptorNames, TableRowsAndBlockFallback)
         {0x1761, padded("ACS-2 (no version claimed)")},
         {0x1EA0, padded("SAT (no version claimed)")},
         {0x1F00, padded("SAT-4 (no version claimed)")},
-        {0x1EDF, "SAT-2"},   // in a named block, not in the table
-        {0x0540, "----"},    // a block without a name
+        {0x1EDF, "SAT-2"}, // in a named block, not in the table
+        {0x0540, "----"},  // a block without a name
         {0x1EFF, "SAT-3"},
         {0xFFE5, "RESERVED"},
-        {0x0001, "----"},    // below the first named block
+        {0x0001, "----"}, // below the first named block
     };
     for (const NameCase& c : cases)
     {

@@ -107,9 +107,9 @@ struct _tEventOSSpecificInfo
 
 struct _tEventInfo
 {
-    int32_t eventType;     // EventType
-    int32_t eventCategory; // EventCategory
-    int32_t severity;      // EventSeverity
+    int32_t eventType;               // EventType
+    int32_t eventCategory;           // EventCategory
+    int32_t severity;                // EventSeverity
     char localTime[EVENT_TIME_SIZE]; // "%Y-%b-%d %H:%M:%S", English month
     char utcTime[EVENT_TIME_SIZE];
     char source[EVENT_SOURCE_SIZE];

@@ -95,7 +95,8 @@ class OperationInformation : public QObject
             QT_TRANSLATE_NOOP("OperationInformation", "Failed"),
         };
         const bool valid = status >= OP_STATUS_FAILED_TO_START && status <= OP_STATUS_DRIVE_FAILED;
-        return text(valid ? names[status - OP_STATUS_FAILED_TO_START] : QT_TRANSLATE_NOOP("OperationInformation", "Unknown"),
+        return text(valid ? names[status - OP_STATUS_FAILED_TO_START]
+                          : QT_TRANSLATE_NOOP("OperationInformation", "Unknown"),
                     translate);
     }
 

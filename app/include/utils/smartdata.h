@@ -11,9 +11,9 @@ enum SMARTHealthStatus : int32_t
 {
     SMART_STATUS_UNKNOWN = 0,
     SMART_STATUS_GOOD = 1,
-    SMART_STATUS_TRIP = 2,            // the drive predicts a failure (NVMe: a critical warning)
-    SMART_STATUS_THRESHOLD_NOW = 3,   // an attribute at or below its threshold now
-    SMART_STATUS_THRESHOLD_PAST = 4,  // an attribute at or below its threshold in the past
+    SMART_STATUS_TRIP = 2,           // the drive predicts a failure (NVMe: a critical warning)
+    SMART_STATUS_THRESHOLD_NOW = 3,  // an attribute at or below its threshold now
+    SMART_STATUS_THRESHOLD_PAST = 4, // an attribute at or below its threshold in the past
 };
 
 enum SMARTAttributeStatus : uint32_t
@@ -32,9 +32,9 @@ constexpr size_t SMART_NVME_TEMPERATURE_SENSORS = 8;
 
 struct _tSMARTAttributeATA
 {
-    uint8_t valid;       // 1 for a used slot
+    uint8_t valid; // 1 for a used slot
     uint8_t attributeId;
-    uint16_t flags;      // as the drive reports them (bit 0 pre-failure)
+    uint16_t flags; // as the drive reports them (bit 0 pre-failure)
     uint8_t current;
     uint8_t worst;
     uint8_t rawValue[SMART_RAW_VALUE_BYTES]; // least significant first
@@ -42,7 +42,7 @@ struct _tSMARTAttributeATA
     uint8_t threshold;
     uint8_t thresholdValid;
     uint8_t reserved[2];
-    uint32_t status;     // SMARTAttributeStatus
+    uint32_t status; // SMARTAttributeStatus
 };
 
 struct _tSMARTNVMe
@@ -61,8 +61,8 @@ struct _tSMARTNVMe
     // Data units read and written, host read and write commands, controller busy time, power
     // cycles, power-on hours, unsafe shutdowns, media and data integrity errors, error log entries.
     double counters[SMART_NVME_COUNTERS];
-    uint32_t warningTemperatureTime;  // minutes
-    uint32_t criticalTemperatureTime; // minutes
+    uint32_t warningTemperatureTime;                            // minutes
+    uint32_t criticalTemperatureTime;                           // minutes
     int16_t temperatureSensors[SMART_NVME_TEMPERATURE_SENSORS]; // degrees Celsius, 0 when not reported
 };
 

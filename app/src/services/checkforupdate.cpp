@@ -5,8 +5,7 @@
 #include "toolupdateworker.h"
 
 CheckForUpdate::CheckForUpdate(QObject* parent)
-    : QThread(parent), resultCode_(0), worker_(new ToolUpdateWorker(this)), terminate_(false),
-      resultDelivered_(false)
+    : QThread(parent), resultCode_(0), worker_(new ToolUpdateWorker(this)), terminate_(false), resultDelivered_(false)
 {
     // Emitted here, run by the worker's thread (the GUI thread) through its event loop.
     connect(this, &CheckForUpdate::processToolUpdate, worker_, &ToolUpdateWorker::processToolUpdateSlot);

@@ -18,8 +18,8 @@ const char kTraceSettingsFileName[] = "debugconfig.xml";
 const int kIndent = 4;
 
 // The user settings in the order of the file's lines.
-const char* const kUserElements[] = {"THEME",     "LANGUAGE",          "DISABLESWITCHTHEME", "EVENTPOLL",
-                                     "EVENTPOLLINTERVAL", "SMARTPOLL", "SMARTPOLLINTERVAL"};
+const char* const kUserElements[] = {
+    "THEME", "LANGUAGE", "DISABLESWITCHTHEME", "EVENTPOLL", "EVENTPOLLINTERVAL", "SMARTPOLL", "SMARTPOLLINTERVAL"};
 
 // The text of the one element of that name anywhere in the document; false when there is none
 // or more than one.

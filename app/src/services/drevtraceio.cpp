@@ -70,8 +70,7 @@ int32_t drevTraceFileWriter::writeLine(const char* line)
             return 0;
         }
         // Never through a symbolic link, and not inherited by programs the application starts.
-        const int descriptor =
-            open(traceName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int descriptor = open(traceName.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (descriptor < 0)
         {
             return 0;

@@ -107,8 +107,7 @@ int32_t drevTracer::writeTrace(int kind, const int& severity, const char* messag
     return 0;
 }
 
-void drevTracer::dispatch_Line(int kind, int severity, const char* message, const char* file, int line,
-                               unsigned depth)
+void drevTracer::dispatch_Line(int kind, int severity, const char* message, const char* file, int line, unsigned depth)
 {
     std::string text;
     if (kind == 0)

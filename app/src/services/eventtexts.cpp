@@ -8,16 +8,18 @@
 
 const char* const SECURITY_LONG_FORMAT = "Device security state has changed from %1 to %2.";
 const char* const SECURITY_LOCKED_ADVICE = "Use the unlock operation to gain access to data.";
-const char* const COUNTER_EXCEEDED_DESCRIPTION = QT_TRANSLATE_NOOP("RegisterEvent", "Device password Attempt Counter has exceeded.");
+const char* const COUNTER_EXCEEDED_DESCRIPTION =
+    QT_TRANSLATE_NOOP("RegisterEvent", "Device password Attempt Counter has exceeded.");
 const char* const COUNTER_EXCEEDED_LONG = QT_TRANSLATE_NOOP(
     "RegisterEvent",
     "The maximum number of unlock attempt has exhausted. Please check the password you are using. If you are using "
     "recovery password to unlock the drive, make sure the drive master password capability bit is set properly to "
     "accept the recovery password.");
 const char* const COUNTER_EXCEEDED_ADVICE = "Power cycle the disk and try to unlock again.";
-const char* const COUNTER_RESET_DESCRIPTION = QT_TRANSLATE_NOOP("RegisterEvent", "Device password Attempt Counter has been reset.");
-const char* const COUNTER_RESET_LONG =
-    QT_TRANSLATE_NOOP("RegisterEvent", "The password lock has been cleared. The user or recovery password may now be used.");
+const char* const COUNTER_RESET_DESCRIPTION =
+    QT_TRANSLATE_NOOP("RegisterEvent", "Device password Attempt Counter has been reset.");
+const char* const COUNTER_RESET_LONG = QT_TRANSLATE_NOOP(
+    "RegisterEvent", "The password lock has been cleared. The user or recovery password may now be used.");
 const char* const APM_DISABLED_DESCRIPTION = QT_TRANSLATE_NOOP("RegisterEvent", "APM is disabled.");
 const char* const APM_ENABLED_DESCRIPTION = QT_TRANSLATE_NOOP("RegisterEvent", "APM is enabled.");
 const char* const DEVICE_ADDED_DESCRIPTION = QT_TRANSLATE_NOOP("RegisterEvent", "Device Added");
@@ -40,8 +42,8 @@ namespace
 #define ADVICE_VIEW "View the disk's SMART attributes  to determine if an attribute is in the failed state. "
 
 const char* const SMART_TRIP_ADVICE = "1. " ADVICE_VIEW "\n" ADVICE_INDENT "2. " ADVICE_REPLACE;
-const char* const SMART_UNKNOWN_ADVICE =
-    "1. This may be an indication of a drive failure. \n" ADVICE_INDENT "2. " ADVICE_VIEW "\n" ADVICE_INDENT "3. " ADVICE_REPLACE;
+const char* const SMART_UNKNOWN_ADVICE = "1. This may be an indication of a drive failure. \n" ADVICE_INDENT
+                                         "2. " ADVICE_VIEW "\n" ADVICE_INDENT "3. " ADVICE_REPLACE;
 } // namespace
 
 const char* power_State_Name(int32_t state)
@@ -68,18 +70,23 @@ const char* power_State_Explanation(int32_t newState)
     switch (newState)
     {
     case POWER_STATE_ACTIVE:
-        return QT_TRANSLATE_NOOP("RegisterEvent", "The power management state changed to Active. The disk was in a power "
-                                                  "saving mode and now it is consuming the full power.");
+        return QT_TRANSLATE_NOOP("RegisterEvent",
+                                 "The power management state changed to Active. The disk was in a power "
+                                 "saving mode and now it is consuming the full power.");
     case POWER_STATE_IDLE:
-        return QT_TRANSLATE_NOOP("RegisterEvent", "The power management state changed to Idle. The disk has entered a "
-                                                  "power saving mode. Any access will bring the drive back to the Active state.");
+        return QT_TRANSLATE_NOOP("RegisterEvent",
+                                 "The power management state changed to Idle. The disk has entered a "
+                                 "power saving mode. Any access will bring the drive back to the Active state.");
     case POWER_STATE_STANDBY:
-        return QT_TRANSLATE_NOOP("RegisterEvent", "The power management state changed to Standby. The disk has entered a "
-                                                  "power saving mode. Any access will bring the drive back to the Active state.");
+        return QT_TRANSLATE_NOOP("RegisterEvent",
+                                 "The power management state changed to Standby. The disk has entered a "
+                                 "power saving mode. Any access will bring the drive back to the Active state.");
     case POWER_STATE_SLEEP:
-        return QT_TRANSLATE_NOOP("RegisterEvent", "The operating system has sent a command to put the disk in a power saving mode.");
+        return QT_TRANSLATE_NOOP("RegisterEvent",
+                                 "The operating system has sent a command to put the disk in a power saving mode.");
     case POWER_STATE_ACTIVE_OR_IDLE:
-        return QT_TRANSLATE_NOOP("RegisterEvent", "The operating system has sent a command to bring the disk out of power saving.");
+        return QT_TRANSLATE_NOOP("RegisterEvent",
+                                 "The operating system has sent a command to bring the disk out of power saving.");
     default:
         return QT_TRANSLATE_NOOP("RegisterEvent", "Something has prevent this program from reading the power state.");
     }
@@ -145,9 +152,11 @@ SmartEventTexts smart_Event_Texts(int32_t overallStatus)
     switch (overallStatus)
     {
     case SMART_STATUS_THRESHOLD_PAST:
-        return {QT_TRANSLATE_NOOP("RegisterEvent", "SMART overall-health assessment test result PASSED, but at least one "
-                                                   "of the SMART attributes breached the threshold in the past."),
-                QT_TRANSLATE_NOOP("RegisterEvent", "The disk is operating correctly now. Log shows a previous error condition."),
+        return {QT_TRANSLATE_NOOP("RegisterEvent",
+                                  "SMART overall-health assessment test result PASSED, but at least one "
+                                  "of the SMART attributes breached the threshold in the past."),
+                QT_TRANSLATE_NOOP("RegisterEvent",
+                                  "The disk is operating correctly now. Log shows a previous error condition."),
                 nullptr};
     case SMART_STATUS_TRIP:
         return {QT_TRANSLATE_NOOP("RegisterEvent",
@@ -156,10 +165,12 @@ SmartEventTexts smart_Event_Texts(int32_t overallStatus)
                                   "The disk has detected a hardware condition that may cause the disk to fail soon."),
                 SMART_TRIP_ADVICE};
     case SMART_STATUS_THRESHOLD_NOW:
-        return {QT_TRANSLATE_NOOP("RegisterEvent", "SMART overall-health assessment test result FAILED as at least one of "
-                                                   "the SMART attributes breached the threshold."),
-                QT_TRANSLATE_NOOP("RegisterEvent", "The disk has detected a hardware condition that is out of operating range."),
-                "Select the device from the summary page and use the SMART tab to determine the attribute out of range."};
+        return {
+            QT_TRANSLATE_NOOP("RegisterEvent", "SMART overall-health assessment test result FAILED as at least one of "
+                                               "the SMART attributes breached the threshold."),
+            QT_TRANSLATE_NOOP("RegisterEvent",
+                              "The disk has detected a hardware condition that is out of operating range."),
+            "Select the device from the summary page and use the SMART tab to determine the attribute out of range."};
     default:
         return {QT_TRANSLATE_NOOP("RegisterEvent", "SMART overall-health status is Unknown."),
                 QT_TRANSLATE_NOOP("RegisterEvent", "Unable to read the disk status."), SMART_UNKNOWN_ADVICE};

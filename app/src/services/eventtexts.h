@@ -51,17 +51,20 @@ size_t utf8_Cut_Length(const char* text, size_t length, size_t limit);
 
 // Stores UTF-8 text in a fixed field: cut to the field less one byte, never inside a character;
 // the rest of the field zero.
-template <size_t N> void store_Utf8(char (&field)[N], const char* text, size_t length)
+template <size_t N>
+void store_Utf8(char (&field)[N], const char* text, size_t length)
 {
     std::memset(field, 0, N);
     if (text != nullptr)
         std::memcpy(field, text, utf8_Cut_Length(text, length, N - 1));
 }
-template <size_t N> void store_Utf8(char (&field)[N], const char* text)
+template <size_t N>
+void store_Utf8(char (&field)[N], const char* text)
 {
     store_Utf8(field, text, text != nullptr ? std::strlen(text) : 0);
 }
-template <size_t N> void store_Utf8(char (&field)[N], const QString& text)
+template <size_t N>
+void store_Utf8(char (&field)[N], const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     store_Utf8(field, bytes.constData(), static_cast<size_t>(bytes.size()));

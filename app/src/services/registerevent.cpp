@@ -111,7 +111,8 @@ void RegisterEvent::generateDriveOperationEvent(const char* model, const char* s
 {
     if (instance_ == nullptr)
         return;
-    _tEventInfo event = new_Event(model, EVENT_DRIVE_OPERATION, EVENT_CATEGORY_DRIVE_OPERATION, EVENT_SEVERITY_INFORMATION);
+    _tEventInfo event =
+        new_Event(model, EVENT_DRIVE_OPERATION, EVENT_CATEGORY_DRIVE_OPERATION, EVENT_SEVERITY_INFORMATION);
     const QString extra = QString::fromUtf8(extraText.c_str());
     store_Utf8(event.description, OperationInformation::getOperationName(code, false) + QLatin1Char(' ') +
                                       OperationInformation::getOperationStatusName(status, false));
@@ -156,9 +157,9 @@ void RegisterEvent::generateATAPowerStateChangeEvent(const char* model, PowerSta
     data.newPowerState = newState;
     store_Utf8(data.oldPowerStateName, power_State_Name(oldState));
     store_Utf8(data.newPowerStateName, power_State_Name(newState));
-    store_Utf8(event.description, QStringLiteral("Device power state has changed to %1 from %2.")
-                                      .arg(QString::fromUtf8(power_State_Name(newState)),
-                                           QString::fromUtf8(power_State_Name(oldState))));
+    store_Utf8(event.description,
+               QStringLiteral("Device power state has changed to %1 from %2.")
+                   .arg(QString::fromUtf8(power_State_Name(newState)), QString::fromUtf8(power_State_Name(oldState))));
     store_Utf8(event.longDescription, power_State_Explanation(newState));
     record(event);
 }
@@ -232,8 +233,9 @@ void RegisterEvent::generateATAAPMStateChangeEvent(const char* model, const _tAP
         if (oldState->enabled != newState->enabled)
         {
             store_Utf8(event.description, APM_ENABLED_DESCRIPTION);
-            store_Utf8(event.longDescription,
-                       QStringLiteral("Current APM level is %1 - %2").arg(newState->level).arg(QString::fromUtf8(newText)));
+            store_Utf8(
+                event.longDescription,
+                QStringLiteral("Current APM level is %1 - %2").arg(newState->level).arg(QString::fromUtf8(newText)));
         }
         else
         {
@@ -334,8 +336,8 @@ void RegisterEvent::translateEvent(_tEventInfo& event)
     {
         const _tEventSecurityStateInfo& data = event.eventData.securityState;
         description = TR_FIELD(event.description);
-        longDescription = event_Tr(PHRASE_SECURITY_CHANGED) + space + quoted(TR_FIELD(data.newSecurityStateText)) + from +
-                          quoted(TR_FIELD(data.oldSecurityStateText));
+        longDescription = event_Tr(PHRASE_SECURITY_CHANGED) + space + quoted(TR_FIELD(data.newSecurityStateText)) +
+                          from + quoted(TR_FIELD(data.oldSecurityStateText));
         break;
     }
     case EVENT_ATA_ATTEMPT_COUNTER_EXCEEDED:
@@ -356,18 +358,18 @@ void RegisterEvent::translateEvent(_tEventInfo& event)
     case EVENT_APM_LEVEL:
     {
         const _tEventAPMStateInfo& data = event.eventData.apmState;
-        description = event_Tr(PHRASE_APM_LEVEL_CHANGED) + space +
-                      quoted(QString::number(data.newAPMLevel) + QStringLiteral(" - ") + TR_FIELD(data.newAPMLevelText)) +
-                      from +
-                      quoted(QString::number(data.oldAPMLevel) + QStringLiteral(" - ") + TR_FIELD(data.oldAPMLevelText));
+        description =
+            event_Tr(PHRASE_APM_LEVEL_CHANGED) + space +
+            quoted(QString::number(data.newAPMLevel) + QStringLiteral(" - ") + TR_FIELD(data.newAPMLevelText)) + from +
+            quoted(QString::number(data.oldAPMLevel) + QStringLiteral(" - ") + TR_FIELD(data.oldAPMLevelText));
         break;
     }
     case EVENT_DRIVE_OPERATION:
     {
         const _tEventDriveOperationInfo& data = event.eventData.driveOperation;
-        description = OperationInformation::getOperationName(static_cast<OperationCode>(data.operationCode), true) +
-                      space +
-                      OperationInformation::getOperationStatusName(static_cast<OperationStatus>(data.operationStatus), true);
+        description =
+            OperationInformation::getOperationName(static_cast<OperationCode>(data.operationCode), true) + space +
+            OperationInformation::getOperationStatusName(static_cast<OperationStatus>(data.operationStatus), true);
         longDescription = operation_Long_Text(data.failureCode, FIELD_TEXT(data.additionalInfo), true);
         break;
     }

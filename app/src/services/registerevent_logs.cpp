@@ -14,7 +14,8 @@ namespace
 const char* const EVENT_LOG = "event_log.bin";
 const char* const SMART_LOG = "attr_log.bin";
 
-template <size_t N> QByteArray field_Bytes(const char (&field)[N])
+template <size_t N>
+QByteArray field_Bytes(const char (&field)[N])
 {
     return QByteArray(field, static_cast<int>(text_Field_Length(field)));
 }
@@ -55,7 +56,8 @@ uint64_t raw_Value(const _tSMARTAttributeATA& slot)
 
 QByteArray smart_Csv(const std::vector<_tSMARTAuditInfo>& audits)
 {
-    QByteArray text = "Disk Name,SMART Attribute Name,SMART Attribute Id,TimeStamp,Timestamp UTC,Raw Value,Normalized Value\n";
+    QByteArray text =
+        "Disk Name,SMART Attribute Name,SMART Attribute Id,TimeStamp,Timestamp UTC,Raw Value,Normalized Value\n";
     for (const _tSMARTAuditInfo& audit : audits)
     {
         const QByteArray disk = csv_Field(field_Bytes(audit.diskName), true);
@@ -65,9 +67,10 @@ QByteArray smart_Csv(const std::vector<_tSMARTAuditInfo>& audits)
         {
             for (const _tSMARTAttributeATA& slot : audit.smartData.ataAttributes)
                 if (slot.valid != 0)
-                    text += csv_Line({disk, csv_Field(field_Bytes(slot.name), true), QByteArray::number(slot.attributeId),
-                                      local, utc, QByteArray::number(static_cast<qulonglong>(raw_Value(slot))),
-                                      QByteArray::number(slot.current)});
+                    text +=
+                        csv_Line({disk, csv_Field(field_Bytes(slot.name), true), QByteArray::number(slot.attributeId),
+                                  local, utc, QByteArray::number(static_cast<qulonglong>(raw_Value(slot))),
+                                  QByteArray::number(slot.current)});
         }
         else if (audit.driveType == 4)
         {

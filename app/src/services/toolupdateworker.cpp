@@ -19,7 +19,8 @@
 #include <utility>
 
 const char ToolUpdateWorker::kDefaultFeedHost[] = "www.vornake.com";
-const char ToolUpdateWorker::kFeedPath[] = "/www-content/support-content/downloads/drevane/_shared/downloads/drevane.json";
+const char ToolUpdateWorker::kFeedPath[] =
+    "/www-content/support-content/downloads/drevane/_shared/downloads/drevane.json";
 
 namespace
 {
@@ -94,8 +95,8 @@ Result judge_Feed(const QByteArray& body)
     const int major = whole_Number(version.value(QLatin1String("major")));
     const int minor = whole_Number(version.value(QLatin1String("minor")));
     const int revision = whole_Number(version.value(QLatin1String("revision")));
-    TRACE_OBJECT::PRINT(INFO, "Tool Version %d.%d.%d", ToolUpdateWorker::kVersionMajor,
-                        ToolUpdateWorker::kVersionMinor, ToolUpdateWorker::kVersionRevision);
+    TRACE_OBJECT::PRINT(INFO, "Tool Version %d.%d.%d", ToolUpdateWorker::kVersionMajor, ToolUpdateWorker::kVersionMinor,
+                        ToolUpdateWorker::kVersionRevision);
     TRACE_OBJECT::PRINT(INFO, "Latest Release Version %d.%d.%d", major, minor, revision);
     if (!is_Newer(major, minor, revision))
     {
@@ -195,8 +196,7 @@ void ToolUpdateWorker::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
-    emit processToolUpdateComplete(TOOL_UPDATE_REQUEST_FAILED,
-                                   "Timeout: No respose in given time period(15 seconds).");
+    emit processToolUpdateComplete(TOOL_UPDATE_REQUEST_FAILED, "Timeout: No respose in given time period(15 seconds).");
     // Ends the transfer as cancelled; its handling stops the timer and gives a second result,
     // which the check ignores.
     if (pendingReply_ != nullptr)

@@ -79,7 +79,8 @@ uint32_t get_U32(const QByteArray& image, int offset)
 
 uint16_t get_U16(const QByteArray& image, int offset)
 {
-    return static_cast<uint16_t>(static_cast<uint8_t>(image.at(offset)) | (static_cast<uint8_t>(image.at(offset + 1)) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(image.at(offset)) |
+                                 (static_cast<uint8_t>(image.at(offset + 1)) << 8));
 }
 
 QByteArray get_Text(const QByteArray& image, int offset, int width)

@@ -58,7 +58,8 @@ QByteArray get_Text(const QByteArray& image, int offset, int width);
 std::vector<_tEventInfo> drain_Queue();
 
 // The text of a fixed record field.
-template <size_t N> QString field_Text(const char (&field)[N])
+template <size_t N>
+QString field_Text(const char (&field)[N])
 {
     return QString::fromUtf8(field, static_cast<int>(text_Field_Length(field)));
 }

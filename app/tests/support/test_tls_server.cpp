@@ -43,14 +43,14 @@ bool TestCertificates::make(const QString& directory)
     const QStringList curve = {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                                QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
     const bool made =
-        run_Openssl(directory, QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + curve +
-                                   QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"),
-                                               QStringLiteral("-out"), QStringLiteral("ca.crt"),
-                                               QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                                               QStringLiteral("/CN=Drevane test authority"), QStringLiteral("-addext"),
-                                               QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                                               QStringLiteral("-addext"),
-                                               QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")}) &&
+        run_Openssl(directory,
+                    QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + curve +
+                        QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                                    QStringLiteral("ca.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                                    QStringLiteral("-subj"), QStringLiteral("/CN=Drevane test authority"),
+                                    QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                                    QStringLiteral("-addext"),
+                                    QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")}) &&
         run_Openssl(directory, QStringList{QStringLiteral("req")} + curve +
                                    QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
                                                QStringLiteral("-out"), QStringLiteral("server.csr"),

@@ -17,43 +17,80 @@ const char* return_Enum_Text(eReturnValues ret)
 {
     switch (ret)
     {
-    case SUCCESS: return "SUCCESS";
-    case FAILURE: return "FAILURE";
-    case NOT_SUPPORTED: return "NOT SUPPORTED";
-    case COMMAND_FAILURE: return "COMMAND FAILURE";
-    case IN_PROGRESS: return "IN PROGRESS";
-    case ABORTED: return "ABORTED";
-    case BAD_PARAMETER: return "BAD PARAMETER";
-    case MEMORY_FAILURE: return "MEMORY FAILURE";
-    case OS_PASSTHROUGH_FAILURE: return "OS PASSTHROUGH FAILURE";
-    case LIBRARY_MISMATCH: return "LIBRARY MISMATCH";
-    case FROZEN: return "FROZEN";
-    case PERMISSION_DENIED: return "PERMISSION DENIED";
-    case FILE_OPEN_ERROR: return "FILE OPEN ERROR";
-    case WARNING_INCOMPLETE_RTFRS: return "WARNING INCOMPLETE RTFRS";
-    case COMMAND_TIMEOUT: return "COMMAND TIMEOUT";
-    case WARNING_NOT_ALL_DEVICES_ENUMERATED: return "WARNING NOT ALL DEVICES ENUMERATED";
-    case WARN_INVALID_CHECKSUM: return "WARN INVALID CHECKSUM";
-    case OS_COMMAND_NOT_AVAILABLE: return "OS COMMAND NOT AVAILABLE";
-    case OS_COMMAND_BLOCKED: return "OS COMMAND BLOCKED";
-    case COMMAND_INTERRUPTED: return "COMMAND INTERRUPTED";
-    case VALIDATION_FAILURE: return "VALIDATION FAILURE";
-    case STRIP_HDR_FOOTER_FAILURE: return "STRIP HDR FOOTER FAILURE";
-    case PARSE_FAILURE: return "PARSE FAILURE";
-    case INVALID_LENGTH: return "INVALID LENGTH";
-    case ERROR_WRITING_FILE: return "ERROR WRITING FILE";
-    case TIMEOUT: return "TIMEOUT";
-    case OS_TIMEOUT_TOO_LARGE: return "OS TIMEOUT TOO LARGE";
-    case PARSING_EXCEPTION_FAILURE: return "PARSING EXCEPTION FAILURE";
-    case DIR_CREATION_FAILED: return "DIR CREATION FAILED";
-    case FILE_READ_ERROR: return "FILE READ ERROR";
-    case POWER_CYCLE_REQUIRED: return "POWER CYCLE REQUIRED";
-    case DEVICE_ACCESS_DENIED: return "DEVICE ACCESS DENIED";
-    case NOT_PARSED: return "NOT PARSED";
-    case MISSING_INFORMATION: return "MISSING INFORMATION";
-    case TRUNCATED_FILE: return "TRUNCATED FILE";
-    case INSECURE_PATH: return "INSECURE PATH";
-    case UNKNOWN: return "UNKNOWN";
+    case SUCCESS:
+        return "SUCCESS";
+    case FAILURE:
+        return "FAILURE";
+    case NOT_SUPPORTED:
+        return "NOT SUPPORTED";
+    case COMMAND_FAILURE:
+        return "COMMAND FAILURE";
+    case IN_PROGRESS:
+        return "IN PROGRESS";
+    case ABORTED:
+        return "ABORTED";
+    case BAD_PARAMETER:
+        return "BAD PARAMETER";
+    case MEMORY_FAILURE:
+        return "MEMORY FAILURE";
+    case OS_PASSTHROUGH_FAILURE:
+        return "OS PASSTHROUGH FAILURE";
+    case LIBRARY_MISMATCH:
+        return "LIBRARY MISMATCH";
+    case FROZEN:
+        return "FROZEN";
+    case PERMISSION_DENIED:
+        return "PERMISSION DENIED";
+    case FILE_OPEN_ERROR:
+        return "FILE OPEN ERROR";
+    case WARNING_INCOMPLETE_RTFRS:
+        return "WARNING INCOMPLETE RTFRS";
+    case COMMAND_TIMEOUT:
+        return "COMMAND TIMEOUT";
+    case WARNING_NOT_ALL_DEVICES_ENUMERATED:
+        return "WARNING NOT ALL DEVICES ENUMERATED";
+    case WARN_INVALID_CHECKSUM:
+        return "WARN INVALID CHECKSUM";
+    case OS_COMMAND_NOT_AVAILABLE:
+        return "OS COMMAND NOT AVAILABLE";
+    case OS_COMMAND_BLOCKED:
+        return "OS COMMAND BLOCKED";
+    case COMMAND_INTERRUPTED:
+        return "COMMAND INTERRUPTED";
+    case VALIDATION_FAILURE:
+        return "VALIDATION FAILURE";
+    case STRIP_HDR_FOOTER_FAILURE:
+        return "STRIP HDR FOOTER FAILURE";
+    case PARSE_FAILURE:
+        return "PARSE FAILURE";
+    case INVALID_LENGTH:
+        return "INVALID LENGTH";
+    case ERROR_WRITING_FILE:
+        return "ERROR WRITING FILE";
+    case TIMEOUT:
+        return "TIMEOUT";
+    case OS_TIMEOUT_TOO_LARGE:
+        return "OS TIMEOUT TOO LARGE";
+    case PARSING_EXCEPTION_FAILURE:
+        return "PARSING EXCEPTION FAILURE";
+    case DIR_CREATION_FAILED:
+        return "DIR CREATION FAILED";
+    case FILE_READ_ERROR:
+        return "FILE READ ERROR";
+    case POWER_CYCLE_REQUIRED:
+        return "POWER CYCLE REQUIRED";
+    case DEVICE_ACCESS_DENIED:
+        return "DEVICE ACCESS DENIED";
+    case NOT_PARSED:
+        return "NOT PARSED";
+    case MISSING_INFORMATION:
+        return "MISSING INFORMATION";
+    case TRUNCATED_FILE:
+        return "TRUNCATED FILE";
+    case INSECURE_PATH:
+        return "INSECURE PATH";
+    case UNKNOWN:
+        return "UNKNOWN";
     }
     return ""; // application codes (37 and above) have no text here
 }

@@ -12,7 +12,7 @@
 
 bool is_Allowed_Unit_For_Get_And_Validate_Input(const char* unit, eInputUnitKind unitType)
 {
-    static const char* const dataSizeUnits[] = {"B",   "KB", "KiB", "MB", "MiB",     "GB",
+    static const char* const dataSizeUnits[] = {"B",   "KB", "KiB", "MB",     "MiB",     "GB",
                                                 "GiB", "TB", "TiB", "BLOCKS", "SECTORS", nullptr};
     static const char* const sectorKindUnits[] = {"l", "p", "logical", "physical", nullptr};
     static const char* const timeUnits[] = {"ns", "us", "ms", "s", "m", "h", nullptr};
@@ -28,14 +28,29 @@ bool is_Allowed_Unit_For_Get_And_Validate_Input(const char* unit, eInputUnitKind
     const char* const* allowed = nullptr;
     switch (unitType)
     {
-    case INPUT_UNIT_DATA_SIZE: allowed = dataSizeUnits; break;
-    case INPUT_UNIT_SECTOR_KIND: allowed = sectorKindUnits; break;
-    case INPUT_UNIT_TIME: allowed = timeUnits; break;
-    case INPUT_UNIT_POWER: allowed = powerUnits; break;
-    case INPUT_UNIT_VOLTAGE: allowed = voltageUnits; break;
-    case INPUT_UNIT_CURRENT: allowed = currentUnits; break;
-    case INPUT_UNIT_TEMPERATURE: allowed = temperatureUnits; break;
-    case INPUT_UNIT_NONE: return false;
+    case INPUT_UNIT_DATA_SIZE:
+        allowed = dataSizeUnits;
+        break;
+    case INPUT_UNIT_SECTOR_KIND:
+        allowed = sectorKindUnits;
+        break;
+    case INPUT_UNIT_TIME:
+        allowed = timeUnits;
+        break;
+    case INPUT_UNIT_POWER:
+        allowed = powerUnits;
+        break;
+    case INPUT_UNIT_VOLTAGE:
+        allowed = voltageUnits;
+        break;
+    case INPUT_UNIT_CURRENT:
+        allowed = currentUnits;
+        break;
+    case INPUT_UNIT_TEMPERATURE:
+        allowed = temperatureUnits;
+        break;
+    case INPUT_UNIT_NONE:
+        return false;
     }
     if (allowed == nullptr)
     {
@@ -101,8 +116,8 @@ static bool parse_Integer(const char* text, const char** unit, eInputUnitKind un
     {
         *unit = end;
     }
-    if (conversionErrno == ERANGE && (value == std::numeric_limits<T>::max() ||
-                                      (isSigned && value == std::numeric_limits<T>::min())))
+    if (conversionErrno == ERANGE &&
+        (value == std::numeric_limits<T>::max() || (isSigned && value == std::numeric_limits<T>::min())))
     {
         return false;
     }
@@ -142,7 +157,8 @@ bool get_And_Validate_Integer_Input_L(const char* strToConvert, const char** uni
 }
 
 // Narrowing of an unsigned parse: above the limit stores the limit and reports ERANGE.
-template <typename Wide, typename Narrow> static bool store_Unsigned_Clamped(bool parsed, Wide value, Narrow* out)
+template <typename Wide, typename Narrow>
+static bool store_Unsigned_Clamped(bool parsed, Wide value, Narrow* out)
 {
     if (value > std::numeric_limits<Narrow>::max())
     {
@@ -159,7 +175,8 @@ template <typename Wide, typename Narrow> static bool store_Unsigned_Clamped(boo
 }
 
 // Narrowing of a signed parse: beyond either limit stores that limit and reports ERANGE.
-template <typename Narrow> static bool store_Signed_Clamped(bool parsed, long value, Narrow* out)
+template <typename Narrow>
+static bool store_Signed_Clamped(bool parsed, long value, Narrow* out)
 {
     if (value > std::numeric_limits<Narrow>::max() || value < std::numeric_limits<Narrow>::min())
     {
@@ -176,7 +193,8 @@ template <typename Narrow> static bool store_Signed_Clamped(bool parsed, long va
 }
 
 // Narrowing of a signed parse that leaves the result alone when out of range.
-template <typename Narrow> static bool store_Signed_In_Range(bool parsed, long value, Narrow* out)
+template <typename Narrow>
+static bool store_Signed_In_Range(bool parsed, long value, Narrow* out)
 {
     if (value > std::numeric_limits<Narrow>::max() || value < std::numeric_limits<Narrow>::min())
     {

@@ -105,9 +105,9 @@ eReturnValues get_Compiler_Info(eCompilerKind* compilerUsed, compilerVersionNumb
     kind = COMPILER_INTEL;
     version.major = static_cast<uint16_t>(__INTEL_COMPILER / 100);
     version.minor = static_cast<uint16_t>((__INTEL_COMPILER % 100) / 10);
-#    if defined(__INTEL_COMPILER_UPDATE)
+#if defined(__INTEL_COMPILER_UPDATE)
     version.patch = static_cast<uint16_t>(__INTEL_COMPILER_UPDATE);
-#    endif
+#endif
 #elif defined(__clang__)
     kind = COMPILER_CLANG;
     version.major = static_cast<uint16_t>(__clang_major__);
@@ -130,11 +130,11 @@ eReturnValues get_Compiler_Info(eCompilerKind* compilerUsed, compilerVersionNumb
 #elif defined(__SUNPRO_C) || defined(__SUNPRO_CC)
     kind = COMPILER_SUNPRO;
 #elif defined(__IBMC__) || defined(__IBMCPP__)
-#    if defined(__MVS__)
+#if defined(__MVS__)
     kind = COMPILER_IBM_XL_SYSTEMZ;
-#    else
+#else
     kind = COMPILER_IBM_XL;
-#    endif
+#endif
 #elif defined(__HP_aCC)
     kind = COMPILER_HP_ACC;
 #endif
@@ -151,8 +151,19 @@ eReturnValues get_Compiler_Info(eCompilerKind* compilerUsed, compilerVersionNumb
 
 void print_Architecture(eBuildArchitecture arch)
 {
-    static const char* const names[] = {"Unknown Architecture", "X86", "X86_64", "ARM", "ARM64", "PPC", "PPC64",
-                                        "IA64", "SPARC", "Alpha", "SystemZ", "MIPS", "Unknown Architecture"};
+    static const char* const names[] = {"Unknown Architecture",
+                                        "X86",
+                                        "X86_64",
+                                        "ARM",
+                                        "ARM64",
+                                        "PPC",
+                                        "PPC64",
+                                        "IA64",
+                                        "SPARC",
+                                        "Alpha",
+                                        "SystemZ",
+                                        "MIPS",
+                                        "Unknown Architecture"};
     if (arch < sizeof(names) / sizeof(names[0]))
     {
         drev_printf("%s", names[arch]);
@@ -161,8 +172,8 @@ void print_Architecture(eBuildArchitecture arch)
 
 void print_Endianness(eByteOrder endianness, bool shortPrint)
 {
-    static const char* const longNames[] = {"Little Endian", "Big Endian", "Little Endian (Word)",
-                                            "Big Endian (Word)", "Unknown Endianness"};
+    static const char* const longNames[] = {"Little Endian", "Big Endian", "Little Endian (Word)", "Big Endian (Word)",
+                                            "Unknown Endianness"};
     static const char* const shortNames[] = {"LSB", "MSB", "LSW", "MSW", "???"};
     if (endianness < sizeof(longNames) / sizeof(longNames[0]))
     {
@@ -172,9 +183,8 @@ void print_Endianness(eByteOrder endianness, bool shortPrint)
 
 void print_OS_Type(eOSType osType)
 {
-    static const char* const names[] = {"Windows", "Linux",   "FreeBSD", "Solaris", "UEFI",
-                                        "Mac OSX", "AIX",     "TRU64",   "OpenBSD", "NetBSD",
-                                        "Dragonfly BSD",      "HP UX",   "VMWare ESXi"};
+    static const char* const names[] = {"Windows", "Linux",   "FreeBSD", "Solaris",       "UEFI",  "Mac OSX",    "AIX",
+                                        "TRU64",   "OpenBSD", "NetBSD",  "Dragonfly BSD", "HP UX", "VMWare ESXi"};
     if (osType >= OS_WINDOWS && osType <= OS_ESXI)
     {
         drev_printf("%s", names[osType - OS_WINDOWS]);
@@ -236,11 +246,9 @@ void print_OS_Version(const osVersionNumber* versionNumber)
 
 void print_Compiler(eCompilerKind compilerUsed)
 {
-    static const char* const names[] = {"Unknown Compiler",    "Microsoft Visual C/C++",
-                                        "GCC",                 "Clang",
-                                        "MinGW",               "Intel C/C++",
-                                        "Oracle Sunpro C/C++", "IBM XL C/C++",
-                                        "IBM XL C/C++ for SystemZ", "HP aCC"};
+    static const char* const names[] = {
+        "Unknown Compiler", "Microsoft Visual C/C++",   "GCC",   "Clang", "MinGW", "Intel C/C++", "Oracle Sunpro C/C++",
+        "IBM XL C/C++",     "IBM XL C/C++ for SystemZ", "HP aCC"};
     if (compilerUsed < sizeof(names) / sizeof(names[0]))
     {
         drev_printf("%s", names[compilerUsed]);

@@ -197,10 +197,9 @@ void read_Numbers(const char* text, const char* prefix, size_t count, uint16_t* 
 const char* darwin_Name(uint16_t darwinMajor)
 {
     static const char* const names[] = {
-        "Mac OS X 10.1 Puma",     "Mac OS X 10.2 Jaguar",   "Mac OS X 10.3 Panther",
-        "Mac OS X 10.4 Tiger",    "Mac OS X 10.5 Leopard",  "Mac OS X 10.6 Snow Leopard",
-        "Mac OS X 10.7 Lion",     "OS X 10.8 Mountain Lion", "OS X 10.9 Mavericks",
-        "OS X 10.10 Yosemite",    "OS X 10.11 El Capitan",
+        "Mac OS X 10.1 Puma",    "Mac OS X 10.2 Jaguar",       "Mac OS X 10.3 Panther", "Mac OS X 10.4 Tiger",
+        "Mac OS X 10.5 Leopard", "Mac OS X 10.6 Snow Leopard", "Mac OS X 10.7 Lion",    "OS X 10.8 Mountain Lion",
+        "OS X 10.9 Mavericks",   "OS X 10.10 Yosemite",        "OS X 10.11 El Capitan",
     };
     if (darwinMajor >= 5 && darwinMajor <= 15)
     {
@@ -340,9 +339,8 @@ bool get_Linux_Info_From_Distribution_Files_In(const char* etcDirectory, char* n
     return true;
 }
 
-eReturnValues get_OS_Version_And_Name_From_Uname_Texts(const char* sysname, const char* release,
-                                                       const char* version, osVersionNumber* versionNumber,
-                                                       char* operatingSystemName)
+eReturnValues get_OS_Version_And_Name_From_Uname_Texts(const char* sysname, const char* release, const char* version,
+                                                       osVersionNumber* versionNumber, char* operatingSystemName)
 {
     if (sysname == nullptr || release == nullptr || version == nullptr || versionNumber == nullptr)
     {

@@ -302,8 +302,8 @@ bool is_Symlink_Target_Secure(const char* linkPath, const struct stat& st, unsig
     {
         // The link grew since lstat.
         set_dir_security_output_error_message(
-            outputError,
-            "Error: The symbolic link for %s is truncated. The link is too long to be read completely.\n", linkPath);
+            outputError, "Error: The symbolic link for %s is truncated. The link is too long to be read completely.\n",
+            linkPath);
     }
     else
     {
@@ -450,9 +450,9 @@ bool internal_OS_Is_Directory_Secure(const char* fullpath, unsigned depth, char*
     }
     if (depth > MAX_SYMLINK_DEPTH)
     {
-        set_dir_security_output_error_message(
-            outputError, "Error: Too many symbolic links (must be fewer than %d links)\n",
-            static_cast<int>(MAX_SYMLINK_DEPTH));
+        set_dir_security_output_error_message(outputError,
+                                              "Error: Too many symbolic links (must be fewer than %d links)\n",
+                                              static_cast<int>(MAX_SYMLINK_DEPTH));
         return false;
     }
     size_t count = 0;

@@ -197,8 +197,8 @@ char* file_Name_Part(const char* text, size_t length, bool dotsAllowed = false)
     for (size_t i = 0; i < used; ++i)
     {
         unsigned char c = static_cast<unsigned char>(text[i]);
-        bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-                    (dotsAllowed && c == '.');
+        bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-' || (dotsAllowed && c == '.');
         part[i] = kept ? static_cast<char>(c) : '_';
     }
     return part;
@@ -206,8 +206,7 @@ char* file_Name_Part(const char* text, size_t length, bool dotsAllowed = false)
 } // namespace
 
 secureFileInfo* secure_Open_File(const char* path, const char* mode, const fileExt* extensions,
-                                 const secureFileAttributes* expectedAttributes,
-                                 const secureFileUniqueId* expectedID)
+                                 const secureFileAttributes* expectedAttributes, const secureFileUniqueId* expectedID)
 {
     secureFileInfo* info = static_cast<secureFileInfo*>(safe_calloc(1, sizeof(secureFileInfo)));
     if (info == nullptr)
@@ -390,8 +389,8 @@ eSecureFileError secure_Read_File(secureFileInfo* fileInfo, void* buffer, size_t
     return finish(fileInfo, transfer_Outcome(readCount, elementSize, count, shortEnd));
 }
 
-eSecureFileError secure_Write_File(secureFileInfo* fileInfo, const void* buffer, size_t bufferSize,
-                                   size_t elementSize, size_t count, size_t* numberWritten)
+eSecureFileError secure_Write_File(secureFileInfo* fileInfo, const void* buffer, size_t bufferSize, size_t elementSize,
+                                   size_t count, size_t* numberWritten)
 {
     eSecureFileError result = SFE_FAILURE;
     if (!begin_Transfer(fileInfo, buffer, bufferSize, elementSize, count, &result))
@@ -605,10 +604,10 @@ char* generate_Log_Name(int namingOption, const char* deviceIdentifier, size_t d
     }
 
     char* prefix = nullptr;
-    size_t pathUsed = logPath != nullptr && logPathLength > 0
-                          ? safe_strnlen(logPath, logPathLength < SECURE_FILE_PATH_MAX ? logPathLength
-                                                                                       : SECURE_FILE_PATH_MAX - 1)
-                          : 0;
+    size_t pathUsed =
+        logPath != nullptr && logPathLength > 0
+            ? safe_strnlen(logPath, logPathLength < SECURE_FILE_PATH_MAX ? logPathLength : SECURE_FILE_PATH_MAX - 1)
+            : 0;
     int prefixLength = -1;
     if (pathUsed > 0)
     {

@@ -23,13 +23,13 @@ constexpr size_t MAX_FORMAT_LENGTH = 4095;
 enum class lengthModifier
 {
     NONE,
-    CHAR,      // hh
-    SHORT,     // h
-    LONG,      // l
-    LONG_LONG, // ll
-    INTMAX,    // j
-    SIZE,      // z
-    PTRDIFF,   // t
+    CHAR,       // hh
+    SHORT,      // h
+    LONG,       // l
+    LONG_LONG,  // ll
+    INTMAX,     // j
+    SIZE,       // z
+    PTRDIFF,    // t
     LONG_DOUBLE // L
 };
 

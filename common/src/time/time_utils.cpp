@@ -66,8 +66,9 @@ uint64_t milliseconds_From_Wall_Time()
         }
     }
     days += static_cast<uint64_t>(utc.tm_yday);
-    uint64_t seconds = ((days * 24U + static_cast<uint64_t>(utc.tm_hour)) * 60U + static_cast<uint64_t>(utc.tm_min)) * 60U +
-                       static_cast<uint64_t>(utc.tm_sec);
+    uint64_t seconds =
+        ((days * 24U + static_cast<uint64_t>(utc.tm_hour)) * 60U + static_cast<uint64_t>(utc.tm_min)) * 60U +
+        static_cast<uint64_t>(utc.tm_sec);
     return seconds * 1000U;
 }
 } // namespace

@@ -52,8 +52,8 @@ void convert_Seconds_To_Displayable_Time(uint64_t secondsToConvert, uint8_t* yea
     }
 }
 
-void convert_Seconds_To_Displayable_Time_Double(double secondsToConvert, uint8_t* years, uint16_t* days,
-                                                uint8_t* hours, uint8_t* minutes, uint8_t* seconds)
+void convert_Seconds_To_Displayable_Time_Double(double secondsToConvert, uint8_t* years, uint16_t* days, uint8_t* hours,
+                                                uint8_t* minutes, uint8_t* seconds)
 {
     double remaining = (secondsToConvert >= 0.0) ? secondsToConvert : 0.0; // also catches not-a-number
     if (seconds != nullptr)

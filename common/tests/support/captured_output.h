@@ -19,10 +19,22 @@ class capturedOutput final : public drevOutputSink
         (stream == OUTPUT_STREAM_ERROR ? error_ : standard_).append(text, length);
         all_.append(text, length);
     }
-    std::string standard() const { std::lock_guard<std::mutex> hold(lock_); return standard_; }
-    std::string error() const { std::lock_guard<std::mutex> hold(lock_); return error_; }
+    std::string standard() const
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return standard_;
+    }
+    std::string error() const
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return error_;
+    }
     // Both streams in the order they were written.
-    std::string all() const { std::lock_guard<std::mutex> hold(lock_); return all_; }
+    std::string all() const
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        return all_;
+    }
 
   private:
     drevOutputSink* previous_;
@@ -33,7 +45,8 @@ class capturedOutput final : public drevOutputSink
 };
 
 // What a piece of code printed on the standard stream of the library's output.
-template <typename Fn> std::string library_Output_Of(Fn fn)
+template <typename Fn>
+std::string library_Output_Of(Fn fn)
 {
     capturedOutput captured;
     fn();

@@ -9,7 +9,8 @@
 
 #include "temp_dir.h"
 
-template <typename Base = ::testing::Test> class SecureTempDirFixture : public Base
+template <typename Base = ::testing::Test>
+class SecureTempDirFixture : public Base
 {
   protected:
     void SetUp() override

@@ -164,7 +164,9 @@ static bool is_Chain_Traversable_By_Everyone(const std::string& path)
     {
         position = path.find('/', position + 1);
         prefix = path.substr(0, position);
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (stat(prefix.empty() ? "/" : prefix.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0)
         {
             return false;

@@ -116,9 +116,12 @@ const char* dsm_Function(uint16_t features)
         return "TRIM";
     switch (features >> 8)
     {
-    case 0: return "Reserved DSM function";
-    case 1: return "Markup LBA ranges";
-    default: return nullptr;
+    case 0:
+        return "Reserved DSM function";
+    case 1:
+        return "Markup LBA ranges";
+    default:
+        return nullptr;
     }
 }
 

@@ -17,19 +17,44 @@ void protocol_Name(uint8_t protocol, char* text)
     const char* fixed = nullptr;
     switch (protocol)
     {
-    case 0x00: fixed = "Supported"; break;
-    case 0x07: fixed = "CbCS"; break;
-    case 0x20: fixed = "Tape Encryption"; break;
-    case 0x21: fixed = "Encryption Configuration"; break;
-    case 0x40: fixed = "SA Creation Cap"; break;
-    case 0x41: fixed = "IKE V2 SCSI"; break;
-    case 0xEA: fixed = "NVM Express"; break;
-    case 0xEB: fixed = "SCSA"; break;
-    case 0xEC: fixed = "JEDEC UFS"; break;
-    case 0xED: fixed = "SD Trusted Flash"; break;
-    case 0xEE: fixed = "IEEE 1667"; break;
-    case 0xEF: fixed = "ATA Security"; break;
-    default: break;
+    case 0x00:
+        fixed = "Supported";
+        break;
+    case 0x07:
+        fixed = "CbCS";
+        break;
+    case 0x20:
+        fixed = "Tape Encryption";
+        break;
+    case 0x21:
+        fixed = "Encryption Configuration";
+        break;
+    case 0x40:
+        fixed = "SA Creation Cap";
+        break;
+    case 0x41:
+        fixed = "IKE V2 SCSI";
+        break;
+    case 0xEA:
+        fixed = "NVM Express";
+        break;
+    case 0xEB:
+        fixed = "SCSA";
+        break;
+    case 0xEC:
+        fixed = "JEDEC UFS";
+        break;
+    case 0xED:
+        fixed = "SD Trusted Flash";
+        break;
+    case 0xEE:
+        fixed = "IEEE 1667";
+        break;
+    case 0xEF:
+        fixed = "ATA Security";
+        break;
+    default:
+        break;
     }
     if (fixed != nullptr)
         snprintf(text, NAME_TEXT, "%s", fixed);
@@ -108,12 +133,24 @@ void get_Download_Command_Info(const char* commandName, uint8_t, uint16_t featur
     char mode[NAME_TEXT] = {0};
     switch (features & 0xFF)
     {
-    case ATA_DL_MICROCODE_TEMPORARY: snprintf(mode, NAME_TEXT, "Temporary"); break;
-    case ATA_DL_MICROCODE_OFFSETS_SAVE: snprintf(mode, NAME_TEXT, "Offsets - Immediate"); break;
-    case ATA_DL_MICROCODE_SAVE: snprintf(mode, NAME_TEXT, "Full - Immediate"); break;
-    case ATA_DL_MICROCODE_OFFSETS_DEFER: snprintf(mode, NAME_TEXT, "Offsets - Deferred"); break;
-    case ATA_DL_MICROCODE_ACTIVATE: snprintf(mode, NAME_TEXT, "Activate"); break;
-    default: snprintf(mode, NAME_TEXT, "Unknown Mode (%02Xh)", features & 0xFFu); break;
+    case ATA_DL_MICROCODE_TEMPORARY:
+        snprintf(mode, NAME_TEXT, "Temporary");
+        break;
+    case ATA_DL_MICROCODE_OFFSETS_SAVE:
+        snprintf(mode, NAME_TEXT, "Offsets - Immediate");
+        break;
+    case ATA_DL_MICROCODE_SAVE:
+        snprintf(mode, NAME_TEXT, "Full - Immediate");
+        break;
+    case ATA_DL_MICROCODE_OFFSETS_DEFER:
+        snprintf(mode, NAME_TEXT, "Offsets - Deferred");
+        break;
+    case ATA_DL_MICROCODE_ACTIVATE:
+        snprintf(mode, NAME_TEXT, "Activate");
+        break;
+    default:
+        snprintf(mode, NAME_TEXT, "Unknown Mode (%02Xh)", features & 0xFFu);
+        break;
     }
     const unsigned blocks = static_cast<unsigned>((lba & 0xFF) << 8 | (count & 0xFF));
     const unsigned offset = static_cast<unsigned>((lba >> 8) & 0xFFFF);
@@ -128,8 +165,9 @@ void get_Trusted_Command_Info(const char* commandName, uint8_t commandOpCode, ui
     const unsigned specific = static_cast<unsigned>((lba >> 8) & 0xFFFF);
     if (commandOpCode == ATA_TRUSTED_NON_DATA)
     {
-        put_Info(info, (device & 0x01) != 0 ? "%s (Receive) - Protocol: %s Protocol Specific: %u"
-                                            : "%s (Send) - Protocol: %s Protocol Specific: %u",
+        put_Info(info,
+                 (device & 0x01) != 0 ? "%s (Receive) - Protocol: %s Protocol Specific: %u"
+                                      : "%s (Send) - Protocol: %s Protocol Specific: %u",
                  commandName, protocol, specific);
         return;
     }
@@ -187,8 +225,8 @@ void get_DCO_Command_Info(const char* commandName, uint8_t, uint16_t features, u
         put_Unknown_8(commandName, features, count, lba, info);
 }
 
-void get_Set_Max_Address_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features,
-                                      uint16_t count, uint64_t lba, uint8_t, commandInfo info)
+void get_Set_Max_Address_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                      uint64_t lba, uint8_t, commandInfo info)
 {
     const bool isVolatile = (count & 0x01) != 0;
     if (commandOpCode == ATA_SET_MAX_ADDRESS_EXT)
@@ -197,8 +235,8 @@ void get_Set_Max_Address_Command_Info(const char* commandName, uint8_t commandOp
                  static_cast<unsigned long>(lba));
         return;
     }
-    static const char* const names[] = {"Set Password", "Lock", "Unlock", "Freeze Lock", "Set Password DMA",
-                                        "Unlock DMA"};
+    static const char* const names[] = {"Set Password",     "Lock",      "Unlock", "Freeze Lock",
+                                        "Set Password DMA", "Unlock DMA"};
     const uint8_t subcommand = static_cast<uint8_t>(features);
     if (subcommand == 0x00)
         put_Info(info, isVolatile ? "%s - Maximum LBA: %u (Volatile)" : "%s - Maximum LBA: %u", commandName,
@@ -214,12 +252,18 @@ void get_AMAC_Command_Info(const char* commandName, uint8_t, uint16_t features, 
 {
     switch (features)
     {
-    case 0x0000: put_Info(info, "%s - Get Native Max Address", commandName); break;
+    case 0x0000:
+        put_Info(info, "%s - Get Native Max Address", commandName);
+        break;
     case 0x0001:
         put_Info(info, "%s - Set Accessible Max Address - LBA: %lu", commandName, static_cast<unsigned long>(lba));
         break;
-    case 0x0002: put_Info(info, "%s - Freeze Accessible Max Address", commandName); break;
-    default: put_Unknown_16(commandName, features, count, lba, info); break;
+    case 0x0002:
+        put_Info(info, "%s - Freeze Accessible Max Address", commandName);
+        break;
+    default:
+        put_Unknown_16(commandName, features, count, lba, info);
+        break;
     }
 }
 
@@ -260,7 +304,9 @@ void get_NV_Cache_Command_Info(const char* commandName, uint8_t, uint16_t featur
                  commandName, hours, minutes, seconds);
         break;
     }
-    case ATA_NV_CACHE_RETURN_FROM_POWER_MODE: put_Info(info, "%s - Return From NV Cache Power Mode", commandName); break;
+    case ATA_NV_CACHE_RETURN_FROM_POWER_MODE:
+        put_Info(info, "%s - Return From NV Cache Power Mode", commandName);
+        break;
     case ATA_NV_CACHE_ADD_LBAS_TO_PINNED_SET:
         put_Info(info, "%s - Add LBAs to NV Cache Pinned Set, Populate Immediately: %d, Count = %u", commandName,
                  bit(static_cast<uint32_t>(lba), 0), blocks);
@@ -273,13 +319,19 @@ void get_NV_Cache_Command_Info(const char* commandName, uint8_t, uint16_t featur
         put_Info(info, "%s - Query NV Cache Pinned Set, Starting 512B block: %lu, Count = %u", commandName,
                  static_cast<unsigned long>(lba), blocks);
         break;
-    case ATA_NV_CACHE_QUERY_MISSES: put_Info(info, "%s - Query NV Cache Misses", commandName); break;
+    case ATA_NV_CACHE_QUERY_MISSES:
+        put_Info(info, "%s - Query NV Cache Misses", commandName);
+        break;
     case ATA_NV_CACHE_FLUSH:
         put_Info(info, "%s - Flush NV Cache Pinned Set, Min Blocks To Flush = %u", commandName,
                  static_cast<unsigned>(lba & 0xFFFFFFFF));
         break;
-    case ATA_NV_CACHE_ENABLE: put_Info(info, "%s - Enable NV Cache", commandName); break;
-    case ATA_NV_CACHE_DISABLE: put_Info(info, "%s - Disable NV Cache", commandName); break;
+    case ATA_NV_CACHE_ENABLE:
+        put_Info(info, "%s - Enable NV Cache", commandName);
+        break;
+    case ATA_NV_CACHE_DISABLE:
+        put_Info(info, "%s - Disable NV Cache", commandName);
+        break;
     default:
         put_Unknown_16(commandName, features, count, lba, info,
                        features >= 0x00D0 && features <= 0x00EF ? "Vendor Specific" : "Unknown");

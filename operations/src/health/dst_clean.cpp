@@ -77,10 +77,10 @@ void clean_Neighbourhood(cleanState& state, uint64_t repaired)
     {
         return;
     }
-    const uint32_t logical = state.emulation ? device->driveInfo.bridgeChildInfo.logicalBlockSize
-                                             : device->driveInfo.logicalBlockSize;
-    const uint32_t physical = state.emulation ? device->driveInfo.bridgeChildInfo.physicalBlockSize
-                                              : device->driveInfo.physicalBlockSize;
+    const uint32_t logical =
+        state.emulation ? device->driveInfo.bridgeChildInfo.logicalBlockSize : device->driveInfo.logicalBlockSize;
+    const uint32_t physical =
+        state.emulation ? device->driveInfo.bridgeChildInfo.physicalBlockSize : device->driveInfo.physicalBlockSize;
     const uint32_t step = logical != 0 && physical > logical ? physical / logical : 1;
     // One physical sector at a time, from the start of the one the range begins in.
     for (uint64_t lba = align_LBA(device, start); lba < start + range; lba += step)
@@ -181,8 +181,8 @@ eReturnValues run_DST_And_Clean(tDevice* device, uint16_t repairLimit, dstAndCle
         own.assign(capacity, badLBAEntry{0, NOT_REPAIRED});
         list = repairList{own.data(), &ownCount, capacity};
     }
-    cleanState state = {device, list, is_Sector_Size_Emulation_Active(device), true, false, 0, repairLimit, false,
-                        repairAttempted};
+    cleanState state = {device, list,           is_Sector_Size_Emulation_Active(device), true, false, 0, repairLimit,
+                        false,  repairAttempted};
     if (get_Automatic_Reallocation_Support(device, &state.arre, &state.awre) != SUCCESS)
     {
         state.arre = true;

@@ -126,8 +126,8 @@ eReturnValues get_ATA_DST_Log_Entries(tDevice* device, selfTestLog* entries)
     if (get_ATA_Log_Size(device, ATA_LOG_EXT_SMART_SELF_TEST, &bytes, true, false) == SUCCESS)
     {
         std::vector<uint8_t> data(bytes);
-        const eReturnValues read = get_ATA_Log(device, ATA_LOG_EXT_SMART_SELF_TEST, nullptr, nullptr, true, false,
-                                               true, data.data(), bytes, nullptr, 0, 0);
+        const eReturnValues read = get_ATA_Log(device, ATA_LOG_EXT_SMART_SELF_TEST, nullptr, nullptr, true, false, true,
+                                               data.data(), bytes, nullptr, 0, 0);
         if (read == MEMORY_FAILURE)
         {
             return read;

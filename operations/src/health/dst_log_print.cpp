@@ -18,16 +18,35 @@ void ata_Test_Name(uint8_t code, char* name)
     const char* known = nullptr;
     switch (code)
     {
-    case 0x00: known = "Offline Data Collect"; break;
-    case 0x01: known = "Short (offline)"; break;
-    case 0x02: known = "Extended (offline)"; break;
-    case 0x03: known = "Conveyance (offline)"; break;
-    case 0x04: known = "Selective (offline)"; break;
-    case 0x81: known = "Short (captive)"; break;
-    case 0x82: known = "Extended (captive)"; break;
-    case 0x83: known = "Conveyance (captive)"; break;
-    case 0x84: known = "Selective (captive)"; break;
-    default: break;
+    case 0x00:
+        known = "Offline Data Collect";
+        break;
+    case 0x01:
+        known = "Short (offline)";
+        break;
+    case 0x02:
+        known = "Extended (offline)";
+        break;
+    case 0x03:
+        known = "Conveyance (offline)";
+        break;
+    case 0x04:
+        known = "Selective (offline)";
+        break;
+    case 0x81:
+        known = "Short (captive)";
+        break;
+    case 0x82:
+        known = "Extended (captive)";
+        break;
+    case 0x83:
+        known = "Conveyance (captive)";
+        break;
+    case 0x84:
+        known = "Selective (captive)";
+        break;
+    default:
+        break;
     }
     if (known != nullptr)
     {
@@ -47,12 +66,24 @@ void scsi_Test_Name(uint8_t code, char* name)
 {
     switch (code)
     {
-    case 0: snprintf(name, NAME_LENGTH, "Unknown (Not in spec)"); break;
-    case 1: snprintf(name, NAME_LENGTH, "Short (background)"); break;
-    case 2: snprintf(name, NAME_LENGTH, "Extended (background)"); break;
-    case 5: snprintf(name, NAME_LENGTH, "Short (foreground)"); break;
-    case 6: snprintf(name, NAME_LENGTH, "Extended (foreground)"); break;
-    default: snprintf(name, NAME_LENGTH, "Unknown - %Xh", code); break;
+    case 0:
+        snprintf(name, NAME_LENGTH, "Unknown (Not in spec)");
+        break;
+    case 1:
+        snprintf(name, NAME_LENGTH, "Short (background)");
+        break;
+    case 2:
+        snprintf(name, NAME_LENGTH, "Extended (background)");
+        break;
+    case 5:
+        snprintf(name, NAME_LENGTH, "Short (foreground)");
+        break;
+    case 6:
+        snprintf(name, NAME_LENGTH, "Extended (foreground)");
+        break;
+    default:
+        snprintf(name, NAME_LENGTH, "Unknown - %Xh", code);
+        break;
     }
 }
 
@@ -60,19 +91,35 @@ void nvme_Test_Name(uint8_t code, char* name)
 {
     switch (code)
     {
-    case 0x0: snprintf(name, NAME_LENGTH, "Reserved"); break;
-    case 0x1: snprintf(name, NAME_LENGTH, "Short"); break;
-    case 0x2: snprintf(name, NAME_LENGTH, "Extended"); break;
-    case 0xE: snprintf(name, NAME_LENGTH, "Vendor Specific"); break;
-    default: snprintf(name, NAME_LENGTH, "Unknown - %Xh", code); break;
+    case 0x0:
+        snprintf(name, NAME_LENGTH, "Reserved");
+        break;
+    case 0x1:
+        snprintf(name, NAME_LENGTH, "Short");
+        break;
+    case 0x2:
+        snprintf(name, NAME_LENGTH, "Extended");
+        break;
+    case 0xE:
+        snprintf(name, NAME_LENGTH, "Vendor Specific");
+        break;
+    default:
+        snprintf(name, NAME_LENGTH, "Unknown - %Xh", code);
+        break;
     }
 }
 
 void ata_Scsi_Status(const selfTestLogEntry& entry, bool ata, char* text)
 {
-    static const char* const names[] = {"Success",           "Aborted by host",     "Interrupted by reset",
-                                        "Fatal Error - Unknown", "Unknown Failure Type", "Electrical Failure",
-                                        "Servo/Seek Failure", "Read Failure",         "Handling Damage"};
+    static const char* const names[] = {"Success",
+                                        "Aborted by host",
+                                        "Interrupted by reset",
+                                        "Fatal Error - Unknown",
+                                        "Unknown Failure Type",
+                                        "Electrical Failure",
+                                        "Servo/Seek Failure",
+                                        "Read Failure",
+                                        "Handling Damage"};
     const uint8_t status = static_cast<uint8_t>(entry.status >> STATUS_SHIFT);
     const char* name = "Reserved";
     if (status < sizeof(names) / sizeof(names[0]))

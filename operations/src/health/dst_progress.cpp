@@ -38,9 +38,9 @@ eReturnValues scsi_Get_DST_Progress(tDevice* device, uint32_t* percentComplete, 
         drev_perror("Calloc Failure!\n");
         return MEMORY_FAILURE;
     }
-    const eReturnValues result = scsi_Log_Sense_Cmd(device, false, LOG_PAGE_CONTROL_CUMULATIVE,
-                                                    LOG_PAGE_SELF_TEST_RESULTS, 0, 0, page.get(),
-                                                    SELF_TEST_RESULTS_LOG_BYTES);
+    const eReturnValues result =
+        scsi_Log_Sense_Cmd(device, false, LOG_PAGE_CONTROL_CUMULATIVE, LOG_PAGE_SELF_TEST_RESULTS, 0, 0, page.get(),
+                           SELF_TEST_RESULTS_LOG_BYTES);
     if (result == SUCCESS)
     {
         *status = page[SELF_TEST_NEWEST_RESULTS] & NIBBLE;

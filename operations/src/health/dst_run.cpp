@@ -145,8 +145,8 @@ namespace health
 {
 dstTiming short_DST_Timing()
 {
-    return dstTiming{SHORT_POLL_SECONDS,   SHORT_STALL_SECONDS,    SHORT_DOUBLING_LIMIT,
-                     SHORT_WARNING_LIMIT,  SHORT_EXPECTED_SECONDS, SHORT_ABORT_SECONDS};
+    return dstTiming{SHORT_POLL_SECONDS,  SHORT_STALL_SECONDS,    SHORT_DOUBLING_LIMIT,
+                     SHORT_WARNING_LIMIT, SHORT_EXPECTED_SECONDS, SHORT_ABORT_SECONDS};
 }
 
 dstTiming extended_DST_Timing(uint32_t expectedSeconds)
@@ -288,7 +288,8 @@ eReturnValues run_DST(tDevice* device, selfTestKind test, bool pollForProgress, 
     }
     // A failed captive ATA test ends its command with an error; the registers tell what happened.
     const ataReturnedRegisters& registers = device->driveInfo.lastAtaRegisters;
-    const bool ataCaptiveFailed = device->driveInfo.driveType == ATA_DRIVE && registers.lbaMid == ATA_SMART_BAD_SIG_MID &&
+    const bool ataCaptiveFailed = device->driveInfo.driveType == ATA_DRIVE &&
+                                  registers.lbaMid == ATA_SMART_BAD_SIG_MID &&
                                   registers.lbaHigh == ATA_SMART_BAD_SIG_HI;
     if ((result == SUCCESS || ataCaptiveFailed) && captive)
     {

@@ -105,8 +105,8 @@ bool control_Page_Seconds(tDevice* device, uint16_t* seconds)
                            page.get()) == SUCCESS &&
         (page[MODE_HEADER_10_BYTES] & 0x3F) == MODE_PAGE_CONTROL)
     {
-        *seconds = static_cast<uint16_t>(
-            be_Value(page.get() + MODE_HEADER_10_BYTES + CONTROL_PAGE_SELF_TEST_SECONDS, 2));
+        *seconds =
+            static_cast<uint16_t>(be_Value(page.get() + MODE_HEADER_10_BYTES + CONTROL_PAGE_SELF_TEST_SECONDS, 2));
         return true;
     }
     std::fill(page.get(), page.get() + page.size(), 0);
@@ -114,8 +114,8 @@ bool control_Page_Seconds(tDevice* device, uint16_t* seconds)
                           page.get()) == SUCCESS &&
         (page[MODE_HEADER_6_BYTES] & 0x3F) == MODE_PAGE_CONTROL)
     {
-        *seconds = static_cast<uint16_t>(
-            be_Value(page.get() + MODE_HEADER_6_BYTES + CONTROL_PAGE_SELF_TEST_SECONDS, 2));
+        *seconds =
+            static_cast<uint16_t>(be_Value(page.get() + MODE_HEADER_6_BYTES + CONTROL_PAGE_SELF_TEST_SECONDS, 2));
         return true;
     }
     return false;
@@ -143,7 +143,8 @@ eReturnValues scsi_Long_DST_Time(tDevice* device, uint8_t* hours, uint8_t* minut
         drev_perror("calloc failure!\n");
         return MEMORY_FAILURE;
     }
-    if (scsi_Inquiry(device, vpd.get(), VPD_EXTENDED_INQUIRY_BYTES, VPD_EXTENDED_INQUIRY_DATA, true, false) == SUCCESS &&
+    if (scsi_Inquiry(device, vpd.get(), VPD_EXTENDED_INQUIRY_BYTES, VPD_EXTENDED_INQUIRY_DATA, true, false) ==
+            SUCCESS &&
         vpd[1] == VPD_EXTENDED_INQUIRY_DATA)
     {
         split_Minutes(be_Value(vpd.get() + VPD_EXTENDED_SELF_TEST_MINUTES, 2), hours, minutes);
@@ -220,8 +221,7 @@ eReturnValues get_Long_DST_Time(tDevice* device, uint8_t* hours, uint8_t* minute
     case SCSI_DRIVE:
         return scsi_Long_DST_Time(device, hours, minutes);
     case NVME_DRIVE:
-        split_Minutes(le_Value(device->driveInfo.identifyData.nvmeControllerIdentify + NVME_EDSTT, 2), hours,
-                      minutes);
+        split_Minutes(le_Value(device->driveInfo.identifyData.nvmeControllerIdentify + NVME_EDSTT, 2), hours, minutes);
         return SUCCESS;
     default:
         return NOT_SUPPORTED;

@@ -62,7 +62,7 @@ constexpr uint8_t SCSI_SELF_TEST_FOREGROUND_EXTENDED = 6;
 constexpr uint8_t LOG_PAGE_SELF_TEST_RESULTS = 0x10;
 constexpr uint16_t SELF_TEST_RESULTS_LOG_BYTES = 404;
 constexpr uint16_t SELF_TEST_FIRST_PARAMETER = 0x0001;
-constexpr size_t LOG_PAGE_LENGTH = 2;       // bytes 2-3 of a log page
+constexpr size_t LOG_PAGE_LENGTH = 2; // bytes 2-3 of a log page
 constexpr size_t SELF_TEST_PARAMETER_BYTES = 20;
 constexpr size_t SELF_TEST_NEWEST_RESULTS = 8; // page byte of the first parameter's results
 // Within one parameter.

@@ -47,8 +47,7 @@ uint32_t assumed_SMART_Log_Bytes(tDevice* device, uint8_t logAddress)
 
 bool is_Bridged(const tDevice* device)
 {
-    return device->driveInfo.interfaceType == USB_INTERFACE ||
-           device->driveInfo.interfaceType == IEEE_1394_INTERFACE;
+    return device->driveInfo.interfaceType == USB_INTERFACE || device->driveInfo.interfaceType == IEEE_1394_INTERFACE;
 }
 
 // Logs whose page 00h lists the pages they have.
@@ -109,8 +108,8 @@ eReturnValues read_GPL_Log(tDevice* device, const ataLogRequest& request, const 
                              !lists_Any_Page(log.get(), page, page + pagesPerCommand - 1);
         if (!skipped)
         {
-            const eReturnValues read = send_ATA_Read_Log_Ext_Cmd(device, request.logAddress, static_cast<uint16_t>(page),
-                                                                 chunk, bytes, request.featureRegister);
+            const eReturnValues read = send_ATA_Read_Log_Ext_Cmd(
+                device, request.logAddress, static_cast<uint16_t>(page), chunk, bytes, request.featureRegister);
             if (read != SUCCESS)
             {
                 return read == NOT_SUPPORTED ? NOT_SUPPORTED : FAILURE;
@@ -204,9 +203,9 @@ eReturnValues get_ATA_Log_Size(tDevice* device, uint8_t logAddress, uint32_t* lo
     return *logFileSize > 0 ? SUCCESS : NOT_SUPPORTED;
 }
 
-eReturnValues get_ATA_Log(tDevice* device, uint8_t logAddress, const char* logName, const char* fileExtension,
-                          bool gpl, bool smart, bool toBuffer, uint8_t* myBuf, uint32_t bufSize,
-                          const char* filePath, uint32_t transferSizeBytes, uint16_t featureRegister)
+eReturnValues get_ATA_Log(tDevice* device, uint8_t logAddress, const char* logName, const char* fileExtension, bool gpl,
+                          bool smart, bool toBuffer, uint8_t* myBuf, uint32_t bufSize, const char* filePath,
+                          uint32_t transferSizeBytes, uint16_t featureRegister)
 {
     if (device == nullptr || transferSizeBytes % ATA_LOG_PAGE_BYTES != 0)
     {
@@ -240,8 +239,8 @@ eReturnValues get_ATA_Log(tDevice* device, uint8_t logAddress, const char* logNa
         drev_perror("Calloc Failure!\n");
         return MEMORY_FAILURE;
     }
-    const ataLogRequest request = {logAddress, logName, fileExtension, filePath, toBuffer, myBuf, bufSize,
-                                   featureRegister};
+    const ataLogRequest request = {logAddress, logName, fileExtension, filePath,
+                                   toBuffer,   myBuf,   bufSize,       featureRegister};
     logFileWriter file(device);
     eReturnValues result = NOT_SUPPORTED;
     if (gpl && device->driveInfo.ataCapabilityFlags.gplSupported)

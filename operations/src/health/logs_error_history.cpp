@@ -69,8 +69,8 @@ eReturnValues get_SCSI_Error_History_Size(tDevice* device, uint8_t bufferID, uin
     {
         return NOT_SUPPORTED;
     }
-    const size_t end = std::min<size_t>(ERROR_HISTORY_DIRECTORY_BYTES,
-                                        DIRECTORY_FIRST_ENTRY + be16(&directory[DIRECTORY_LENGTH]));
+    const size_t end =
+        std::min<size_t>(ERROR_HISTORY_DIRECTORY_BYTES, DIRECTORY_FIRST_ENTRY + be16(&directory[DIRECTORY_LENGTH]));
     for (size_t at = DIRECTORY_FIRST_ENTRY; at + DIRECTORY_ENTRY_BYTES <= end; at += DIRECTORY_ENTRY_BYTES)
     {
         if (directory[at] == bufferID)
@@ -88,7 +88,8 @@ eReturnValues get_SCSI_Error_History(tDevice* device, uint8_t bufferID, const ch
                                      char* fileNameUsed)
 {
     uint32_t size = 0;
-    const eReturnValues sized = get_SCSI_Error_History_Size(device, bufferID, &size, createNewSnapshot, useReadBuffer16);
+    const eReturnValues sized =
+        get_SCSI_Error_History_Size(device, bufferID, &size, createNewSnapshot, useReadBuffer16);
     if (sized != SUCCESS)
     {
         return sized;
@@ -114,8 +115,7 @@ eReturnValues get_SCSI_Error_History(tDevice* device, uint8_t bufferID, const ch
         {
             return FAILURE;
         }
-        if (toBuffer &&
-            safe_memcpy(myBuf + offset, bufSize - static_cast<uint32_t>(offset), data.get(), chunk) != 0)
+        if (toBuffer && safe_memcpy(myBuf + offset, bufSize - static_cast<uint32_t>(offset), data.get(), chunk) != 0)
         {
             return BAD_PARAMETER;
         }

@@ -13,8 +13,7 @@ const char* const UNKNOWN_DRIVE_ID = "Unknown";
 
 bool is_Bridged(const tDevice* device)
 {
-    return device->driveInfo.interfaceType == USB_INTERFACE ||
-           device->driveInfo.interfaceType == IEEE_1394_INTERFACE;
+    return device->driveInfo.interfaceType == USB_INTERFACE || device->driveInfo.interfaceType == IEEE_1394_INTERFACE;
 }
 
 bool has_Text(const char* text)
@@ -41,8 +40,7 @@ const char* get_Drive_ID_For_Logfile_Name(tDevice* device)
 }
 
 eReturnValues create_And_Open_Secure_Log_File_Dev_EZ(tDevice* device, secureFileInfo** file, int namingOption,
-                                                     const char* folderPath, const char* logName,
-                                                     const char* extension)
+                                                     const char* folderPath, const char* logName, const char* extension)
 {
     const char* id = get_Drive_ID_For_Logfile_Name(device);
     if (id == nullptr)

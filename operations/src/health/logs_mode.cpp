@@ -88,10 +88,10 @@ struct modeRead
     uint8_t pageControl;
     uint8_t page;
     uint8_t subpage;
-    uint32_t length10;        // allocation of MODE SENSE (10)
-    uint32_t length6;         // allocation of MODE SENSE (6) from the start or after 20h/00h
-    uint32_t length6Retry;    // allocation of MODE SENSE (6) after 24h/00h
-    bool sixByte = false;     // MODE SENSE (6) answered
+    uint32_t length10;     // allocation of MODE SENSE (10)
+    uint32_t length6;      // allocation of MODE SENSE (6) from the start or after 20h/00h
+    uint32_t length6Retry; // allocation of MODE SENSE (6) after 24h/00h
+    bool sixByte = false;  // MODE SENSE (6) answered
     bool retriedAfterInvalidField = false;
 };
 

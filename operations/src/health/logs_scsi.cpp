@@ -155,8 +155,8 @@ eReturnValues get_SCSI_Log(tDevice* device, uint8_t logAddress, uint8_t subpage,
     {
         return FAILURE;
     }
-    const uint32_t pageBytes = size >= LOG_PAGE_HEADER_BYTES ? be16(&data[2]) + static_cast<uint32_t>(LOG_PAGE_HEADER_BYTES)
-                                                             : size;
+    const uint32_t pageBytes =
+        size >= LOG_PAGE_HEADER_BYTES ? be16(&data[2]) + static_cast<uint32_t>(LOG_PAGE_HEADER_BYTES) : size;
     if (!file.write(data, std::min(size, pageBytes), "Error writing to a file!\n"))
     {
         return ERROR_WRITING_FILE;

@@ -14,12 +14,18 @@ const char* status_Text(uint32_t status)
 {
     switch (status)
     {
-    case NOT_REPAIRED: return "Not Repaired";
-    case REPAIR_FAILED: return "Repair Failed";
-    case REPAIRED: return "Repaired";
-    case REPAIR_NOT_REQUIRED: return "Repair Not Required";
-    case REPAIR_ACCESS_DENIED: return "Access Denied";
-    default: return "Unknown";
+    case NOT_REPAIRED:
+        return "Not Repaired";
+    case REPAIR_FAILED:
+        return "Repair Failed";
+    case REPAIRED:
+        return "Repaired";
+    case REPAIR_NOT_REQUIRED:
+        return "Repair Not Required";
+    case REPAIR_ACCESS_DENIED:
+        return "Access Denied";
+    default:
+        return "Unknown";
     }
 }
 } // namespace
@@ -36,8 +42,8 @@ void print_LBA_Error_List(const badLBAEntry* list, uint32_t numberOfItemsInList)
     bool denied = false;
     for (uint16_t n = 0; n < count; ++n)
     {
-        drev_printf("%5" PRIu64 "                  %-20" PRIu64 "       %19s\n", static_cast<uint64_t>(n) + 1, list[n].lba,
-                    status_Text(list[n].repairStatus));
+        drev_printf("%5" PRIu64 "                  %-20" PRIu64 "       %19s\n", static_cast<uint64_t>(n) + 1,
+                    list[n].lba, status_Text(list[n].repairStatus));
         denied = denied || list[n].repairStatus == REPAIR_ACCESS_DENIED;
     }
     if (denied)

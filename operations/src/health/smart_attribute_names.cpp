@@ -16,12 +16,13 @@ struct attributeName
     const char* name;
 };
 
-
 const attributeName GENERIC_NAMES[] = {
-    {0x01, "Read Error Rate"},        {0x03, "Spin Up Time"},          {0x04, "Start/Stop Count"},
-    {0x05, "Retired Sectors Count"},  {0x07, "Seek Error Rate"},       {0x09, "Power On Hours"},
-    {0x0A, "Spin Retry Count "},      {0x0C, "Drive Power Cycle Count"}, {0xBB, "Reported Un-correctable"},
-    {0xC2, "Temperature"},            {0xC5, "Pending-Sparing Count"},
+    {0x01, "Read Error Rate"},         {0x03, "Spin Up Time"},
+    {0x04, "Start/Stop Count"},        {0x05, "Retired Sectors Count"},
+    {0x07, "Seek Error Rate"},         {0x09, "Power On Hours"},
+    {0x0A, "Spin Retry Count "},       {0x0C, "Drive Power Cycle Count"},
+    {0xBB, "Reported Un-correctable"}, {0xC2, "Temperature"},
+    {0xC5, "Pending-Sparing Count"},
 };
 
 const attributeName MAKER_NAMES[] = {
@@ -193,12 +194,9 @@ const attributeName VENDOR_B_NAMES[] = {
 };
 
 const attributeName VENDOR_C_NAMES[] = {
-    {0xB1, "Endurance Used"},
-    {0xB4, "End To End Error Detection Rate"},
-    {0xEA, "Vendor Specific"},
-    {0xF1, "Total LBAs Written"},
-    {0xF2, "Total LBAs Read"},
-    {0xFA, "Read Error Retry Rate"},
+    {0xB1, "Endurance Used"},  {0xB4, "End To End Error Detection Rate"},
+    {0xEA, "Vendor Specific"}, {0xF1, "Total LBAs Written"},
+    {0xF2, "Total LBAs Read"}, {0xFA, "Read Error Retry Rate"},
 };
 
 const attributeName VENDOR_D_E_NAMES[] = {
@@ -221,16 +219,15 @@ const attributeName VENDOR_D_E_NAMES[] = {
 };
 
 const attributeName PELDRUM_NAMES[] = {
-    {0x01, "Read Error Rate"},        {0x03, "Spin Up Time"},
-    {0x04, "Start-Stop Count"},       {0x05, "Reallocated Sector Count"},
-    {0x07, "Seek Error Rate"},        {0x09, "Power On Hours"},
+    {0x01, "Read Error Rate"},           {0x03, "Spin Up Time"},
+    {0x04, "Start-Stop Count"},          {0x05, "Reallocated Sector Count"},
+    {0x07, "Seek Error Rate"},           {0x09, "Power On Hours"},
     {0x0B, "Recalibration Retry Count"}, {0x0C, "Drive Power Cycle Count"},
 };
 
 const attributeName WEXLON_NAMES[] = {
-    {0x01, "Firm Error Rate"}, {0x03, "Spin Up Time"},   {0x04, "Spin Up Count"},
-    {0x05, "Retired Sectors"}, {0x07, "Seek Error Rate"}, {0x0A, "Spin Retries"},
-    {0x0C, "Drive Power Cycle Count"},
+    {0x01, "Firm Error Rate"}, {0x03, "Spin Up Time"}, {0x04, "Spin Up Count"},           {0x05, "Retired Sectors"},
+    {0x07, "Seek Error Rate"}, {0x0A, "Spin Retries"}, {0x0C, "Drive Power Cycle Count"},
 };
 
 const attributeName VENDOR_F_NAMES[] = {
@@ -320,7 +317,8 @@ const attributeName VENDOR_K_NAMES[] = {
     {0xF6, "Total Erase Count"},
 };
 
-template <size_t N> const char* find_Name(const attributeName (&names)[N], uint8_t id)
+template <size_t N>
+const char* find_Name(const attributeName (&names)[N], uint8_t id)
 {
     for (const attributeName& entry : names)
     {
@@ -347,7 +345,8 @@ const char* health::smart_Attribute_Name(eVornakeFamily family, uint8_t id)
     case VORNAKE_VENDOR_B:
     case VORNAKE_VENDOR_C:
     {
-        const char* differing = family == VORNAKE_VENDOR_B ? find_Name(VENDOR_B_NAMES, id) : find_Name(VENDOR_C_NAMES, id);
+        const char* differing =
+            family == VORNAKE_VENDOR_B ? find_Name(VENDOR_B_NAMES, id) : find_Name(VENDOR_C_NAMES, id);
         return differing != nullptr ? differing : find_Name(VENDOR_B_C_NAMES, id);
     }
     case VORNAKE_VENDOR_D:

@@ -21,7 +21,8 @@ constexpr size_t IE_MRIE_BYTE = 3;
 constexpr uint8_t IE_MRIE_MASK = 0x0F;
 
 // The thirty entries of a SMART data structure, empty and invalid slots left out.
-template <typename Visit> void each_Entry(const uint8_t* data, Visit visit)
+template <typename Visit>
+void each_Entry(const uint8_t* data, Visit visit)
 {
     for (size_t slot = 0; slot < SMART_ATTRIBUTE_COUNT; ++slot)
     {

@@ -18,7 +18,6 @@ namespace
 constexpr uint32_t IE_PAGE_10_BYTES = 20;
 constexpr uint8_t IE_PAGE_LENGTH_AT_LEAST = 9;
 
-
 // The messages of critical-warning bits 0 to 5; bits 6 and 7 have none.
 const char* const CRITICAL_WARNING_MESSAGES[] = {
     "Available Spare Space has fallen below the threshold",
@@ -34,10 +33,10 @@ constexpr unsigned CRITICAL_WARNING_BITS = 8;
 bool* warning_Flag(smartCheckResult* result, unsigned bit)
 {
     bool* flags[CRITICAL_WARNING_BITS] = {
-        &result->details.nvmeWarning.spareBelowThreshold,   &result->details.nvmeWarning.temperatureOutOfRange,
-        &result->details.nvmeWarning.reliabilityDegraded,   &result->details.nvmeWarning.mediaReadOnly,
-        &result->details.nvmeWarning.volatileBackupFailed,  &result->details.nvmeWarning.persistentMemoryUnreliable,
-        &result->details.nvmeWarning.reservedBit6,          &result->details.nvmeWarning.reservedBit7,
+        &result->details.nvmeWarning.spareBelowThreshold,  &result->details.nvmeWarning.temperatureOutOfRange,
+        &result->details.nvmeWarning.reliabilityDegraded,  &result->details.nvmeWarning.mediaReadOnly,
+        &result->details.nvmeWarning.volatileBackupFailed, &result->details.nvmeWarning.persistentMemoryUnreliable,
+        &result->details.nvmeWarning.reservedBit6,         &result->details.nvmeWarning.reservedBit7,
     };
     return flags[bit];
 }

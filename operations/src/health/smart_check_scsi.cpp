@@ -135,7 +135,8 @@ eReturnValues scsi_SMART_Check(tDevice* device, smartCheckResult* result)
     }
     infoExceptionsControl control = infoExceptionsControl();
     infoExceptionsLog log = infoExceptionsLog();
-    const eReturnValues read = get_SCSI_Informational_Exceptions_Info(device, SCSI_PAGE_CONTROL_CURRENT, &control, &log);
+    const eReturnValues read =
+        get_SCSI_Informational_Exceptions_Info(device, SCSI_PAGE_CONTROL_CURRENT, &control, &log);
     scsiCheckPlan plan;
     if (log.logValid)
     {

@@ -76,13 +76,13 @@ struct entryLayout
     size_t state;
     size_t lifeTimestamp;
 };
-constexpr entryLayout SMART_ENTRY = {SMART_ERROR_COMMAND_BYTES, SMART_ERROR_COMMAND_REGISTERS,
-                                     SMART_ERROR_COMMAND_TIMESTAMP, SMART_ERROR_DATA,
-                                     SMART_ERROR_DATA_REGISTERS, SMART_ERROR_EXTENDED_INFO,
-                                     SMART_ERROR_STATE, SMART_ERROR_LIFE_TIMESTAMP};
+constexpr entryLayout SMART_ENTRY = {
+    SMART_ERROR_COMMAND_BYTES, SMART_ERROR_COMMAND_REGISTERS, SMART_ERROR_COMMAND_TIMESTAMP,
+    SMART_ERROR_DATA,          SMART_ERROR_DATA_REGISTERS,    SMART_ERROR_EXTENDED_INFO,
+    SMART_ERROR_STATE,         SMART_ERROR_LIFE_TIMESTAMP};
 constexpr entryLayout EXT_ENTRY = {EXT_ERROR_COMMAND_BYTES, EXT_ERROR_COMMAND_REGISTERS, EXT_ERROR_COMMAND_TIMESTAMP,
-                                   EXT_ERROR_DATA, EXT_ERROR_DATA_REGISTERS, EXT_ERROR_EXTENDED_INFO,
-                                   EXT_ERROR_STATE, EXT_ERROR_LIFE_TIMESTAMP};
+                                   EXT_ERROR_DATA,          EXT_ERROR_DATA_REGISTERS,    EXT_ERROR_EXTENDED_INFO,
+                                   EXT_ERROR_STATE,         EXT_ERROR_LIFE_TIMESTAMP};
 
 // Commands whose structure is all zero stay as the caller zeroed them.
 template <typename Command, typename Data>
@@ -171,8 +171,8 @@ eReturnValues read_Extended_Log(tDevice* device, ataComprehensiveErrorLog* log, 
     commandBuffer page(device, ATA_LOG_PAGE_BYTES);
     if (!page.ok())
         return MEMORY_FAILURE;
-    const eReturnValues first = send_ATA_Read_Log_Ext_Cmd(device, ATA_LOG_EXT_COMPREHENSIVE_SMART_ERROR, 0,
-                                                          page.get(), ATA_LOG_PAGE_BYTES, 0);
+    const eReturnValues first =
+        send_ATA_Read_Log_Ext_Cmd(device, ATA_LOG_EXT_COMPREHENSIVE_SMART_ERROR, 0, page.get(), ATA_LOG_PAGE_BYTES, 0);
     if (!read_Usable(first))
         return FAILURE;
     log->version = page[EXT_ERROR_LOG_VERSION];
@@ -186,9 +186,9 @@ eReturnValues read_Extended_Log(tDevice* device, ataComprehensiveErrorLog* log, 
         index, shape, log->deviceErrorCount, log->numberOfEntries,
         [&](uint32_t number) -> const uint8_t* {
             page.zero();
-            const eReturnValues read = send_ATA_Read_Log_Ext_Cmd(device, ATA_LOG_EXT_COMPREHENSIVE_SMART_ERROR,
-                                                                 static_cast<uint16_t>(number), page.get(),
-                                                                 ATA_LOG_PAGE_BYTES, 0);
+            const eReturnValues read =
+                send_ATA_Read_Log_Ext_Cmd(device, ATA_LOG_EXT_COMPREHENSIVE_SMART_ERROR, static_cast<uint16_t>(number),
+                                          page.get(), ATA_LOG_PAGE_BYTES, 0);
             if (read == WARN_INVALID_CHECKSUM)
                 log->checksumsValid = false;
             return read_Usable(read) ? page.get() : nullptr;
@@ -223,7 +223,9 @@ eReturnValues read_SMART_Log(tDevice* device, ataComprehensiveErrorLog* log)
                              SMART_ERROR_ENTRY_BYTES, ATA_SMART_COMPREHENSIVE_ERROR_LOG_ENTRIES};
     walk_Ring(
         index, shape, log->deviceErrorCount, log->numberOfEntries,
-        [&](uint32_t sector) -> const uint8_t* { return buffer.get() + static_cast<size_t>(sector) * ATA_LOG_PAGE_BYTES; },
+        [&](uint32_t sector) -> const uint8_t* {
+            return buffer.get() + static_cast<size_t>(sector) * ATA_LOG_PAGE_BYTES;
+        },
         [&](const uint8_t* entry) { copy_Entry(log->entries[log->numberOfEntries++], entry); });
     return SUCCESS;
 }
@@ -240,7 +242,8 @@ eReturnValues get_ATA_Summary_SMART_Error_Log(tDevice* device, ataSummaryErrorLo
     commandBuffer sector(device, ATA_LOG_PAGE_BYTES);
     if (!sector.ok())
         return MEMORY_FAILURE;
-    const eReturnValues read = ata_SMART_Read_Log(device, ATA_LOG_SUMMARY_SMART_ERROR, sector.get(), ATA_LOG_PAGE_BYTES);
+    const eReturnValues read =
+        ata_SMART_Read_Log(device, ATA_LOG_SUMMARY_SMART_ERROR, sector.get(), ATA_LOG_PAGE_BYTES);
     if (!read_Usable(read))
         return FAILURE;
     smartErrorLog->version = sector[SMART_ERROR_LOG_VERSION];

@@ -34,7 +34,8 @@ void read_Log_Parameter(tDevice* device, infoExceptionsLog* logData)
     {
         return;
     }
-    if ((log[0] & PAGE_CODE_MASK) == LP_INFORMATIONAL_EXCEPTIONS && log[1] == 0 && be16(&log[IE_LOG_PARAMETER_CODE]) == 0)
+    if ((log[0] & PAGE_CODE_MASK) == LP_INFORMATIONAL_EXCEPTIONS && log[1] == 0 &&
+        be16(&log[IE_LOG_PARAMETER_CODE]) == 0)
     {
         logData->logValid = true;
         logData->asc = log[IE_LOG_ASC];
@@ -82,20 +83,11 @@ const char* const IMPENDING_FAILURE_CATEGORIES[] = {
     "Servo Impending Failure",    "Spindle Impending Failure",    "Firmware Impending Failure",
 };
 const char* const IMPENDING_FAILURE_REASONS[] = {
-    "General Hard Drive Failure",
-    "Drive Error Rate Too High",
-    "Data Error Rate Too High",
-    "Seek Error Rate Too High",
-    "Too Many Block Reassigns",
-    "Access Times Too High",
-    "Start Unit Times Too high",
-    "Channel Parametrics",
-    "Controller Detected",
-    "Throughput Performance",
-    "Seek Time Performance",
-    "Spin-up Retry Count",
-    "Drive Calibration Retry Count",
-    "Power Loss Protection Circuit",
+    "General Hard Drive Failure",    "Drive Error Rate Too High",     "Data Error Rate Too High",
+    "Seek Error Rate Too High",      "Too Many Block Reassigns",      "Access Times Too High",
+    "Start Unit Times Too high",     "Channel Parametrics",           "Controller Detected",
+    "Throughput Performance",        "Seek Time Performance",         "Spin-up Retry Count",
+    "Drive Calibration Retry Count", "Power Loss Protection Circuit",
 };
 constexpr uint8_t FIRST_CATEGORY_ASCQ = 0x10;
 constexpr uint8_t LAST_CATEGORY_ASCQ = 0x6F;
@@ -169,8 +161,8 @@ eReturnValues get_SCSI_Informational_Exceptions_Info(tDevice* device, uint32_t p
                            page.get()) != SUCCESS)
     {
         page.zero();
-        if (scsi_Mode_Sense_6(device, MP_INFORMATIONAL_EXCEPTIONS, IE_PAGE_6_BYTES, 0, true, pageControl,
-                              page.get()) != SUCCESS)
+        if (scsi_Mode_Sense_6(device, MP_INFORMATIONAL_EXCEPTIONS, IE_PAGE_6_BYTES, 0, true, pageControl, page.get()) !=
+            SUCCESS)
         {
             return NOT_SUPPORTED;
         }

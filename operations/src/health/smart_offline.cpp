@@ -21,7 +21,7 @@ constexpr uint8_t VENDOR_SPECIFIC_STATUS = 0x40; // 40h-7Fh and C0h-FFh
 constexpr uint8_t AUTO_OFFLINE_ENABLED = 0x80;   // bit 7 beside the status proper
 constexpr uint8_t OFFLINE_NEVER_STARTED = 0x00;
 constexpr uint8_t OFFLINE_COMPLETED = 0x02;
-constexpr uint8_t OFFLINE_IN_PROGRESS = 0x03;    // only without bit 7
+constexpr uint8_t OFFLINE_IN_PROGRESS = 0x03; // only without bit 7
 constexpr uint8_t OFFLINE_SUSPENDED = 0x04;
 constexpr uint8_t OFFLINE_ABORTED_BY_HOST = 0x05;
 constexpr uint8_t OFFLINE_ABORTED_BY_DEVICE = 0x06;
@@ -115,7 +115,8 @@ eReturnValues run_SMART_Offline(tDevice* device)
     }
     bool aborted = false;
     uint16_t collectionSeconds = 0;
-    if (device->driveInfo.driveType != ATA_DRIVE || !is_ATA_SMART_Offline_Supported(device, &aborted, &collectionSeconds))
+    if (device->driveInfo.driveType != ATA_DRIVE ||
+        !is_ATA_SMART_Offline_Supported(device, &aborted, &collectionSeconds))
     {
         return NOT_SUPPORTED;
     }

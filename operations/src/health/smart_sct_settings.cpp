@@ -68,7 +68,8 @@ eReturnValues sct_Set_Feature_Control(tDevice* device, uint32_t featureCode, boo
     switch (featureCode)
     {
     case SCT_FEATURE_WRITE_CACHE:
-        state = setDefault ? SCT_WRITE_CACHE_DEFAULT : (enableFeature ? SCT_WRITE_CACHE_ENABLED : SCT_WRITE_CACHE_DISABLED);
+        state =
+            setDefault ? SCT_WRITE_CACHE_DEFAULT : (enableFeature ? SCT_WRITE_CACHE_ENABLED : SCT_WRITE_CACHE_DISABLED);
         break;
     case SCT_FEATURE_WRITE_CACHE_REORDERING:
         state = setDefault || enableFeature ? SCT_REORDERING_ENABLED : SCT_REORDERING_DISABLED;

@@ -113,7 +113,8 @@ eReturnValues enable_Disable_SMART_Auto_Offline(tDevice* device, bool enable)
     }
     bool offered = false;
     const eReturnValues read = smart_Data_Offers(
-        device, [](const uint8_t* data) { return (data[SMART_OFFLINE_CAPABILITY] & SMART_AUTO_OFFLINE_SUPPORTED) != 0; },
+        device,
+        [](const uint8_t* data) { return (data[SMART_OFFLINE_CAPABILITY] & SMART_AUTO_OFFLINE_SUPPORTED) != 0; },
         offered);
     if (read != SUCCESS)
     {

@@ -25,8 +25,7 @@ bool add_Feature_To_Supported_List(char (*features)[MAX_FEATURE_LENGTH], uint8_t
     return append_Name(features == nullptr ? nullptr : features[0], MAX_FEATURE_LENGTH, MAX_FEATURES, count, name);
 }
 
-bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH], uint8_t* count,
-                                         const char* name)
+bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH], uint8_t* count, const char* name)
 {
     return append_Name(specifications == nullptr ? nullptr : specifications[0], MAX_SPEC_LENGTH, MAX_SPECS, count,
                        name);

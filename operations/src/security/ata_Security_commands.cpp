@@ -71,8 +71,8 @@ passwordWipe::~passwordWipe()
 }
 } // namespace ata_security_detail
 
-void set_ATA_Security_Password_In_Buffer(uint8_t* ptrData, const ataSecurityPassword* ataPassword,
-                                         bool setPassword, bool eraseUnit, bool useSAT)
+void set_ATA_Security_Password_In_Buffer(uint8_t* ptrData, const ataSecurityPassword* ataPassword, bool setPassword,
+                                         bool eraseUnit, bool useSAT)
 {
     if (ptrData == nullptr || ataPassword == nullptr)
     {
@@ -161,10 +161,10 @@ eReturnValues start_ATA_Security_Erase(tDevice* device, eATASecurityEraseType er
     }
     set_ATA_Security_Password_In_Buffer(block.data(), &ataPassword, false, true, useSAT);
     set_ATA_Security_Erase_Type_In_Buffer(block.data(), eraseType, useSAT);
-    eReturnValues ret = useSAT ? scsi_SecurityProtocol_Out(device, SECURITY_PROTOCOL_ATA_PASSWORD,
-                                                           SAT_SECURITY_ERASE_PREPARE, false, 0, nullptr,
-                                                           SAT_SECURITY_TIMEOUT_SECONDS)
-                               : ata_Security_Erase_Prepare(device);
+    eReturnValues ret =
+        useSAT ? scsi_SecurityProtocol_Out(device, SECURITY_PROTOCOL_ATA_PASSWORD, SAT_SECURITY_ERASE_PREPARE, false, 0,
+                                           nullptr, SAT_SECURITY_TIMEOUT_SECONDS)
+               : ata_Security_Erase_Prepare(device);
     if (ret != SUCCESS)
     {
         return ret;

@@ -119,8 +119,8 @@ eReturnValues check_Completion(tDevice* device, bool useSAT, eReturnValues erase
     const ataReturnedRegisters& registers = device->driveInfo.lastAtaRegisters;
     resetSeen = !useSAT && registers.status == RESET_STATUS && registers.error == RESET_ERROR;
     resetSeen = resetSeen || sense_Shows_Reset(device->driveInfo.lastSenseData);
-    uint8_t* sense =
-        static_cast<uint8_t*>(safe_calloc_aligned(REQUEST_SENSE_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
+    uint8_t* sense = static_cast<uint8_t*>(
+        safe_calloc_aligned(REQUEST_SENSE_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
     if (sense == nullptr)
     {
         return eraseResult;

@@ -179,9 +179,8 @@ eReturnValues run_Unlock_ATA_Security(tDevice* device, bool forceSATvalid, bool 
     const passwordWipe wipe(ataPassword);
     bool useSAT = false;
     ataSecurityStatus status;
-    const eReturnValues begun =
-        begin_Procedure(device, forceSATvalid, forceSAT, "Not an ATA drive or ATA security protocol is not supported",
-                        useSAT, status);
+    const eReturnValues begun = begin_Procedure(
+        device, forceSATvalid, forceSAT, "Not an ATA drive or ATA security protocol is not supported", useSAT, status);
     if (begun != SUCCESS)
     {
         return begun;

@@ -169,8 +169,8 @@ bool identify_Log_Has_Security_Page(tDevice* device, uint8_t* page)
     {
         return false;
     }
-    if (send_ATA_Read_Log_Ext_Cmd(device, LOG_IDENTIFY_DEVICE_DATA, IDENTIFY_LOG_PAGE_LIST, page, LOG_PAGE_BYTES,
-                                  0) != SUCCESS)
+    if (send_ATA_Read_Log_Ext_Cmd(device, LOG_IDENTIFY_DEVICE_DATA, IDENTIFY_LOG_PAGE_LIST, page, LOG_PAGE_BYTES, 0) !=
+        SUCCESS)
     {
         return false;
     }
@@ -202,8 +202,8 @@ void from_Identify_Log(tDevice* device, ataSecurityStatus* status)
             SUCCESS)
     {
         const uint64_t header = le_Qword(page);
-        const bool headerValid = (header & QWORD_VALID) != 0 && (header & 0xFFFF) != 0 &&
-                                 ((header >> 16) & 0xFF) == IDENTIFY_LOG_SECURITY;
+        const bool headerValid =
+            (header & QWORD_VALID) != 0 && (header & 0xFFFF) != 0 && ((header >> 16) & 0xFF) == IDENTIFY_LOG_SECURITY;
         const uint64_t capabilities = le_Qword(&page[SECURITY_CAPABILITIES]);
         if (headerValid && (capabilities & QWORD_VALID) != 0)
         {
@@ -241,8 +241,8 @@ bool sat_ATA_Security_Protocol_Supported(tDevice* device)
     {
         return false;
     }
-    uint8_t* list =
-        static_cast<uint8_t*>(safe_calloc_aligned(PROTOCOL_LIST_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
+    uint8_t* list = static_cast<uint8_t*>(
+        safe_calloc_aligned(PROTOCOL_LIST_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
     if (list == nullptr)
     {
         return false;

@@ -38,8 +38,7 @@ eReturnValues encode_Byte(uint8_t byte, uint8_t* buffer, uint32_t* position, uin
 eReturnValues encode_Sub_Packet(uint16_t kind, uint8_t* buffer, uint32_t* position, uint32_t capacity);
 eReturnValues encode_Data_SubPacket(uint8_t* buffer, uint32_t* position, uint32_t capacity);
 // A 16-byte credit-control SubPacket that replaces the start of the buffer.
-eReturnValues encode_Credit_Control_SubPacket(uint32_t credit, uint8_t* buffer, uint32_t* position,
-                                              uint32_t capacity);
+eReturnValues encode_Credit_Control_SubPacket(uint32_t credit, uint8_t* buffer, uint32_t* position, uint32_t capacity);
 eReturnValues encode_Packet(uint64_t session, uint32_t sequenceNumber, uint16_t ackType, uint32_t acknowledgement,
                             uint8_t* buffer, uint32_t* position, uint32_t capacity);
 eReturnValues encode_Com_Packet(uint16_t comId, uint16_t comIdExtension, uint32_t outstandingData,

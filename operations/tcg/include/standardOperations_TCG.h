@@ -44,9 +44,8 @@ eReturnValues decode_Sync_Session(tcgDeviceRecord* record, uint8_t** spChallenge
 eReturnValues encode_End_Session(const tcgDeviceRecord* record, uint8_t* buffer, uint32_t capacity);
 // Authenticate the authority; with a credential pointer the Challenge is sent (its value only
 // when the length is not 0).
-eReturnValues encode_Authenticate(const tcgDeviceRecord* record, const uint8_t* authorityUid,
-                                  const uint8_t* credential, uint32_t credentialLength, uint8_t* buffer,
-                                  uint32_t capacity);
+eReturnValues encode_Authenticate(const tcgDeviceRecord* record, const uint8_t* authorityUid, const uint8_t* credential,
+                                  uint32_t credentialLength, uint8_t* buffer, uint32_t capacity);
 eReturnValues decode_Authenticate_Response(bool* result, const uint8_t* buffer, uint32_t length);
 // Get on a table or row; the cell block (already encoded, or null) goes inside the parameter list.
 eReturnValues encode_Get(const tcgDeviceRecord* record, const uint8_t* invokingUid, const uint8_t* cellBlock,
@@ -54,8 +53,7 @@ eReturnValues encode_Get(const tcgDeviceRecord* record, const uint8_t* invokingU
 eReturnValues encode_Get_ACL(const tcgDeviceRecord* record, const uint8_t* invokingId, const uint8_t* methodId,
                              uint8_t* buffer, uint32_t capacity);
 // The method status list at the end of the SubPacket payload: F0h status value value F1h.
-eReturnValues check_Status(uint8_t* status, uint8_t* value1, uint8_t* value2, const uint8_t* buffer,
-                           uint32_t length);
+eReturnValues check_Status(uint8_t* status, uint8_t* value1, uint8_t* value2, const uint8_t* buffer, uint32_t length);
 // Whether a GetACL response lists the ACE.
 bool is_ACE_In_List(const tcgDeviceRecord* record, const uint8_t* aceUid, const uint8_t* buffer, uint32_t length);
 // StartTrustedSession: the two session ids as 4-byte integers and the given byte strings as

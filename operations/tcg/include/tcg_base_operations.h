@@ -71,13 +71,10 @@ eReturnValues enterprise_Get_Locking_Object_Band_X(tDevice* device, tcgDeviceRec
 // Decoders of those responses. SUCCESS once a column value was read, FAILURE otherwise;
 // BAD_PARAMETER for a null record. Opal names columns by number, Enterprise by text.
 eReturnValues decode_Get_Locking_Info_Table_Opal(const uint8_t* response, uint32_t length, tcgLockingInfo* info);
-eReturnValues decode_Get_Locking_Info_Table_Enterprise(const uint8_t* response, uint32_t length,
-                                                       tcgLockingInfo* info);
+eReturnValues decode_Get_Locking_Info_Table_Enterprise(const uint8_t* response, uint32_t length, tcgLockingInfo* info);
 eReturnValues decode_Locking_Range_Table_Opal(const uint8_t* response, uint32_t length, tcgLockingRange* range);
-eReturnValues decode_Locking_Global_Range_Table_Opal(const uint8_t* response, uint32_t length,
-                                                     tcgLockingRange* range);
-eReturnValues decode_Locking_BandX_Table_Enterprise(const uint8_t* response, uint32_t length,
-                                                    tcgLockingRange* range);
+eReturnValues decode_Locking_Global_Range_Table_Opal(const uint8_t* response, uint32_t length, tcgLockingRange* range);
+eReturnValues decode_Locking_BandX_Table_Enterprise(const uint8_t* response, uint32_t length, tcgLockingRange* range);
 eReturnValues decode_Locking_Global_Range_Table_Enterprise(const uint8_t* response, uint32_t length,
                                                            tcgLockingRange* range);
 

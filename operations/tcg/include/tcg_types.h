@@ -221,6 +221,6 @@ struct tcgLockingRange
     int32_t readLocked;
     int32_t writeLocked;
     bool lockOnResetReported;
-    bool lockOnResetPowerCycle;  // reset type 0
+    bool lockOnResetPowerCycle;   // reset type 0
     bool lockOnResetProgrammatic; // reset type 3
 };

@@ -78,8 +78,8 @@ eReturnValues make_Room_In_Front(uint32_t header, uint8_t* buffer, uint32_t* pos
     return SUCCESS;
 }
 
-template <typename T> eReturnValues encode_Typed(T value, bool isSigned, uint8_t* buffer, uint32_t* position,
-                                                 uint32_t capacity)
+template <typename T>
+eReturnValues encode_Typed(T value, bool isSigned, uint8_t* buffer, uint32_t* position, uint32_t capacity)
 {
     uint8_t bytes[sizeof(T)];
     put_Be(bytes, static_cast<uint64_t>(value), sizeof(T));
@@ -288,8 +288,7 @@ eReturnValues encode_Data_SubPacket(uint8_t* buffer, uint32_t* position, uint32_
     return encode_Sub_Packet(TCG_SUB_PACKET_DATA, buffer, position, capacity);
 }
 
-eReturnValues encode_Credit_Control_SubPacket(uint32_t credit, uint8_t* buffer, uint32_t* position,
-                                              uint32_t capacity)
+eReturnValues encode_Credit_Control_SubPacket(uint32_t credit, uint8_t* buffer, uint32_t* position, uint32_t capacity)
 {
     constexpr uint32_t CREDIT_BYTES = 4;
     if (buffer == nullptr || position == nullptr || capacity < TCG_SUB_PACKET_HEADER_BYTES + CREDIT_BYTES)

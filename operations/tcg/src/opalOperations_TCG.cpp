@@ -29,8 +29,8 @@ eReturnValues named_Value(const char* name, uint32_t value, bool boolean, uint8_
 }
 
 // A call without parameters on the invoking UID.
-eReturnValues plain_Call(const tcgDeviceRecord* record, const uint8_t* invoking, const uint8_t* method,
-                         uint8_t* buffer, uint32_t capacity)
+eReturnValues plain_Call(const tcgDeviceRecord* record, const uint8_t* invoking, const uint8_t* method, uint8_t* buffer,
+                         uint32_t capacity)
 {
     if (buffer == nullptr || invoking == nullptr)
     {

@@ -21,7 +21,7 @@ eReturnValues revert_SP(tDevice* device, const char* psid)
     }
     // Enterprise drives let GetACL be read only after the PSID authenticated.
     const bool authenticated = record.sscKind == TCG_SSC_ENTERPRISE &&
-                         perform_Authenticate(device, &record, TCG_UID_AUTHORITY_PSID, psid) == SUCCESS;
+                               perform_Authenticate(device, &record, TCG_UID_AUTHORITY_PSID, psid) == SUCCESS;
     eReturnValues result = MEMORY_FAILURE;
     uint8_t* acl = tcg_Alloc_Buffer(device);
     if (acl != nullptr)
@@ -33,8 +33,7 @@ eReturnValues revert_SP(tDevice* device, const char* psid)
             {
                 result = NOT_SUPPORTED;
             }
-            else if (authenticated ||
-                     perform_Authenticate(device, &record, TCG_UID_AUTHORITY_PSID, psid) == SUCCESS)
+            else if (authenticated || perform_Authenticate(device, &record, TCG_UID_AUTHORITY_PSID, psid) == SUCCESS)
             {
                 result = perform_Revert_SP(device, &record);
             }

@@ -11,7 +11,8 @@
 namespace
 {
 // Runs the steps in order and stops at the first that fails.
-template <typename... Steps> eReturnValues in_Order(Steps... steps)
+template <typename... Steps>
+eReturnValues in_Order(Steps... steps)
 {
     eReturnValues result = SUCCESS;
     ((result = result == SUCCESS ? steps() : result), ...);

@@ -34,7 +34,8 @@ class Descriptor
         if (has(offset, 1))
             out = (buffer_[start_ + offset] >> bitNumber & 1) != 0;
     }
-    template <typename T> void be(uint32_t offset, uint32_t width, T& out) const
+    template <typename T>
+    void be(uint32_t offset, uint32_t width, T& out) const
     {
         if (has(offset, width))
             out = static_cast<T>(tcg_Get_Be(buffer_ + start_ + offset, width));

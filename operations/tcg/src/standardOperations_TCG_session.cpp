@@ -26,7 +26,8 @@ class Steps
 {
   public:
     Steps(uint8_t* buffer, uint32_t capacity) : buffer_(buffer), capacity_(capacity) {}
-    template <typename Step> Steps& then(Step step)
+    template <typename Step>
+    Steps& then(Step step)
     {
         if (result_ == SUCCESS)
         {
@@ -128,8 +129,8 @@ struct ByteOutput
 };
 
 // Hands the value to its output, or wipes it when nobody asked for it.
-void hand_Over(tcgAtom& value, int parameter, const ByteOutput (&bytes)[SYNC_PARAMETER_COUNT],
-               uint32_t* transTimeout, uint32_t* initialCredit)
+void hand_Over(tcgAtom& value, int parameter, const ByteOutput (&bytes)[SYNC_PARAMETER_COUNT], uint32_t* transTimeout,
+               uint32_t* initialCredit)
 {
     uint64_t number = 0;
     uint32_t* integer = parameter == 3 ? transTimeout : parameter == 4 ? initialCredit : nullptr;
@@ -234,9 +235,8 @@ eReturnValues decode_Sync_Session(tcgDeviceRecord* record, uint8_t** spChallenge
     }
     uint32_t hostNumber = 0, tperNumber = 0;
     const bool opening = tcg_Take_Token(payload, TCG_TOKEN_CALL) && take_Uid(payload, TCG_UID_SESSION_MANAGER) &&
-                         take_Uid(payload, TCG_UID_SYNC_SESSION) &&
-                         tcg_Take_Token(payload, TCG_TOKEN_START_LIST) && take_Session_Number(payload, hostNumber) &&
-                         take_Session_Number(payload, tperNumber);
+                         take_Uid(payload, TCG_UID_SYNC_SESSION) && tcg_Take_Token(payload, TCG_TOKEN_START_LIST) &&
+                         take_Session_Number(payload, hostNumber) && take_Session_Number(payload, tperNumber);
     // The reply must be to this host's StartSession, and a TPer session number of 0 names no session.
     if (!opening || hostNumber != record->hostSessionNumber || tperNumber == 0)
     {
@@ -284,9 +284,8 @@ eReturnValues encode_End_Session(const tcgDeviceRecord* record, uint8_t* buffer,
         .result();
 }
 
-eReturnValues encode_Authenticate(const tcgDeviceRecord* record, const uint8_t* authorityUid,
-                                  const uint8_t* credential, uint32_t credentialLength, uint8_t* buffer,
-                                  uint32_t capacity)
+eReturnValues encode_Authenticate(const tcgDeviceRecord* record, const uint8_t* authorityUid, const uint8_t* credential,
+                                  uint32_t credentialLength, uint8_t* buffer, uint32_t capacity)
 {
     if (record == nullptr)
     {
@@ -365,8 +364,7 @@ eReturnValues encode_Get_ACL(const tcgDeviceRecord* record, const uint8_t* invok
         .result();
 }
 
-eReturnValues check_Status(uint8_t* status, uint8_t* value1, uint8_t* value2, const uint8_t* buffer,
-                           uint32_t length)
+eReturnValues check_Status(uint8_t* status, uint8_t* value1, uint8_t* value2, const uint8_t* buffer, uint32_t length)
 {
     tcgPayload payload;
     if (status == nullptr || value1 == nullptr || value2 == nullptr || buffer == nullptr ||

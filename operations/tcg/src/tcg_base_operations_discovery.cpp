@@ -35,8 +35,8 @@ eReturnValues receive_And_Parse(tDevice* device, tcgDeviceRecord* record, uint8_
 
 uint8_t* tcg_Alloc_Buffer(const tDevice* device)
 {
-    return static_cast<uint8_t*>(safe_calloc_aligned(TCG_BUFFER_BYTES, sizeof(uint8_t),
-                                                     device->osInfo.minimumAlignment));
+    return static_cast<uint8_t*>(
+        safe_calloc_aligned(TCG_BUFFER_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
 }
 
 void tcg_Free_Buffer(uint8_t** buffer)
@@ -79,10 +79,9 @@ eReturnValues check_SCSA_Suport(const tcgDeviceRecord* record)
 
 eReturnValues perform_Level_0_Discovery(tDevice* device, tcgDeviceRecord* record)
 {
-    return receive_And_Parse(device, record, SECURITY_PROTOCOL_TCG_1, TCG_LEVEL_0_DISCOVERY_COMID,
-                             [&](const uint8_t* buffer) {
-                                 return read_Level_0_Discovery(record, buffer, TCG_BUFFER_BYTES);
-                             });
+    return receive_And_Parse(
+        device, record, SECURITY_PROTOCOL_TCG_1, TCG_LEVEL_0_DISCOVERY_COMID,
+        [&](const uint8_t* buffer) { return read_Level_0_Discovery(record, buffer, TCG_BUFFER_BYTES); });
 }
 
 eReturnValues tcg_Discover(tDevice* device, tcgDeviceRecord* record)

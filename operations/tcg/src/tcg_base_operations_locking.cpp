@@ -36,8 +36,8 @@ eReturnValues get_Locking_Info_Table(tDevice* device, tcgDeviceRecord* record, u
         return BAD_PARAMETER;
     }
     const bool named = record != nullptr && record->namingStyle == TCG_NAMING_STRINGS;
-    return perform_Get_Table(device, record, named ? TCG_UID_LOCKING_INFO_NAMED : TCG_UID_LOCKING_INFO_NUMBERED,
-                             buffer, capacity);
+    return perform_Get_Table(device, record, named ? TCG_UID_LOCKING_INFO_NAMED : TCG_UID_LOCKING_INFO_NUMBERED, buffer,
+                             capacity);
 }
 
 eReturnValues get_Locking_Global_Range_Table(tDevice* device, tcgDeviceRecord* record, uint8_t* buffer,

@@ -36,10 +36,14 @@ struct Column
 };
 
 const Column LOCKING_INFO_COLUMNS[] = {
-    {0, "RowNumber", Field::none},      {-1, "UID", Field::none},
-    {1, "Name", Field::none},           {2, "Version", Field::version},
-    {3, "EncryptSupport", Field::encryptSupport},  {4, "MaxRanges", Field::maxRanges},
-    {5, "MaxReEncryptions", Field::maxReEncryptions}, {6, "KeysAvailableCfg", Field::keysAvailableCfg},
+    {0, "RowNumber", Field::none},
+    {-1, "UID", Field::none},
+    {1, "Name", Field::none},
+    {2, "Version", Field::version},
+    {3, "EncryptSupport", Field::encryptSupport},
+    {4, "MaxRanges", Field::maxRanges},
+    {5, "MaxReEncryptions", Field::maxReEncryptions},
+    {6, "KeysAvailableCfg", Field::keysAvailableCfg},
 };
 constexpr int LOCKING_INFO_LAST_COLUMN = 6;
 
@@ -65,8 +69,8 @@ constexpr uint32_t MAX_NAME = 32;
 
 // The column a name atom stands for; null ends the walk (an unknown name, or a name of a size
 // or kind the table does not use).
-template <size_t N> const Column* column_Of(const Column (&columns)[N], int lastNumber, bool numbered,
-                                            const tcgAtom& name)
+template <size_t N>
+const Column* column_Of(const Column (&columns)[N], int lastNumber, bool numbered, const tcgAtom& name)
 {
     if (numbered)
     {
@@ -140,10 +144,18 @@ void fill(const Sink& sink, Field field, const tcgAtom& value)
     const bool integer = value_Of(value, v);
     switch (field)
     {
-    case Field::version: sink.info->version = byte_Value(value); break;
-    case Field::encryptSupport: sink.info->encryptSupport = byte_Value(value); break;
-    case Field::maxReEncryptions: sink.info->maxReEncryptions = byte_Value(value); break;
-    case Field::keysAvailableCfg: sink.info->keysAvailableCfg = byte_Value(value); break;
+    case Field::version:
+        sink.info->version = byte_Value(value);
+        break;
+    case Field::encryptSupport:
+        sink.info->encryptSupport = byte_Value(value);
+        break;
+    case Field::maxReEncryptions:
+        sink.info->maxReEncryptions = byte_Value(value);
+        break;
+    case Field::keysAvailableCfg:
+        sink.info->keysAvailableCfg = byte_Value(value);
+        break;
     case Field::maxRanges:
         // 1 and 2 bytes as they are; a wider Opal value saturates, a wider Enterprise one is FFFFh.
         if (integer && (value.length <= 2 || sink.numbered))
@@ -155,15 +167,32 @@ void fill(const Sink& sink, Field field, const tcgAtom& value)
             sink.info->maxRanges = UINT16_MAX;
         }
         break;
-    case Field::name: copy_Text(value, sink.range->name); break;
-    case Field::commonName: copy_Text(value, sink.range->commonName); break;
-    case Field::rangeStart: sink.range->rangeStart = integer ? v : UINT64_MAX; break;
-    case Field::rangeLength: sink.range->rangeLength = integer ? v : UINT64_MAX; break;
-    case Field::readLockEnabled: sink.range->readLockEnabled = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE; break;
-    case Field::writeLockEnabled: sink.range->writeLockEnabled = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE; break;
-    case Field::readLocked: sink.range->readLocked = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE; break;
-    case Field::writeLocked: sink.range->writeLocked = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE; break;
-    default: break;
+    case Field::name:
+        copy_Text(value, sink.range->name);
+        break;
+    case Field::commonName:
+        copy_Text(value, sink.range->commonName);
+        break;
+    case Field::rangeStart:
+        sink.range->rangeStart = integer ? v : UINT64_MAX;
+        break;
+    case Field::rangeLength:
+        sink.range->rangeLength = integer ? v : UINT64_MAX;
+        break;
+    case Field::readLockEnabled:
+        sink.range->readLockEnabled = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE;
+        break;
+    case Field::writeLockEnabled:
+        sink.range->writeLockEnabled = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE;
+        break;
+    case Field::readLocked:
+        sink.range->readLocked = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE;
+        break;
+    case Field::writeLocked:
+        sink.range->writeLocked = v != 0 ? TCG_LOCK_TRUE : TCG_LOCK_FALSE;
+        break;
+    default:
+        break;
     }
 }
 

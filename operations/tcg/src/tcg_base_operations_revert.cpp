@@ -32,8 +32,7 @@ eReturnValues perform_Revert(tDevice* device, tcgDeviceRecord* record, uint8_t s
 {
     const bool lockingSp = spSelector == TCG_REVERT_LOCKING_SP;
     return send_And_Poll(device, record, !lockingSp, [&](uint8_t* buffer) {
-        return opal_Encode_Revert(record, lockingSp ? TCG_UID_LOCKING_SP : TCG_UID_ADMIN_SP, buffer,
-                                  TCG_BUFFER_BYTES);
+        return opal_Encode_Revert(record, lockingSp ? TCG_UID_LOCKING_SP : TCG_UID_ADMIN_SP, buffer, TCG_BUFFER_BYTES);
     });
 }
 

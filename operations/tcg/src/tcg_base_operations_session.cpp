@@ -19,9 +19,9 @@ constexpr uint8_t HOST_SESSION_ID = 1;
 constexpr uint32_t POLL_ROUNDS = TCG_POLL_LIMIT_MS / TCG_POLL_INTERVAL_MS;
 
 // The PIN column of C_PIN, named by text or by number (startColumn 3 to endColumn 3).
-constexpr uint8_t MSID_CELLS_NAMED[] = {0xF2, 0xAB, 's', 't', 'a', 'r', 't', 'C', 'o', 'l', 'u', 'm', 'n', 0xA3,
-                                        'P',  'I',  'N', 0xF3, 0xF2, 0xA9, 'e', 'n', 'd', 'C', 'o', 'l', 'u', 'm',
-                                        'n',  0xA3, 'P', 'I',  'N',  0xF3};
+constexpr uint8_t MSID_CELLS_NAMED[] = {0xF2, 0xAB, 's', 't', 'a', 'r',  't',  'C',  'o', 'l', 'u', 'm',
+                                        'n',  0xA3, 'P', 'I', 'N', 0xF3, 0xF2, 0xA9, 'e', 'n', 'd', 'C',
+                                        'o',  'l',  'u', 'm', 'n', 0xA3, 'P',  'I',  'N', 0xF3};
 constexpr uint8_t MSID_CELLS_NUMBERED[] = {0xF2, 0x03, 0x03, 0xF3, 0xF2, 0x04, 0x03, 0xF3};
 constexpr uint8_t PIN_COLUMN = 3;
 
@@ -192,8 +192,7 @@ eReturnValues poll_For_TCG_Command_Completion(tDevice* device, tcgDeviceRecord* 
     else if (result == SUCCESS)
     {
         uint8_t status = 0xFF, value1 = 0, value2 = 0;
-        result = check_Status(&status, &value1, &value2, buffer, length) == SUCCESS && status == 0 ? SUCCESS
-                                                                                                   : FAILURE;
+        result = check_Status(&status, &value1, &value2, buffer, length) == SUCCESS && status == 0 ? SUCCESS : FAILURE;
     }
     tcg_Free_Buffer(&own);
     return result;
@@ -290,8 +289,8 @@ eReturnValues perform_End_Session(tDevice* device, tcgDeviceRecord* record)
         {
             return FAILURE;
         }
-        const eReturnValues answered = wait_For_Answer(device, record, SECURITY_PROTOCOL_TCG_1, buffer,
-                                                       TCG_BUFFER_BYTES);
+        const eReturnValues answered =
+            wait_For_Answer(device, record, SECURITY_PROTOCOL_TCG_1, buffer, TCG_BUFFER_BYTES);
         return answered == SUCCESS ? read_End_Of_Session(buffer, TCG_BUFFER_BYTES) : answered;
     });
     record->sessionNumber = 0;

@@ -12,7 +12,8 @@ uint8_t* tcg_Alloc_Buffer(const tDevice* device);
 void tcg_Free_Buffer(uint8_t** buffer);
 // Runs body(buffer) with such a buffer, freed afterwards: BAD_PARAMETER for a null device or
 // record, MEMORY_FAILURE without a buffer, else the body's result.
-template <typename Body> eReturnValues tcg_With_Buffer(tDevice* device, const tcgDeviceRecord* record, Body body)
+template <typename Body>
+eReturnValues tcg_With_Buffer(tDevice* device, const tcgDeviceRecord* record, Body body)
 {
     if (device == nullptr || record == nullptr)
     {

@@ -107,11 +107,12 @@ int main()
             config.shortSelfTestSeconds = 120;
             config.edstt = 120;
             sim->add_Nvme_Controller(config);
-            print_Row("NVMe", c.test,
-                      run_On(clock, sim.machine(), "/dev/nvme0n1", c.kind, c.seconds, [](const SimCommandRecord& record) {
-                          return record.nvme.present() && record.nvme.queue == 'A' && record.nvme.opcode() == 0x02 &&
-                                 (record.nvme.cdw[10] & 0xFF) == 0x06;
-                      }));
+            print_Row(
+                "NVMe", c.test,
+                run_On(clock, sim.machine(), "/dev/nvme0n1", c.kind, c.seconds, [](const SimCommandRecord& record) {
+                    return record.nvme.present() && record.nvme.queue == 'A' && record.nvme.opcode() == 0x02 &&
+                           (record.nvme.cdw[10] & 0xFF) == 0x06;
+                }));
         }
     }
     return 0;

@@ -59,8 +59,7 @@ bool is_Current_CHS_Info_Valid(const tDevice* device)
     return current_Capacity(device) != 0;
 }
 
-eReturnValues convert_CHS_To_LBA(const tDevice* device, uint16_t cylinder, uint8_t head, uint16_t sector,
-                                 uint32_t* lba)
+eReturnValues convert_CHS_To_LBA(const tDevice* device, uint16_t cylinder, uint8_t head, uint16_t sector, uint32_t* lba)
 {
     if (device == nullptr || lba == nullptr)
         return BAD_PARAMETER;

@@ -147,8 +147,8 @@ eReturnValues sector_Read(tDevice* device, const SectorCommand& form, uint64_t l
     return sector_Transfer(device, form, form.code48, lba, ptrData, sectorCount, count, dataSize, extended);
 }
 
-eReturnValues sector_Write(tDevice* device, const SectorCommand& form, uint8_t code48, uint64_t lba,
-                           uint8_t* ptrData, uint32_t dataSize, bool extended)
+eReturnValues sector_Write(tDevice* device, const SectorCommand& form, uint8_t code48, uint64_t lba, uint8_t* ptrData,
+                           uint32_t dataSize, bool extended)
 {
     uint32_t count = 0;
     if (device == nullptr || !write_Sector_Count(device, dataSize, &count))
@@ -158,30 +158,42 @@ eReturnValues sector_Write(tDevice* device, const SectorCommand& form, uint8_t c
     return sector_Transfer(device, form, code48, lba, ptrData, count, count, dataSize, extended);
 }
 
-const SectorCommand READ_SECTORS = {ATA_READ_SECTORS, ATA_READ_SECTORS_EXT, ATA_PROTOCOL_PIO, XFER_DATA_IN, false,
-                                    "Sending ATA Read Sectors", "Sending ATA Read Sectors Ext",
-                                    "Read Sectors", "Read Sectors Ext"};
-const SectorCommand READ_SECTORS_NO_RETRY = {ATA_READ_SECTORS_NO_RETRY, ATA_READ_SECTORS_NO_RETRY,
-                                             ATA_PROTOCOL_PIO, XFER_DATA_IN, false,
-                                             "Sending ATA Read Sectors(No Retry)", "",
-                                             "Read Sectors(No Retry)", ""};
-const SectorCommand READ_MULTIPLE = {ATA_READ_MULTIPLE, ATA_READ_MULTIPLE_EXT, ATA_PROTOCOL_PIO, XFER_DATA_IN, true,
-                                     "Sending ATA Read Multiple", "Sending ATA Read Multiple Ext",
-                                     "Read Multiple", "Read Multiple Ext"};
-const SectorCommand READ_DMA = {ATA_READ_DMA, ATA_READ_DMA_EXT, ATA_PROTOCOL_DMA, XFER_DATA_IN, false,
-                                "Sending ATA Read DMA", "Sending ATA Read DMA Ext", "Read DMA", "Read DMA Ext"};
-const SectorCommand WRITE_SECTORS = {ATA_WRITE_SECTORS, ATA_WRITE_SECTORS_EXT, ATA_PROTOCOL_PIO, XFER_DATA_OUT, false,
-                                     "Sending ATA Write Sectors", "Sending ATA Write Sectors Ext",
-                                     "Write Sectors", "Write Sectors Ext"};
-const SectorCommand WRITE_SECTORS_NO_RETRY = {ATA_WRITE_SECTORS_NO_RETRY, ATA_WRITE_SECTORS_NO_RETRY,
-                                              ATA_PROTOCOL_PIO, XFER_DATA_OUT, false,
-                                              "Sending ATA Write Sectors(No Retry)", "",
-                                              "Write Sectors(No Retry)", ""};
-const SectorCommand WRITE_MULTIPLE = {ATA_WRITE_MULTIPLE, ATA_WRITE_MULTIPLE_EXT, ATA_PROTOCOL_PIO, XFER_DATA_OUT, true,
-                                      "Sending ATA Write Multiple", "Sending ATA Write Multiple Ext",
-                                      "Write Multiple", "Write Multiple Ext"};
-const SectorCommand WRITE_DMA = {ATA_WRITE_DMA, ATA_WRITE_DMA_EXT, ATA_PROTOCOL_DMA, XFER_DATA_OUT, false,
-                                 "Sending ATA Write DMA", "Sending ATA Write DMA Ext", "Write DMA", "Write DMA Ext"};
+const SectorCommand READ_SECTORS = {
+    ATA_READ_SECTORS,           ATA_READ_SECTORS_EXT,           ATA_PROTOCOL_PIO, XFER_DATA_IN,      false,
+    "Sending ATA Read Sectors", "Sending ATA Read Sectors Ext", "Read Sectors",   "Read Sectors Ext"};
+const SectorCommand READ_SECTORS_NO_RETRY = {ATA_READ_SECTORS_NO_RETRY,
+                                             ATA_READ_SECTORS_NO_RETRY,
+                                             ATA_PROTOCOL_PIO,
+                                             XFER_DATA_IN,
+                                             false,
+                                             "Sending ATA Read Sectors(No Retry)",
+                                             "",
+                                             "Read Sectors(No Retry)",
+                                             ""};
+const SectorCommand READ_MULTIPLE = {
+    ATA_READ_MULTIPLE,           ATA_READ_MULTIPLE_EXT,           ATA_PROTOCOL_PIO, XFER_DATA_IN,       true,
+    "Sending ATA Read Multiple", "Sending ATA Read Multiple Ext", "Read Multiple",  "Read Multiple Ext"};
+const SectorCommand READ_DMA = {ATA_READ_DMA,  ATA_READ_DMA_EXT,       ATA_PROTOCOL_DMA,           XFER_DATA_IN,
+                                false,         "Sending ATA Read DMA", "Sending ATA Read DMA Ext", "Read DMA",
+                                "Read DMA Ext"};
+const SectorCommand WRITE_SECTORS = {
+    ATA_WRITE_SECTORS,           ATA_WRITE_SECTORS_EXT,           ATA_PROTOCOL_PIO, XFER_DATA_OUT,      false,
+    "Sending ATA Write Sectors", "Sending ATA Write Sectors Ext", "Write Sectors",  "Write Sectors Ext"};
+const SectorCommand WRITE_SECTORS_NO_RETRY = {ATA_WRITE_SECTORS_NO_RETRY,
+                                              ATA_WRITE_SECTORS_NO_RETRY,
+                                              ATA_PROTOCOL_PIO,
+                                              XFER_DATA_OUT,
+                                              false,
+                                              "Sending ATA Write Sectors(No Retry)",
+                                              "",
+                                              "Write Sectors(No Retry)",
+                                              ""};
+const SectorCommand WRITE_MULTIPLE = {
+    ATA_WRITE_MULTIPLE,           ATA_WRITE_MULTIPLE_EXT,           ATA_PROTOCOL_PIO, XFER_DATA_OUT,       true,
+    "Sending ATA Write Multiple", "Sending ATA Write Multiple Ext", "Write Multiple", "Write Multiple Ext"};
+const SectorCommand WRITE_DMA = {
+    ATA_WRITE_DMA,           ATA_WRITE_DMA_EXT,           ATA_PROTOCOL_DMA, XFER_DATA_OUT,  false,
+    "Sending ATA Write DMA", "Sending ATA Write DMA Ext", "Write DMA",      "Write DMA Ext"};
 
 // The stream commands: 48-bit, PIO or DMA by request.
 eReturnValues stream_Transfer(tDevice* device, bool write, bool useDma, uint8_t streamID, bool flagA, bool flagB,
@@ -346,8 +358,8 @@ ataCommandRecord non_Data_Sector_Record(tDevice* device, bool extended, uint64_t
 }
 } // namespace
 
-eReturnValues ata_Read_Sectors(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount,
-                               uint32_t dataSize, bool extendedCmd)
+eReturnValues ata_Read_Sectors(tDevice* device, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize,
+                               bool extendedCmd)
 {
     return sector_Read(device, READ_SECTORS, lba, ptrData, sectorCount, dataSize, extendedCmd);
 }

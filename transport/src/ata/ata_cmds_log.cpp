@@ -54,15 +54,8 @@ bool checksum_Fails(const uint8_t* data, uint32_t size)
 }
 
 // The shared body of READ and WRITE LOG (DMA) EXT.
-eReturnValues log_Ext_Command(tDevice* device,
-                              bool write,
-                              uint8_t logAddress,
-                              uint16_t pageNumber,
-                              uint8_t* ptrData,
-                              uint32_t dataSize,
-                              bool useDma,
-                              uint16_t feature,
-                              bool forceCheckCondition)
+eReturnValues log_Ext_Command(tDevice* device, bool write, uint8_t logAddress, uint16_t pageNumber, uint8_t* ptrData,
+                              uint32_t dataSize, bool useDma, uint16_t feature, bool forceCheckCondition)
 {
     if (device == nullptr)
     {
@@ -196,8 +189,8 @@ const char* smart_Result_Name(uint8_t subcommand)
 // Reads SMART data or thresholds and tests every block's checksum on success.
 eReturnValues smart_Read_Checked(tDevice* device, uint8_t subcommand, uint8_t* ptrData, uint32_t dataSize)
 {
-    eReturnValues ret = ata_SMART_Command(device, subcommand, 0, ptrData, dataSize, ATA_SMART_DEFAULT_TIMEOUT_SECONDS,
-                                          false, 0);
+    eReturnValues ret =
+        ata_SMART_Command(device, subcommand, 0, ptrData, dataSize, ATA_SMART_DEFAULT_TIMEOUT_SECONDS, false, 0);
     if (ret == SUCCESS && checksum_Fails(ptrData, dataSize))
     {
         ret = WARN_INVALID_CHECKSUM;
@@ -210,35 +203,20 @@ eReturnValues smart_Read_Checked(tDevice* device, uint8_t subcommand, uint8_t* p
 }
 } // namespace
 
-eReturnValues ata_Read_Log_Ext(tDevice* device,
-                               uint8_t logAddress,
-                               uint16_t pageNumber,
-                               uint8_t* ptrData,
-                               uint32_t dataSize,
-                               bool useDma,
-                               uint16_t featureRegister)
+eReturnValues ata_Read_Log_Ext(tDevice* device, uint8_t logAddress, uint16_t pageNumber, uint8_t* ptrData,
+                               uint32_t dataSize, bool useDma, uint16_t featureRegister)
 {
     return log_Ext_Command(device, false, logAddress, pageNumber, ptrData, dataSize, useDma, featureRegister, false);
 }
 
-eReturnValues ata_Write_Log_Ext(tDevice* device,
-                                uint8_t logAddress,
-                                uint16_t pageNumber,
-                                uint8_t* ptrData,
-                                uint32_t dataSize,
-                                bool useDma,
-                                bool forceCheckCondition)
+eReturnValues ata_Write_Log_Ext(tDevice* device, uint8_t logAddress, uint16_t pageNumber, uint8_t* ptrData,
+                                uint32_t dataSize, bool useDma, bool forceCheckCondition)
 {
     return log_Ext_Command(device, true, logAddress, pageNumber, ptrData, dataSize, useDma, 0, forceCheckCondition);
 }
 
-eReturnValues ata_SMART_Command(tDevice* device,
-                                uint8_t subcommand,
-                                uint8_t lbaLow,
-                                uint8_t* ptrData,
-                                uint32_t dataSize,
-                                uint32_t timeoutSeconds,
-                                bool forceCheckCondition,
+eReturnValues ata_SMART_Command(tDevice* device, uint8_t subcommand, uint8_t lbaLow, uint8_t* ptrData,
+                                uint32_t dataSize, uint32_t timeoutSeconds, bool forceCheckCondition,
                                 uint8_t countValue)
 {
     if (device == nullptr)
@@ -321,8 +299,8 @@ eReturnValues ata_SMART_Attribute_Autosave(tDevice* device, bool enable)
 
 eReturnValues ata_SMART_Save_Attributes(tDevice* device)
 {
-    return ata_SMART_Command(device, ATA_SMART_SAVE_ATTRIBUTES, 0, nullptr, 0, ATA_SMART_DEFAULT_TIMEOUT_SECONDS,
-                             false, 0);
+    return ata_SMART_Command(device, ATA_SMART_SAVE_ATTRIBUTES, 0, nullptr, 0, ATA_SMART_DEFAULT_TIMEOUT_SECONDS, false,
+                             0);
 }
 
 eReturnValues ata_SMART_Offline(tDevice* device, uint8_t testNumber, uint32_t timeoutSeconds)
@@ -345,10 +323,7 @@ eReturnValues ata_SMART_Read_Log(tDevice* device, uint8_t logAddress, uint8_t* p
     return ret;
 }
 
-eReturnValues ata_SMART_Write_Log(tDevice* device,
-                                  uint8_t logAddress,
-                                  uint8_t* ptrData,
-                                  uint32_t dataSize,
+eReturnValues ata_SMART_Write_Log(tDevice* device, uint8_t logAddress, uint8_t* ptrData, uint32_t dataSize,
                                   bool forceCheckCondition)
 {
     return ata_SMART_Command(device, ATA_SMART_WRITE_LOG, logAddress, ptrData, dataSize,

@@ -38,15 +38,8 @@ eAtaCommandKind kind_For(uint32_t aux, uint8_t icc)
 }
 
 // SEND / RECEIVE FPDMA QUEUED share everything but the opcode and the direction.
-eReturnValues fpdma_Queued_Subcommand(tDevice* device,
-                                      bool send,
-                                      uint8_t subcommand,
-                                      uint16_t pageCount,
-                                      uint8_t priority,
-                                      uint8_t ncqTag,
-                                      uint64_t lba,
-                                      uint32_t aux,
-                                      uint8_t* ptrData)
+eReturnValues fpdma_Queued_Subcommand(tDevice* device, bool send, uint8_t subcommand, uint16_t pageCount,
+                                      uint8_t priority, uint8_t ncqTag, uint64_t lba, uint32_t aux, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -87,15 +80,8 @@ uint16_t pages_Of(uint32_t dataSize)
     return static_cast<uint16_t>(dataSize >> 9);
 }
 
-eReturnValues fpdma_Queued_Rw(tDevice* device,
-                              bool write,
-                              bool fua,
-                              uint64_t lba,
-                              uint8_t* ptrData,
-                              uint16_t sectorCount,
-                              uint8_t priority,
-                              uint8_t ncqTag,
-                              uint8_t icc)
+eReturnValues fpdma_Queued_Rw(tDevice* device, bool write, bool fua, uint64_t lba, uint8_t* ptrData,
+                              uint16_t sectorCount, uint8_t priority, uint8_t ncqTag, uint8_t icc)
 {
     if (device == nullptr)
     {
@@ -124,13 +110,8 @@ eReturnValues fpdma_Queued_Rw(tDevice* device,
 }
 } // namespace
 
-eReturnValues ata_NCQ_Non_Data(tDevice* device,
-                               uint8_t subcommand,
-                               uint16_t subcommandSpecific,
-                               uint8_t countExtValue,
-                               uint8_t ncqTag,
-                               uint64_t lba,
-                               uint32_t aux)
+eReturnValues ata_NCQ_Non_Data(tDevice* device, uint8_t subcommand, uint16_t subcommandSpecific, uint8_t countExtValue,
+                               uint8_t ncqTag, uint64_t lba, uint32_t aux)
 {
     if (device == nullptr)
     {
@@ -154,19 +135,14 @@ eReturnValues ata_NCQ_Non_Data(tDevice* device,
     return send_And_Report(device, cmd, "NCQ Non Data");
 }
 
-eReturnValues ata_NCQ_Abort_NCQ_Queue(tDevice* device,
-                                      uint8_t abortType,
-                                      uint8_t priority,
-                                      uint8_t ncqTag,
+eReturnValues ata_NCQ_Abort_NCQ_Queue(tDevice* device, uint8_t abortType, uint8_t priority, uint8_t ncqTag,
                                       uint8_t tagToAbort)
 {
     return ata_NCQ_Non_Data(device, ATA_NCQ_ABORT_NCQ_QUEUE, static_cast<uint16_t>(abortType & 0x0F),
                             priority_Bits(priority), ncqTag, tag_Bits(tagToAbort), 0);
 }
 
-eReturnValues ata_NCQ_Deadline_Handling(tDevice* device,
-                                        bool readDataNotContinue,
-                                        bool writeDataNotContinue,
+eReturnValues ata_NCQ_Deadline_Handling(tDevice* device, bool readDataNotContinue, bool writeDataNotContinue,
                                         uint8_t ncqTag)
 {
     // Feature bit 5 is RDNC, bit 4 WDNC: bits 1 and 0 of the subcommand-specific field.
@@ -174,13 +150,8 @@ eReturnValues ata_NCQ_Deadline_Handling(tDevice* device,
     return ata_NCQ_Non_Data(device, ATA_NCQ_DEADLINE_HANDLING, specific, 0, ncqTag, 0, 0);
 }
 
-eReturnValues ata_NCQ_Set_Features(tDevice* device,
-                                   uint8_t setFeaturesSubcommand,
-                                   uint8_t countValue,
-                                   uint8_t lbaLowValue,
-                                   uint8_t lbaMidValue,
-                                   uint16_t lbaHighValue,
-                                   uint8_t ncqTag)
+eReturnValues ata_NCQ_Set_Features(tDevice* device, uint8_t setFeaturesSubcommand, uint8_t countValue,
+                                   uint8_t lbaLowValue, uint8_t lbaMidValue, uint16_t lbaHighValue, uint8_t ncqTag)
 {
     // The SET FEATURES subcommand goes to FEATURE 15:8, leaving feature bits 7:4 zero.
     const uint16_t specific = static_cast<uint16_t>(setFeaturesSubcommand) << 4;
@@ -193,90 +164,51 @@ eReturnValues ata_NCQ_Set_Features(tDevice* device,
 eReturnValues ata_NCQ_Zeros_Ext(tDevice* device, uint16_t numberOfSectors, uint64_t lba, bool trim, uint8_t ncqTag)
 {
     const uint16_t specific = static_cast<uint16_t>((numberOfSectors & 0xFF) << 4);
-    return ata_NCQ_Non_Data(device, ATA_NCQ_ZERO_EXT, specific, static_cast<uint8_t>(numberOfSectors >> 8), ncqTag,
-                            lba, trim ? 0x2 : 0);
+    return ata_NCQ_Non_Data(device, ATA_NCQ_ZERO_EXT, specific, static_cast<uint8_t>(numberOfSectors >> 8), ncqTag, lba,
+                            trim ? 0x2 : 0);
 }
 
-eReturnValues ata_NCQ_Receive_FPDMA_Queued(tDevice* device,
-                                           uint8_t subcommand,
-                                           uint16_t pageCount,
-                                           uint8_t priority,
-                                           uint8_t ncqTag,
-                                           uint64_t lba,
-                                           uint32_t aux,
-                                           uint8_t* ptrData)
+eReturnValues ata_NCQ_Receive_FPDMA_Queued(tDevice* device, uint8_t subcommand, uint16_t pageCount, uint8_t priority,
+                                           uint8_t ncqTag, uint64_t lba, uint32_t aux, uint8_t* ptrData)
 {
     return fpdma_Queued_Subcommand(device, false, subcommand, pageCount, priority, ncqTag, lba, aux, ptrData);
 }
 
-eReturnValues ata_NCQ_Send_FPDMA_Queued(tDevice* device,
-                                        uint8_t subcommand,
-                                        uint16_t pageCount,
-                                        uint8_t priority,
-                                        uint8_t ncqTag,
-                                        uint64_t lba,
-                                        uint32_t aux,
-                                        uint8_t* ptrData)
+eReturnValues ata_NCQ_Send_FPDMA_Queued(tDevice* device, uint8_t subcommand, uint16_t pageCount, uint8_t priority,
+                                        uint8_t ncqTag, uint64_t lba, uint32_t aux, uint8_t* ptrData)
 {
     return fpdma_Queued_Subcommand(device, true, subcommand, pageCount, priority, ncqTag, lba, aux, ptrData);
 }
 
-eReturnValues ata_NCQ_Read_Log_DMA_Ext(tDevice* device,
-                                       uint8_t logAddress,
-                                       uint16_t pageNumber,
-                                       uint8_t* ptrData,
-                                       uint32_t dataSize,
-                                       uint16_t logFeature,
-                                       uint8_t priority,
-                                       uint8_t ncqTag)
+eReturnValues ata_NCQ_Read_Log_DMA_Ext(tDevice* device, uint8_t logAddress, uint16_t pageNumber, uint8_t* ptrData,
+                                       uint32_t dataSize, uint16_t logFeature, uint8_t priority, uint8_t ncqTag)
 {
     return ata_NCQ_Receive_FPDMA_Queued(device, ATA_RECEIVE_FPDMA_READ_LOG_DMA_EXT, pages_Of(dataSize), priority,
                                         ncqTag, log_Page_Lba(logAddress, pageNumber), logFeature, ptrData);
 }
 
-eReturnValues ata_NCQ_Data_Set_Management(tDevice* device,
-                                          bool trim,
-                                          uint8_t* ptrData,
-                                          uint32_t dataSize,
-                                          uint8_t priority,
-                                          uint8_t ncqTag)
+eReturnValues ata_NCQ_Data_Set_Management(tDevice* device, bool trim, uint8_t* ptrData, uint32_t dataSize,
+                                          uint8_t priority, uint8_t ncqTag)
 {
     return ata_NCQ_Send_FPDMA_Queued(device, ATA_SEND_FPDMA_DATA_SET_MANAGEMENT, pages_Of(dataSize), priority, ncqTag,
                                      0, trim ? 1 : 0, ptrData);
 }
 
-eReturnValues ata_NCQ_Write_Log_DMA_Ext(tDevice* device,
-                                        uint8_t logAddress,
-                                        uint16_t pageNumber,
-                                        uint8_t* ptrData,
-                                        uint32_t dataSize,
-                                        uint8_t priority,
-                                        uint8_t ncqTag)
+eReturnValues ata_NCQ_Write_Log_DMA_Ext(tDevice* device, uint8_t logAddress, uint16_t pageNumber, uint8_t* ptrData,
+                                        uint32_t dataSize, uint8_t priority, uint8_t ncqTag)
 {
     return ata_NCQ_Send_FPDMA_Queued(device, ATA_SEND_FPDMA_WRITE_LOG_DMA_EXT, pages_Of(dataSize), priority, ncqTag,
                                      log_Page_Lba(logAddress, pageNumber), 0, ptrData);
 }
 
-eReturnValues ata_NCQ_Read_FPDMA_Queued(tDevice* device,
-                                        bool fua,
-                                        uint64_t lba,
-                                        uint8_t* ptrData,
-                                        uint16_t sectorCount,
-                                        uint8_t priority,
-                                        uint8_t ncqTag,
-                                        uint8_t icc)
+eReturnValues ata_NCQ_Read_FPDMA_Queued(tDevice* device, bool fua, uint64_t lba, uint8_t* ptrData, uint16_t sectorCount,
+                                        uint8_t priority, uint8_t ncqTag, uint8_t icc)
 {
     return fpdma_Queued_Rw(device, false, fua, lba, ptrData, sectorCount, priority, ncqTag, icc);
 }
 
-eReturnValues ata_NCQ_Write_FPDMA_Queued(tDevice* device,
-                                         bool fua,
-                                         uint64_t lba,
-                                         uint8_t* ptrData,
-                                         uint16_t sectorCount,
-                                         uint8_t priority,
-                                         uint8_t ncqTag,
-                                         uint8_t icc)
+eReturnValues ata_NCQ_Write_FPDMA_Queued(tDevice* device, bool fua, uint64_t lba, uint8_t* ptrData,
+                                         uint16_t sectorCount, uint8_t priority, uint8_t ncqTag, uint8_t icc)
 {
     return fpdma_Queued_Rw(device, true, fua, lba, ptrData, sectorCount, priority, ncqTag, icc);
 }

@@ -240,8 +240,8 @@ eReturnValues ata_Configure_Stream(tDevice* device, uint8_t streamID, bool addRe
         return BAD_PARAMETER;
     }
     ataCommandRecord cmd = non_Data_Record(device, ATA_CMD_48BIT, ATA_CONFIGURE_STREAM);
-    cmd.taskFile.feature = static_cast<uint8_t>((streamID & 0x07) | (addRemoveStreamBit ? 0x80 : 0) |
-                                                (readWriteStreamBit ? 0x40 : 0));
+    cmd.taskFile.feature =
+        static_cast<uint8_t>((streamID & 0x07) | (addRemoveStreamBit ? 0x80 : 0) | (readWriteStreamBit ? 0x40 : 0));
     cmd.taskFile.featureExt = defaultCCTL;
     set_Count_16(cmd.taskFile, allocationUnit);
     return send_Announced(device, cmd, "Sending ATA Configure Stream", "Configure Stream");

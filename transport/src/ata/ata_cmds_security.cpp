@@ -104,12 +104,8 @@ uint16_t erase_Count(bool failureMode, bool zoneNoReset)
 
 // ---- Security ----
 // A password block goes out as one 512-byte PIO block; count stays 0 (the SAT transport raises it).
-eReturnValues security_Data_Out(tDevice* device,
-                                uint8_t command,
-                                uint8_t* ptrData,
-                                uint32_t timeoutSeconds,
-                                const char* text,
-                                const char* name)
+eReturnValues security_Data_Out(tDevice* device, uint8_t command, uint8_t* ptrData, uint32_t timeoutSeconds,
+                                const char* text, const char* name)
 {
     if (device == nullptr || ptrData == nullptr)
     {
@@ -213,12 +209,8 @@ eReturnValues ata_Sanitize_Block_Erase(tDevice* device, bool failureMode, bool z
                                 erase_Count(failureMode, zoneNoReset));
 }
 
-eReturnValues ata_Sanitize_Overwrite_Erase(tDevice* device,
-                                           bool failureMode,
-                                           bool invertPattern,
-                                           uint8_t numberOfPasses,
-                                           uint32_t overwritePattern,
-                                           bool zoneNoReset,
+eReturnValues ata_Sanitize_Overwrite_Erase(tDevice* device, bool failureMode, bool invertPattern,
+                                           uint8_t numberOfPasses, uint32_t overwritePattern, bool zoneNoReset,
                                            bool definitiveEndingPattern)
 {
     uint16_t count = erase_Count(failureMode, zoneNoReset);
@@ -248,8 +240,7 @@ eReturnValues ata_Sanitize_Anti_Freeze_Lock(tDevice* device)
 // ---- Security ----
 eReturnValues ata_Security_Set_Password(tDevice* device, uint8_t* ptrData)
 {
-    return security_Data_Out(device, ATA_SECURITY_SET_PASSWORD, ptrData, 0,
-                             "Sending ATA Security Set Password Command",
+    return security_Data_Out(device, ATA_SECURITY_SET_PASSWORD, ptrData, 0, "Sending ATA Security Set Password Command",
                              "Security Set Password");
 }
 
@@ -268,8 +259,7 @@ eReturnValues ata_Security_Erase_Prepare(tDevice* device)
 eReturnValues ata_Security_Erase_Unit(tDevice* device, uint8_t* ptrData, uint32_t timeoutSeconds)
 {
     return security_Data_Out(device, ATA_SECURITY_ERASE_UNIT, ptrData, timeoutSeconds,
-                             "Sending ATA Security Erase Unit Command",
-                             "Security Erase Unit");
+                             "Sending ATA Security Erase Unit Command", "Security Erase Unit");
 }
 
 eReturnValues ata_Security_Freeze_Lock(tDevice* device)
@@ -281,16 +271,12 @@ eReturnValues ata_Security_Freeze_Lock(tDevice* device)
 eReturnValues ata_Security_Disable_Password(tDevice* device, uint8_t* ptrData)
 {
     return security_Data_Out(device, ATA_SECURITY_DISABLE_PASSWORD, ptrData, 0,
-                             "Sending ATA Security Disable Password Command",
-                             "Security Disable Password");
+                             "Sending ATA Security Disable Password Command", "Security Disable Password");
 }
 
 // ---- Accessible max address ----
-eReturnValues ata_Accessible_Max_Address_Feature(tDevice* device,
-                                                 uint16_t subcommand,
-                                                 uint64_t lba,
-                                                 ataReturnedRegisters* rtfrs,
-                                                 uint16_t count)
+eReturnValues ata_Accessible_Max_Address_Feature(tDevice* device, uint16_t subcommand, uint64_t lba,
+                                                 ataReturnedRegisters* rtfrs, uint16_t count)
 {
     if (device == nullptr)
     {
@@ -372,11 +358,7 @@ eReturnValues ata_Read_Native_Max_Address(tDevice* device, uint64_t* nativeMaxLb
     return ret;
 }
 
-eReturnValues ata_Set_Max(tDevice* device,
-                          uint8_t subcommand,
-                          uint32_t lba,
-                          bool volatileValue,
-                          uint8_t* ptrData,
+eReturnValues ata_Set_Max(tDevice* device, uint8_t subcommand, uint32_t lba, bool volatileValue, uint8_t* ptrData,
                           uint32_t dataSize)
 {
     if (device == nullptr || subcommand > ATA_SET_MAX_FREEZE_LOCK)
@@ -468,9 +450,7 @@ eReturnValues ata_Set_Max_Address_Ext(tDevice* device, uint64_t newMaxLba, bool 
 }
 
 // ---- Device configuration overlay ----
-eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device,
-                                                       uint8_t subcommand,
-                                                       uint8_t* ptrData,
+eReturnValues ata_Device_Configuration_Overlay_Feature(tDevice* device, uint8_t subcommand, uint8_t* ptrData,
                                                        uint32_t dataSize)
 {
     if (device == nullptr)
@@ -538,9 +518,8 @@ eReturnValues ata_DCO_Freeze_Lock(tDevice* device)
 
 eReturnValues ata_DCO_Identify(tDevice* device, bool useDma, uint8_t* ptrData, uint32_t dataSize)
 {
-    eReturnValues ret =
-        ata_Device_Configuration_Overlay_Feature(device, useDma ? ATA_DCO_IDENTIFY_DMA : ATA_DCO_IDENTIFY, ptrData,
-                                                 dataSize);
+    eReturnValues ret = ata_Device_Configuration_Overlay_Feature(
+        device, useDma ? ATA_DCO_IDENTIFY_DMA : ATA_DCO_IDENTIFY, ptrData, dataSize);
     if (ret == SUCCESS && ptrData[ATA_CHECKSUM_SIGNATURE_OFFSET] == ATA_CHECKSUM_SIGNATURE)
     {
         uint32_t firstBad = 0;

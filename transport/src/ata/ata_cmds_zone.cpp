@@ -65,13 +65,13 @@ bool zac_In_Action(uint8_t action)
 eReturnValues zone_Out_Wrapper(tDevice* device, uint8_t action, bool all, uint64_t zoneID, uint16_t zoneCount)
 {
     // ALL addresses every zone; the zone ID and count then have no meaning.
-    return ata_ZAC_Management_Out(device, action, all ? 0x01 : 0x00, all ? 0 : zoneCount, all ? 0 : zoneID, 0,
-                                  nullptr, 0);
+    return ata_ZAC_Management_Out(device, action, all ? 0x01 : 0x00, all ? 0 : zoneCount, all ? 0 : zoneID, 0, nullptr,
+                                  0);
 }
 
-eReturnValues zone_Domain_Wrapper(tDevice* device, uint8_t action, bool all, uint16_t returnPageCount,
-                                  uint64_t zoneID, bool nozsrc, uint16_t numberOfZones, uint8_t otherZoneDomainID,
-                                  uint8_t* ptrData, uint32_t dataSize)
+eReturnValues zone_Domain_Wrapper(tDevice* device, uint8_t action, bool all, uint16_t returnPageCount, uint64_t zoneID,
+                                  bool nozsrc, uint16_t numberOfZones, uint8_t otherZoneDomainID, uint8_t* ptrData,
+                                  uint32_t dataSize)
 {
     uint8_t featureBits = all ? 0x80 : 0x00;
     uint16_t aux = 0;
@@ -81,8 +81,8 @@ eReturnValues zone_Domain_Wrapper(tDevice* device, uint8_t action, bool all, uin
         featureBits |= 0x20;
         aux = numberOfZones;
     }
-    return ata_ZAC_Management_In(device, action, otherZoneDomainID, featureBits, returnPageCount, zoneID, aux,
-                                 ptrData, dataSize);
+    return ata_ZAC_Management_In(device, action, otherZoneDomainID, featureBits, returnPageCount, zoneID, aux, ptrData,
+                                 dataSize);
 }
 } // namespace
 
@@ -142,8 +142,8 @@ eReturnValues ata_Report_Zones_Ext(tDevice* device, uint8_t reportingOptions, bo
                                    uint64_t zoneLocator, uint8_t* ptrData, uint32_t dataSize)
 {
     const uint8_t featureExt = static_cast<uint8_t>(reportingOptions | (partial ? 0x80 : 0x00));
-    return ata_ZAC_Management_In(device, ATA_ZAC_REPORT_ZONES, featureExt, 0, returnPageCount, zoneLocator, 0,
-                                 ptrData, dataSize);
+    return ata_ZAC_Management_In(device, ATA_ZAC_REPORT_ZONES, featureExt, 0, returnPageCount, zoneLocator, 0, ptrData,
+                                 dataSize);
 }
 
 eReturnValues ata_Report_Realms_Ext(tDevice* device, uint8_t reportingOptions, uint16_t returnPageCount,
@@ -156,8 +156,8 @@ eReturnValues ata_Report_Realms_Ext(tDevice* device, uint8_t reportingOptions, u
 eReturnValues ata_Report_Zone_Domains_Ext(tDevice* device, uint8_t reportingOptions, uint16_t returnPageCount,
                                           uint64_t startingLBA, uint8_t* ptrData, uint32_t dataSize)
 {
-    return ata_ZAC_Management_In(device, ATA_ZAC_REPORT_ZONE_DOMAINS, reportingOptions, 0, returnPageCount,
-                                 startingLBA, 0, ptrData, dataSize);
+    return ata_ZAC_Management_In(device, ATA_ZAC_REPORT_ZONE_DOMAINS, reportingOptions, 0, returnPageCount, startingLBA,
+                                 0, ptrData, dataSize);
 }
 
 eReturnValues ata_Zone_Activate_Ext(tDevice* device, bool all, uint16_t returnPageCount, uint64_t zoneID, bool nozsrc,
@@ -169,8 +169,7 @@ eReturnValues ata_Zone_Activate_Ext(tDevice* device, bool all, uint16_t returnPa
 }
 
 eReturnValues ata_Zone_Query_Ext(tDevice* device, bool all, uint16_t returnPageCount, uint64_t zoneID, bool nozsrc,
-                                 uint16_t numberOfZones, uint8_t otherZoneDomainID, uint8_t* ptrData,
-                                 uint32_t dataSize)
+                                 uint16_t numberOfZones, uint8_t otherZoneDomainID, uint8_t* ptrData, uint32_t dataSize)
 {
     return zone_Domain_Wrapper(device, ATA_ZAC_ZONE_QUERY, all, returnPageCount, zoneID, nozsrc, numberOfZones,
                                otherZoneDomainID, ptrData, dataSize);

@@ -42,8 +42,7 @@ bool is_ATA_Identify_Word_Valid_SATA(uint16_t word)
 }
 
 void fill_ATA_Strings_From_Identify_Data(const uint8_t* identifyData, char modelNumber[MODEL_NUM_SIZE + 1],
-                                         char serialNumber[SERIAL_NUM_SIZE + 1],
-                                         char firmwareRevision[FW_REV_SIZE + 1])
+                                         char serialNumber[SERIAL_NUM_SIZE + 1], char firmwareRevision[FW_REV_SIZE + 1])
 {
     if (identifyData == nullptr)
     {

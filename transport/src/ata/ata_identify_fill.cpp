@@ -130,11 +130,10 @@ void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
     {
         word88Valid = (id[ATA_ID_FIELD_VALIDITY] & 0x0004) != 0;
         words64To70Valid = (id[ATA_ID_FIELD_VALIDITY] & 0x0002) != 0;
-        const bool currentGeometryValid =
-            (id[ATA_ID_FIELD_VALIDITY] & 0x0001) != 0 ||
-            (id.valid(ATA_ID_CURRENT_CYLINDERS) && id.valid(ATA_ID_CURRENT_HEADS) &&
-             id.valid(ATA_ID_CURRENT_SECTORS_PER_TRACK) && id.valid(ATA_ID_CURRENT_CAPACITY) &&
-             id.valid(ATA_ID_CURRENT_CAPACITY + 1));
+        const bool currentGeometryValid = (id[ATA_ID_FIELD_VALIDITY] & 0x0001) != 0 ||
+                                          (id.valid(ATA_ID_CURRENT_CYLINDERS) && id.valid(ATA_ID_CURRENT_HEADS) &&
+                                           id.valid(ATA_ID_CURRENT_SECTORS_PER_TRACK) &&
+                                           id.valid(ATA_ID_CURRENT_CAPACITY) && id.valid(ATA_ID_CURRENT_CAPACITY + 1));
         if (currentGeometryValid && id[ATA_ID_CURRENT_CYLINDERS] != 0 && (id[ATA_ID_CURRENT_HEADS] & 0xFF) != 0 &&
             (id[ATA_ID_CURRENT_SECTORS_PER_TRACK] & 0xFF) != 0)
         {
@@ -212,12 +211,11 @@ void apply_Identify_Words(tDevice* device, const driveIdentityFields& values)
         caps.gplSupported = true;
     }
     // words 108-111 carry the NAA nibble first
-    *values.wwn = feature_Supported(0x0100)
-                      ? (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME]) << 48) |
-                            (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME + 1]) << 32) |
-                            (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME + 2]) << 16) |
-                            id[ATA_ID_WORLD_WIDE_NAME + 3]
-                      : 0;
+    *values.wwn = feature_Supported(0x0100) ? (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME]) << 48) |
+                                                  (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME + 1]) << 32) |
+                                                  (static_cast<uint64_t>(id[ATA_ID_WORLD_WIDE_NAME + 2]) << 16) |
+                                                  id[ATA_ID_WORLD_WIDE_NAME + 3]
+                                            : 0;
     if (word88Valid && id.valid(ATA_ID_ULTRA_DMA) && (id[ATA_ID_ULTRA_DMA] & 0x007F) != 0)
     {
         caps.dmaMode = ATA_DMA_MODE_UDMA;

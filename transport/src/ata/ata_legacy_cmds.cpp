@@ -96,12 +96,9 @@ eReturnValues legacy_Write_CHS(tDevice* device, const WriteForm& form, bool dma,
                        extendedCmd ? form.result48 : form.result28);
 }
 
-constexpr ReadForm READ_DMA = {ATA_READ_DMA,
-                               ATA_READ_DMA_EXT,
-                               "Sending ATA Read DMA (CHS)",
-                               "Sending ATA Read DMA Ext (CHS)",
-                               "Read DMA (CHS)",
-                               "Read DMA Ext (CHS)"};
+constexpr ReadForm READ_DMA = {
+    ATA_READ_DMA,     ATA_READ_DMA_EXT,    "Sending ATA Read DMA (CHS)", "Sending ATA Read DMA Ext (CHS)",
+    "Read DMA (CHS)", "Read DMA Ext (CHS)"};
 constexpr ReadForm READ_MULTIPLE = {ATA_READ_MULTIPLE,
                                     ATA_READ_MULTIPLE_EXT,
                                     "Sending ATA Read Multiple (CHS)",
@@ -161,16 +158,14 @@ eReturnValues ata_Legacy_Read_DMA_CHS(tDevice* device, uint16_t cylinder, uint8_
 }
 
 eReturnValues ata_Legacy_Read_Multiple_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,
-                                           uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize,
-                                           bool extendedCmd)
+                                           uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize, bool extendedCmd)
 {
     return legacy_Read_CHS(device, READ_MULTIPLE, false, true, cylinder, head, sector, ptrData, sectorCount, dataSize,
                            extendedCmd);
 }
 
 eReturnValues ata_Legacy_Read_Sectors_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,
-                                          uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize,
-                                          bool extendedCmd)
+                                          uint8_t* ptrData, uint16_t sectorCount, uint32_t dataSize, bool extendedCmd)
 {
     return legacy_Read_CHS(device, READ_SECTORS, false, false, cylinder, head, sector, ptrData, sectorCount, dataSize,
                            extendedCmd);
@@ -186,15 +181,15 @@ eReturnValues ata_Legacy_Write_DMA_CHS(tDevice* device, uint16_t cylinder, uint8
 eReturnValues ata_Legacy_Write_Multiple_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,
                                             uint8_t* ptrData, uint32_t dataSize, bool extendedCmd, bool fua)
 {
-    return legacy_Write_CHS(device, WRITE_MULTIPLE, false, true, cylinder, head, sector, ptrData, dataSize,
-                            extendedCmd, fua);
+    return legacy_Write_CHS(device, WRITE_MULTIPLE, false, true, cylinder, head, sector, ptrData, dataSize, extendedCmd,
+                            fua);
 }
 
 eReturnValues ata_Legacy_Write_Sectors_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,
                                            uint8_t* ptrData, uint32_t dataSize, bool extendedCmd)
 {
-    return legacy_Write_CHS(device, WRITE_SECTORS, false, false, cylinder, head, sector, ptrData, dataSize,
-                            extendedCmd, false);
+    return legacy_Write_CHS(device, WRITE_SECTORS, false, false, cylinder, head, sector, ptrData, dataSize, extendedCmd,
+                            false);
 }
 
 eReturnValues ata_Legacy_Read_Verify_Sectors_CHS(tDevice* device, bool extendedCmd, uint16_t sectorCount,
@@ -209,7 +204,8 @@ eReturnValues ata_Legacy_Read_Verify_Sectors_CHS(tDevice* device, bool extendedC
     legacy_Set_Count(record, sectorCount);
     record.taskFile.command = extendedCmd ? ATA_READ_VERIFY_SECTORS_EXT : ATA_READ_VERIFY_SECTORS;
     return legacy_Send(device, record,
-                       extendedCmd ? "Sending ATA Read Verify Sectors Ext (CHS)" : "Sending ATA Read Verify Sectors (CHS)",
+                       extendedCmd ? "Sending ATA Read Verify Sectors Ext (CHS)"
+                                   : "Sending ATA Read Verify Sectors (CHS)",
                        extendedCmd ? "Read Verify Sectors Ext (CHS)" : "Read Verify Sectors (CHS)");
 }
 

@@ -40,8 +40,7 @@ eReturnValues legacy_Long(tDevice* device, ataCommandRecord& record, bool write,
 
 // WRITE SAME (E9h) once the address is in the record.
 eReturnValues legacy_Write_Same(tDevice* device, ataCommandRecord& record, uint8_t subcommand, uint8_t sectorCount,
-                                uint8_t* ptrData, uint32_t dataSize, const char* commandName,
-                                const char* resultName)
+                                uint8_t* ptrData, uint32_t dataSize, const char* commandName, const char* resultName)
 {
     record.protocol = ATA_PROTOCOL_PIO;
     record.timeoutSeconds = WRITE_SAME_TIMEOUT_SECONDS;
@@ -69,8 +68,7 @@ eReturnValues legacy_Write_Same(tDevice* device, ataCommandRecord& record, uint8
 
 bool write_Same_Arguments_Valid(uint8_t subcommand, const uint8_t* ptrData)
 {
-    return ptrData != nullptr &&
-           (subcommand == ATA_LEGACY_WRITE_SAME_RANGE || subcommand == ATA_LEGACY_WRITE_SAME_ALL);
+    return ptrData != nullptr && (subcommand == ATA_LEGACY_WRITE_SAME_RANGE || subcommand == ATA_LEGACY_WRITE_SAME_ALL);
 }
 
 eReturnValues legacy_Set_Max_CHS(tDevice* device, bool extendedCmd, uint16_t cylinder, uint8_t head, uint8_t sector,
@@ -101,8 +99,7 @@ eReturnValues ata_Legacy_Read_Long_CHS(tDevice* device, bool withRetries, uint16
                        "Read Long (CHS)");
 }
 
-eReturnValues ata_Legacy_Read_Long(tDevice* device, bool withRetries, uint32_t lba, uint8_t* ptrData,
-                                   uint32_t dataSize)
+eReturnValues ata_Legacy_Read_Long(tDevice* device, bool withRetries, uint32_t lba, uint8_t* ptrData, uint32_t dataSize)
 {
     if (device == nullptr || lba > LEGACY_MAX_LBA_28)
     {
@@ -147,8 +144,8 @@ eReturnValues ata_Legacy_Write_Same_CHS(tDevice* device, uint8_t subcommand, uin
     }
     ataCommandRecord record = legacy_Record(false);
     legacy_Set_CHS(device, record, cylinder, head, sector);
-    return legacy_Write_Same(device, record, subcommand, sectorCount, ptrData, dataSize,
-                             "Sending ATA Write Same (CHS)", "Write Same (CHS)");
+    return legacy_Write_Same(device, record, subcommand, sectorCount, ptrData, dataSize, "Sending ATA Write Same (CHS)",
+                             "Write Same (CHS)");
 }
 
 eReturnValues ata_Legacy_Write_Same(tDevice* device, uint8_t subcommand, uint8_t sectorCount, uint32_t lba,
@@ -160,8 +157,8 @@ eReturnValues ata_Legacy_Write_Same(tDevice* device, uint8_t subcommand, uint8_t
     }
     ataCommandRecord record = legacy_Record(false);
     legacy_Set_LBA(device, record, lba);
-    return legacy_Write_Same(device, record, subcommand, sectorCount, ptrData, dataSize,
-                             "Sending ATA Write Same", "Write Same");
+    return legacy_Write_Same(device, record, subcommand, sectorCount, ptrData, dataSize, "Sending ATA Write Same",
+                             "Write Same");
 }
 
 eReturnValues ata_Legacy_Seek_CHS(tDevice* device, uint16_t cylinder, uint8_t head, uint8_t sector,

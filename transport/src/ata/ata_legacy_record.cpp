@@ -21,8 +21,7 @@ uint8_t legacy_Device_Register(const tDevice* device)
     return device->driveInfo.ataCapabilityFlags.isDevice1 ? 0xB0 : 0xA0;
 }
 
-void legacy_Set_CHS(const tDevice* device, ataCommandRecord& record, uint16_t cylinder, uint8_t head,
-                    uint8_t sector)
+void legacy_Set_CHS(const tDevice* device, ataCommandRecord& record, uint16_t cylinder, uint8_t head, uint8_t sector)
 {
     record.taskFile.lbaLow = sector;
     record.taskFile.lbaMid = static_cast<uint8_t>(cylinder & 0xFF);
@@ -35,8 +34,7 @@ void legacy_Set_LBA(const tDevice* device, ataCommandRecord& record, uint32_t lb
     record.taskFile.lbaLow = static_cast<uint8_t>(lba & 0xFF);
     record.taskFile.lbaMid = static_cast<uint8_t>((lba >> 8) & 0xFF);
     record.taskFile.lbaHigh = static_cast<uint8_t>((lba >> 16) & 0xFF);
-    record.taskFile.deviceHead =
-        static_cast<uint8_t>(legacy_Device_Register(device) | 0x40 | ((lba >> 24) & 0x0F));
+    record.taskFile.deviceHead = static_cast<uint8_t>(legacy_Device_Register(device) | 0x40 | ((lba >> 24) & 0x0F));
 }
 
 void legacy_Set_Count(ataCommandRecord& record, uint32_t sectors)

@@ -6,9 +6,9 @@
 #include "common_public.h"
 #include "return_codes.h"
 
-constexpr uint8_t LEGACY_MAX_HEAD = 15;              // the head travels in device register bits 3:0
-constexpr uint32_t LEGACY_MAX_SECTORS_28 = 256;      // sent as count 0
-constexpr uint32_t LEGACY_MAX_SECTORS_48 = 65536;    // sent as count 0, count ext 0
+constexpr uint8_t LEGACY_MAX_HEAD = 15;           // the head travels in device register bits 3:0
+constexpr uint32_t LEGACY_MAX_SECTORS_28 = 256;   // sent as count 0
+constexpr uint32_t LEGACY_MAX_SECTORS_48 = 65536; // sent as count 0, count ext 0
 constexpr uint32_t LEGACY_MAX_LBA_28 = 0x0FFFFFFF;
 
 // A zeroed non-data record of the 28-bit or 48-bit kind.
@@ -16,8 +16,7 @@ ataCommandRecord legacy_Record(bool extendedCmd);
 // A0h (bits 7 and 5, which this family always sets), with DEV for device 1.
 uint8_t legacy_Device_Register(const tDevice* device);
 // Sector in LBA low, cylinder in LBA mid/high, head in device register bits 3:0.
-void legacy_Set_CHS(const tDevice* device, ataCommandRecord& record, uint16_t cylinder, uint8_t head,
-                    uint8_t sector);
+void legacy_Set_CHS(const tDevice* device, ataCommandRecord& record, uint16_t cylinder, uint8_t head, uint8_t sector);
 // A 28-bit LBA: bits 27:24 in the device register, with the LBA mode bit.
 void legacy_Set_LBA(const tDevice* device, ataCommandRecord& record, uint32_t lba);
 // Count 7:0, and count 15:8 for 48-bit records.

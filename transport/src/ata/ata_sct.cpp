@@ -92,8 +92,7 @@ eReturnValues send_ATA_SCT_Command(tDevice* device, uint8_t* dataBuf, uint32_t d
     return send_ATA_SCT(device, XFER_DATA_OUT, SCT_COMMAND_STATUS_LOG, dataBuf, SCT_KEY_PAGE_SIZE, forceRTFRs);
 }
 
-eReturnValues send_ATA_SCT_Data_Transfer(tDevice* device, eDataDirection direction, uint8_t* dataBuf,
-                                         uint32_t dataSize)
+eReturnValues send_ATA_SCT_Data_Transfer(tDevice* device, eDataDirection direction, uint8_t* dataBuf, uint32_t dataSize)
 {
     return send_ATA_SCT(device, direction, SCT_DATA_TRANSFER_LOG, dataBuf, dataSize, false);
 }

@@ -154,8 +154,8 @@ eReturnValues send_ATA_Trusted_Send_Cmd(tDevice* device, uint8_t securityProtoco
     });
 }
 
-eReturnValues send_ATA_Trusted_Receive_Cmd(tDevice* device, uint8_t securityProtocol,
-                                           uint16_t securityProtocolSpecific, uint8_t* ptrData, uint32_t dataSize)
+eReturnValues send_ATA_Trusted_Receive_Cmd(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
+                                           uint8_t* ptrData, uint32_t dataSize)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
@@ -191,8 +191,8 @@ eReturnValues send_ATA_Read_Stream_Cmd(tDevice* device, uint8_t streamID, bool n
 {
     if (device == nullptr)
         return BAD_PARAMETER;
-    const bool useDma = has_Dma_Mode(device) && process_Flag(readStreamDmaAllowed) &&
-                        device->driveInfo.ataCapabilityFlags.dmaSupported;
+    const bool useDma =
+        has_Dma_Mode(device) && process_Flag(readStreamDmaAllowed) && device->driveInfo.ataCapabilityFlags.dmaSupported;
     return send_Dma_Then_Pio(device, useDma, DmaCapability(readStreamDmaAllowed), [&](bool dma) {
         return ata_Read_Stream_Ext(device, dma, streamID, notSequential, readContinuous, commandCCTL, lba, ptrData,
                                    dataSize);
@@ -207,7 +207,6 @@ eReturnValues send_ATA_Write_Stream_Cmd(tDevice* device, uint8_t streamID, bool 
     const bool useDma = has_Dma_Mode(device) && process_Flag(writeStreamDmaAllowed) &&
                         device->driveInfo.ataCapabilityFlags.dmaSupported;
     return send_Dma_Then_Pio(device, useDma, DmaCapability(writeStreamDmaAllowed), [&](bool dma) {
-        return ata_Write_Stream_Ext(device, dma, streamID, flush, writeContinuous, commandCCTL, lba, ptrData,
-                                    dataSize);
+        return ata_Write_Stream_Ext(device, dma, streamID, flush, writeContinuous, commandCCTL, lba, ptrData, dataSize);
     });
 }

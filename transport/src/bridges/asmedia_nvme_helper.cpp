@@ -87,20 +87,16 @@ bool basic_Log_Page_Fits(const nvmeCommandContext* nvmeIoCtx)
 }
 } // namespace
 
-eReturnValues build_ASMedia_Packet_Command_CDB(uint8_t* cdb,
-                                               eDataDirection* direction,
-                                               uint8_t subOperation,
-                                               uint8_t value,
-                                               const nvmeCommandContext* nvmeIoCtx,
-                                               uint8_t* block,
+eReturnValues build_ASMedia_Packet_Command_CDB(uint8_t* cdb, eDataDirection* direction, uint8_t subOperation,
+                                               uint8_t value, const nvmeCommandContext* nvmeIoCtx, uint8_t* block,
                                                uint32_t blockSize)
 {
     if (cdb == nullptr || direction == nullptr)
     {
         return BAD_PARAMETER;
     }
-    const bool wrapped = subOperation == ASM_NVME_COMMAND_BLOCK || subOperation == ASM_NVME_DATA ||
-                         subOperation == ASM_NVME_COMPLETION;
+    const bool wrapped =
+        subOperation == ASM_NVME_COMMAND_BLOCK || subOperation == ASM_NVME_DATA || subOperation == ASM_NVME_COMPLETION;
     if (!wrapped && subOperation > ASM_NVME_RELINK)
     {
         return BAD_PARAMETER;
@@ -181,8 +177,8 @@ eReturnValues send_ASM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
     uint8_t cdb[ASM_NVME_CDB_LENGTH] = {};
     uint8_t block[ASM_NVME_COMMAND_BLOCK_LENGTH] = {};
     eDataDirection direction = XFER_NO_DATA;
-    eReturnValues result = build_ASMedia_Packet_Command_CDB(cdb, &direction, ASM_NVME_COMMAND_BLOCK, 0, nvmeIoCtx,
-                                                            block, sizeof(block));
+    eReturnValues result =
+        build_ASMedia_Packet_Command_CDB(cdb, &direction, ASM_NVME_COMMAND_BLOCK, 0, nvmeIoCtx, block, sizeof(block));
     if (result != SUCCESS)
     {
         return result;
@@ -222,7 +218,8 @@ eReturnValues send_ASM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
         return result;
     }
 
-    eReturnValues dataResult = build_ASMedia_Packet_Command_CDB(cdb, &direction, ASM_NVME_DATA, 0, &dataCtx, nullptr, 0);
+    eReturnValues dataResult =
+        build_ASMedia_Packet_Command_CDB(cdb, &direction, ASM_NVME_DATA, 0, &dataCtx, nullptr, 0);
     if (dataResult == SUCCESS)
     {
         dataResult = scsi_Send_Cdb(device, cdb, ASM_NVME_CDB_LENGTH, dataCtx.dataBuffer, dataCtx.dataLength, direction,
@@ -243,8 +240,8 @@ eReturnValues send_ASM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
 
     uint8_t completionBlock[ASM_NVME_COMPLETION_LENGTH] = {};
     if (build_ASMedia_Packet_Command_CDB(cdb, &direction, ASM_NVME_COMPLETION, 0, nvmeIoCtx, nullptr, 0) != SUCCESS ||
-        scsi_Send_Cdb(device, cdb, ASM_NVME_CDB_LENGTH, completionBlock, ASM_NVME_COMPLETION_LENGTH, direction,
-                      nullptr, 0, NVME_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS)
+        scsi_Send_Cdb(device, cdb, ASM_NVME_CDB_LENGTH, completionBlock, ASM_NVME_COMPLETION_LENGTH, direction, nullptr,
+                      0, NVME_BRIDGE_PHASE_TIMEOUT_SECONDS) != SUCCESS)
     {
         return completion_Missing(dataResult);
     }

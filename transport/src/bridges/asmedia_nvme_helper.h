@@ -35,12 +35,8 @@ enum eASMNvmeSubOperation : uint8_t
 // (zeroed whole first). `value` is byte 3 of sub-operations 00h-04h. BAD_PARAMETER for a null
 // CDB or direction, an unknown sub-operation, 80h-82h without a context, 80h without a block of
 // at least 64 bytes; OS_COMMAND_NOT_AVAILABLE for a bidirectional wrapped command.
-eReturnValues build_ASMedia_Packet_Command_CDB(uint8_t* cdb,
-                                               eDataDirection* direction,
-                                               uint8_t subOperation,
-                                               uint8_t value,
-                                               const nvmeCommandContext* nvmeIoCtx,
-                                               uint8_t* block,
+eReturnValues build_ASMedia_Packet_Command_CDB(uint8_t* cdb, eDataDirection* direction, uint8_t subOperation,
+                                               uint8_t value, const nvmeCommandContext* nvmeIoCtx, uint8_t* block,
                                                uint32_t blockSize);
 
 // The 16-byte E6h CDB of an admin Identify or Get Log Page. BAD_PARAMETER for null arguments;

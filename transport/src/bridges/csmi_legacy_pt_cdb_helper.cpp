@@ -134,8 +134,8 @@ eReturnValues send_CSMI_Legacy_ATA_Passthrough(tDevice* device, ataCommandRecord
             print_Verbose_ATA_Command_Information(ataCommandOptions);
         }
         ret = scsi_Send_Cdb(device, cdb, sizeof(cdb), ataCommandOptions->dataBuffer, ataCommandOptions->dataSize,
-                            ataCommandOptions->direction, ataCommandOptions->senseBuffer,
-                            ataCommandOptions->senseSize, 0);
+                            ataCommandOptions->direction, ataCommandOptions->senseBuffer, ataCommandOptions->senseSize,
+                            0);
     }
     else
     {

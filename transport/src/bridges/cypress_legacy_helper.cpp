@@ -71,8 +71,8 @@ eReturnValues get_RTFRs_From_Cypress_Legacy(tDevice* device, ataCommandRecord* a
     }
     uint8_t cdb[CYPRESS_LEGACY_CDB_LENGTH] = {CYPRESS_OPCODE, CYPRESS_ATA_COMMAND, CYPRESS_READ_REGISTERS};
     uint8_t response[CYPRESS_LEGACY_RTFR_LENGTH] = {};
-    const eReturnValues ret = read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response,
-                                                           sizeof(response));
+    const eReturnValues ret =
+        read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response, sizeof(response));
     if (ret == SUCCESS)
     {
         ataReturnedRegisters& rtfr = ataCommandOptions->returnedRegisters;

@@ -92,12 +92,8 @@ eReturnValues shutdown_And_Reset(tDevice* device, const char* announce, const ch
 }
 } // namespace
 
-eReturnValues build_JM_NVMe_CDB_And_Payload(uint8_t* cdb,
-                                            eDataDirection* direction,
-                                            uint8_t* block,
-                                            uint32_t blockSize,
-                                            eJMNvmePhase phase,
-                                            eJMNvmeControl controlCode,
+eReturnValues build_JM_NVMe_CDB_And_Payload(uint8_t* cdb, eDataDirection* direction, uint8_t* block, uint32_t blockSize,
+                                            eJMNvmePhase phase, eJMNvmeControl controlCode,
                                             const nvmeCommandContext* nvmeIoCtx)
 {
     if (cdb == nullptr || !is_Known_Phase(phase))
@@ -171,9 +167,8 @@ eReturnValues send_JM_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
     uint8_t cdb[JM_NVME_CDB_LENGTH] = {};
     uint8_t block[JM_NVME_BLOCK_LENGTH] = {};
     eDataDirection direction = XFER_NO_DATA;
-    eReturnValues result = build_JM_NVMe_CDB_And_Payload(cdb, &direction, block, sizeof(block),
-                                                         JM_NVME_PHASE_COMMAND_BLOCK, JM_NVME_CONTROL_COMMAND,
-                                                         nvmeIoCtx);
+    eReturnValues result = build_JM_NVMe_CDB_And_Payload(
+        cdb, &direction, block, sizeof(block), JM_NVME_PHASE_COMMAND_BLOCK, JM_NVME_CONTROL_COMMAND, nvmeIoCtx);
     if (result != SUCCESS)
     {
         return result;

@@ -34,12 +34,8 @@ enum eJMNvmeControl : uint8_t
 // `direction` (may be null) receives the SCSI data direction of the phase. BAD_PARAMETER for a
 // null CDB, an unknown phase, a command-block phase without a block of at least 512 bytes or
 // (control code 00h) without a context, and the other phases without a context.
-eReturnValues build_JM_NVMe_CDB_And_Payload(uint8_t* cdb,
-                                            eDataDirection* direction,
-                                            uint8_t* block,
-                                            uint32_t blockSize,
-                                            eJMNvmePhase phase,
-                                            eJMNvmeControl controlCode,
+eReturnValues build_JM_NVMe_CDB_And_Payload(uint8_t* cdb, eDataDirection* direction, uint8_t* block, uint32_t blockSize,
+                                            eJMNvmePhase phase, eJMNvmeControl controlCode,
                                             const nvmeCommandContext* nvmeIoCtx);
 
 // The bridge-control blocks (512 bytes out, 15 s). NOT_SUPPORTED when the block cannot be built.

@@ -109,8 +109,8 @@ eReturnValues get_RTFRs_From_NEC_Legacy(tDevice* device, ataCommandRecord* ataCo
     }
     uint8_t cdb[NEC_LEGACY_CDB_LENGTH] = {NEC_READ_REGISTERS_OPCODE, NEC_ATA_COMMAND};
     uint8_t response[NEC_LEGACY_RTFR_LENGTH] = {};
-    const eReturnValues ret = read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response,
-                                                           sizeof(response));
+    const eReturnValues ret =
+        read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response, sizeof(response));
     if (ret == SUCCESS)
     {
         ataReturnedRegisters& rtfr = ataCommandOptions->returnedRegisters;

@@ -19,7 +19,6 @@ constexpr uint8_t PROLIFIC_EXTENSION_OUT = 0x00;
 constexpr uint8_t PROLIFIC_KEY_0 = 0x06;
 constexpr uint8_t PROLIFIC_KEY_1 = 0x7B;
 
-
 eReturnValues build_Prolific_Cdbs(const ataCommandRecord* rec, legacyBridgeCdbs* cdbs)
 {
     cdbs->mainLength = PROLIFIC_LEGACY_CDB_LENGTH;
@@ -83,11 +82,11 @@ eReturnValues get_RTFRs_From_Prolific_Legacy(tDevice* device, ataCommandRecord* 
     {
         return BAD_PARAMETER;
     }
-    uint8_t cdb[PROLIFIC_LEGACY_RTFR_CDB_LENGTH] = {PROLIFIC_READ_REGISTERS_OPCODE, 0, 0, 0, PROLIFIC_KEY_0,
-                                                    PROLIFIC_KEY_1};
+    uint8_t cdb[PROLIFIC_LEGACY_RTFR_CDB_LENGTH] = {
+        PROLIFIC_READ_REGISTERS_OPCODE, 0, 0, 0, PROLIFIC_KEY_0, PROLIFIC_KEY_1};
     uint8_t response[PROLIFIC_LEGACY_RTFR_LENGTH] = {};
-    const eReturnValues ret = read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response,
-                                                           sizeof(response));
+    const eReturnValues ret =
+        read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response, sizeof(response));
     if (ret == SUCCESS)
     {
         ataReturnedRegisters& rtfr = ataCommandOptions->returnedRegisters;

@@ -100,8 +100,8 @@ eReturnValues get_RTFRs_From_QMB_Legacy(tDevice* device, ataCommandRecord* ataCo
     }
     uint8_t cdb[QMB_LEGACY_RTFR_CDB_LENGTH] = {QMB_OPCODE};
     uint8_t response[QMB_LEGACY_RTFR_LENGTH] = {};
-    const eReturnValues ret = read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response,
-                                                           sizeof(response));
+    const eReturnValues ret =
+        read_Legacy_Bridge_Registers(device, commandResult, cdb, sizeof(cdb), response, sizeof(response));
     // Byte 0 tells whether the bridge holds registers at all.
     if (ret == SUCCESS && response[0] != 0)
     {

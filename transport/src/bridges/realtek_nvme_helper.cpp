@@ -21,11 +21,8 @@ uint32_t data_Phase_Length(const nvmeCommandContext* nvmeIoCtx)
 }
 } // namespace
 
-eReturnValues build_Realtek_NVMe_CDB_And_Payload(uint8_t* cdb,
-                                                 eDataDirection* direction,
-                                                 uint8_t* block,
-                                                 uint32_t blockSize,
-                                                 eRealtekNvmePhase phase,
+eReturnValues build_Realtek_NVMe_CDB_And_Payload(uint8_t* cdb, eDataDirection* direction, uint8_t* block,
+                                                 uint32_t blockSize, eRealtekNvmePhase phase,
                                                  const nvmeCommandContext* nvmeIoCtx)
 {
     if (cdb == nullptr)
@@ -108,8 +105,8 @@ eReturnValues send_Realtek_NVMe_Cmd(nvmeCommandContext* nvmeIoCtx)
     uint8_t cdb[REALTEK_NVME_CDB_LENGTH] = {};
     uint8_t block[REALTEK_NVME_COMMAND_BLOCK_LENGTH] = {};
     eDataDirection direction = XFER_NO_DATA;
-    eReturnValues result =
-        build_Realtek_NVMe_CDB_And_Payload(cdb, &direction, block, sizeof(block), REALTEK_NVME_COMMAND_BLOCK, nvmeIoCtx);
+    eReturnValues result = build_Realtek_NVMe_CDB_And_Payload(cdb, &direction, block, sizeof(block),
+                                                              REALTEK_NVME_COMMAND_BLOCK, nvmeIoCtx);
     if (result != SUCCESS)
     {
         return result;

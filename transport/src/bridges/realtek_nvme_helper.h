@@ -26,11 +26,8 @@ enum eRealtekNvmePhase : uint8_t
 // Fills the 16-byte CDB of one phase and, for F7h, the 64-byte block (the whole submission
 // entry). BAD_PARAMETER for a null CDB, an unknown phase, F7h without a context or a block of at
 // least 64 bytes, F8h without a context; OS_COMMAND_NOT_AVAILABLE for a bidirectional data phase.
-eReturnValues build_Realtek_NVMe_CDB_And_Payload(uint8_t* cdb,
-                                                 eDataDirection* direction,
-                                                 uint8_t* block,
-                                                 uint32_t blockSize,
-                                                 eRealtekNvmePhase phase,
+eReturnValues build_Realtek_NVMe_CDB_And_Payload(uint8_t* cdb, eDataDirection* direction, uint8_t* block,
+                                                 uint32_t blockSize, eRealtekNvmePhase phase,
                                                  const nvmeCommandContext* nvmeIoCtx);
 
 // send_Realtek_NVMe_Cmd is declared in nvme_helper.h.

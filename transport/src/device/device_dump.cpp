@@ -9,7 +9,8 @@
 namespace
 {
 
-template <size_t N> const char* text_For(const char* const (&texts)[N], uint32_t value, const char* outOfRange)
+template <size_t N>
+const char* text_For(const char* const (&texts)[N], uint32_t value, const char* outOfRange)
 {
     return value < N ? texts[value] : outOfRange;
 }
@@ -28,8 +29,8 @@ const char* drive_Type_Text(eDeviceKind drive)
 
 const char* interface_Type_Text(eHostInterface hostInterface)
 {
-    static const char* const texts[] = {"unknown", "IDE/ATA", "SCSI/SAS/FC/etc", "RAID", "NVMe",
-                                        "USB",     "MMC",     "SD",              "IEEE 1394/Firewire"};
+    static const char* const texts[] = {"unknown", "IDE/ATA", "SCSI/SAS/FC/etc",   "RAID", "NVMe", "USB",
+                                        "MMC",     "SD",      "IEEE 1394/Firewire"};
     return text_For(texts, hostInterface, "");
 }
 
@@ -251,11 +252,9 @@ void print_Ata_Hacks(const tAtaHacks& ata)
     print_If(ata.alwaysTspiu, in,
              "TSPIU (SAT commands must use the TSPIU transfer type for all commands to work properly)");
     print_If(ata.checkConditionSupported, in, "CHK (SAT check condition bit is always supported)");
-    print_If(ata.forceDmaProtocol, in,
-             "FDMA (SAT dma commands MUST use protocol set to DMA instead of UDMA-in/out)");
+    print_If(ata.forceDmaProtocol, in, "FDMA (SAT dma commands MUST use protocol set to DMA instead of UDMA-in/out)");
     print_If(ata.noDma, in, "NDMA (No DMA commands are supported on this adapter. Must use PIO only)");
-    print_If(ata.partialRtfrs, in,
-             "PARTRTFR (Only 28bit responses are available. All extended registers are missing)");
+    print_If(ata.partialRtfrs, in, "PARTRTFR (Only 28bit responses are available. All extended registers are missing)");
     print_If(ata.noRtfrs, in,
              "NORTFR (It is impossible to get the drive's response. Can only rely on SAT translation of errors if "
              "that is even available)");
@@ -275,8 +274,7 @@ void print_Ata_Hacks(const tAtaHacks& ata)
     print_If(ata.tspiuIdentifyOnly, in,
              "TPID (TSPIU can be used on identify commands and possibly a few others, but it cannot be used on "
              "every command)");
-    print_If(ata.noCheckCondition, in,
-             "NCHK (Do not use the check condition bit. It causes problems on this system)");
+    print_If(ata.noCheckCondition, in, "NCHK (Do not use the check condition bit. It causes problems on this system)");
     print_If(ata.checkConditionEmpty, in,
              "CHKE (Check condition bit is accepted but sense data is empty, so this bit is unusable)");
     print_If(ata.possibleUsbNvme, in,

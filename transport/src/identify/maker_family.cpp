@@ -20,7 +20,8 @@ constexpr uint32_t VENDOR_A_OUIS[2] = {0x00E2C3, 0x00E2C4};
 // Four three-character prefixes and one of two characters.
 constexpr const char* WEXLON_MODEL_PREFIXES[5] = {"WXL", "WNT", "WBX", "WKD", "WZ"};
 
-template <size_t N> bool contains(const uint32_t (&table)[N], uint32_t value)
+template <size_t N>
+bool contains(const uint32_t (&table)[N], uint32_t value)
 {
     for (uint32_t entry : table)
     {

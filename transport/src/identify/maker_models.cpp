@@ -74,7 +74,8 @@ const char* model_Text(const tDevice* device, bool useChild)
     return useChild ? device->driveInfo.bridgeChildInfo.modelNumber : device->driveInfo.modelNumber;
 }
 
-template <size_t N> bool equals_One_Of(const char* text, const char* const (&table)[N])
+template <size_t N>
+bool equals_One_Of(const char* text, const char* const (&table)[N])
 {
     for (const char* entry : table)
     {
@@ -86,7 +87,8 @@ template <size_t N> bool equals_One_Of(const char* text, const char* const (&tab
     return false;
 }
 
-template <size_t N> bool begins_Like_One_Of(const char* text, const char* const (&table)[N], size_t length)
+template <size_t N>
+bool begins_Like_One_Of(const char* text, const char* const (&table)[N], size_t length)
 {
     for (const char* entry : table)
     {
@@ -98,7 +100,8 @@ template <size_t N> bool begins_Like_One_Of(const char* text, const char* const 
     return false;
 }
 
-template <size_t N> bool matches_Token_Rule(const char* text, const tokenRule (&rules)[N])
+template <size_t N>
+bool matches_Token_Rule(const char* text, const tokenRule (&rules)[N])
 {
     for (const tokenRule& rule : rules)
     {
@@ -113,7 +116,8 @@ template <size_t N> bool matches_Token_Rule(const char* text, const tokenRule (&
 
 // Tests the drive's own model and, when that fails, the bridge child's (whatever the interface
 // and whether or not the child is marked valid).
-template <typename Test> bool own_Then_Child(const tDevice* device, bool useChild, Test test)
+template <typename Test>
+bool own_Then_Child(const tDevice* device, bool useChild, Test test)
 {
     if (device == nullptr)
     {
@@ -155,16 +159,16 @@ bool is_Vornake_Model_Number_Vendor_C(const tDevice* device, bool useChild)
 
 bool is_Vornake_Model_Number_Vendor_D(const tDevice* device, bool useChild)
 {
-    return own_Then_Child(device, useChild,
-                          [](const char* text)
-                          { return begins_Like_One_Of(text, MODEL_TABLE_D, MODEL_TABLE_D_LENGTH); });
+    return own_Then_Child(device, useChild, [](const char* text) {
+        return begins_Like_One_Of(text, MODEL_TABLE_D, MODEL_TABLE_D_LENGTH);
+    });
 }
 
 bool is_Vornake_Model_Number_Vendor_E(const tDevice* device, bool useChild)
 {
-    return own_Then_Child(device, useChild,
-                          [](const char* text)
-                          { return begins_Like_One_Of(text, MODEL_TABLE_E, MODEL_TABLE_E_LENGTH); });
+    return own_Then_Child(device, useChild, [](const char* text) {
+        return begins_Like_One_Of(text, MODEL_TABLE_E, MODEL_TABLE_E_LENGTH);
+    });
 }
 
 bool is_Vornake_Model_Number_Vendor_F(const tDevice* device, bool useChild)

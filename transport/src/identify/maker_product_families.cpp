@@ -36,7 +36,8 @@ const char* family_Text(const tDevice* device, bool checkChild)
     return checkChild ? device->driveInfo.bridgeChildInfo.modelNumber : device->driveInfo.modelNumber;
 }
 
-template <size_t N> uint8_t match_Any(const char* text, const char* const (&patterns)[N])
+template <size_t N>
+uint8_t match_Any(const char* text, const char* const (&patterns)[N])
 {
     for (const char* pattern : patterns)
     {
@@ -48,7 +49,8 @@ template <size_t N> uint8_t match_Any(const char* text, const char* const (&patt
     return 0;
 }
 
-template <size_t N> uint8_t match_Line(const char* text, const linePattern (&patterns)[N])
+template <size_t N>
+uint8_t match_Line(const char* text, const linePattern (&patterns)[N])
 {
     for (const linePattern& entry : patterns)
     {
@@ -61,7 +63,8 @@ template <size_t N> uint8_t match_Line(const char* text, const linePattern (&pat
 }
 
 // The drive's own model first, then (also for an empty own model) the bridge child's.
-template <typename Match> uint8_t own_Then_Child(const tDevice* device, bool checkChild, Match match)
+template <typename Match>
+uint8_t own_Then_Child(const tDevice* device, bool checkChild, Match match)
 {
     if (device == nullptr)
     {

@@ -176,7 +176,8 @@ constexpr quirkEntry PCI_QUIRKS[] = {
     {0x1AF4, 0x0008, quirk_Profile_Keeping_Method().ata(A_ATA28)},
 };
 
-template <size_t N> const quirkEntry* find_Entry(const quirkEntry (&table)[N], uint32_t vendorId, uint32_t productId)
+template <size_t N>
+const quirkEntry* find_Entry(const quirkEntry (&table)[N], uint32_t vendorId, uint32_t productId)
 {
     for (const quirkEntry& entry : table)
     {

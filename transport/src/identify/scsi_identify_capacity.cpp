@@ -23,8 +23,8 @@ struct capacityValues
 capacityValues decode(const uint8_t* data, bool readCap16)
 {
     capacityValues values;
-    copy_Read_Capacity_Info(&values.logicalBlockSize, &values.physicalBlockSize, &values.maxLba,
-                            &values.blockAlignment, data, readCap16);
+    copy_Read_Capacity_Info(&values.logicalBlockSize, &values.physicalBlockSize, &values.maxLba, &values.blockAlignment,
+                            data, readCap16);
     return values;
 }
 

@@ -97,8 +97,8 @@ void copy_Inquiry_Data(const uint8_t* inquiryData, tDriveInfo* info)
     }
     copy_Scsi_Text_Field(info->modelNumber, sizeof(info->modelNumber), inquiryData + INQUIRY_PRODUCT_OFFSET,
                          INQUIRY_PRODUCT_LENGTH);
-    copy_Scsi_Text_Field(info->firmwareRevision, sizeof(info->firmwareRevision),
-                         inquiryData + INQUIRY_REVISION_OFFSET, INQUIRY_REVISION_LENGTH);
+    copy_Scsi_Text_Field(info->firmwareRevision, sizeof(info->firmwareRevision), inquiryData + INQUIRY_REVISION_OFFSET,
+                         INQUIRY_REVISION_LENGTH);
     copy_Scsi_Text_Field(info->t10VendorId, sizeof(info->t10VendorId), inquiryData + INQUIRY_VENDOR_OFFSET,
                          T10_VENDOR_ID_SIZE);
 }
@@ -114,8 +114,7 @@ void copy_Serial_Number(const uint8_t* unitSerialNumberPage, char* serialNumber)
     {
         pageLength = SERIAL_NUM_SIZE;
     }
-    copy_Scsi_Text_Field(serialNumber, SERIAL_NUM_SIZE + 1, unitSerialNumberPage + UNIT_SERIAL_PAGE_HEADER,
-                         pageLength);
+    copy_Scsi_Text_Field(serialNumber, SERIAL_NUM_SIZE + 1, unitSerialNumberPage + UNIT_SERIAL_PAGE_HEADER, pageLength);
 }
 
 void copy_Read_Capacity_Info(uint32_t* logicalBlockSize, uint32_t* physicalBlockSize, uint64_t* maxLba,
@@ -161,8 +160,7 @@ bool is_Vornake_SAS_Vendor_ID(const char* t10VendorIdent)
 
 void vornake_Serial_Number_Cleanup(const char* t10VendorIdent, char** unitSerialNumber, size_t unitSNSize)
 {
-    if (t10VendorIdent == nullptr || unitSerialNumber == nullptr || *unitSerialNumber == nullptr ||
-        unitSNSize == 0)
+    if (t10VendorIdent == nullptr || unitSerialNumber == nullptr || *unitSerialNumber == nullptr || unitSNSize == 0)
     {
         return;
     }

@@ -41,10 +41,26 @@ void apply_Version(tDevice* device, scsiIdentifyState& state, uint8_t versionByt
     case 0x84:
         info.scsiVersion = 4;
         break;
-    case 0x08: case 0x09: case 0x0A: case 0x0B: case 0x0C:
-    case 0x40: case 0x41: case 0x42: case 0x43: case 0x44:
-    case 0x48: case 0x49: case 0x4A: case 0x4B: case 0x4C:
-    case 0x88: case 0x89: case 0x8A: case 0x8B: case 0x8C:
+    case 0x08:
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x40:
+    case 0x41:
+    case 0x42:
+    case 0x43:
+    case 0x44:
+    case 0x48:
+    case 0x49:
+    case 0x4A:
+    case 0x4B:
+    case 0x4C:
+    case 0x88:
+    case 0x89:
+    case 0x8A:
+    case 0x8B:
+    case 0x8C:
         info.scsiVersion = versionByte & 0x0F;
         break;
     default:
@@ -144,7 +160,7 @@ bool has_Non_Ata_Inquiry_Bits(const tDevice* device)
 
 bool is_Card_Reader_Product(const char* product)
 {
-    static const char* const PRODUCTS[] = {"MS/MS-PRO",      "MS/MS-Pro",      "xD-Picture",    "SD/MMC",
+    static const char* const PRODUCTS[] = {"MS/MS-PRO",      "MS/MS-Pro",     "xD-Picture",   "SD/MMC",
                                            "SD/MemoryStick", "SM/xD-Picture", "Compact Flash"};
     for (const char* known : PRODUCTS)
     {

@@ -11,10 +11,10 @@
 // What one identification run has learned so far.
 struct scsiIdentifyState
 {
-    bool ataCandidate = true;       // worth trying ATA identification through SAT
-    bool readCapacity = true;       // the peripheral device type has a capacity
-    bool mediumNotPresent = false;  // TEST UNIT READY: NOT READY, 3Ah
-    bool usbDescriptor = false;     // version descriptor families seen
+    bool ataCandidate = true;      // worth trying ATA identification through SAT
+    bool readCapacity = true;      // the peripheral device type has a capacity
+    bool mediumNotPresent = false; // TEST UNIT READY: NOT READY, 3Ah
+    bool usbDescriptor = false;    // version descriptor families seen
     bool satDescriptor = false;
     bool ataDescriptor = false;
     bool descriptorSaysAta = false; // a SAT or ATA descriptor re-enabled the ATA candidate

@@ -21,7 +21,10 @@ constexpr uint8_t TUR_AFTER_FAILURE_REALTEK = 34;
 constexpr size_t OLD_ENCLOSURE_TEXT_OFFSET = 54;
 constexpr size_t OLD_ENCLOSURE_TEXT_LENGTH = 40;
 
-bool is_Portable_Product(const char* product) { return strcmp(product, VORNAKE_PORTABLE_PRODUCT) == 0; }
+bool is_Portable_Product(const char* product)
+{
+    return strcmp(product, VORNAKE_PORTABLE_PRODUCT) == 0;
+}
 
 bool is_Nec_Usb_Drive_Model(const char* product)
 {

@@ -8,8 +8,7 @@
 // Copies count bytes of a fixed-width field into destination (destinationSize bytes, at least
 // count + 1 or the field is cut), turns every non-printable or non-ASCII byte into a blank,
 // terminates and trims blanks on both ends.
-static inline void copy_Scsi_Text_Field(char* destination, size_t destinationSize, const uint8_t* field,
-                                        size_t count)
+static inline void copy_Scsi_Text_Field(char* destination, size_t destinationSize, const uint8_t* field, size_t count)
 {
     if (destination == nullptr || destinationSize == 0)
     {

@@ -137,7 +137,8 @@ std::vector<std::string> split_Fields(const char* line)
 }
 
 // Reads a whole table line by line; false when it cannot be opened.
-template <typename Visit> bool for_Each_Line(const char* path, Visit visit)
+template <typename Visit>
+bool for_Each_Line(const char* path, Visit visit)
 {
     FILE* table = get_Os_Interface()->fopen(path, "r");
     if (table == nullptr)
@@ -299,7 +300,8 @@ bool host_Folder_Of(const std::string& deviceFolder, std::string& hostFolder)
     while (at != std::string::npos)
     {
         const size_t end = deviceFolder.find('/', at + 1);
-        const std::string name = deviceFolder.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        const std::string name =
+            deviceFolder.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
         if (is_Numbered(name, "host"))
         {
             hostFolder = deviceFolder.substr(0, end);

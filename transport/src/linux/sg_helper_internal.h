@@ -39,8 +39,8 @@ struct sysFsInfo
     tAdapterInfo adapterInfo;
     tDriverInfo driverInfo;
     sysFsScsiAddress scsiAddress;
-    char sysfsPath[SYSFS_PATH_SIZE];               // absolute sysfs path of the node's device
-    char handleName[OS_HANDLE_NAME_SIZE];          // the /dev name to open
+    char sysfsPath[SYSFS_PATH_SIZE];                   // absolute sysfs path of the node's device
+    char handleName[OS_HANDLE_NAME_SIZE];              // the /dev name to open
     char secondHandleName[OS_SECOND_HANDLE_NAME_SIZE]; // the twin's /dev name
     uint16_t queueDepth;
 };
@@ -48,7 +48,7 @@ struct sysFsInfo
 // One mounted file system of a drive.
 struct partitionInfo
 {
-    char fsName[32];     // the mount table's device field
+    char fsName[32]; // the mount table's device field
     char mountPoint[64];
 };
 
@@ -81,10 +81,8 @@ bool get_Driver_Version_Info_From_Path(const char* driverPath, sysFsInfo* info);
 // major.minor[.revision[[build]]] with decimal numbers; versionListCount must be 4. The numbers
 // parsed go to versionList in that order and their count to *versionsParsed in every case.
 // Trailing line ends are not part of the grammar: the caller strips them.
-bool get_Driver_Version_Info_From_String(const char* driverVersionString,
-                                         uint32_t* versionList,
-                                         uint8_t versionListCount,
-                                         uint8_t* versionsParsed);
+bool get_Driver_Version_Info_From_String(const char* driverVersionString, uint32_t* versionList,
+                                         uint8_t versionListCount, uint8_t* versionsParsed);
 
 // The steps of the walk; each takes the class entry's link target.
 void get_SYS_FS_ATA_Info(const char* linkTarget, sysFsInfo* info);

@@ -93,9 +93,9 @@ const char* host_Status_Text(uint16_t status)
 const char* driver_Status_Text(uint16_t status)
 {
     static const char* const texts[] = {
-        " - Driver OK",         " - Driver Busy",       " - Driver Soft Error",
+        " - Driver OK",          " - Driver Busy",       " - Driver Soft Error",
         " - Driver Media Error", " - Driver Error",      " - Driver Invalid",
-        " - Driver Timeout",    " - Driver Hard Error", " - Driver Sense Data Available",
+        " - Driver Timeout",     " - Driver Hard Error", " - Driver Sense Data Available",
     };
     uint16_t low = status & 0x0F;
     return low < sizeof(texts) / sizeof(texts[0]) ? texts[low] : " - Unknown Driver Error";
@@ -168,8 +168,8 @@ int sg_Io_Through_Bsg(int fd, sg_io_hdr_t& header)
         header.masked_status = static_cast<unsigned char>((request.device_status >> 1) & 0x7F);
         header.host_status = static_cast<unsigned short>(request.transport_status);
         header.driver_status = static_cast<unsigned short>(request.driver_status);
-        header.sb_len_wr = static_cast<unsigned char>(
-            request.response_len < header.mx_sb_len ? request.response_len : header.mx_sb_len);
+        header.sb_len_wr = static_cast<unsigned char>(request.response_len < header.mx_sb_len ? request.response_len
+                                                                                              : header.mx_sb_len);
         header.info = request.info;
     }
     return answer;
@@ -418,9 +418,8 @@ eReturnValues send_sg_io(scsiIoContext* scsiIoCtx)
         {
             scsiIoCtx->returnStatus.format = sense[0];
             uint32_t written = header.sb_len_wr < senseSize ? header.sb_len_wr : senseSize;
-            get_Sense_Key_ASC_ASCQ_FRU(sense, written, &scsiIoCtx->returnStatus.senseKey,
-                                       &scsiIoCtx->returnStatus.asc, &scsiIoCtx->returnStatus.ascq,
-                                       &scsiIoCtx->returnStatus.fru);
+            get_Sense_Key_ASC_ASCQ_FRU(sense, written, &scsiIoCtx->returnStatus.senseKey, &scsiIoCtx->returnStatus.asc,
+                                       &scsiIoCtx->returnStatus.ascq, &scsiIoCtx->returnStatus.fru);
         }
         if (device->verbosity > VERBOSITY_COMMAND_NAMES)
         {

@@ -126,8 +126,8 @@ void set_Os_Transfer_Facts(tDevice* device)
     const char* block = block_Node_Of(device);
     os.osMaxTransferLength = read_Queue_Transfer_Limit(block);
     // A SCSI generic or bsg handle with a block twin: the twin takes the data.
-    os.blockNodeForData = block != nullptr && block == os.secondHandleFriendlyName &&
-                          device->driveInfo.driveType != TAPE_DRIVE;
+    os.blockNodeForData =
+        block != nullptr && block == os.secondHandleFriendlyName && device->driveInfo.driveType != TAPE_DRIVE;
     apply_Os_Transfer_Limit(device);
 }
 

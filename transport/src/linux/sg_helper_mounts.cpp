@@ -54,7 +54,8 @@ bool is_System_Mount_Point(const char* mountPoint)
 }
 
 // Calls visit for each mount table entry of the disk; false when the table cannot be opened.
-template <typename Visit> bool for_Each_Mount_Of(const char* diskNode, Visit visit)
+template <typename Visit>
+bool for_Each_Mount_Of(const char* diskNode, Visit visit)
 {
     FILE* table = get_Os_Interface()->fopen(MOUNT_TABLE, "r");
     if (table == nullptr)

@@ -160,8 +160,7 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
         device->driveInfo.namespaceId = static_cast<uint32_t>(namespaceId);
         device->osInfo.osType = OS_LINUX;
         device->driveInfo.mediaType = MEDIA_NVM;
-        snprintf(device->osInfo.handleName, sizeof(device->osInfo.handleName), "/dev/%s",
-                 last_Component(node.c_str()));
+        snprintf(device->osInfo.handleName, sizeof(device->osInfo.handleName), "/dev/%s", last_Component(node.c_str()));
         copy_Text(device->osInfo.friendlyName, sizeof(device->osInfo.friendlyName), last_Component(node.c_str()));
         set_Os_Transfer_Facts(device);
         set_Device_Partition_Info(device);

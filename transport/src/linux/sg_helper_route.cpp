@@ -47,8 +47,8 @@ bool is_Variable_Length_Transfer(const uint8_t* cdb, uint32_t cdbLength)
     {
         return false;
     }
-    const uint16_t action = static_cast<uint16_t>((cdb[VARIABLE_SERVICE_ACTION_BYTE] << 8) |
-                                                  cdb[VARIABLE_SERVICE_ACTION_BYTE + 1]);
+    const uint16_t action =
+        static_cast<uint16_t>((cdb[VARIABLE_SERVICE_ACTION_BYTE] << 8) | cdb[VARIABLE_SERVICE_ACTION_BYTE + 1]);
     return action == SCSI_SA_READ_32 || action == SCSI_SA_WRITE_32 || action == SCSI_SA_VERIFY_32 ||
            action == SCSI_SA_WRITE_SAME_32;
 }

@@ -272,10 +272,8 @@ bool is_NVMe_Handle(const char* handle)
 
 // ---- Driver version ----
 
-bool get_Driver_Version_Info_From_String(const char* driverVersionString,
-                                         uint32_t* versionList,
-                                         uint8_t versionListCount,
-                                         uint8_t* versionsParsed)
+bool get_Driver_Version_Info_From_String(const char* driverVersionString, uint32_t* versionList,
+                                         uint8_t versionListCount, uint8_t* versionsParsed)
 {
     uint8_t parsed = 0;
     bool valid = false;

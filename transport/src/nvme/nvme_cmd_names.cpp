@@ -54,7 +54,8 @@ const opcodeName NVM_NAMES[] = {
     {NVME_NVM_RESERVATION_RELEASE, "Reservation Release"},
 };
 
-template <size_t N> const char* find_Name(const opcodeName (&names)[N], uint8_t opcode)
+template <size_t N>
+const char* find_Name(const opcodeName (&names)[N], uint8_t opcode)
 {
     for (const opcodeName& entry : names)
     {

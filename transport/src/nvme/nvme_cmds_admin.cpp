@@ -14,16 +14,9 @@ uint32_t security_Cdw10(uint8_t securityProtocol, uint16_t securityProtocolSpeci
 }
 
 // Security Send and Security Receive differ only in opcode, direction and the printed names.
-eReturnValues send_Security_Command(tDevice* device,
-                                    uint8_t opcode,
-                                    eDataDirection direction,
-                                    uint8_t securityProtocol,
-                                    uint16_t securityProtocolSpecific,
-                                    uint8_t nvmeSecuritySpecificField,
-                                    uint8_t* ptrData,
-                                    uint32_t dataLength,
-                                    const char* announce,
-                                    const char* resultName)
+eReturnValues send_Security_Command(tDevice* device, uint8_t opcode, eDataDirection direction, uint8_t securityProtocol,
+                                    uint16_t securityProtocolSpecific, uint8_t nvmeSecuritySpecificField,
+                                    uint8_t* ptrData, uint32_t dataLength, const char* announce, const char* resultName)
 {
     if (device == nullptr)
     {
@@ -51,10 +44,8 @@ eReturnValues nvme_Abort_Command(tDevice* device, uint16_t submissionQueueId, ui
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Abort Command", "Abort");
 }
 
-eReturnValues nvme_Asynchronous_Event_Request(tDevice* device,
-                                              uint8_t* logPageIdentifier,
-                                              uint8_t* asynchronousEventInformation,
-                                              uint8_t* asynchronousEventType)
+eReturnValues nvme_Asynchronous_Event_Request(tDevice* device, uint8_t* logPageIdentifier,
+                                              uint8_t* asynchronousEventInformation, uint8_t* asynchronousEventType)
 {
     if (device == nullptr)
     {
@@ -81,24 +72,16 @@ eReturnValues nvme_Asynchronous_Event_Request(tDevice* device,
     return result;
 }
 
-eReturnValues nvme_Security_Send(tDevice* device,
-                                 uint8_t securityProtocol,
-                                 uint16_t securityProtocolSpecific,
-                                 uint8_t nvmeSecuritySpecificField,
-                                 uint8_t* ptrData,
-                                 uint32_t dataLength)
+eReturnValues nvme_Security_Send(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
+                                 uint8_t nvmeSecuritySpecificField, uint8_t* ptrData, uint32_t dataLength)
 {
     return send_Security_Command(device, NVME_ADMIN_SECURITY_SEND, XFER_DATA_OUT, securityProtocol,
                                  securityProtocolSpecific, nvmeSecuritySpecificField, ptrData, dataLength,
                                  "Sending NVMe Security Send Command", "Security Send");
 }
 
-eReturnValues nvme_Security_Receive(tDevice* device,
-                                    uint8_t securityProtocol,
-                                    uint16_t securityProtocolSpecific,
-                                    uint8_t nvmeSecuritySpecificField,
-                                    uint8_t* ptrData,
-                                    uint32_t dataLength)
+eReturnValues nvme_Security_Receive(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
+                                    uint8_t nvmeSecuritySpecificField, uint8_t* ptrData, uint32_t dataLength)
 {
     return send_Security_Command(device, NVME_ADMIN_SECURITY_RECEIVE, XFER_DATA_IN, securityProtocol,
                                  securityProtocolSpecific, nvmeSecuritySpecificField, ptrData, dataLength,
@@ -111,9 +94,9 @@ eReturnValues nvme_Identify(tDevice* device, uint8_t* ptrData, uint32_t nsid, ui
     {
         return BAD_PARAMETER;
     }
-    nvmeCommandContext cmdCtx = nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_IDENTIFY, nsid,
-                                                     XFER_DATA_IN, ptrData, NVME_IDENTIFY_DATA_LENGTH,
-                                                     NVME_COMMAND_TIMEOUT_SECONDS);
+    nvmeCommandContext cmdCtx =
+        nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_IDENTIFY, nsid, XFER_DATA_IN, ptrData,
+                             NVME_IDENTIFY_DATA_LENGTH, NVME_COMMAND_TIMEOUT_SECONDS);
     cmdCtx.submissionEntry.admin.cdw10 = cdw10;
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Identify Command", "Identify");
 }
@@ -130,7 +113,8 @@ eReturnValues nvme_Get_Features(tDevice* device, nvmeGetFeaturesOptions* feature
     cmdCtx.submissionEntry.admin.cdw10 =
         static_cast<uint32_t>(featuresOptions->featureSelect) << 8 | featuresOptions->featureIdentifier;
     cmdCtx.submissionEntry.admin.cdw11 = featuresOptions->featureValue;
-    eReturnValues result = send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Get Features Command", "Get Features");
+    eReturnValues result =
+        send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Get Features Command", "Get Features");
     if (result == SUCCESS)
     {
         featuresOptions->featureValue = cmdCtx.completion.dw0;
@@ -161,10 +145,9 @@ eReturnValues nvme_Get_Log_Page(tDevice* device, nvmeGetLogPageOptions* getLogPa
     {
         return BAD_PARAMETER;
     }
-    nvmeCommandContext cmdCtx =
-        nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_GET_LOG_PAGE, getLogPageOptions->nsid,
-                             XFER_DATA_IN, getLogPageOptions->dataPointer, getLogPageOptions->dataLength,
-                             NVME_COMMAND_TIMEOUT_SECONDS);
+    nvmeCommandContext cmdCtx = nvme_Builder_Context(
+        device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_GET_LOG_PAGE, getLogPageOptions->nsid, XFER_DATA_IN,
+        getLogPageOptions->dataPointer, getLogPageOptions->dataLength, NVME_COMMAND_TIMEOUT_SECONDS);
     nvmeAdminCommand& entry = cmdCtx.submissionEntry.admin;
     entry.cdw10 = (numberOfDwords & 0xFFFF) << 16 | (getLogPageOptions->retainAsynchronousEvent & 0x01) << 15 |
                   (getLogPageOptions->logSpecificField & 0x0F) << 8 | getLogPageOptions->logIdentifier;

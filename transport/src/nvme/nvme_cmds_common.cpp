@@ -5,13 +5,8 @@
 #include "nvme_helper.h"
 #include "output_sink.h"
 
-nvmeCommandContext nvme_Builder_Context(tDevice* device,
-                                        eNvmeCommandSet commandSet,
-                                        uint8_t opcode,
-                                        uint32_t nsid,
-                                        eDataDirection direction,
-                                        uint8_t* ptrData,
-                                        uint32_t dataLength,
+nvmeCommandContext nvme_Builder_Context(tDevice* device, eNvmeCommandSet commandSet, uint8_t opcode, uint32_t nsid,
+                                        eDataDirection direction, uint8_t* ptrData, uint32_t dataLength,
                                         uint32_t timeoutSeconds)
 {
     nvmeCommandContext cmdCtx = {};
@@ -27,9 +22,7 @@ nvmeCommandContext nvme_Builder_Context(tDevice* device,
     return cmdCtx;
 }
 
-eReturnValues send_Nvme_Builder_Command(tDevice* device,
-                                        nvmeCommandContext* cmdCtx,
-                                        const char* announce,
+eReturnValues send_Nvme_Builder_Command(tDevice* device, nvmeCommandContext* cmdCtx, const char* announce,
                                         const char* resultName)
 {
     if (device->verbosity > VERBOSITY_DEFAULT)

@@ -51,13 +51,8 @@ eReturnValues nvme_Device_Self_Test(tDevice* device, uint32_t nsid, uint8_t self
     return result;
 }
 
-eReturnValues nvme_Firmware_Image_Dl(tDevice* device,
-                                     uint32_t bufferOffset,
-                                     uint32_t bufferLength,
-                                     uint8_t* ptrData,
-                                     bool firstSegment,
-                                     bool lastSegment,
-                                     uint32_t timeoutSeconds)
+eReturnValues nvme_Firmware_Image_Dl(tDevice* device, uint32_t bufferOffset, uint32_t bufferLength, uint8_t* ptrData,
+                                     bool firstSegment, bool lastSegment, uint32_t timeoutSeconds)
 {
     uint32_t numberOfDwords = 0;
     if (device == nullptr || !nvme_Dword_Count(bufferLength, &numberOfDwords))
@@ -75,7 +70,8 @@ eReturnValues nvme_Firmware_Image_Dl(tDevice* device,
                                      "Firmware Image Download");
 }
 
-eReturnValues nvme_Firmware_Commit(tDevice* device, uint32_t commitAction, uint8_t firmwareSlot, uint32_t timeoutSeconds)
+eReturnValues nvme_Firmware_Commit(tDevice* device, uint32_t commitAction, uint8_t firmwareSlot,
+                                   uint32_t timeoutSeconds)
 {
     if (device == nullptr || firmwareSlot > 7)
     {
@@ -87,12 +83,8 @@ eReturnValues nvme_Firmware_Commit(tDevice* device, uint32_t commitAction, uint8
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Firmware Commit Command", "Firmware Commit");
 }
 
-eReturnValues nvme_Sanitize(tDevice* device,
-                            bool noDeallocateAfterSanitize,
-                            bool invertBetweenOverwritePasses,
-                            uint8_t overwritePassCount,
-                            bool allowUnrestrictedSanitizeExit,
-                            uint8_t sanitizeAction,
+eReturnValues nvme_Sanitize(tDevice* device, bool noDeallocateAfterSanitize, bool invertBetweenOverwritePasses,
+                            uint8_t overwritePassCount, bool allowUnrestrictedSanitizeExit, uint8_t sanitizeAction,
                             uint32_t overwritePattern)
 {
     if (device == nullptr)
@@ -118,9 +110,9 @@ eReturnValues nvme_Format(tDevice* device, nvmeFormatOptions* formatOptions)
     {
         return BAD_PARAMETER;
     }
-    nvmeCommandContext cmdCtx = nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_FORMAT_NVM,
-                                                     formatOptions->nsid, XFER_NO_DATA, nullptr, 0,
-                                                     NVME_FORMAT_TIMEOUT_SECONDS);
+    nvmeCommandContext cmdCtx =
+        nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_FORMAT_NVM, formatOptions->nsid, XFER_NO_DATA,
+                             nullptr, 0, NVME_FORMAT_TIMEOUT_SECONDS);
     cmdCtx.submissionEntry.admin.cdw10 = static_cast<uint32_t>(formatOptions->secureEraseSetting & 0x07) << 9 |
                                          static_cast<uint32_t>(formatOptions->protectionInformationLocation) << 8 |
                                          static_cast<uint32_t>(formatOptions->protectionInformation & 0x07) << 5 |
@@ -137,11 +129,13 @@ eReturnValues nvme_Read_Ctrl_Reg(tDevice* device, uint8_t* controllerRegisters)
     }
     const long pageSize = getpagesize();
     // The registers are copied out of one page, so a page must hold them.
-    if (pageSize < static_cast<long>(NVME_CONTROLLER_REGISTER_BYTES) || static_cast<unsigned long>(pageSize) > UINT32_MAX)
+    if (pageSize < static_cast<long>(NVME_CONTROLLER_REGISTER_BYTES) ||
+        static_cast<unsigned long>(pageSize) > UINT32_MAX)
     {
         return MEMORY_FAILURE;
     }
-    uint8_t* page = static_cast<uint8_t*>(safe_calloc_aligned(1, static_cast<size_t>(pageSize), static_cast<size_t>(pageSize)));
+    uint8_t* page =
+        static_cast<uint8_t*>(safe_calloc_aligned(1, static_cast<size_t>(pageSize), static_cast<size_t>(pageSize)));
     if (page == nullptr)
     {
         return MEMORY_FAILURE;

@@ -10,8 +10,8 @@ namespace
 nvmeCommandContext namespace_Context(tDevice* device, uint8_t opcode, eDataDirection direction, uint8_t* ptrData,
                                      uint32_t dataLength)
 {
-    return nvme_Builder_Context(device, NVME_NVM_COMMAND_SET, opcode, device->driveInfo.namespaceId, direction,
-                                ptrData, dataLength, NVME_COMMAND_TIMEOUT_SECONDS);
+    return nvme_Builder_Context(device, NVME_NVM_COMMAND_SET, opcode, device->driveInfo.namespaceId, direction, ptrData,
+                                dataLength, NVME_COMMAND_TIMEOUT_SECONDS);
 }
 
 void set_Lba(nvmeCommandContext& cmdCtx, uint64_t lba)
@@ -61,12 +61,8 @@ eReturnValues nvme_Write_Uncorrectable(tDevice* device, uint64_t startingLBA, ui
                                      "Write Uncorrectable");
 }
 
-eReturnValues nvme_Dataset_Management(tDevice* device,
-                                      uint8_t numberOfRanges,
-                                      bool deallocate,
-                                      bool integralDatasetForWrite,
-                                      bool integralDatasetForRead,
-                                      uint8_t* ptrData,
+eReturnValues nvme_Dataset_Management(tDevice* device, uint8_t numberOfRanges, bool deallocate,
+                                      bool integralDatasetForWrite, bool integralDatasetForRead, uint8_t* ptrData,
                                       uint32_t dataLength)
 {
     if (device == nullptr)
@@ -92,15 +88,9 @@ eReturnValues nvme_Flush(tDevice* device)
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Flush Command", "Flush");
 }
 
-eReturnValues nvme_Write(tDevice* device,
-                         uint64_t startingLBA,
-                         uint16_t numberOfLogicalBlocks,
-                         bool limitedRetry,
-                         bool forceUnitAccess,
-                         uint8_t protectionInformationField,
-                         uint8_t directiveType,
-                         uint8_t* ptrData,
-                         uint32_t dataLength)
+eReturnValues nvme_Write(tDevice* device, uint64_t startingLBA, uint16_t numberOfLogicalBlocks, bool limitedRetry,
+                         bool forceUnitAccess, uint8_t protectionInformationField, uint8_t directiveType,
+                         uint8_t* ptrData, uint32_t dataLength)
 {
     if (device == nullptr)
     {
@@ -114,13 +104,8 @@ eReturnValues nvme_Write(tDevice* device,
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Write Command", "Write");
 }
 
-eReturnValues nvme_Read(tDevice* device,
-                        uint64_t startingLBA,
-                        uint16_t numberOfLogicalBlocks,
-                        bool limitedRetry,
-                        bool forceUnitAccess,
-                        uint8_t protectionInformationAction,
-                        uint8_t* ptrData,
+eReturnValues nvme_Read(tDevice* device, uint64_t startingLBA, uint16_t numberOfLogicalBlocks, bool limitedRetry,
+                        bool forceUnitAccess, uint8_t protectionInformationAction, uint8_t* ptrData,
                         uint32_t dataLength)
 {
     if (device == nullptr)
@@ -134,13 +119,8 @@ eReturnValues nvme_Read(tDevice* device,
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Read Command", "Read");
 }
 
-eReturnValues nvme_Compare(tDevice* device,
-                           uint64_t startingLBA,
-                           uint16_t numberOfLogicalBlocks,
-                           bool limitedRetry,
-                           bool forceUnitAccess,
-                           uint8_t protectionInformationField,
-                           uint8_t* ptrData,
+eReturnValues nvme_Compare(tDevice* device, uint64_t startingLBA, uint16_t numberOfLogicalBlocks, bool limitedRetry,
+                           bool forceUnitAccess, uint8_t protectionInformationField, uint8_t* ptrData,
                            uint32_t dataLength)
 {
     if (device == nullptr)
@@ -154,7 +134,8 @@ eReturnValues nvme_Compare(tDevice* device,
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Compare Command", "Compare");
 }
 
-eReturnValues nvme_Reservation_Report(tDevice* device, bool extendedDataStructure, uint8_t* ptrData, uint32_t dataLength)
+eReturnValues nvme_Reservation_Report(tDevice* device, bool extendedDataStructure, uint8_t* ptrData,
+                                      uint32_t dataLength)
 {
     uint32_t numberOfDwords = 0;
     if (device == nullptr || !nvme_Dword_Count(dataLength, &numberOfDwords))
@@ -168,11 +149,8 @@ eReturnValues nvme_Reservation_Report(tDevice* device, bool extendedDataStructur
     return send_Nvme_Builder_Command(device, &cmdCtx, "Sending NVMe Reservation Report Command", "Reservation Report");
 }
 
-eReturnValues nvme_Reservation_Register(tDevice* device,
-                                        uint8_t changePersistThroughPowerLossState,
-                                        bool ignoreExistingKey,
-                                        uint8_t reservationRegisterAction,
-                                        uint8_t* ptrData,
+eReturnValues nvme_Reservation_Register(tDevice* device, uint8_t changePersistThroughPowerLossState,
+                                        bool ignoreExistingKey, uint8_t reservationRegisterAction, uint8_t* ptrData,
                                         uint32_t dataLength)
 {
     if (device == nullptr)
@@ -188,12 +166,8 @@ eReturnValues nvme_Reservation_Register(tDevice* device,
                                      "Reservation Register");
 }
 
-eReturnValues nvme_Reservation_Acquire(tDevice* device,
-                                       uint8_t reservationType,
-                                       bool ignoreExistingKey,
-                                       uint8_t reservationAcquireAction,
-                                       uint8_t* ptrData,
-                                       uint32_t dataLength)
+eReturnValues nvme_Reservation_Acquire(tDevice* device, uint8_t reservationType, bool ignoreExistingKey,
+                                       uint8_t reservationAcquireAction, uint8_t* ptrData, uint32_t dataLength)
 {
     if (device == nullptr)
     {
@@ -206,12 +180,8 @@ eReturnValues nvme_Reservation_Acquire(tDevice* device,
                                      "Reservation Acquire");
 }
 
-eReturnValues nvme_Reservation_Release(tDevice* device,
-                                       uint8_t reservationType,
-                                       bool ignoreExistingKey,
-                                       uint8_t reservationReleaseAction,
-                                       uint8_t* ptrData,
-                                       uint32_t dataLength)
+eReturnValues nvme_Reservation_Release(tDevice* device, uint8_t reservationType, bool ignoreExistingKey,
+                                       uint8_t reservationReleaseAction, uint8_t* ptrData, uint32_t dataLength)
 {
     if (device == nullptr)
     {

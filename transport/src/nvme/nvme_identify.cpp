@@ -42,8 +42,8 @@ driveIdentityFields choose_Target(tDevice* device)
 
 uint64_t wwn_From_Ieee_Oui(const uint8_t* ctrlData)
 {
-    const uint64_t oui = (static_cast<uint64_t>(ctrlData[75]) << 16) | (static_cast<uint64_t>(ctrlData[74]) << 8) |
-                         ctrlData[73];
+    const uint64_t oui =
+        (static_cast<uint64_t>(ctrlData[75]) << 16) | (static_cast<uint64_t>(ctrlData[74]) << 8) | ctrlData[73];
     return (UINT64_C(5) << 60) | (oui << 36);
 }
 

@@ -9,13 +9,8 @@ namespace
 {
 // One log page into the caller's buffer; UNKNOWN without sending when the buffer cannot hold
 // the minimum of that log.
-eReturnValues read_Log(tDevice* device,
-                       uint8_t logId,
-                       uint32_t nsid,
-                       uint8_t* pData,
-                       uint32_t dataLen,
-                       uint32_t minimumLen,
-                       uint32_t lengthSent)
+eReturnValues read_Log(tDevice* device, uint8_t logId, uint32_t nsid, uint8_t* pData, uint32_t dataLen,
+                       uint32_t minimumLen, uint32_t lengthSent)
 {
     if (pData == nullptr || dataLen < minimumLen)
     {

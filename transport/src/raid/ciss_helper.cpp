@@ -67,18 +67,30 @@ const char* scsi_Status_Name(uint8_t status)
 {
     switch (status)
     {
-    case 0x00: return "Good";
-    case 0x02: return "Check Condition";
-    case 0x04: return "Condition Met";
-    case 0x08: return "Busy";
-    case 0x10: return "Intermediate";
-    case 0x14: return "Intermediate Condition Met";
-    case 0x18: return "Reservation Conflict";
-    case 0x22: return "Command Terminated";
-    case 0x28: return "Task Set Full";
-    case 0x30: return "ACA Active";
-    case 0x40: return "Task Aborted";
-    default: return nullptr;
+    case 0x00:
+        return "Good";
+    case 0x02:
+        return "Check Condition";
+    case 0x04:
+        return "Condition Met";
+    case 0x08:
+        return "Busy";
+    case 0x10:
+        return "Intermediate";
+    case 0x14:
+        return "Intermediate Condition Met";
+    case 0x18:
+        return "Reservation Conflict";
+    case 0x22:
+        return "Command Terminated";
+    case 0x28:
+        return "Task Set Full";
+    case 0x30:
+        return "ACA Active";
+    case 0x40:
+        return "Task Aborted";
+    default:
+        return nullptr;
     }
 }
 
@@ -86,7 +98,9 @@ void print_Ciss_Status(const ErrorInfo_struct& info)
 {
     switch (info.CommandStatus)
     {
-    case CMD_SUCCESS: drev_printf("CISS Success\n"); break;
+    case CMD_SUCCESS:
+        drev_printf("CISS Success\n");
+        break;
     case CMD_TARGET_STATUS:
     {
         drev_printf("CISS Target Status: ");
@@ -101,23 +115,45 @@ void print_Ciss_Status(const ErrorInfo_struct& info)
         }
         break;
     }
-    case CMD_DATA_UNDERRUN: drev_printf("CISS Data Underrun\n"); break;
-    case CMD_DATA_OVERRUN: drev_printf("CISS Data Overrun\n"); break;
+    case CMD_DATA_UNDERRUN:
+        drev_printf("CISS Data Underrun\n");
+        break;
+    case CMD_DATA_OVERRUN:
+        drev_printf("CISS Data Overrun\n");
+        break;
     case CMD_INVALID:
         drev_printf("CISS Invalid\n");
         drev_printf("\toffense_size  = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_size));
         drev_printf("\toffense_num   = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_num));
         drev_printf("\toffense_value = %u\n", static_cast<unsigned>(info.MoreErrInfo.Invalid_Cmd.offense_value));
         break;
-    case CMD_PROTOCOL_ERR: drev_printf("CISS Protocol Error\n"); break;
-    case CMD_HARDWARE_ERR: drev_printf("CISS Hardware Error\n"); break;
-    case CMD_CONNECTION_LOST: drev_printf("CISS Connection Lost\n"); break;
-    case CMD_ABORTED: drev_printf("CISS Command Aborted\n"); break;
-    case CMD_ABORT_FAILED: drev_printf("CISS Abort Failed\n"); break;
-    case CMD_UNSOLICITED_ABORT: drev_printf("CISS Unsolicited Abort\n"); break;
-    case CMD_TIMEOUT: drev_printf("CISS Timeout\n"); break;
-    case CMD_UNABORTABLE: drev_printf("CISS Unabortable\n"); break;
-    default: drev_printf("CISS unknown error: %u\n", static_cast<unsigned>(info.CommandStatus)); break;
+    case CMD_PROTOCOL_ERR:
+        drev_printf("CISS Protocol Error\n");
+        break;
+    case CMD_HARDWARE_ERR:
+        drev_printf("CISS Hardware Error\n");
+        break;
+    case CMD_CONNECTION_LOST:
+        drev_printf("CISS Connection Lost\n");
+        break;
+    case CMD_ABORTED:
+        drev_printf("CISS Command Aborted\n");
+        break;
+    case CMD_ABORT_FAILED:
+        drev_printf("CISS Abort Failed\n");
+        break;
+    case CMD_UNSOLICITED_ABORT:
+        drev_printf("CISS Unsolicited Abort\n");
+        break;
+    case CMD_TIMEOUT:
+        drev_printf("CISS Timeout\n");
+        break;
+    case CMD_UNABORTABLE:
+        drev_printf("CISS Unabortable\n");
+        break;
+    default:
+        drev_printf("CISS unknown error: %u\n", static_cast<unsigned>(info.CommandStatus));
+        break;
     }
 }
 
@@ -132,7 +168,12 @@ eReturnValues ciss_Status_Result(const ErrorInfo_struct& info)
     case CMD_TARGET_STATUS:
         switch (info.ScsiStatus)
         {
-        case 0x00: case 0x02: case 0x04: case 0x10: case 0x14: case 0x22:
+        case 0x00:
+        case 0x02:
+        case 0x04:
+        case 0x10:
+        case 0x14:
+        case 0x22:
             return SUCCESS;
         default:
             return OS_PASSTHROUGH_FAILURE;
@@ -150,10 +191,17 @@ bool ciss_Direction(eDataDirection direction, uint8_t* cissDirection)
 {
     switch (direction)
     {
-    case XFER_NO_DATA: *cissDirection = XFER_NONE; return true;
-    case XFER_DATA_IN: *cissDirection = XFER_READ; return true;
-    case XFER_DATA_OUT: *cissDirection = XFER_WRITE; return true;
-    default: return false;
+    case XFER_NO_DATA:
+        *cissDirection = XFER_NONE;
+        return true;
+    case XFER_DATA_IN:
+        *cissDirection = XFER_READ;
+        return true;
+    case XFER_DATA_OUT:
+        *cissDirection = XFER_WRITE;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -506,8 +554,7 @@ eReturnValues get_CISS_Physical_LUN_Count(int fd, uint32_t* count)
     {
         return BAD_PARAMETER;
     }
-    uint8_t* list =
-        static_cast<uint8_t*>(safe_calloc_aligned(CISS_REPORT_PHYSICAL_LUNS_LENGTH, sizeof(uint8_t), 8));
+    uint8_t* list = static_cast<uint8_t*>(safe_calloc_aligned(CISS_REPORT_PHYSICAL_LUNS_LENGTH, sizeof(uint8_t), 8));
     if (list == nullptr)
     {
         return MEMORY_FAILURE;

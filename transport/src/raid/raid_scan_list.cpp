@@ -25,8 +25,8 @@ raidHandleToScan* add_RAID_Handle(raidHandleToScan* previous, const char* handle
     return node;
 }
 
-raidHandleToScan* add_RAID_Handle_If_Not_In_List(raidHandleToScan* head, raidHandleToScan* tail,
-                                                 const char* handleName, uint8_t raidTypeHint)
+raidHandleToScan* add_RAID_Handle_If_Not_In_List(raidHandleToScan* head, raidHandleToScan* tail, const char* handleName,
+                                                 uint8_t raidTypeHint)
 {
     if (head == nullptr)
     {

@@ -36,8 +36,7 @@ constexpr uint32_t ONE_512_BYTE_BLOCK = 512;
 
 bool has_Ext_Registers(const ataTaskFileRegisters& tfr)
 {
-    return tfr.featureExt != 0 || tfr.countExt != 0 || tfr.lbaLowExt != 0 || tfr.lbaMidExt != 0 ||
-           tfr.lbaHighExt != 0;
+    return tfr.featureExt != 0 || tfr.countExt != 0 || tfr.lbaLowExt != 0 || tfr.lbaMidExt != 0 || tfr.lbaHighExt != 0;
 }
 
 bool has_Icc_Or_Aux(const ataTaskFileRegisters& tfr)

@@ -51,18 +51,13 @@ eReturnValues fill_SAT_CDB(tDevice* device, uint8_t* satCDB, uint32_t* cdbLen, a
 
 // ORs the SAT protocol (bits 4:1) for protocol/direction into cdb[byteIndex]. BAD_PARAMETER for
 // PIO or UDMA without a data direction, the packet protocols and unknown values.
-eReturnValues set_Protocol_Field(uint8_t* satCDB,
-                                 eAtaProtocolKind protocol,
-                                 eDataDirection direction,
+eReturnValues set_Protocol_Field(uint8_t* satCDB, eAtaProtocolKind protocol, eDataDirection direction,
                                  uint8_t protocolOffset);
 // ORs multipleCount << 5 (MULTIPLE_COUNT, bits 7:5) into cdb[byteIndex].
 void set_Multiple_Count(uint8_t* satCDB, uint8_t multipleCount, uint8_t protocolOffset);
 // ORs T_LENGTH, and with a length location T_DIR, BYT_BLOK and T_TYPE, into cdb[byteIndex].
-eReturnValues set_Transfer_Bits(uint8_t* satCDB,
-                                eAtaLengthLocation lengthLocation,
-                                eAtaTransferUnit transferUnit,
-                                eDataDirection direction,
-                                uint8_t transferOffset);
+eReturnValues set_Transfer_Bits(uint8_t* satCDB, eAtaLengthLocation lengthLocation, eAtaTransferUnit transferUnit,
+                                eDataDirection direction, uint8_t transferOffset);
 // ORs CK_COND into cdb[byteIndex].
 void set_Check_Condition_Bit(uint8_t* satCDB, uint8_t transferOffset);
 // Places the task-file registers for the opcode in satCDB[0], after the 28-bit count fix-up
@@ -80,9 +75,8 @@ bool get_Return_TFRs_From_Sense_Data(tDevice* device, ataCommandRecord* ataComma
 // Registers from the first ATA Status Return descriptor (09h, length 0Ch) of descriptor-format
 // sense. SUCCESS when found, FAILURE when none, BAD_PARAMETER when the sense is not descriptor
 // format (or a pointer is null). Reads nothing at or beyond senseDataLength.
-eReturnValues get_RTFRs_From_Descriptor_Format_Sense_Data(const uint8_t* ptrSenseData,
-                                                           uint32_t senseDataLength,
-                                                           ataReturnedRegisters* rtfr);
+eReturnValues get_RTFRs_From_Descriptor_Format_Sense_Data(const uint8_t* ptrSenseData, uint32_t senseDataLength,
+                                                          ataReturnedRegisters* rtfr);
 
 // Registers from fixed-format sense 70h/71h with ASC 00h / ASCQ 1Dh, completed from an appended
 // descriptor, the results log or a descriptor-format REQUEST SENSE when the upper bytes are
@@ -90,15 +84,12 @@ eReturnValues get_RTFRs_From_Descriptor_Format_Sense_Data(const uint8_t* ptrSens
 // bytes known non-zero but unreadable; they read FFh), FAILURE (nothing usable), BAD_PARAMETER
 // (not that sense), MEMORY_FAILURE, or the results-log code. Reads nothing at or beyond
 // senseDataLength.
-eReturnValues get_RTFRs_From_Fixed_Format_Sense_Data(tDevice* device,
-                                                      const uint8_t* ptrSenseData,
-                                                      uint32_t senseDataLength,
-                                                      ataCommandRecord* ataCommandOptions);
+eReturnValues get_RTFRs_From_Fixed_Format_Sense_Data(tDevice* device, const uint8_t* ptrSenseData,
+                                                     uint32_t senseDataLength, ataCommandRecord* ataCommandOptions);
 
 // Registers of log index logIndex + 1 from the ATA PASS-THROUGH results log page (16h).
 // SUCCESS, NOT_SUPPORTED or MEMORY_FAILURE.
-eReturnValues get_Return_TFRs_From_Passthrough_Results_Log(tDevice* device,
-                                                           ataReturnedRegisters* ataRTFRs,
+eReturnValues get_Return_TFRs_From_Passthrough_Results_Log(tDevice* device, ataReturnedRegisters* ataRTFRs,
                                                            uint16_t parameterCode);
 
 // Asks the translator for the last command's registers with the RETURN RESPONSE INFORMATION

@@ -165,7 +165,7 @@ bool synthesise_Registers(const uint8_t* senseData, uint32_t senseLength, ataRet
 } // namespace
 
 eReturnValues get_RTFRs_From_Descriptor_Format_Sense_Data(const uint8_t* ptrSenseData, uint32_t senseDataLength,
-                                                           ataReturnedRegisters* rtfr)
+                                                          ataReturnedRegisters* rtfr)
 {
     if (ptrSenseData == nullptr || rtfr == nullptr || senseDataLength < 8 || !is_Descriptor_Format(ptrSenseData[0]))
     {
@@ -295,7 +295,7 @@ eReturnValues request_Return_TFRs_From_Device(tDevice* device, ataReturnedRegist
 }
 
 eReturnValues get_RTFRs_From_Fixed_Format_Sense_Data(tDevice* device, const uint8_t* ptrSenseData,
-                                                      uint32_t senseDataLength, ataCommandRecord* ataCommandOptions)
+                                                     uint32_t senseDataLength, ataCommandRecord* ataCommandOptions)
 {
     if (device == nullptr || ptrSenseData == nullptr || ataCommandOptions == nullptr ||
         senseDataLength < FIXED_MIN_LENGTH || !is_Fixed_Format(ptrSenseData[0]) ||

@@ -26,8 +26,8 @@ constexpr uint8_t ATA_ERROR_ABRT = 0x04;
 struct satExchange
 {
     eReturnValues result;
-    eReturnValues senseResult;  // what the SCSI sense data alone said
-    bool invalidFieldInCdb;     // that sense was ILLEGAL REQUEST, INVALID FIELD IN CDB
+    eReturnValues senseResult; // what the SCSI sense data alone said
+    bool invalidFieldInCdb;    // that sense was ILLEGAL REQUEST, INVALID FIELD IN CDB
 };
 
 // Fetches the drive's own sense (REQUEST SENSE DATA EXT) after a command that flagged it. The

@@ -37,13 +37,11 @@ bool log_Dma(const tDevice* device)
     return device->driveInfo.ataCapabilityFlags.logDmaSupported;
 }
 
-
 eReturnValues error_History_Directory(tDevice* device, scsiIoContext* ctx, uint8_t bufferId, uint32_t allocation)
 {
     uint8_t page[512] = {};
-    if ((bufferId == 0x01 || bufferId == 0x03) &&
-        ata_Read_Log_Ext(device, LOG_CURRENT_INTERNAL_STATUS, 0, page, 512, log_Dma(device), FEATURE_CAPTURE_CURRENT) !=
-            SUCCESS)
+    if ((bufferId == 0x01 || bufferId == 0x03) && ata_Read_Log_Ext(device, LOG_CURRENT_INTERNAL_STATUS, 0, page, 512,
+                                                                   log_Dma(device), FEATURE_CAPTURE_CURRENT) != SUCCESS)
     {
         return sequence_Error(device, ctx);
     }
@@ -87,8 +85,7 @@ eReturnValues error_History_Directory(tDevice* device, scsiIoContext* ctx, uint8
     return SUCCESS;
 }
 
-eReturnValues error_History(tDevice* device, scsiIoContext* ctx, uint8_t bufferId, uint32_t offset,
-                            uint32_t allocation)
+eReturnValues error_History(tDevice* device, scsiIoContext* ctx, uint8_t bufferId, uint32_t offset, uint32_t allocation)
 {
     const tDriveInfo& info = device->driveInfo;
     if (!info.ataCapabilityFlags.gplSupported || !info.ataLogFlags.currentInternalStatusLogSupported)
@@ -139,7 +136,6 @@ eReturnValues error_History(tDevice* device, scsiIoContext* ctx, uint8_t bufferI
     return SUCCESS;
 }
 
-
 // The block count of a download with offsets against words 234 and 235 (when valid).
 bool block_Count_Allowed(const tDevice* device, uint32_t blocks)
 {
@@ -157,8 +153,8 @@ bool new_Microcode_Active(const tDevice* device)
 enum class changeReport
 {
     never,
-    always,         // the new microcode is saved and in use
-    whenDriveSays,  // the returned COUNT tells
+    always,        // the new microcode is saved and in use
+    whenDriveSays, // the returned COUNT tells
 };
 
 // DOWNLOAD MICROCODE with the context's buffer, segment flags and time-out; a failure is reported

@@ -217,8 +217,7 @@ eReturnValues translate_SCSI_Write_And_Verify_Command(tDevice* device, scsiIoCon
 {
     rwFields f;
     const uint8_t op = ctx->cdb[0];
-    if ((op != SCSI_OP_WRITE_AND_VERIFY_10 && op != SCSI_OP_WRITE_AND_VERIFY_12 &&
-         op != SCSI_OP_WRITE_AND_VERIFY_16) ||
+    if ((op != SCSI_OP_WRITE_AND_VERIFY_10 && op != SCSI_OP_WRITE_AND_VERIFY_12 && op != SCSI_OP_WRITE_AND_VERIFY_16) ||
         !rw_Fields(ctx, &f))
     {
         satl_Invalid_Operation_Code(device, ctx);
@@ -314,8 +313,8 @@ capacityFacts capacity_From_Identify(const tDevice* device)
                       satl_Word(device, ATA_ID_LBA28_CAPACITY);
     }
     uint16_t word69 = 0;
-    if (word_Valid(device, ATA_ID_CAPABILITIES) &&
-        (satl_Word(device, ATA_ID_FIELD_VALIDITY) & 0x0002) != 0 && word_Valid(device, ATA_ID_ADDITIONAL_SUPPORTED))
+    if (word_Valid(device, ATA_ID_CAPABILITIES) && (satl_Word(device, ATA_ID_FIELD_VALIDITY) & 0x0002) != 0 &&
+        word_Valid(device, ATA_ID_ADDITIONAL_SUPPORTED))
     {
         word69 = satl_Word(device, ATA_ID_ADDITIONAL_SUPPORTED);
     }

@@ -48,7 +48,6 @@ bool fill_Pattern_Buffer(satlBuffer& buffer, uint32_t bs, const formatRequest& r
     return true;
 }
 
-
 bool device_Fault(const tDevice* device)
 {
     return (device->driveInfo.lastAtaRegisters.status & STATUS_DEVICE_FAULT) != 0;
@@ -58,7 +57,8 @@ eReturnValues write_Pattern(tDevice* device, scsiIoContext* ctx, const formatReq
 {
     const uint32_t bs = satl_Block_Size(device);
     const uint64_t blocks = device->driveInfo.maxLba + 1;
-    if (request.patternLength == 4 && satl_Word_Has(device, ATA_ID_SCT_COMMAND_TRANSPORT, ATA_ID_SCT_SUPPORTED | ATA_ID_SCT_WRITE_SAME))
+    if (request.patternLength == 4 &&
+        satl_Word_Has(device, ATA_ID_SCT_COMMAND_TRANSPORT, ATA_ID_SCT_SUPPORTED | ATA_ID_SCT_WRITE_SAME))
     {
         uint8_t pattern[4] = {};
         std::memcpy(pattern, request.pattern, 4);

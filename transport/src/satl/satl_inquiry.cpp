@@ -209,7 +209,8 @@ eReturnValues translate_Mode_Page_Policy_VPD_Page_87h(tDevice* device, scsiIoCon
     size_t at = 4;
     for (const auto& entry : pages)
     {
-        if (entry[0] == 0x1A && entry[1] == 0xF1 && !satl_Signed_Word_Has(device, ATA_ID_COMMAND_SET_SUPPORTED_2, 0x0008))
+        if (entry[0] == 0x1A && entry[1] == 0xF1 &&
+            !satl_Signed_Word_Has(device, ATA_ID_COMMAND_SET_SUPPORTED_2, 0x0008))
         {
             continue;
         }
@@ -279,9 +280,9 @@ eReturnValues translate_ATA_Information_VPD_Page_89h(tDevice* device, scsiIoCont
     if ((commandCode == ATA_IDENTIFY_DEVICE || commandCode == ATA_IDENTIFY_PACKET_DEVICE) &&
         are_RTFRs_Non_Zero_From_Identify(&regs))
     {
-        const uint8_t bytes[12] = {regs.status,   regs.error,     regs.lbaLow,    regs.lbaMid,
-                                   regs.lbaHigh,  regs.device,    regs.lbaLowExt, regs.lbaMidExt,
-                                   regs.lbaHighExt, 0x00,         regs.count,     regs.countExt};
+        const uint8_t bytes[12] = {regs.status,     regs.error,  regs.lbaLow,    regs.lbaMid,
+                                   regs.lbaHigh,    regs.device, regs.lbaLowExt, regs.lbaMidExt,
+                                   regs.lbaHighExt, 0x00,        regs.count,     regs.countExt};
         std::memcpy(signature, bytes, sizeof(bytes));
     }
     else
@@ -406,7 +407,8 @@ eReturnValues translate_Logical_Block_Provisioning_VPD_Page_B2h(tDevice* device,
     if (satl_Trim_Supported(device))
     {
         const uint16_t word69 = satl_Word(device, ATA_ID_ADDITIONAL_SUPPORTED);
-        page[5] = static_cast<uint8_t>(0x80 | ((word69 & 0x0020) != 0 ? 0x04 : 0) | ((word69 & 0x4000) != 0 ? 0x02 : 0));
+        page[5] =
+            static_cast<uint8_t>(0x80 | ((word69 & 0x0020) != 0 ? 0x04 : 0) | ((word69 & 0x4000) != 0 ? 0x02 : 0));
     }
     return return_Page(ctx, page);
 }
@@ -453,7 +455,8 @@ eReturnValues standard_Inquiry(tDevice* device, scsiIoContext* ctx)
         packet = true;
         if (ata_Identify_Packet_Device(device, identify, ATA_IDENTIFY_SIZE) != SUCCESS)
         {
-            satl_Sense(device, ctx, SENSE_KEY_NOT_READY, ASC_LOGICAL_UNIT_NOT_READY, ASCQ_NOT_READY_CAUSE_NOT_REPORTABLE);
+            satl_Sense(device, ctx, SENSE_KEY_NOT_READY, ASC_LOGICAL_UNIT_NOT_READY,
+                       ASCQ_NOT_READY_CAUSE_NOT_REPORTABLE);
             return FAILURE;
         }
     }

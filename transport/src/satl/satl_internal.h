@@ -28,9 +28,8 @@ void set_Sense_Key_Specific_Descriptor_Invalid_Field(uint8_t* descriptor, bool c
 void set_Sense_Key_Specific_Descriptor_Progress_Indicator(uint8_t* descriptor, uint16_t progress);
 // Builds the sense data in a 252-byte area (descriptor format 72h, or fixed format 70h with the
 // descriptor converted into the fixed fields) and copies at most senseLength bytes of it.
-void set_Sense_Data_For_Translation(uint8_t* sense, uint32_t senseLength, uint8_t senseKey, uint8_t asc,
-                                    uint8_t ascq, bool descriptorFormat, const uint8_t* descriptor,
-                                    uint8_t descriptorCount);
+void set_Sense_Data_For_Translation(uint8_t* sense, uint32_t senseLength, uint8_t senseKey, uint8_t asc, uint8_t ascq,
+                                    bool descriptorFormat, const uint8_t* descriptor, uint8_t descriptorCount);
 // The sense of an ATA command's returned registers (SAT), refined by REQUEST SENSE DATA EXT when
 // the drive reports sense data available.
 void set_Sense_Data_By_RTFRs(tDevice* device, const ataReturnedRegisters* rtfr, uint8_t* sense, uint32_t senseLength);

@@ -146,8 +146,8 @@ eReturnValues translate_Application_Client_Log_Sense_0x0F(tDevice* device, scsiI
     return ret;
 }
 
-eReturnValues translate_Application_Client_Log_Select_0x0F(tDevice* device, scsiIoContext* ctx, uint8_t* data,
-                                                           bool pcr, bool sp, uint16_t listLength)
+eReturnValues translate_Application_Client_Log_Select_0x0F(tDevice* device, scsiIoContext* ctx, uint8_t* data, bool pcr,
+                                                           bool sp, uint16_t listLength)
 {
     if (!sp)
     {

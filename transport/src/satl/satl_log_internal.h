@@ -16,5 +16,5 @@ eReturnValues satl_Read_Host_Log(tDevice* device, uint8_t log, uint8_t* buffer);
 eReturnValues satl_Write_Host_Log(tDevice* device, uint8_t log, uint8_t* buffer);
 
 eReturnValues translate_Application_Client_Log_Sense_0x0F(tDevice* device, scsiIoContext* ctx);
-eReturnValues translate_Application_Client_Log_Select_0x0F(tDevice* device, scsiIoContext* ctx, uint8_t* data,
-                                                           bool pcr, bool sp, uint16_t listLength);
+eReturnValues translate_Application_Client_Log_Select_0x0F(tDevice* device, scsiIoContext* ctx, uint8_t* data, bool pcr,
+                                                           bool sp, uint16_t listLength);

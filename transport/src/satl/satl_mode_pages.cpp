@@ -75,8 +75,8 @@ eReturnValues answer(tDevice* device, scsiIoContext* ctx, const modeSense& reque
     {
         data[0] = static_cast<uint8_t>(data.size() - 1);
     }
-    satl_Copy_Out(ctx, data.data(), static_cast<uint32_t>(data.size() < request.allocation ? data.size()
-                                                                                            : request.allocation));
+    satl_Copy_Out(ctx, data.data(),
+                  static_cast<uint32_t>(data.size() < request.allocation ? data.size() : request.allocation));
     return SUCCESS;
 }
 

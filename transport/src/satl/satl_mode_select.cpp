@@ -78,11 +78,12 @@ eReturnValues select_Caching(tDevice* device, scsiIoContext* ctx, const pageAt& 
             return refuse_Parameter(device, ctx, p.offset + at, satl_Msb(value));
         }
     }
-    const bool cache = ata_Set_Features(device, (p.page[2] & 0x04) != 0 ? SF_ENABLE_WRITE_CACHE : SF_DISABLE_WRITE_CACHE,
-                                        0, 0, 0, 0) == SUCCESS;
-    const bool lookAhead = ata_Set_Features(device, (p.page[12] & 0x20) != 0 ? SF_DISABLE_LOOK_AHEAD
-                                                                              : SF_ENABLE_LOOK_AHEAD,
-                                            0, 0, 0, 0) == SUCCESS;
+    const bool cache =
+        ata_Set_Features(device, (p.page[2] & 0x04) != 0 ? SF_ENABLE_WRITE_CACHE : SF_DISABLE_WRITE_CACHE, 0, 0, 0,
+                         0) == SUCCESS;
+    const bool lookAhead =
+        ata_Set_Features(device, (p.page[12] & 0x20) != 0 ? SF_DISABLE_LOOK_AHEAD : SF_ENABLE_LOOK_AHEAD, 0, 0, 0, 0) ==
+        SUCCESS;
     if (!cache || !lookAhead)
     {
         return set_Features_Failed(device, ctx);
@@ -232,8 +233,8 @@ eReturnValues select_Power_Conditions_Epc(tDevice* device, scsiIoContext* ctx, c
             minutes = true;
             value = 0xFFFF;
         }
-        ret = ata_EPC_Set_Power_Condition_Timer(device, c.id, value, minutes,
-                                                (p.page[c.enableByte] & c.enableBit) != 0, save);
+        ret = ata_EPC_Set_Power_Condition_Timer(device, c.id, value, minutes, (p.page[c.enableByte] & c.enableBit) != 0,
+                                                save);
         failed = failed || ret != SUCCESS;
     }
     if (failed)

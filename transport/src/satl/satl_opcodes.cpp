@@ -118,7 +118,6 @@ std::vector<uint8_t> usage_Bytes(const char* text)
     return bytes;
 }
 
-
 bool offsets_Supported(const tDevice* device)
 {
     return satl_Ext_Words_Have(device, 0x0010);

@@ -208,8 +208,7 @@ eReturnValues legacy_Start_Stop(startStop& s, uint8_t pc, uint8_t modifier)
         case 0x40:
         case 0x41:
         case 0xFF:
-            return s.failed(ata_Idle(device, 0)) || s.failed(s.spin_Up(SEED_LU_CONTROL)) ? s.command_Error()
-                                                                                         : SUCCESS;
+            return s.failed(ata_Idle(device, 0)) || s.failed(s.spin_Up(SEED_LU_CONTROL)) ? s.command_Error() : SUCCESS;
         case 0x80:
             return s.failed(ata_Idle(device, 0)) ? s.command_Error() : SUCCESS;
         default:
@@ -243,8 +242,8 @@ eReturnValues translate_SCSI_Start_Stop_Unit_Command(tDevice* device, scsiIoCont
     startStop s(device, ctx);
     const uint8_t pc = static_cast<uint8_t>(cdb[4] >> 4);
     const uint8_t modifier = static_cast<uint8_t>(cdb[3] & 0x0F);
-    const eReturnValues ret = satl_Epc_Supported(device) ? epc_Start_Stop(s, pc, modifier)
-                                                         : legacy_Start_Stop(s, pc, modifier);
+    const eReturnValues ret =
+        satl_Epc_Supported(device) ? epc_Start_Stop(s, pc, modifier) : legacy_Start_Stop(s, pc, modifier);
     if (ret == SUCCESS)
     {
         satl_No_Sense(device, ctx);

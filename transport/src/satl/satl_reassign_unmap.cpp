@@ -12,7 +12,6 @@ constexpr uint8_t ASCQ_AUTO_REALLOCATE_FAILED = 0x04;
 constexpr uint64_t MAX_RANGE_NORMAL = 65535;
 constexpr uint32_t DESCRIPTOR_SIZE = 16;
 
-
 eReturnValues reallocation_Failed(tDevice* device, scsiIoContext* ctx)
 {
     satl_Sense(device, ctx, SENSE_KEY_MEDIUM_ERROR, ASC_UNRECOVERED_READ_ERROR, ASCQ_AUTO_REALLOCATE_FAILED);

@@ -117,8 +117,8 @@ eReturnValues translate_SCSI_Sanitize_Command(tDevice* device, scsiIoContext* ct
         {
             return refuse_Parameter(device, ctx, 2, 7);
         }
-        ret = ata_Sanitize_Overwrite_Erase(device, failureMode, (p[0] & 0x80) != 0,
-                                           static_cast<uint8_t>(passes & 0x0F), satl_Be32(&p[4]), zoneNoReset, false);
+        ret = ata_Sanitize_Overwrite_Erase(device, failureMode, (p[0] & 0x80) != 0, static_cast<uint8_t>(passes & 0x0F),
+                                           satl_Be32(&p[4]), zoneNoReset, false);
         interval = 15;
         break;
     }

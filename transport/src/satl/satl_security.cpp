@@ -45,7 +45,8 @@ eReturnValues check_Cdb(tDevice* device, scsiIoContext* ctx, securityCdb* cdb)
     if ((c[4] & 0x7F) != 0 || c[5] != 0 || c[10] != 0)
     {
         const uint16_t index = (c[4] & 0x7F) != 0 ? 4 : c[5] != 0 ? 5 : 10;
-        satl_Invalid_Field_In_Cdb(device, ctx, index, satl_Msb(index == 4 ? static_cast<uint8_t>(c[4] & 0x7F) : c[index]));
+        satl_Invalid_Field_In_Cdb(device, ctx, index,
+                                  satl_Msb(index == 4 ? static_cast<uint8_t>(c[4] & 0x7F) : c[index]));
         return NOT_SUPPORTED;
     }
     satl_No_Sense(device, ctx);
@@ -253,8 +254,8 @@ void password_Block(const scsiIoContext* ctx, uint32_t transferLength, uint16_t 
 
 eReturnValues password_Protocol(tDevice* device, scsiIoContext* ctx, const securityCdb& cdb)
 {
-    if (cdb.inc512 || (cdb.length < PASSWORD_PARAMETER_BYTES && cdb.specific != SP_ERASE_PREPARE &&
-                       cdb.specific != SP_FREEZE_LOCK))
+    if (cdb.inc512 ||
+        (cdb.length < PASSWORD_PARAMETER_BYTES && cdb.specific != SP_ERASE_PREPARE && cdb.specific != SP_FREEZE_LOCK))
     {
         satl_Invalid_Field_In_Cdb(device, ctx, 4, 7);
         return FAILURE;

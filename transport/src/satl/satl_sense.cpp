@@ -128,9 +128,8 @@ void set_Sense_Key_Specific_Descriptor_Progress_Indicator(uint8_t* descriptor, u
     satl_Put_Be16(&descriptor[5], progress);
 }
 
-void set_Sense_Data_For_Translation(uint8_t* sense, uint32_t senseLength, uint8_t senseKey, uint8_t asc,
-                                    uint8_t ascq, bool descriptorFormat, const uint8_t* descriptor,
-                                    uint8_t descriptorCount)
+void set_Sense_Data_For_Translation(uint8_t* sense, uint32_t senseLength, uint8_t senseKey, uint8_t asc, uint8_t ascq,
+                                    bool descriptorFormat, const uint8_t* descriptor, uint8_t descriptorCount)
 {
     if (sense == nullptr)
     {
@@ -257,8 +256,8 @@ bool satl_Descriptor_Sense(const tDevice* device)
 
 void satl_Sense(tDevice* device, scsiIoContext* ctx, uint8_t senseKey, uint8_t asc, uint8_t ascq)
 {
-    set_Sense_Data_For_Translation(ctx->senseBuffer, ctx->senseSize, senseKey, asc, ascq,
-                                   satl_Descriptor_Sense(device), nullptr, 0);
+    set_Sense_Data_For_Translation(ctx->senseBuffer, ctx->senseSize, senseKey, asc, ascq, satl_Descriptor_Sense(device),
+                                   nullptr, 0);
 }
 
 void satl_No_Sense(tDevice* device, scsiIoContext* ctx)
@@ -271,8 +270,8 @@ void satl_Sense_Field(tDevice* device, scsiIoContext* ctx, uint8_t senseKey, uin
 {
     uint8_t descriptor[SATL_SKS_DESCRIPTOR_SIZE] = {};
     set_Sense_Key_Specific_Descriptor_Invalid_Field(descriptor, cd, true, bitPointer, fieldPointer);
-    set_Sense_Data_For_Translation(ctx->senseBuffer, ctx->senseSize, senseKey, asc, ascq,
-                                   satl_Descriptor_Sense(device), descriptor, 1);
+    set_Sense_Data_For_Translation(ctx->senseBuffer, ctx->senseSize, senseKey, asc, ascq, satl_Descriptor_Sense(device),
+                                   descriptor, 1);
 }
 
 void satl_Invalid_Field_In_Cdb(tDevice* device, scsiIoContext* ctx, uint16_t fieldPointer, uint8_t bitPointer)

@@ -127,8 +127,8 @@ void request_Sense_Answer(tDevice* device, uint8_t* sense, bool descriptor)
     }
     if (powerMode >= 0x80 && powerMode <= 0x83)
     {
-        set_Sense_Data_For_Translation(sense, SATL_SENSE_SIZE, SENSE_KEY_NO_ERROR, ASC_POWER_STATE_CHANGE,
-                                       ASCQ_TO_IDLE, descriptor, nullptr, 0);
+        set_Sense_Data_For_Translation(sense, SATL_SENSE_SIZE, SENSE_KEY_NO_ERROR, ASC_POWER_STATE_CHANGE, ASCQ_TO_IDLE,
+                                       descriptor, nullptr, 0);
         return;
     }
     set_Sense_Data_For_Translation(sense, SATL_SENSE_SIZE, SENSE_KEY_NO_ERROR, 0, 0, descriptor, nullptr, 0);
@@ -254,8 +254,8 @@ eReturnValues translate_SCSI_Send_Diagnostic_Command(tDevice* device, scsiIoCont
     const bool enabled = satl_Smart_Enabled(device);
     if ((cdb[1] & 0x04) != 0)
     {
-        const bool passed = selfTest && enabled ? ata_SMART_Offline(device, SMART_SHORT_CAPTIVE, 120) == SUCCESS
-                                                : read_Check(device);
+        const bool passed =
+            selfTest && enabled ? ata_SMART_Offline(device, SMART_SHORT_CAPTIVE, 120) == SUCCESS : read_Check(device);
         if (!passed)
         {
             return self_Test_Failed(device, ctx);
@@ -301,7 +301,7 @@ eReturnValues translate_SCSI_Send_Diagnostic_Command(tDevice* device, scsiIoCont
         const uint32_t timeout = extended_Self_Test_Timeout(device);
         satl_No_Sense(device, ctx);
         return ata_SMART_Offline(device, SMART_EXTENDED_CAPTIVE, timeout) == SUCCESS ? SUCCESS
-                                                                                      : self_Test_Failed(device, ctx);
+                                                                                     : self_Test_Failed(device, ctx);
     }
     default:
         satl_Invalid_Field_In_Cdb(device, ctx, 1, 7);

@@ -34,7 +34,6 @@ bool reserved_Refused(tDevice* device, scsiIoContext* ctx)
     return false;
 }
 
-
 // The ZAC report (little-endian) in the ZBC byte order, in place.
 void zbc_Byte_Order(uint8_t* data, uint32_t length)
 {

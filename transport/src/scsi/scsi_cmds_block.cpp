@@ -22,15 +22,9 @@ uint32_t scsi_No_Limit_Timeout_Seconds(void)
     return os_Is_Infinite_Timeout_Supported() ? SCSI_IO_INFINITE_TIMEOUT : SCSI_NO_LIMIT_TIMEOUT_FALLBACK_SECONDS;
 }
 
-eReturnValues scsi_Write_Same_10(tDevice* device,
-                                 uint8_t wrprotect,
-                                 bool anchor,
-                                 bool unmap,
-                                 uint32_t logicalBlockAddress,
-                                 uint8_t groupNumber,
-                                 uint16_t numberOfLogicalBlocks,
-                                 uint8_t* ptrData,
-                                 uint32_t dataSize)
+eReturnValues scsi_Write_Same_10(tDevice* device, uint8_t wrprotect, bool anchor, bool unmap,
+                                 uint32_t logicalBlockAddress, uint8_t groupNumber, uint16_t numberOfLogicalBlocks,
+                                 uint8_t* ptrData, uint32_t dataSize)
 {
     if (device == nullptr || ptrData == nullptr)
     {
@@ -47,16 +41,9 @@ eReturnValues scsi_Write_Same_10(tDevice* device,
                            scsi_No_Limit_Timeout_Seconds());
 }
 
-eReturnValues scsi_Write_Same_16(tDevice* device,
-                                 uint8_t wrprotect,
-                                 bool anchor,
-                                 bool unmap,
-                                 bool noDataOut,
-                                 uint64_t logicalBlockAddress,
-                                 uint8_t groupNumber,
-                                 uint32_t numberOfLogicalBlocks,
-                                 uint8_t* ptrData,
-                                 uint32_t dataSize)
+eReturnValues scsi_Write_Same_16(tDevice* device, uint8_t wrprotect, bool anchor, bool unmap, bool noDataOut,
+                                 uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t numberOfLogicalBlocks,
+                                 uint8_t* ptrData, uint32_t dataSize)
 {
     if (device == nullptr || (ptrData == nullptr && !noDataOut))
     {
@@ -73,18 +60,10 @@ eReturnValues scsi_Write_Same_16(tDevice* device,
                            scsi_No_Limit_Timeout_Seconds());
 }
 
-eReturnValues scsi_Write_Same_32(tDevice* device,
-                                 uint8_t wrprotect,
-                                 bool anchor,
-                                 bool unmap,
-                                 bool noDataOut,
-                                 uint64_t logicalBlockAddress,
-                                 uint8_t groupNumber,
-                                 uint32_t numberOfLogicalBlocks,
-                                 uint8_t* ptrData,
-                                 uint32_t expectedInitialLogicalBlockRefTag,
-                                 uint16_t expectedLogicalBlockAppTag,
-                                 uint16_t logicalBlockAppTagMask,
+eReturnValues scsi_Write_Same_32(tDevice* device, uint8_t wrprotect, bool anchor, bool unmap, bool noDataOut,
+                                 uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t numberOfLogicalBlocks,
+                                 uint8_t* ptrData, uint32_t expectedInitialLogicalBlockRefTag,
+                                 uint16_t expectedLogicalBlockAppTag, uint16_t logicalBlockAppTagMask,
                                  uint32_t dataSize)
 {
     if (device == nullptr || (ptrData == nullptr && !noDataOut))
@@ -107,12 +86,8 @@ eReturnValues scsi_Write_Same_32(tDevice* device,
                            scsi_No_Limit_Timeout_Seconds());
 }
 
-eReturnValues scsi_Read_Long_10(tDevice* device,
-                                bool physicalBlock,
-                                bool correctBit,
-                                uint32_t logicalBlockAddress,
-                                uint16_t byteTransferLength,
-                                uint8_t* ptrData)
+eReturnValues scsi_Read_Long_10(tDevice* device, bool physicalBlock, bool correctBit, uint32_t logicalBlockAddress,
+                                uint16_t byteTransferLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -127,12 +102,8 @@ eReturnValues scsi_Read_Long_10(tDevice* device,
     return send_And_Report(device, "Read Long 10", cdb, sizeof(cdb), ptrData, byteTransferLength, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Read_Long_16(tDevice* device,
-                                bool physicalBlock,
-                                bool correctBit,
-                                uint64_t logicalBlockAddress,
-                                uint16_t byteTransferLength,
-                                uint8_t* ptrData)
+eReturnValues scsi_Read_Long_16(tDevice* device, bool physicalBlock, bool correctBit, uint64_t logicalBlockAddress,
+                                uint16_t byteTransferLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -148,13 +119,8 @@ eReturnValues scsi_Read_Long_16(tDevice* device,
     return send_And_Report(device, "Read Long 16", cdb, sizeof(cdb), ptrData, byteTransferLength, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Write_Long_10(tDevice* device,
-                                 bool correctionDisabled,
-                                 bool writeUncorrectable,
-                                 bool physicalBlock,
-                                 uint32_t logicalBlockAddress,
-                                 uint16_t byteTransferLength,
-                                 uint8_t* ptrData)
+eReturnValues scsi_Write_Long_10(tDevice* device, bool correctionDisabled, bool writeUncorrectable, bool physicalBlock,
+                                 uint32_t logicalBlockAddress, uint16_t byteTransferLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -170,13 +136,8 @@ eReturnValues scsi_Write_Long_10(tDevice* device,
                            ptrData != nullptr ? byteTransferLength : 0, XFER_DATA_OUT);
 }
 
-eReturnValues scsi_Write_Long_16(tDevice* device,
-                                 bool correctionDisabled,
-                                 bool writeUncorrectable,
-                                 bool physicalBlock,
-                                 uint64_t logicalBlockAddress,
-                                 uint16_t byteTransferLength,
-                                 uint8_t* ptrData)
+eReturnValues scsi_Write_Long_16(tDevice* device, bool correctionDisabled, bool writeUncorrectable, bool physicalBlock,
+                                 uint64_t logicalBlockAddress, uint16_t byteTransferLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -193,11 +154,8 @@ eReturnValues scsi_Write_Long_16(tDevice* device,
                            ptrData != nullptr ? byteTransferLength : 0, XFER_DATA_OUT);
 }
 
-eReturnValues scsi_Synchronize_Cache_10(tDevice* device,
-                                        bool immediate,
-                                        uint32_t logicalBlockAddress,
-                                        uint8_t groupNumber,
-                                        uint16_t numberOfLogicalBlocks)
+eReturnValues scsi_Synchronize_Cache_10(tDevice* device, bool immediate, uint32_t logicalBlockAddress,
+                                        uint8_t groupNumber, uint16_t numberOfLogicalBlocks)
 {
     if (device == nullptr)
     {
@@ -213,11 +171,8 @@ eReturnValues scsi_Synchronize_Cache_10(tDevice* device,
     return send_And_Report(device, "Synchronize Cache 10", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
-eReturnValues scsi_Synchronize_Cache_16(tDevice* device,
-                                        bool immediate,
-                                        uint64_t logicalBlockAddress,
-                                        uint8_t groupNumber,
-                                        uint32_t numberOfLogicalBlocks)
+eReturnValues scsi_Synchronize_Cache_16(tDevice* device, bool immediate, uint64_t logicalBlockAddress,
+                                        uint8_t groupNumber, uint32_t numberOfLogicalBlocks)
 {
     if (device == nullptr)
     {
@@ -233,10 +188,7 @@ eReturnValues scsi_Synchronize_Cache_16(tDevice* device,
     return send_And_Report(device, "Synchronize Cache 16", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
-eReturnValues scsi_Prefetch_10(tDevice* device,
-                               bool immediate,
-                               uint32_t logicalBlockAddress,
-                               uint8_t groupNumber,
+eReturnValues scsi_Prefetch_10(tDevice* device, bool immediate, uint32_t logicalBlockAddress, uint8_t groupNumber,
                                uint16_t prefetchLength)
 {
     if (device == nullptr)
@@ -253,10 +205,7 @@ eReturnValues scsi_Prefetch_10(tDevice* device,
     return send_And_Report(device, "Pre-Fetch 10", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
-eReturnValues scsi_Prefetch_16(tDevice* device,
-                               bool immediate,
-                               uint64_t logicalBlockAddress,
-                               uint8_t groupNumber,
+eReturnValues scsi_Prefetch_16(tDevice* device, bool immediate, uint64_t logicalBlockAddress, uint8_t groupNumber,
                                uint32_t prefetchLength)
 {
     if (device == nullptr)
@@ -273,7 +222,8 @@ eReturnValues scsi_Prefetch_16(tDevice* device,
     return send_And_Report(device, "Pre-Fetch 16", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA);
 }
 
-eReturnValues scsi_Unmap(tDevice* device, bool anchor, uint8_t groupNumber, uint16_t parameterListLength, uint8_t* ptrData)
+eReturnValues scsi_Unmap(tDevice* device, bool anchor, uint8_t groupNumber, uint16_t parameterListLength,
+                         uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -288,7 +238,8 @@ eReturnValues scsi_Unmap(tDevice* device, bool anchor, uint8_t groupNumber, uint
     return send_And_Report(device, "Unmap", cdb, sizeof(cdb), ptrData, parameterListLength, XFER_DATA_OUT);
 }
 
-eReturnValues scsi_Get_Lba_Status(tDevice* device, uint64_t logicalBlockAddress, uint32_t allocationLength, uint8_t* ptrData)
+eReturnValues scsi_Get_Lba_Status(tDevice* device, uint64_t logicalBlockAddress, uint32_t allocationLength,
+                                  uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -316,12 +267,8 @@ eReturnValues scsi_Reassign_Blocks(tDevice* device, bool longLBA, bool longList,
     return send_And_Report(device, "Reassign Blocks", cdb, sizeof(cdb), ptrData, dataSize, XFER_DATA_OUT);
 }
 
-eReturnValues scsi_Read_Defect_Data_10(tDevice* device,
-                                       bool primaryList,
-                                       bool grownList,
-                                       uint8_t defectListFormat,
-                                       uint16_t allocationLength,
-                                       uint8_t* ptrData)
+eReturnValues scsi_Read_Defect_Data_10(tDevice* device, bool primaryList, bool grownList, uint8_t defectListFormat,
+                                       uint16_t allocationLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -335,13 +282,8 @@ eReturnValues scsi_Read_Defect_Data_10(tDevice* device,
     return send_And_Report(device, "Read Defect Data 10", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Read_Defect_Data_12(tDevice* device,
-                                       bool primaryList,
-                                       bool grownList,
-                                       uint8_t defectListFormat,
-                                       uint32_t addressDescriptorIndex,
-                                       uint32_t allocationLength,
-                                       uint8_t* ptrData)
+eReturnValues scsi_Read_Defect_Data_12(tDevice* device, bool primaryList, bool grownList, uint8_t defectListFormat,
+                                       uint32_t addressDescriptorIndex, uint32_t allocationLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -356,11 +298,8 @@ eReturnValues scsi_Read_Defect_Data_12(tDevice* device,
     return send_And_Report(device, "Read Defect Data 12", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Report_Referrals(tDevice* device,
-                                    uint64_t logicalBlockAddress,
-                                    uint32_t allocationLength,
-                                    bool oneSegment,
-                                    uint8_t* ptrData)
+eReturnValues scsi_Report_Referrals(tDevice* device, uint64_t logicalBlockAddress, uint32_t allocationLength,
+                                    bool oneSegment, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -376,13 +315,8 @@ eReturnValues scsi_Report_Referrals(tDevice* device,
     return send_And_Report(device, "Report Referrals", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Start_Stop_Unit(tDevice* device,
-                                   bool immediate,
-                                   uint8_t powerConditionModifier,
-                                   uint8_t powerCondition,
-                                   bool noFlush,
-                                   bool loadEject,
-                                   bool start)
+eReturnValues scsi_Start_Stop_Unit(tDevice* device, bool immediate, uint8_t powerConditionModifier,
+                                   uint8_t powerCondition, bool noFlush, bool loadEject, bool start)
 {
     if (device == nullptr)
     {
@@ -392,8 +326,8 @@ eReturnValues scsi_Start_Stop_Unit(tDevice* device,
     cdb[0] = SCSI_OP_START_STOP_UNIT;
     cdb[1] = flag(immediate, 0);
     cdb[3] = powerConditionModifier & 0x0F;
-    cdb[4] = static_cast<uint8_t>(((powerCondition & 0x0FU) << 4) | flag(noFlush, 2) | flag(loadEject, 1) |
-                                  flag(start, 0));
+    cdb[4] =
+        static_cast<uint8_t>(((powerCondition & 0x0FU) << 4) | flag(noFlush, 2) | flag(loadEject, 1) | flag(start, 0));
     announce(device, "Sending SCSI Start Stop Unit");
     return send_And_Report(device, "Start Stop Unit", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA,
                            SCSI_START_STOP_UNIT_TIMEOUT_SECONDS);

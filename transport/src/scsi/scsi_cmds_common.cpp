@@ -36,9 +36,9 @@ eReturnValues send_Cdb(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, 
                              static_cast<uint32_t>(SENSE_DATA_SIZE), timeoutSeconds, firstSegment, lastSegment);
 }
 
-eReturnValues send_And_Report(tDevice* device, const char* name, const uint8_t* cdb, uint32_t cdbLength,
-                              uint8_t* data, uint32_t dataLength, eDataDirection direction, uint32_t timeoutSeconds,
-                              bool firstSegment, bool lastSegment)
+eReturnValues send_And_Report(tDevice* device, const char* name, const uint8_t* cdb, uint32_t cdbLength, uint8_t* data,
+                              uint32_t dataLength, eDataDirection direction, uint32_t timeoutSeconds, bool firstSegment,
+                              bool lastSegment)
 {
     eReturnValues ret =
         send_Cdb(device, cdb, cdbLength, data, dataLength, direction, timeoutSeconds, firstSegment, lastSegment);

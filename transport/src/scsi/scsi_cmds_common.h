@@ -44,10 +44,10 @@ eReturnValues send_Cdb(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, 
                        bool firstSegment = false, bool lastSegment = false);
 
 // send_Cdb followed by the return-code line under `name`.
-eReturnValues send_And_Report(tDevice* device, const char* name, const uint8_t* cdb, uint32_t cdbLength,
-                              uint8_t* data, uint32_t dataLength, eDataDirection direction,
-                              uint32_t timeoutSeconds = SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS,
-                              bool firstSegment = false, bool lastSegment = false);
+eReturnValues send_And_Report(tDevice* device, const char* name, const uint8_t* cdb, uint32_t cdbLength, uint8_t* data,
+                              uint32_t dataLength, eDataDirection direction,
+                              uint32_t timeoutSeconds = SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS, bool firstSegment = false,
+                              bool lastSegment = false);
 
 // The decoded sense data of the command just sent.
 void decode_Last_Sense(const tDevice* device, senseFields& fields);

@@ -31,13 +31,8 @@ bool security_Transfer_Bytes(bool inc512, uint32_t length, uint32_t& bytes)
     return true;
 }
 
-eReturnValues security_Protocol(tDevice* device,
-                                uint8_t opcode,
-                                uint8_t securityProtocol,
-                                uint16_t securityProtocolSpecific,
-                                bool inc512,
-                                uint32_t length,
-                                uint8_t* ptrData,
+eReturnValues security_Protocol(tDevice* device, uint8_t opcode, uint8_t securityProtocol,
+                                uint16_t securityProtocolSpecific, bool inc512, uint32_t length, uint8_t* ptrData,
                                 uint32_t timeoutSeconds)
 {
     const bool in = opcode == SCSI_OP_SECURITY_PROTOCOL_IN;
@@ -59,13 +54,8 @@ eReturnValues security_Protocol(tDevice* device,
 }
 } // namespace
 
-eReturnValues scsi_Sanitize_Cmd(tDevice* device,
-                                uint32_t serviceAction,
-                                bool immediate,
-                                bool znr,
-                                bool ause,
-                                uint16_t parameterListLength,
-                                uint8_t* ptrData)
+eReturnValues scsi_Sanitize_Cmd(tDevice* device, uint32_t serviceAction, bool immediate, bool znr, bool ause,
+                                uint16_t parameterListLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -89,9 +79,7 @@ eReturnValues scsi_Sanitize_Block_Erase(tDevice* device, bool allowUnrestrictedS
                              nullptr);
 }
 
-eReturnValues scsi_Sanitize_Cryptographic_Erase(tDevice* device,
-                                                bool allowUnrestrictedSanitizeExit,
-                                                bool immediate,
+eReturnValues scsi_Sanitize_Cryptographic_Erase(tDevice* device, bool allowUnrestrictedSanitizeExit, bool immediate,
                                                 bool znr)
 {
     return scsi_Sanitize_Cmd(device, SCSI_SANITIZE_CRYPTOGRAPHIC_ERASE, immediate, znr, allowUnrestrictedSanitizeExit,
@@ -103,15 +91,9 @@ eReturnValues scsi_Sanitize_Exit_Failure_Mode(tDevice* device)
     return scsi_Sanitize_Cmd(device, SCSI_SANITIZE_EXIT_FAILURE_MODE, false, false, false, 0, nullptr);
 }
 
-eReturnValues scsi_Sanitize_Overwrite(tDevice* device,
-                                      bool allowUnrestrictedSanitizeExit,
-                                      bool znr,
-                                      bool immediate,
-                                      bool invertBetweenPasses,
-                                      uint32_t test,
-                                      uint8_t overwritePasses,
-                                      const uint8_t* pattern,
-                                      uint16_t patternLengthBytes)
+eReturnValues scsi_Sanitize_Overwrite(tDevice* device, bool allowUnrestrictedSanitizeExit, bool znr, bool immediate,
+                                      bool invertBetweenPasses, uint32_t test, uint8_t overwritePasses,
+                                      const uint8_t* pattern, uint16_t patternLengthBytes)
 {
     // A block size of 0 (unknown) admits only the empty pattern. The whole list must fit the
     // 16-bit parameter list length, or the CDB would announce a shorter list than is sent.
@@ -127,57 +109,38 @@ eReturnValues scsi_Sanitize_Overwrite(tDevice* device,
     {
         return MEMORY_FAILURE;
     }
-    parameterList[0] = static_cast<uint8_t>((overwritePasses & 0x1FU) | ((test & 0x03U) << 5) |
-                                            flag(invertBetweenPasses, 7));
+    parameterList[0] =
+        static_cast<uint8_t>((overwritePasses & 0x1FU) | ((test & 0x03U) << 5) | flag(invertBetweenPasses, 7));
     put_Be(&parameterList[2], patternLengthBytes, 2);
     if (patternLengthBytes > 0)
     {
         safe_memcpy(&parameterList[SCSI_SANITIZE_OVERWRITE_HEADER_LENGTH], patternLengthBytes, pattern,
                     patternLengthBytes);
     }
-    eReturnValues ret = scsi_Sanitize_Cmd(device, SCSI_SANITIZE_OVERWRITE, immediate, znr,
-                                          allowUnrestrictedSanitizeExit, static_cast<uint16_t>(listLength),
-                                          parameterList);
+    eReturnValues ret =
+        scsi_Sanitize_Cmd(device, SCSI_SANITIZE_OVERWRITE, immediate, znr, allowUnrestrictedSanitizeExit,
+                          static_cast<uint16_t>(listLength), parameterList);
     safe_Free_aligned(&parameterList);
     return ret;
 }
 
-eReturnValues scsi_SecurityProtocol_In(tDevice* device,
-                                       uint8_t securityProtocol,
-                                       uint16_t securityProtocolSpecific,
-                                       bool inc512,
-                                       uint32_t allocationLength,
-                                       uint8_t* ptrData)
+eReturnValues scsi_SecurityProtocol_In(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
+                                       bool inc512, uint32_t allocationLength, uint8_t* ptrData)
 {
     return security_Protocol(device, SCSI_OP_SECURITY_PROTOCOL_IN, securityProtocol, securityProtocolSpecific, inc512,
-                             allocationLength,
-                             ptrData, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
+                             allocationLength, ptrData, SCSI_DEFAULT_COMMAND_TIMEOUT_SECONDS);
 }
 
-eReturnValues scsi_SecurityProtocol_Out(tDevice* device,
-                                        uint8_t securityProtocol,
-                                        uint16_t securityProtocolSpecific,
-                                        bool inc512,
-                                        uint32_t transferLength,
-                                        uint8_t* ptrData,
-                                        uint32_t timeout)
+eReturnValues scsi_SecurityProtocol_Out(tDevice* device, uint8_t securityProtocol, uint16_t securityProtocolSpecific,
+                                        bool inc512, uint32_t transferLength, uint8_t* ptrData, uint32_t timeout)
 {
     return security_Protocol(device, SCSI_OP_SECURITY_PROTOCOL_OUT, securityProtocol, securityProtocolSpecific, inc512,
-                             transferLength, ptrData,
-                             timeout);
+                             transferLength, ptrData, timeout);
 }
 
-eReturnValues scsi_Format_Unit(tDevice* device,
-                               uint8_t fmtpInfo,
-                               bool longList,
-                               bool fmtData,
-                               bool cmplst,
-                               uint8_t defectListFormat,
-                               uint8_t vendorSpecific,
-                               uint8_t* ptrData,
-                               uint32_t dataSize,
-                               uint8_t ffmt,
-                               uint32_t timeoutSeconds)
+eReturnValues scsi_Format_Unit(tDevice* device, uint8_t fmtpInfo, bool longList, bool fmtData, bool cmplst,
+                               uint8_t defectListFormat, uint8_t vendorSpecific, uint8_t* ptrData, uint32_t dataSize,
+                               uint8_t ffmt, uint32_t timeoutSeconds)
 {
     if (device == nullptr)
     {
@@ -198,10 +161,7 @@ eReturnValues scsi_Format_Unit(tDevice* device,
                            timeoutSeconds);
 }
 
-eReturnValues scsi_Format_With_Preset(tDevice* device,
-                                      bool immediate,
-                                      bool formatMaxLba,
-                                      uint32_t presetID,
+eReturnValues scsi_Format_With_Preset(tDevice* device, bool immediate, bool formatMaxLba, uint32_t presetID,
                                       uint32_t timeoutSeconds)
 {
     if (device == nullptr)
@@ -216,16 +176,9 @@ eReturnValues scsi_Format_With_Preset(tDevice* device,
     return send_And_Report(device, "Format With Preset", cdb, sizeof(cdb), nullptr, 0, XFER_NO_DATA, timeoutSeconds);
 }
 
-eReturnValues scsi_Send_Diagnostic(tDevice* device,
-                                   uint8_t selfTestCode,
-                                   uint8_t pageFormat,
-                                   uint8_t selfTestBit,
-                                   uint8_t deviceOffline,
-                                   uint8_t unitOffline,
-                                   uint16_t parameterListLength,
-                                   uint8_t* ptrData,
-                                   uint32_t dataSize,
-                                   uint32_t timeoutSeconds)
+eReturnValues scsi_Send_Diagnostic(tDevice* device, uint8_t selfTestCode, uint8_t pageFormat, uint8_t selfTestBit,
+                                   uint8_t deviceOffline, uint8_t unitOffline, uint16_t parameterListLength,
+                                   uint8_t* ptrData, uint32_t dataSize, uint32_t timeoutSeconds)
 {
     if (device == nullptr)
     {
@@ -234,20 +187,16 @@ eReturnValues scsi_Send_Diagnostic(tDevice* device,
     announce(device, "Sending SCSI Send Diagnostic Command");
     uint8_t cdb[6] = {};
     cdb[0] = SCSI_OP_SEND_DIAGNOSTIC;
-    cdb[1] = static_cast<uint8_t>(((selfTestCode & 0x07U) << 5) | ((pageFormat & 0x01U) << 4) |
-                                  ((selfTestBit & 0x01U) << 2) | ((deviceOffline & 0x01U) << 1) |
-                                  (unitOffline & 0x01U));
+    cdb[1] =
+        static_cast<uint8_t>(((selfTestCode & 0x07U) << 5) | ((pageFormat & 0x01U) << 4) |
+                             ((selfTestBit & 0x01U) << 2) | ((deviceOffline & 0x01U) << 1) | (unitOffline & 0x01U));
     put_Be(&cdb[3], parameterListLength, 2);
     return send_And_Report(device, "Send Diagnostic", cdb, sizeof(cdb), ptrData, ptrData != nullptr ? dataSize : 0,
                            XFER_DATA_OUT, timeoutSeconds);
 }
 
-eReturnValues scsi_Receive_Diagnostic_Results(tDevice* device,
-                                              bool pageCodeValid,
-                                              uint8_t pageCode,
-                                              uint16_t allocationLength,
-                                              uint8_t* ptrData,
-                                              uint32_t timeoutSeconds)
+eReturnValues scsi_Receive_Diagnostic_Results(tDevice* device, bool pageCodeValid, uint8_t pageCode,
+                                              uint16_t allocationLength, uint8_t* ptrData, uint32_t timeoutSeconds)
 {
     if (device == nullptr)
     {
@@ -266,12 +215,8 @@ eReturnValues scsi_Receive_Diagnostic_Results(tDevice* device,
                            XFER_DATA_IN, timeoutSeconds);
 }
 
-eReturnValues scsi_Read_Buffer(tDevice* device,
-                               uint8_t mode,
-                               uint8_t bufferID,
-                               uint32_t bufferOffset,
-                               uint32_t allocationLength,
-                               uint8_t* ptrData)
+eReturnValues scsi_Read_Buffer(tDevice* device, uint8_t mode, uint8_t bufferID, uint32_t bufferOffset,
+                               uint32_t allocationLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -288,13 +233,8 @@ eReturnValues scsi_Read_Buffer(tDevice* device,
     return send_And_Report(device, "Read Buffer", cdb, sizeof(cdb), ptrData, length, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Read_Buffer_16(tDevice* device,
-                                  uint8_t mode,
-                                  uint8_t modeSpecific,
-                                  uint8_t bufferID,
-                                  uint64_t bufferOffset,
-                                  uint32_t allocationLength,
-                                  uint8_t* ptrData)
+eReturnValues scsi_Read_Buffer_16(tDevice* device, uint8_t mode, uint8_t modeSpecific, uint8_t bufferID,
+                                  uint64_t bufferOffset, uint32_t allocationLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -310,16 +250,9 @@ eReturnValues scsi_Read_Buffer_16(tDevice* device,
     return send_And_Report(device, "Read Buffer 16", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Write_Buffer(tDevice* device,
-                                uint32_t mode,
-                                uint8_t modeSpecific,
-                                uint8_t bufferID,
-                                uint32_t bufferOffset,
-                                uint32_t parameterListLength,
-                                uint8_t* ptrData,
-                                bool firstSegment,
-                                bool lastSegment,
-                                uint32_t timeoutSeconds)
+eReturnValues scsi_Write_Buffer(tDevice* device, uint32_t mode, uint8_t modeSpecific, uint8_t bufferID,
+                                uint32_t bufferOffset, uint32_t parameterListLength, uint8_t* ptrData,
+                                bool firstSegment, bool lastSegment, uint32_t timeoutSeconds)
 {
     if (device == nullptr)
     {
@@ -334,8 +267,7 @@ eReturnValues scsi_Write_Buffer(tDevice* device,
     cdb[2] = bufferID;
     put_Be(&cdb[3], bufferOffset, 3);
     put_Be(&cdb[6], length, 3);
-    return send_And_Report(device, "Write Buffer", cdb, sizeof(cdb), ptrData, ptrData != nullptr ? length : 0,
-                           XFER_DATA_OUT,
-                           timeoutSeconds == 0 ? SCSI_WRITE_BUFFER_DEFAULT_TIMEOUT_SECONDS : timeoutSeconds,
-                           firstSegment, lastSegment);
+    return send_And_Report(
+        device, "Write Buffer", cdb, sizeof(cdb), ptrData, ptrData != nullptr ? length : 0, XFER_DATA_OUT,
+        timeoutSeconds == 0 ? SCSI_WRITE_BUFFER_DEFAULT_TIMEOUT_SECONDS : timeoutSeconds, firstSegment, lastSegment);
 }

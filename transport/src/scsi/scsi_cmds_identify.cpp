@@ -43,8 +43,7 @@ uint8_t scsi_Version_From_Version_Byte(uint8_t versionByte)
     // their low bits.
     const uint8_t low = versionByte & 0x0F;
     const uint8_t high = versionByte & 0xF0;
-    const bool isoEcmaCombination =
-        (high == 0x00 || high == 0x40 || high == 0x80) && low >= 0x08 && low <= 0x0C;
+    const bool isoEcmaCombination = (high == 0x00 || high == 0x40 || high == 0x80) && low >= 0x08 && low <= 0x0C;
     const bool isoOnly = high == 0x40 && low <= 0x04;
     if (isoEcmaCombination || isoOnly)
         return low;
@@ -224,9 +223,8 @@ eReturnValues scsi_Report_Luns(tDevice* device, uint8_t selectReport, uint32_t a
 }
 
 eReturnValues scsi_Report_Supported_Operation_Codes(tDevice* device, bool rctd, uint8_t reportingOptions,
-                                                    uint8_t requestedOperationCode,
-                                                    uint16_t requestedServiceAction, uint32_t allocationLength,
-                                                    uint8_t* ptrData)
+                                                    uint8_t requestedOperationCode, uint16_t requestedServiceAction,
+                                                    uint32_t allocationLength, uint8_t* ptrData)
 {
     if (device == nullptr)
         return BAD_PARAMETER;

@@ -18,24 +18,15 @@ void maintenance_Cdb(uint8_t (&cdb)[12], uint8_t opcode, uint8_t serviceAction, 
     put_Be(&cdb[6], length, 4);
 }
 
-eReturnValues maintenance_In(tDevice* device,
-                             const char* announceText,
-                             const char* name,
-                             uint8_t (&cdb)[12],
-                             uint32_t allocationLength,
-                             uint8_t* ptrData)
+eReturnValues maintenance_In(tDevice* device, const char* announceText, const char* name, uint8_t (&cdb)[12],
+                             uint32_t allocationLength, uint8_t* ptrData)
 {
     announce(device, announceText);
     return send_And_Report(device, name, cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
-eReturnValues maintenance_Out(tDevice* device,
-                              const char* announceText,
-                              const char* name,
-                              uint8_t (&cdb)[12],
-                              uint32_t parameterListLength,
-                              uint8_t* ptrData,
-                              uint32_t dataSize)
+eReturnValues maintenance_Out(tDevice* device, const char* announceText, const char* name, uint8_t (&cdb)[12],
+                              uint32_t parameterListLength, uint8_t* ptrData, uint32_t dataSize)
 {
     announce(device, announceText);
     return send_And_Report(device, name, cdb, sizeof(cdb), ptrData, parameterListLength != 0 ? dataSize : 0,
@@ -54,11 +45,8 @@ eReturnValues scsi_Report_Aliases(tDevice* device, uint32_t allocationLength, ui
     return maintenance_In(device, "Sending SCSI Report Aliases", "Report Aliases", cdb, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Report_Identifying_Information(tDevice* device,
-                                                  uint16_t restricted,
-                                                  uint32_t allocationLength,
-                                                  uint8_t identifyingInformationType,
-                                                  uint8_t* ptrData)
+eReturnValues scsi_Report_Identifying_Information(tDevice* device, uint16_t restricted, uint32_t allocationLength,
+                                                  uint8_t identifyingInformationType, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -72,9 +60,7 @@ eReturnValues scsi_Report_Identifying_Information(tDevice* device,
                           allocationLength, ptrData);
 }
 
-eReturnValues scsi_Report_Priority(tDevice* device,
-                                   uint8_t priorityReported,
-                                   uint32_t allocationLength,
+eReturnValues scsi_Report_Priority(tDevice* device, uint8_t priorityReported, uint32_t allocationLength,
                                    uint8_t* ptrData)
 {
     if (device == nullptr)
@@ -87,9 +73,7 @@ eReturnValues scsi_Report_Priority(tDevice* device,
     return maintenance_In(device, "Sending SCSI Report Priority", "Report Priority", cdb, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Report_Supported_Task_Management_Functions(tDevice* device,
-                                                              bool repd,
-                                                              uint32_t allocationLength,
+eReturnValues scsi_Report_Supported_Task_Management_Functions(tDevice* device, bool repd, uint32_t allocationLength,
                                                               uint8_t* ptrData)
 {
     if (device == nullptr)
@@ -114,12 +98,8 @@ eReturnValues scsi_Report_Timestamp(tDevice* device, uint32_t allocationLength, 
     return maintenance_In(device, "Sending SCSI Report Timestamp", "Report Timestamp", cdb, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Set_Identifying_Information(tDevice* device,
-                                               uint16_t restricted,
-                                               uint32_t parameterListLength,
-                                               uint8_t identifyingInformationType,
-                                               uint8_t* ptrData,
-                                               uint32_t dataSize)
+eReturnValues scsi_Set_Identifying_Information(tDevice* device, uint16_t restricted, uint32_t parameterListLength,
+                                               uint8_t identifyingInformationType, uint8_t* ptrData, uint32_t dataSize)
 {
     if (device == nullptr)
     {
@@ -133,10 +113,7 @@ eReturnValues scsi_Set_Identifying_Information(tDevice* device,
                            parameterListLength, ptrData, dataSize);
 }
 
-eReturnValues scsi_Set_Priority(tDevice* device,
-                                uint8_t itlNexusToSet,
-                                uint32_t parameterListLength,
-                                uint8_t* ptrData,
+eReturnValues scsi_Set_Priority(tDevice* device, uint8_t itlNexusToSet, uint32_t parameterListLength, uint8_t* ptrData,
                                 uint32_t dataSize)
 {
     if (device == nullptr)
@@ -150,9 +127,7 @@ eReturnValues scsi_Set_Priority(tDevice* device,
                            dataSize);
 }
 
-eReturnValues scsi_Set_Target_Port_Groups(tDevice* device,
-                                          uint32_t parameterListLength,
-                                          uint8_t* ptrData,
+eReturnValues scsi_Set_Target_Port_Groups(tDevice* device, uint32_t parameterListLength, uint8_t* ptrData,
                                           uint32_t dataSize)
 {
     if (device == nullptr)
@@ -177,10 +152,7 @@ eReturnValues scsi_Set_Timestamp(tDevice* device, uint32_t parameterListLength, 
                            parameterListLength);
 }
 
-eReturnValues scsi_Remove_I_T_Nexus(tDevice* device,
-                                    uint32_t parameterListLength,
-                                    uint8_t* ptrData,
-                                    uint32_t dataSize)
+eReturnValues scsi_Remove_I_T_Nexus(tDevice* device, uint32_t parameterListLength, uint8_t* ptrData, uint32_t dataSize)
 {
     if (device == nullptr)
     {
@@ -192,9 +164,7 @@ eReturnValues scsi_Remove_I_T_Nexus(tDevice* device,
                            ptrData, dataSize);
 }
 
-eReturnValues scsi_Persistent_Reserve_In(tDevice* device,
-                                         uint8_t serviceAction,
-                                         uint16_t allocationLength,
+eReturnValues scsi_Persistent_Reserve_In(tDevice* device, uint8_t serviceAction, uint16_t allocationLength,
                                          uint8_t* ptrData)
 {
     if (device == nullptr)
@@ -213,12 +183,8 @@ eReturnValues scsi_Persistent_Reserve_In(tDevice* device,
                            ptrData != nullptr ? allocationLength : 0, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Persistent_Reserve_Out(tDevice* device,
-                                          uint8_t serviceAction,
-                                          uint8_t scope,
-                                          uint8_t type,
-                                          uint32_t parameterListLength,
-                                          uint8_t* ptrData)
+eReturnValues scsi_Persistent_Reserve_Out(tDevice* device, uint8_t serviceAction, uint8_t scope, uint8_t type,
+                                          uint32_t parameterListLength, uint8_t* ptrData)
 {
     if (device == nullptr)
     {
@@ -237,14 +203,9 @@ eReturnValues scsi_Persistent_Reserve_Out(tDevice* device,
                            ptrData != nullptr ? parameterListLength : 0, XFER_DATA_OUT);
 }
 
-eReturnValues scsi_Read_Attribute(tDevice* device,
-                                  uint8_t serviceAction,
-                                  uint32_t restricted,
-                                  uint8_t logicalVolumeNumber,
-                                  uint8_t partitionNumber,
-                                  uint16_t firstAttributeIdentifier,
-                                  uint32_t allocationLength,
-                                  bool cache,
+eReturnValues scsi_Read_Attribute(tDevice* device, uint8_t serviceAction, uint32_t restricted,
+                                  uint8_t logicalVolumeNumber, uint8_t partitionNumber,
+                                  uint16_t firstAttributeIdentifier, uint32_t allocationLength, bool cache,
                                   uint8_t* ptrData)
 {
     if (device == nullptr)
@@ -264,12 +225,8 @@ eReturnValues scsi_Read_Attribute(tDevice* device,
     return send_And_Report(device, "Read Attribute", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
 }
 
-eReturnValues scsi_Write_Attribute(tDevice* device,
-                                   bool writeThruCache,
-                                   uint32_t restricted,
-                                   uint8_t logicalVolumeNumber,
-                                   uint8_t partitionNumber,
-                                   uint32_t parameterListLength,
+eReturnValues scsi_Write_Attribute(tDevice* device, bool writeThruCache, uint32_t restricted,
+                                   uint8_t logicalVolumeNumber, uint8_t partitionNumber, uint32_t parameterListLength,
                                    uint8_t* ptrData)
 {
     if (device == nullptr)

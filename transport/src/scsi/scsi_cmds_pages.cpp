@@ -27,11 +27,11 @@ uint8_t page_Byte(uint32_t pageControl, uint8_t pageCode)
 // How a failed sense command was rejected, as far as the learning cares.
 enum class Rejection
 {
-    unusable,                  // no valid sense data, or a kind nothing is learnt from
-    invalidOpcode,             // ILLEGAL REQUEST 20h/00h
-    invalidFieldAtSubpage,     // ILLEGAL REQUEST 24h/00h, field pointer at the subpage byte
-    invalidFieldElsewhere,     // ILLEGAL REQUEST 24h/00h, field pointer at any other place
-    invalidFieldNoPointer,     // ILLEGAL REQUEST 24h/00h without a field pointer
+    unusable,              // no valid sense data, or a kind nothing is learnt from
+    invalidOpcode,         // ILLEGAL REQUEST 20h/00h
+    invalidFieldAtSubpage, // ILLEGAL REQUEST 24h/00h, field pointer at the subpage byte
+    invalidFieldElsewhere, // ILLEGAL REQUEST 24h/00h, field pointer at any other place
+    invalidFieldNoPointer, // ILLEGAL REQUEST 24h/00h without a field pointer
 };
 
 Rejection classify_Last_Sense(tDevice* device)
@@ -173,8 +173,7 @@ eReturnValues scsi_Log_Sense_Cmd(tDevice* device, bool saveParameters, uint8_t p
     cdb[3] = subpageCode;
     put_Be(&cdb[5], paramPointer, 2);
     put_Be(&cdb[7], allocationLength, 2);
-    eReturnValues ret =
-        send_And_Report(device, "Log Sense", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
+    eReturnValues ret = send_And_Report(device, "Log Sense", cdb, sizeof(cdb), ptrData, allocationLength, XFER_DATA_IN);
     learn_From_Log_Sense(device, static_cast<uint8_t>(pageCode & 0x3F), subpageCode, ret);
     return ret;
 }

@@ -129,8 +129,8 @@ eReturnValues scsi_Read_6(tDevice* device, uint32_t logicalBlockAddress, uint8_t
 }
 
 eReturnValues scsi_Read_10(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint16_t transferLength,
-                           uint8_t* ptrData, uint32_t dataSize)
+                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint16_t transferLength, uint8_t* ptrData,
+                           uint32_t dataSize)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
@@ -138,13 +138,13 @@ eReturnValues scsi_Read_10(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[10] = {};
     fill_10(cdb, SCSI_OP_READ_10, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
-    return send_And_Report(device, "Read 10", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
+    return send_And_Report(device, "Read 10", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_12(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength,
-                           uint8_t* ptrData, uint32_t dataSize)
+                           uint32_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength, uint8_t* ptrData,
+                           uint32_t dataSize)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
@@ -152,13 +152,13 @@ eReturnValues scsi_Read_12(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[12] = {};
     fill_12(cdb, SCSI_OP_READ_12, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
-    return send_And_Report(device, "Read 12", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
+    return send_And_Report(device, "Read 12", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_16(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength,
-                           uint8_t* ptrData, uint32_t dataSize)
+                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength, uint8_t* ptrData,
+                           uint32_t dataSize)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
@@ -166,15 +166,14 @@ eReturnValues scsi_Read_16(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[16] = {};
     fill_16(cdb, SCSI_OP_READ_16, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             transferLength);
-    return send_And_Report(device, "Read 16", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
+    return send_And_Report(device, "Read 16", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_IN);
 }
 
 eReturnValues scsi_Read_32(tDevice* device, uint8_t rdProtect, bool dpo, bool fua, bool rarc,
-                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength,
-                           uint8_t* ptrData, uint32_t expectedInitialLogicalBlockRefTag,
-                           uint16_t expectedLogicalBlockAppTag, uint16_t logicalBlockAppTagMask,
-                           uint32_t dataSize)
+                           uint64_t logicalBlockAddress, uint8_t groupNumber, uint32_t transferLength, uint8_t* ptrData,
+                           uint32_t expectedInitialLogicalBlockRefTag, uint16_t expectedLogicalBlockAppTag,
+                           uint16_t logicalBlockAppTagMask, uint32_t dataSize)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
@@ -182,8 +181,8 @@ eReturnValues scsi_Read_32(tDevice* device, uint8_t rdProtect, bool dpo, bool fu
     uint8_t cdb[32] = {};
     fill_32(cdb, SCSI_SA_READ_32, flags_Byte(rdProtect, dpo, fua, rarc), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask, transferLength);
-    return send_And_Report(device, "Read 32", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_IN);
+    return send_And_Report(device, "Read 32", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_IN);
 }
 
 // ---- WRITE ----
@@ -209,8 +208,8 @@ eReturnValues scsi_Write_10(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[10] = {};
     fill_10(cdb, SCSI_OP_WRITE_10, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    return send_And_Report(device, "Write 10", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
+    return send_And_Report(device, "Write 10", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_12(tDevice* device, uint8_t wrProtect, bool dpo, bool fua, uint32_t logicalBlockAddress,
@@ -222,8 +221,8 @@ eReturnValues scsi_Write_12(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[12] = {};
     fill_12(cdb, SCSI_OP_WRITE_12, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    return send_And_Report(device, "Write 12", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
+    return send_And_Report(device, "Write 12", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_16(tDevice* device, uint8_t wrProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
@@ -235,8 +234,8 @@ eReturnValues scsi_Write_16(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[16] = {};
     fill_16(cdb, SCSI_OP_WRITE_16, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    return send_And_Report(device, "Write 16", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
+    return send_And_Report(device, "Write 16", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Write_32(tDevice* device, uint8_t wrProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
@@ -250,8 +249,8 @@ eReturnValues scsi_Write_32(tDevice* device, uint8_t wrProtect, bool dpo, bool f
     uint8_t cdb[32] = {};
     fill_32(cdb, SCSI_SA_WRITE_32, flags_Byte(wrProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask, transferLength);
-    return send_And_Report(device, "Write 32", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
+    return send_And_Report(device, "Write 32", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 // ---- VERIFY ----
@@ -308,8 +307,7 @@ eReturnValues scsi_Verify_32(tDevice* device, uint8_t vrProtect, bool dpo, uint8
     announce(device, "Sending Verify 32");
     uint8_t cdb[32] = {};
     fill_32(cdb, SCSI_SA_VERIFY_32, verify_Flags_Byte(vrProtect, dpo, byteCheck), logicalBlockAddress, groupNumber,
-            expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask,
-            verificationLength);
+            expectedInitialLogicalBlockRefTag, expectedLogicalBlockAppTag, logicalBlockAppTagMask, verificationLength);
     return send_And_Report(device, "Verify 32", cdb, sizeof(cdb), ptrData,
                            verify_Data_Size(byteCheck, verificationLength, dataSize), XFER_DATA_OUT);
 }
@@ -374,8 +372,8 @@ eReturnValues scsi_Write_And_Verify_32(tDevice* device, uint8_t wrProtect, bool 
 // ---- COMPARE AND WRITE, ORWRITE, XPWRITE ----
 
 eReturnValues scsi_Compare_And_Write(tDevice* device, uint8_t wrProtect, bool dpo, bool fua,
-                                     uint64_t logicalBlockAddress, uint8_t numberOfLogicalBlocks,
-                                     uint8_t groupNumber, uint8_t* ptrData, uint32_t dataSize)
+                                     uint64_t logicalBlockAddress, uint8_t numberOfLogicalBlocks, uint8_t groupNumber,
+                                     uint8_t* ptrData, uint32_t dataSize)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
@@ -399,14 +397,14 @@ eReturnValues scsi_Orwrite_16(tDevice* device, uint8_t orProtect, bool dpo, bool
     uint8_t cdb[16] = {};
     fill_16(cdb, SCSI_OP_ORWRITE_16, flags_Byte(orProtect, dpo, fua, false), logicalBlockAddress, groupNumber,
             transferLength);
-    return send_And_Report(device, "ORWrite 16", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
+    return send_And_Report(device, "ORWrite 16", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_Orwrite_32(tDevice* device, uint8_t bmop, uint8_t previousGenProcessing, uint8_t groupNumber,
                               uint8_t orProtect, bool dpo, bool fua, uint64_t logicalBlockAddress,
-                              uint32_t expectedOrWgen, uint32_t newOrWgen, uint32_t transferLength,
-                              uint8_t* ptrData, uint32_t dataSize)
+                              uint32_t expectedOrWgen, uint32_t newOrWgen, uint32_t transferLength, uint8_t* ptrData,
+                              uint32_t dataSize)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
@@ -423,8 +421,8 @@ eReturnValues scsi_Orwrite_32(tDevice* device, uint8_t bmop, uint8_t previousGen
     put_Be(&cdb[20], expectedOrWgen, 4);
     put_Be(&cdb[24], newOrWgen, 4);
     put_Be(&cdb[28], transferLength, 4);
-    return send_And_Report(device, "ORWrite 32", cdb, sizeof(cdb), ptrData,
-                           transferLength != 0 ? dataSize : 0, XFER_DATA_OUT);
+    return send_And_Report(device, "ORWrite 32", cdb, sizeof(cdb), ptrData, transferLength != 0 ? dataSize : 0,
+                           XFER_DATA_OUT);
 }
 
 eReturnValues scsi_xp_Write_10(tDevice* device, bool dpo, bool fua, bool xorPinfo, uint32_t logicalBlockAddress,

@@ -25,8 +25,8 @@ eReturnValues zone_Management_In(tDevice* device, const uint8_t (&cdb)[16], uint
 eReturnValues zone_Out(tDevice* device, uint32_t serviceAction, bool all, uint64_t zoneID, uint16_t zoneCount)
 {
     // ALL addresses every zone: the zone ID and count fields must then be zero.
-    return scsi_Zone_Management_Out_Std_Format_CDB(device, serviceAction, all ? 0 : zoneID,
-                                                   all ? 0 : zoneCount, all, 0, 0, 0);
+    return scsi_Zone_Management_Out_Std_Format_CDB(device, serviceAction, all ? 0 : zoneID, all ? 0 : zoneCount, all, 0,
+                                                   0, 0);
 }
 
 // The 16-byte 9Eh form shared by the depopulation commands.
@@ -37,14 +37,9 @@ void element_Cdb(uint8_t (&cdb)[16], uint8_t serviceAction)
 }
 } // namespace
 
-eReturnValues scsi_Zone_Management_Out_Std_Format_CDB(tDevice* device,
-                                                      uint32_t serviceAction,
-                                                      uint64_t zoneID,
-                                                      uint16_t zoneCount,
-                                                      bool all,
-                                                      uint16_t bytes10To11,
-                                                      uint8_t byte1Bits7to5,
-                                                      uint8_t byte14Bits7to1)
+eReturnValues scsi_Zone_Management_Out_Std_Format_CDB(tDevice* device, uint32_t serviceAction, uint64_t zoneID,
+                                                      uint16_t zoneCount, bool all, uint16_t bytes10To11,
+                                                      uint8_t byte1Bits7to5, uint8_t byte14Bits7to1)
 {
     if (device == nullptr || serviceAction < SCSI_ZM_ACTION_CLOSE_ZONE ||
         serviceAction > SCSI_ZM_ACTION_SEQUENTIALIZE_ZONE)
@@ -87,18 +82,13 @@ eReturnValues scsi_Sequentialize_Zone(tDevice* device, bool all, uint64_t zoneID
     return zone_Out(device, SCSI_ZM_ACTION_SEQUENTIALIZE_ZONE, all, zoneID, zoneCount);
 }
 
-eReturnValues scsi_Zone_Management_In_Report(tDevice* device,
-                                             uint32_t serviceAction,
-                                             uint8_t byte1Bits7to5,
-                                             uint64_t zoneLocator,
-                                             bool partial,
-                                             uint32_t reportingOptions,
-                                             uint32_t allocationLength,
-                                             uint8_t* ptrData)
+eReturnValues scsi_Zone_Management_In_Report(tDevice* device, uint32_t serviceAction, uint8_t byte1Bits7to5,
+                                             uint64_t zoneLocator, bool partial, uint32_t reportingOptions,
+                                             uint32_t allocationLength, uint8_t* ptrData)
 {
-    if (device == nullptr || (serviceAction != SCSI_ZM_ACTION_REPORT_ZONES &&
-                              serviceAction != SCSI_ZM_ACTION_REPORT_REALMS &&
-                              serviceAction != SCSI_ZM_ACTION_REPORT_ZONE_DOMAINS))
+    if (device == nullptr ||
+        (serviceAction != SCSI_ZM_ACTION_REPORT_ZONES && serviceAction != SCSI_ZM_ACTION_REPORT_REALMS &&
+         serviceAction != SCSI_ZM_ACTION_REPORT_ZONE_DOMAINS))
     {
         return BAD_PARAMETER;
     }
@@ -111,13 +101,8 @@ eReturnValues scsi_Zone_Management_In_Report(tDevice* device,
     return zone_Management_In(device, cdb, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Zone_Management_In_ZD(tDevice* device,
-                                         uint32_t serviceAction,
-                                         bool all,
-                                         uint64_t zoneID,
-                                         uint16_t numberOfZones,
-                                         uint8_t otherZoneDomainID,
-                                         uint16_t allocationLength,
+eReturnValues scsi_Zone_Management_In_ZD(tDevice* device, uint32_t serviceAction, bool all, uint64_t zoneID,
+                                         uint16_t numberOfZones, uint8_t otherZoneDomainID, uint16_t allocationLength,
                                          uint8_t* ptrData)
 {
     if (device == nullptr ||
@@ -135,67 +120,43 @@ eReturnValues scsi_Zone_Management_In_ZD(tDevice* device,
     return zone_Management_In(device, cdb, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Report_Zones(tDevice* device,
-                                uint32_t reportingOptions,
-                                bool partial,
-                                uint32_t allocationLength,
-                                uint64_t zoneStartLBA,
-                                uint8_t* ptrData)
+eReturnValues scsi_Report_Zones(tDevice* device, uint32_t reportingOptions, bool partial, uint32_t allocationLength,
+                                uint64_t zoneStartLBA, uint8_t* ptrData)
 {
     return scsi_Zone_Management_In_Report(device, SCSI_ZM_ACTION_REPORT_ZONES, 0, zoneStartLBA, partial,
                                           reportingOptions, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Report_Realms(tDevice* device,
-                                 uint32_t reportingOptions,
-                                 uint32_t allocationLength,
-                                 uint64_t realmLocator,
-                                 uint8_t* ptrData)
+eReturnValues scsi_Report_Realms(tDevice* device, uint32_t reportingOptions, uint32_t allocationLength,
+                                 uint64_t realmLocator, uint8_t* ptrData)
 {
     return scsi_Zone_Management_In_Report(device, SCSI_ZM_ACTION_REPORT_REALMS, 0, realmLocator, false,
                                           reportingOptions, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Report_Zone_Domains(tDevice* device,
-                                       uint32_t reportingOptions,
-                                       uint32_t allocationLength,
-                                       uint64_t zoneDomainLocator,
-                                       uint8_t* ptrData)
+eReturnValues scsi_Report_Zone_Domains(tDevice* device, uint32_t reportingOptions, uint32_t allocationLength,
+                                       uint64_t zoneDomainLocator, uint8_t* ptrData)
 {
     return scsi_Zone_Management_In_Report(device, SCSI_ZM_ACTION_REPORT_ZONE_DOMAINS, 0, zoneDomainLocator, false,
                                           reportingOptions, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Zone_Activate(tDevice* device,
-                                 bool all,
-                                 uint64_t zoneID,
-                                 uint16_t numberOfZones,
-                                 uint8_t otherZoneDomainID,
-                                 uint16_t allocationLength,
-                                 uint8_t* ptrData)
+eReturnValues scsi_Zone_Activate(tDevice* device, bool all, uint64_t zoneID, uint16_t numberOfZones,
+                                 uint8_t otherZoneDomainID, uint16_t allocationLength, uint8_t* ptrData)
 {
     return scsi_Zone_Management_In_ZD(device, SCSI_ZM_ACTION_ZONE_ACTIVATE, all, zoneID, numberOfZones,
                                       otherZoneDomainID, allocationLength, ptrData);
 }
 
-eReturnValues scsi_Zone_Query(tDevice* device,
-                              bool all,
-                              uint64_t zoneID,
-                              uint16_t numberOfZones,
-                              uint8_t otherZoneDomainID,
-                              uint16_t allocationLength,
-                              uint8_t* ptrData)
+eReturnValues scsi_Zone_Query(tDevice* device, bool all, uint64_t zoneID, uint16_t numberOfZones,
+                              uint8_t otherZoneDomainID, uint16_t allocationLength, uint8_t* ptrData)
 {
-    return scsi_Zone_Management_In_ZD(device, SCSI_ZM_ACTION_ZONE_QUERY, all, zoneID, numberOfZones,
-                                      otherZoneDomainID, allocationLength, ptrData);
+    return scsi_Zone_Management_In_ZD(device, SCSI_ZM_ACTION_ZONE_QUERY, all, zoneID, numberOfZones, otherZoneDomainID,
+                                      allocationLength, ptrData);
 }
 
-eReturnValues scsi_Get_Physical_Element_Status(tDevice* device,
-                                               uint32_t startingElement,
-                                               uint32_t allocationLength,
-                                               uint8_t filter,
-                                               uint8_t reportType,
-                                               uint8_t* ptrData)
+eReturnValues scsi_Get_Physical_Element_Status(tDevice* device, uint32_t startingElement, uint32_t allocationLength,
+                                               uint8_t filter, uint8_t reportType, uint8_t* ptrData)
 {
     if (device == nullptr)
     {

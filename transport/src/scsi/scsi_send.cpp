@@ -122,17 +122,9 @@ eReturnValues private_SCSI_Send_CDB(scsiIoContext* scsiIoCtx, senseFields* decod
     return ret;
 }
 
-eReturnValues scsi_Send_Cdb_Int(tDevice* device,
-                                const uint8_t* cdb,
-                                uint32_t cdbLength,
-                                uint8_t* pdata,
-                                uint32_t dataLength,
-                                eDataDirection direction,
-                                uint8_t* senseData,
-                                uint32_t senseDataLength,
-                                uint32_t timeoutSeconds,
-                                bool firstSegment,
-                                bool lastSegment)
+eReturnValues scsi_Send_Cdb_Int(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, uint8_t* pdata,
+                                uint32_t dataLength, eDataDirection direction, uint8_t* senseData,
+                                uint32_t senseDataLength, uint32_t timeoutSeconds, bool firstSegment, bool lastSegment)
 {
     scsiIoContext context;
     std::memset(&context, 0, sizeof(context));
@@ -189,14 +181,8 @@ eReturnValues scsi_Send_Cdb_Int(tDevice* device,
     return ret;
 }
 
-eReturnValues scsi_Send_Cdb(tDevice* device,
-                            const uint8_t* cdb,
-                            uint32_t cdbLength,
-                            uint8_t* pdata,
-                            uint32_t dataLength,
-                            eDataDirection direction,
-                            uint8_t* senseData,
-                            uint32_t senseDataLength,
+eReturnValues scsi_Send_Cdb(tDevice* device, const uint8_t* cdb, uint32_t cdbLength, uint8_t* pdata,
+                            uint32_t dataLength, eDataDirection direction, uint8_t* senseData, uint32_t senseDataLength,
                             uint32_t timeoutSeconds)
 {
     return scsi_Send_Cdb_Int(device, cdb, cdbLength, pdata, dataLength, direction, senseData, senseDataLength,

@@ -73,7 +73,8 @@ uint32_t claimed_Length(const senseView& view)
 
 // Walks the descriptors of descriptor-format sense data. The visitor gets each descriptor's
 // offset and returns false to stop. A descriptor whose length byte is not held ends the walk.
-template <typename Visitor> void walk_Descriptors(const senseView& view, Visitor visit)
+template <typename Visitor>
+void walk_Descriptors(const senseView& view, Visitor visit)
 {
     const uint32_t total = claimed_Length(view);
     uint32_t offset = DESCRIPTOR_HEADER_LENGTH;
@@ -347,12 +348,8 @@ void get_Sense_Data_Fields(const uint8_t* senseData, uint32_t senseLength, sense
     }
 }
 
-void get_Sense_Key_ASC_ASCQ_FRU(const uint8_t* senseData,
-                                uint32_t senseLength,
-                                uint8_t* senseKey,
-                                uint8_t* asc,
-                                uint8_t* ascq,
-                                uint8_t* fru)
+void get_Sense_Key_ASC_ASCQ_FRU(const uint8_t* senseData, uint32_t senseLength, uint8_t* senseKey, uint8_t* asc,
+                                uint8_t* ascq, uint8_t* fru)
 {
     if (senseKey == nullptr || asc == nullptr || ascq == nullptr || fru == nullptr)
     {
@@ -417,10 +414,7 @@ uint16_t get_Returned_Sense_Data_Length(const uint8_t* senseData)
     return static_cast<uint16_t>(MAX_SENSE_BYTES);
 }
 
-void get_Information_From_Sense_Data(const uint8_t* senseData,
-                                     uint32_t senseLength,
-                                     bool* valid,
-                                     uint64_t* information)
+void get_Information_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength, bool* valid, uint64_t* information)
 {
     if (senseData == nullptr || senseLength == 0 || valid == nullptr || information == nullptr)
     {
@@ -459,8 +453,7 @@ void get_Information_From_Sense_Data(const uint8_t* senseData,
     }
 }
 
-void get_Illegal_Length_Indicator_From_Sense_Data(const uint8_t* senseData,
-                                                  uint32_t senseLength,
+void get_Illegal_Length_Indicator_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength,
                                                   bool* illegalLengthIndicator)
 {
     if (senseData == nullptr || senseLength == 0 || illegalLengthIndicator == nullptr)
@@ -494,11 +487,8 @@ void get_Illegal_Length_Indicator_From_Sense_Data(const uint8_t* senseData,
     }
 }
 
-void get_Stream_Command_Bits_From_Sense_Data(const uint8_t* senseData,
-                                             uint32_t senseLength,
-                                             bool* filemark,
-                                             bool* endOfMedia,
-                                             bool* illegalLengthIndicator)
+void get_Stream_Command_Bits_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength, bool* filemark,
+                                             bool* endOfMedia, bool* illegalLengthIndicator)
 {
     if (senseData == nullptr || senseLength == 0 || filemark == nullptr || endOfMedia == nullptr ||
         illegalLengthIndicator == nullptr)
@@ -529,8 +519,7 @@ void get_Stream_Command_Bits_From_Sense_Data(const uint8_t* senseData,
     }
 }
 
-void get_Command_Specific_Information_From_Sense_Data(const uint8_t* senseData,
-                                                      uint32_t senseLength,
+void get_Command_Specific_Information_From_Sense_Data(const uint8_t* senseData, uint32_t senseLength,
                                                       uint64_t* commandSpecificInformation)
 {
     if (senseData == nullptr || senseLength == 0 || commandSpecificInformation == nullptr)
@@ -566,8 +555,7 @@ void get_Command_Specific_Information_From_Sense_Data(const uint8_t* senseData,
     }
 }
 
-void get_Sense_Key_Specific_Information(const uint8_t* senseData,
-                                        uint32_t senseLength,
+void get_Sense_Key_Specific_Information(const uint8_t* senseData, uint32_t senseLength,
                                         senseKeySpecificInfo* senseKeySpecific)
 {
     if (senseData == nullptr || senseLength == 0 || senseKeySpecific == nullptr)

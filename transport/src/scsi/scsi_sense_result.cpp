@@ -19,19 +19,16 @@ eVerbosity verbosity_Of(const tDevice* device)
 // the command, so the pair's informational meaning must not turn it into a success.
 bool sense_Key_Allows_Success(uint8_t senseKey)
 {
-    return senseKey == SENSE_KEY_NO_ERROR || senseKey == SENSE_KEY_RECOVERED_ERROR ||
-           senseKey == SENSE_KEY_COMPLETED;
+    return senseKey == SENSE_KEY_NO_ERROR || senseKey == SENSE_KEY_RECOVERED_ERROR || senseKey == SENSE_KEY_COMPLETED;
 }
 
 const ascAscqRetDesc* find_Asc_Ascq(uint8_t asc, uint8_t ascq)
 {
     ascAscqRetDesc key = {asc, ascq, 0, nullptr};
-    return static_cast<const ascAscqRetDesc*>(
-        std::bsearch(&key, ascAscqLookUp, ASC_ASCQ_LOOKUP_COUNT, sizeof(ascAscqRetDesc),
-                     [](const void* a, const void* b) {
-                         return cmp_Asc_Ascq(static_cast<const ascAscqRetDesc*>(a),
-                                             static_cast<const ascAscqRetDesc*>(b));
-                     }));
+    return static_cast<const ascAscqRetDesc*>(std::bsearch(
+        &key, ascAscqLookUp, ASC_ASCQ_LOOKUP_COUNT, sizeof(ascAscqRetDesc), [](const void* a, const void* b) {
+            return cmp_Asc_Ascq(static_cast<const ascAscqRetDesc*>(a), static_cast<const ascAscqRetDesc*>(b));
+        }));
 }
 } // namespace
 
@@ -61,8 +58,7 @@ void print_Field_Replacable_Unit_Code(tDevice* device, const char* fruMessage, u
     // The library holds no FRU texts of its own; a caller's text is shown only for the maker's
     // own SCSI drives (whose FRU codes it knows), every other code gets the generic wording.
     const bool makersOwnScsiDrive = fruMessage != nullptr && device != nullptr &&
-                                    device->driveInfo.interfaceType == SCSI_INTERFACE &&
-                                    is_Vornake(device, false);
+                                    device->driveInfo.interfaceType == SCSI_INTERFACE && is_Vornake(device, false);
     if (makersOwnScsiDrive)
     {
         drev_printf("FRU: %Xh = %s\n", fruCode, fruMessage);
@@ -78,10 +74,7 @@ void print_Field_Replacable_Unit_Code(tDevice* device, const char* fruMessage, u
     drev_flush();
 }
 
-eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device,
-                                               uint8_t senseKey,
-                                               uint8_t asc,
-                                               uint8_t ascq,
+eReturnValues check_Sense_Key_ASC_ASCQ_And_FRU(tDevice* device, uint8_t senseKey, uint8_t asc, uint8_t ascq,
                                                uint8_t fru)
 {
     const eVerbosity verbosity = verbosity_Of(device);

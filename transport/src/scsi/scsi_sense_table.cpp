@@ -4,22 +4,14 @@
 #include "scsi_helper.h"
 
 const senseRetDesc senseKeyRetDesc[SENSE_KEY_RET_DESC_COUNT] = {
-    {SUCCESS, "No Error"},
-    {FAILURE, "Recovered Error"},
-    {FAILURE, "Not Ready"},
-    {FAILURE, "Medium Error"},
-    {FAILURE, "Hardware Error"},
-    {NOT_SUPPORTED, "Illegal Request"},
-    {FAILURE, "Unit Attention"},
-    {DEVICE_ACCESS_DENIED, "Data Protect"},
-    {FAILURE, "Blank Check"},
-    {FAILURE, "Vendor Specific"},
-    {FAILURE, "Copy Aborted"},
-    {ABORTED, "Aborted Command"},
-    {FAILURE, "Reserved"},
-    {FAILURE, "Volume Overflow"},
-    {FAILURE, "Miscompare"},
-    {SUCCESS, "Completed"},
+    {SUCCESS, "No Error"},       {FAILURE, "Recovered Error"},
+    {FAILURE, "Not Ready"},      {FAILURE, "Medium Error"},
+    {FAILURE, "Hardware Error"}, {NOT_SUPPORTED, "Illegal Request"},
+    {FAILURE, "Unit Attention"}, {DEVICE_ACCESS_DENIED, "Data Protect"},
+    {FAILURE, "Blank Check"},    {FAILURE, "Vendor Specific"},
+    {FAILURE, "Copy Aborted"},   {ABORTED, "Aborted Command"},
+    {FAILURE, "Reserved"},       {FAILURE, "Volume Overflow"},
+    {FAILURE, "Miscompare"},     {SUCCESS, "Completed"},
 };
 
 // KEEP_KEY: the pair keeps the return code of the sense key.

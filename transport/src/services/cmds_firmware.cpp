@@ -14,7 +14,7 @@
 namespace
 {
 constexpr uint32_t ATA_MICROCODE_BLOCK_BYTES = 512;
-constexpr uint32_t ATA_MICROCODE_MAX_BLOCKS = 0xFFFF;  // count and offset registers are 16 bits
+constexpr uint32_t ATA_MICROCODE_MAX_BLOCKS = 0xFFFF;      // count and offset registers are 16 bits
 constexpr uint32_t SCSI_WRITE_BUFFER_MAX_FIELD = 0xFFFFFF; // offset and length fields are 24 bits
 
 // Controller identify: FRMW byte, bit 4 = an image can be activated without a reset.
@@ -213,8 +213,8 @@ eReturnValues nvme_Firmware_Activate(tDevice* device, uint8_t slot, bool existin
 
 eReturnValues firmware_Download_Command(tDevice* device, eFirmwareDownloadMode dlMode, uint32_t offset,
                                         uint32_t xferLen, uint8_t* ptrData, uint8_t slotNumber, bool existingImage,
-                                        bool firstSegment, bool lastSegment, uint32_t timeoutSeconds,
-                                        bool nvmeForceCA, uint8_t commitAction, bool forceDisableReset)
+                                        bool firstSegment, bool lastSegment, uint32_t timeoutSeconds, bool nvmeForceCA,
+                                        uint8_t commitAction, bool forceDisableReset)
 {
     // A length without data would announce a transfer with nothing behind it.
     if (device == nullptr || (ptrData == nullptr && xferLen != 0))

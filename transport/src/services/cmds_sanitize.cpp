@@ -63,14 +63,14 @@ eReturnValues scsi_Overwrite(tDevice* device, bool allowUnrestrictedExit, bool i
     // No pattern: zeros. The stand-in covers the caller's length too, so the builder never reads
     // past it whatever length came with the missing pattern.
     const size_t zeroBytes = std::max<size_t>(DWORD_PATTERN_BYTES, patternLengthBytes);
-    uint8_t* zeros = static_cast<uint8_t*>(safe_calloc_aligned(zeroBytes, sizeof(uint8_t),
-                                                                device->osInfo.minimumAlignment));
+    uint8_t* zeros =
+        static_cast<uint8_t*>(safe_calloc_aligned(zeroBytes, sizeof(uint8_t), device->osInfo.minimumAlignment));
     if (zeros == nullptr)
     {
         return MEMORY_FAILURE;
     }
-    eReturnValues ret = scsi_Sanitize_Overwrite(device, allowUnrestrictedExit, zoneNoReset, true,
-                                                invertBetweenPasses, 0, passes, zeros, patternLengthBytes);
+    eReturnValues ret = scsi_Sanitize_Overwrite(device, allowUnrestrictedExit, zoneNoReset, true, invertBetweenPasses,
+                                                0, passes, zeros, patternLengthBytes);
     safe_Free_aligned(&zeros);
     return ret;
 }

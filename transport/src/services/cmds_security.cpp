@@ -20,8 +20,7 @@ constexpr uint32_t SECURITY_OUT_TIMEOUT_SECONDS = 15;
 // 512-byte units.
 bool nvme_Behind_Translation(const tDevice* device)
 {
-    return device->driveInfo.driveType == NVME_DRIVE ||
-           strncmp(device->driveInfo.t10VendorId, "NVMe", 4) == 0;
+    return device->driveInfo.driveType == NVME_DRIVE || strncmp(device->driveInfo.t10VendorId, "NVMe", 4) == 0;
 }
 
 // INC_512 for whole 512-byte blocks, where the path takes it.

@@ -92,9 +92,8 @@ eReturnValues ata_Legacy_Write_Same_Range(tDevice* device, uint64_t startingLba,
         uint8_t lastSector = 0;
         const uint32_t first = wholeDrive ? 0 : static_cast<uint32_t>(startingLba);
         if (convert_LBA_To_CHS(device, first, &cylinder, &head, &sector) != SUCCESS ||
-            (!wholeDrive &&
-             convert_LBA_To_CHS(device, static_cast<uint32_t>(lastLba), &lastCylinder, &lastHead, &lastSector) !=
-                 SUCCESS))
+            (!wholeDrive && convert_LBA_To_CHS(device, static_cast<uint32_t>(lastLba), &lastCylinder, &lastHead,
+                                               &lastSector) != SUCCESS))
         {
             return NOT_SUPPORTED;
         }
@@ -103,7 +102,8 @@ eReturnValues ata_Legacy_Write_Same_Range(tDevice* device, uint64_t startingLba,
     uint8_t* zeros = nullptr;
     if (pattern == nullptr)
     {
-        zeros = static_cast<uint8_t*>(safe_calloc_aligned(blockBytes, sizeof(uint8_t), device->osInfo.minimumAlignment));
+        zeros =
+            static_cast<uint8_t*>(safe_calloc_aligned(blockBytes, sizeof(uint8_t), device->osInfo.minimumAlignment));
         if (zeros == nullptr)
         {
             return MEMORY_FAILURE;

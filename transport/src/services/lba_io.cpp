@@ -51,8 +51,8 @@ IoPath io_Path(const tDevice* device)
     }
 }
 
-eReturnValues nvme_Transfer(tDevice* device, uint64_t lba, bool forceUnitAccess, uint8_t* ptrData,
-                            uint32_t dataSize, bool write)
+eReturnValues nvme_Transfer(tDevice* device, uint64_t lba, bool forceUnitAccess, uint8_t* ptrData, uint32_t dataSize,
+                            bool write)
 {
     uint32_t blocks = 0;
     if (!lba_Io_Blocks(device, ptrData, dataSize, &blocks) || blocks > NVME_MAX_BLOCKS_PER_COMMAND)

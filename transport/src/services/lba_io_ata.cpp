@@ -52,8 +52,7 @@ struct ChsAddress
 
 bool to_Chs(const tDevice* device, uint64_t lba, ChsAddress* chs)
 {
-    return convert_LBA_To_CHS(device, static_cast<uint32_t>(lba), &chs->cylinder, &chs->head, &chs->sector) ==
-           SUCCESS;
+    return convert_LBA_To_CHS(device, static_cast<uint32_t>(lba), &chs->cylinder, &chs->head, &chs->sector) == SUCCESS;
 }
 
 // One read in the form the record's dmaMode and capabilities give. The count register gets the
@@ -78,8 +77,7 @@ eReturnValues read_In_Current_Mode(tDevice* device, uint64_t lba, uint8_t* ptrDa
         }
         if (multiple)
         {
-            return ata_Legacy_Read_Multiple_CHS(device, chs.cylinder, chs.head, chs.sector, ptrData, count, bytes,
-                                                ext);
+            return ata_Legacy_Read_Multiple_CHS(device, chs.cylinder, chs.head, chs.sector, ptrData, count, bytes, ext);
         }
         return ata_Legacy_Read_Sectors_CHS(device, chs.cylinder, chs.head, chs.sector, ptrData, count, bytes, ext);
     }

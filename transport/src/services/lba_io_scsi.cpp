@@ -86,8 +86,8 @@ eReturnValues send_Read(tDevice* device, RwForm form, bool fua, uint64_t lba, ui
         // 256 blocks go out as 0.
         return scsi_Read_6(device, static_cast<uint32_t>(lba), static_cast<uint8_t>(blocks), ptrData, bytes);
     case RwForm::rw10:
-        return scsi_Read_10(device, 0, false, fua, false, static_cast<uint32_t>(lba), 0,
-                            static_cast<uint16_t>(blocks), ptrData, bytes);
+        return scsi_Read_10(device, 0, false, fua, false, static_cast<uint32_t>(lba), 0, static_cast<uint16_t>(blocks),
+                            ptrData, bytes);
     case RwForm::rw12:
         return scsi_Read_12(device, 0, false, fua, false, static_cast<uint32_t>(lba), 0, blocks, ptrData, bytes);
     case RwForm::rw16:
@@ -223,8 +223,7 @@ eReturnValues scsi_Verify(tDevice* device, uint64_t lba, uint32_t range)
     {
         return scsi_Verify_16(device, 0, false, 0, lba, 0, range, nullptr, 0);
     }
-    return scsi_Verify_10(device, 0, false, 0, static_cast<uint32_t>(lba), 0, static_cast<uint16_t>(range), nullptr,
-                          0);
+    return scsi_Verify_10(device, 0, false, 0, static_cast<uint32_t>(lba), 0, static_cast<uint16_t>(range), nullptr, 0);
 }
 
 eReturnValues scsi_Synchronize_Cache_Command(tDevice* device)

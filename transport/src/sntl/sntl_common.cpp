@@ -133,24 +133,20 @@ void sntl_Set_No_Sense(tDevice* device, scsiIoContext* scsiIoCtx)
     sntl_Set_Sense(device, scsiIoCtx, SENSE_KEY_NO_ERROR, ASC_NO_ADDITIONAL_SENSE, 0);
 }
 
-void sntl_Illegal_Request_With_Field(tDevice* device,
-                                     scsiIoContext* scsiIoCtx,
-                                     uint8_t asc,
-                                     bool cdbField,
-                                     uint16_t field,
-                                     uint8_t bit)
+void sntl_Illegal_Request_With_Field(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t asc, bool cdbField,
+                                     uint16_t field, uint8_t bit)
 {
     uint8_t descriptor[SKS_DESCRIPTOR_BYTES] = {};
     sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(descriptor, cdbField, true, bit, field);
-    sntl_Set_Sense_Data_For_Translation(scsiIoCtx->senseBuffer, scsiIoCtx->senseSize, SENSE_KEY_ILLEGAL_REQUEST, asc,
-                                        0, device->driveInfo.ataLogFlags.descriptorSense, descriptor, 1);
+    sntl_Set_Sense_Data_For_Translation(scsiIoCtx->senseBuffer, scsiIoCtx->senseSize, SENSE_KEY_ILLEGAL_REQUEST, asc, 0,
+                                        device->driveInfo.ataLogFlags.descriptorSense, descriptor, 1);
 }
 
 void sntl_Invalid_Field(tDevice* device, scsiIoContext* scsiIoCtx, bool cdbField, uint16_t field, uint8_t bit)
 {
     sntl_Illegal_Request_With_Field(device, scsiIoCtx,
-                                    cdbField ? ASC_INVALID_FIELD_IN_CDB : ASC_INVALID_FIELD_IN_PARAMETER_LIST,
-                                    cdbField, field, bit);
+                                    cdbField ? ASC_INVALID_FIELD_IN_CDB : ASC_INVALID_FIELD_IN_PARAMETER_LIST, cdbField,
+                                    field, bit);
 }
 
 void sntl_Invalid_Cdb_Byte(tDevice* device, scsiIoContext* scsiIoCtx, uint16_t field, uint8_t mask)

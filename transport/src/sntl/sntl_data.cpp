@@ -13,11 +13,11 @@ namespace
 {
 constexpr uint32_t LARGEST_TRANSFER_BLOCKS = 65536; // the 16-bit 0-based NLB
 constexpr uint32_t SIX_BYTE_ZERO_LENGTH_BLOCKS = 256;
-constexpr uint8_t SIX_BYTE_RESERVED = 0xE0;     // byte 1 bits 7:5
-constexpr uint8_t SIX_BYTE_LBA_HIGH = 0x1F;     // byte 1 bits 4:0
-constexpr uint8_t RW_REFUSED_BITS = 0x07;       // byte 1 bits 2:0
+constexpr uint8_t SIX_BYTE_RESERVED = 0xE0; // byte 1 bits 7:5
+constexpr uint8_t SIX_BYTE_LBA_HIGH = 0x1F; // byte 1 bits 4:0
+constexpr uint8_t RW_REFUSED_BITS = 0x07;   // byte 1 bits 2:0
 constexpr uint8_t FUA = 0x08;
-constexpr uint8_t GROUP_RESERVED = 0xC0;        // bits 7:6 of the group byte
+constexpr uint8_t GROUP_RESERVED = 0xC0; // bits 7:6 of the group byte
 constexpr uint8_t PROTECT_SHIFT = 5;
 constexpr uint8_t VERIFY_BYTCHK_SHIFT = 1;
 constexpr uint8_t VERIFY_BYTCHK_MASK = 0x03;

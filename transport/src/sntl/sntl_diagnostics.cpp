@@ -90,9 +90,9 @@ eReturnValues download(tDevice* device, scsiIoContext* scsiIoCtx, uint32_t offse
     {
         return refuse(device, scsiIoCtx, WRITE_BUFFER_LENGTH, FIELD_BIT);
     }
-    const eReturnValues result = nvme_Firmware_Image_Dl(device, offset, length, scsiIoCtx->dataBuffer,
-                                                        scsiIoCtx->firstSegment, scsiIoCtx->lastSegment,
-                                                        scsiIoCtx->timeoutSeconds);
+    const eReturnValues result =
+        nvme_Firmware_Image_Dl(device, offset, length, scsiIoCtx->dataBuffer, scsiIoCtx->firstSegment,
+                               scsiIoCtx->lastSegment, scsiIoCtx->timeoutSeconds);
     sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
     return result;
 }

@@ -86,9 +86,7 @@ uint8_t service_Action(const scsiIoContext* scsiIoCtx)
 }
 
 // A translation that the controller can do only with a capability bit.
-eReturnValues gated(tDevice* device,
-                    scsiIoContext* scsiIoCtx,
-                    bool capable,
+eReturnValues gated(tDevice* device, scsiIoContext* scsiIoCtx, bool capable,
                     eReturnValues (*translate)(tDevice*, scsiIoContext*))
 {
     return capable ? translate(device, scsiIoCtx) : unsupported(device, scsiIoCtx);

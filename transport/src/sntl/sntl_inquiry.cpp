@@ -397,8 +397,8 @@ uint8_t supported_Protection_Types(uint8_t dpc)
 
 eReturnValues sntl_Translate_Supported_VPD_Pages_00h(scsiIoContext* scsiIoCtx)
 {
-    const uint8_t pages[] = {VPD_SUPPORTED_PAGES,      VPD_UNIT_SERIAL_NUMBER, VPD_DEVICE_IDENTIFICATION,
-                             VPD_EXTENDED_INQUIRY,     VPD_BLOCK_LIMITS,       VPD_BLOCK_DEVICE_CHARACTERISTICS,
+    const uint8_t pages[] = {VPD_SUPPORTED_PAGES,           VPD_UNIT_SERIAL_NUMBER, VPD_DEVICE_IDENTIFICATION,
+                             VPD_EXTENDED_INQUIRY,          VPD_BLOCK_LIMITS,       VPD_BLOCK_DEVICE_CHARACTERISTICS,
                              VPD_LOGICAL_BLOCK_PROVISIONING};
     uint8_t data[VPD_HEADER_BYTES + sizeof(pages)] = {};
     vpd_Header(data, VPD_SUPPORTED_PAGES, sizeof(pages));
@@ -462,7 +462,8 @@ eReturnValues sntl_Translate_Extended_Inquiry_Data_VPD_Page_86h(tDevice* device,
     const uint8_t* ns = sntl_Namespace_Data(device);
     uint8_t data[VPD_FIXED_PAGE_BYTES] = {};
     vpd_Header(data, VPD_EXTENDED_INQUIRY, VPD_FIXED_PAGE_LENGTH);
-    data[4] = static_cast<uint8_t>(ACTIVATE_MICROCODE_AFTER_RESET | supported_Protection_Types(ns[IDNS_DPC]) << SPT_SHIFT);
+    data[4] =
+        static_cast<uint8_t>(ACTIVATE_MICROCODE_AFTER_RESET | supported_Protection_Types(ns[IDNS_DPC]) << SPT_SHIFT);
     if (ns[IDNS_DPS] != 0)
     {
         data[4] |= PROTECTION_CHECKS;

@@ -14,36 +14,21 @@
 
 // Builds fixed (70h) or descriptor (72h) sense data with the given descriptors (each as long as
 // its additional length byte says plus 2) and copies at most 252 bytes of it into the buffer.
-void sntl_Set_Sense_Data_For_Translation(uint8_t* sensePtr,
-                                         uint32_t senseDataLength,
-                                         uint8_t senseKey,
-                                         uint8_t asc,
-                                         uint8_t ascq,
-                                         bool descriptorFormat,
-                                         const uint8_t* descriptors,
+void sntl_Set_Sense_Data_For_Translation(uint8_t* sensePtr, uint32_t senseDataLength, uint8_t senseKey, uint8_t asc,
+                                         uint8_t ascq, bool descriptorFormat, const uint8_t* descriptors,
                                          uint8_t descriptorCount);
 // The 8-byte sense-key-specific descriptors: a field pointer, or progress (65536 = 100 %).
-void sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(uint8_t* descriptor,
-                                                          bool cdbField,
-                                                          bool bitPointerValid,
-                                                          uint8_t bitPointer,
-                                                          uint16_t fieldPointer);
+void sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(uint8_t* descriptor, bool cdbField, bool bitPointerValid,
+                                                          uint8_t bitPointer, uint16_t fieldPointer);
 void sntl_Set_Sense_Key_Specific_Descriptor_Progress_Indicator(uint8_t* descriptor, uint16_t progressIndication);
 
 // NVMe completion status (dword 3) to sense data without descriptors, in the record's format.
 void set_Sense_Data_By_NVMe_Status(tDevice* device, uint32_t nvmeStatus, uint8_t* sensePtr, uint32_t senseDataLength);
-void set_Sense_Data_By_Generic_NVMe_Status(tDevice* device,
-                                           uint8_t statusCode,
-                                           uint8_t* sensePtr,
-                                           uint32_t senseDataLength,
-                                           bool doNotRetry);
-void set_Sense_Data_By_Command_Specific_NVMe_Status(tDevice* device,
-                                                    uint8_t statusCode,
-                                                    uint8_t* sensePtr,
+void set_Sense_Data_By_Generic_NVMe_Status(tDevice* device, uint8_t statusCode, uint8_t* sensePtr,
+                                           uint32_t senseDataLength, bool doNotRetry);
+void set_Sense_Data_By_Command_Specific_NVMe_Status(tDevice* device, uint8_t statusCode, uint8_t* sensePtr,
                                                     uint32_t senseDataLength);
-void set_Sense_Data_By_Media_Errors_NVMe_Status(tDevice* device,
-                                                uint8_t statusCode,
-                                                uint8_t* sensePtr,
+void set_Sense_Data_By_Media_Errors_NVMe_Status(tDevice* device, uint8_t statusCode, uint8_t* sensePtr,
                                                 uint32_t senseDataLength);
 
 // ---- Shared helpers ----
@@ -97,12 +82,8 @@ void sntl_Invalid_Cdb_Byte(tDevice* device, scsiIoContext* scsiIoCtx, uint16_t f
 // ILLEGAL REQUEST, INVALID COMMAND OPERATION CODE, field pointer at the opcode.
 void sntl_Invalid_Operation_Code(tDevice* device, scsiIoContext* scsiIoCtx);
 // ILLEGAL REQUEST with an ASC/ASCQ and a field pointer (C/D given, bit pointer valid).
-void sntl_Illegal_Request_With_Field(tDevice* device,
-                                     scsiIoContext* scsiIoCtx,
-                                     uint8_t asc,
-                                     bool cdbField,
-                                     uint16_t field,
-                                     uint8_t bit);
+void sntl_Illegal_Request_With_Field(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t asc, bool cdbField,
+                                     uint16_t field, uint8_t bit);
 // Set Features of a namespace-specific feature for the record's namespace, save bit clear.
 eReturnValues sntl_Set_Namespace_Feature(tDevice* device, uint8_t featureIdentifier, uint32_t value);
 // True when the record's last completion has this status code type and code.
@@ -169,18 +150,17 @@ eReturnValues sntl_Read_Sanitize_Status(tDevice* device, uint8_t* log512);
 
 // Mode block descriptor: the number of blocks (maximum LBA + 1, FFFFFFFFh when a short
 // descriptor cannot hold it) and the block length.
-void fill_Mode_Data_Block_Descriptor(uint8_t* descriptor, bool longDescriptor, uint64_t maxLba, uint32_t logicalBlockSize);
+void fill_Mode_Data_Block_Descriptor(uint8_t* descriptor, bool longDescriptor, uint64_t maxLba,
+                                     uint32_t logicalBlockSize);
 
 // Report supported operation codes.
-eReturnValues sntl_Check_Operation_Code(tDevice* device, uint8_t operationCode, bool rctd, uint8_t** pdata, uint32_t* dataLength);
-eReturnValues sntl_Check_Operation_Code_and_Service_Action(tDevice* device,
-                                                           uint8_t operationCode,
-                                                           uint16_t serviceAction,
-                                                           bool rctd,
-                                                           uint8_t** pdata,
+eReturnValues sntl_Check_Operation_Code(tDevice* device, uint8_t operationCode, bool rctd, uint8_t** pdata,
+                                        uint32_t* dataLength);
+eReturnValues sntl_Check_Operation_Code_and_Service_Action(tDevice* device, uint8_t operationCode,
+                                                           uint16_t serviceAction, bool rctd, uint8_t** pdata,
                                                            uint32_t* dataLength);
-eReturnValues sntl_Create_All_Supported_Op_Codes_Buffer(tDevice* device, bool rctd, uint8_t** pdata, uint32_t* dataLength);
+eReturnValues sntl_Create_All_Supported_Op_Codes_Buffer(tDevice* device, bool rctd, uint8_t** pdata,
+                                                        uint32_t* dataLength);
 void sntl_Set_Command_Timeouts_Descriptor(uint32_t nominalCommandProcessingTimeout,
-                                          uint32_t recommendedCommandProcessingTimeout,
-                                          uint8_t* pdata,
+                                          uint32_t recommendedCommandProcessingTimeout, uint8_t* pdata,
                                           uint32_t* offset);

@@ -95,14 +95,8 @@ uint16_t composite_Temperature(const uint8_t* smart)
 
 // The start of a page made from the SMART / health log: the parameter pointer check, the log
 // read, the page header and the header of its one parameter at byte 4.
-eReturnValues start_Smart_Page(tDevice* device,
-                               scsiIoContext* scsiIoCtx,
-                               uint16_t mostPointer,
-                               uint8_t* smart,
-                               uint8_t* page,
-                               uint8_t pageCode,
-                               uint16_t parameterCode,
-                               uint8_t control,
+eReturnValues start_Smart_Page(tDevice* device, scsiIoContext* scsiIoCtx, uint16_t mostPointer, uint8_t* smart,
+                               uint8_t* page, uint8_t pageCode, uint16_t parameterCode, uint8_t control,
                                uint8_t valueBytes)
 {
     if (parameter_Pointer(scsiIoCtx) > mostPointer)
@@ -145,18 +139,18 @@ uint64_t data_Units_To_Blocks(const uint8_t* counter, uint32_t blockSize)
 uint8_t scsi_Self_Test_Result(uint8_t nvmeResult)
 {
     static const uint8_t BY_NVME_RESULT[16] = {
-        0x0, // no error
-        0x1, // aborted by a Device Self-test command
-        0x2, // aborted by a controller reset
-        0x2, // aborted by a namespace removal
-        0x2, // aborted by a Format NVM command
-        0x3, // fatal or unknown test error
-        0x4, // failed, segment unknown
-        0x7, // failed segments: the segment number says which
-        0x2, // aborted for an unknown reason
-        0x2, // aborted by a Sanitize operation
+        0x0,                     // no error
+        0x1,                     // aborted by a Device Self-test command
+        0x2,                     // aborted by a controller reset
+        0x2,                     // aborted by a namespace removal
+        0x2,                     // aborted by a Format NVM command
+        0x3,                     // fatal or unknown test error
+        0x4,                     // failed, segment unknown
+        0x7,                     // failed segments: the segment number says which
+        0x2,                     // aborted for an unknown reason
+        0x2,                     // aborted by a Sanitize operation
         0x3, 0x3, 0x3, 0x3, 0x3, // reserved
-        0x0, // entry not used
+        0x0,                     // entry not used
     };
     return BY_NVME_RESULT[nvmeResult & 0x0F];
 }
@@ -411,8 +405,9 @@ eReturnValues sntl_Translate_Solid_State_Media_Log_0x11(tDevice* device, scsiIoC
     constexpr uint8_t VALUE_BYTES = 4;
     uint8_t smart[SMART_LOG_BYTES] = {};
     uint8_t data[PAGE_BYTES] = {};
-    const eReturnValues started = start_Smart_Page(device, scsiIoCtx, PERCENTAGE_USED, smart, data,
-                                                   PAGE_SOLID_STATE_MEDIA, PERCENTAGE_USED, PARAMETER_BINARY, VALUE_BYTES);
+    const eReturnValues started =
+        start_Smart_Page(device, scsiIoCtx, PERCENTAGE_USED, smart, data, PAGE_SOLID_STATE_MEDIA, PERCENTAGE_USED,
+                         PARAMETER_BINARY, VALUE_BYTES);
     if (started != SUCCESS)
     {
         return started;
@@ -449,8 +444,9 @@ eReturnValues sntl_Translate_General_Statistics_And_Performance_Log_0x19(tDevice
     constexpr uint8_t VALUE_BYTES = 0x40;
     uint8_t smart[SMART_LOG_BYTES] = {};
     uint8_t data[PAGE_BYTES] = {};
-    const eReturnValues started = start_Smart_Page(device, scsiIoCtx, GENERAL_ACCESS, smart, data,
-                                                   PAGE_GENERAL_STATISTICS, GENERAL_ACCESS, PARAMETER_BINARY, VALUE_BYTES);
+    const eReturnValues started =
+        start_Smart_Page(device, scsiIoCtx, GENERAL_ACCESS, smart, data, PAGE_GENERAL_STATISTICS, GENERAL_ACCESS,
+                         PARAMETER_BINARY, VALUE_BYTES);
     if (started != SUCCESS)
     {
         return started;

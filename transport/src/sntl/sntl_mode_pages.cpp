@@ -84,7 +84,8 @@ uint8_t feature_Select(const tDevice* device, uint8_t pageControl)
     }
 }
 
-eReturnValues get_Feature(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t feature, uint8_t pageControl, uint32_t* value)
+eReturnValues get_Feature(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t feature, uint8_t pageControl,
+                          uint32_t* value)
 {
     nvmeGetFeaturesOptions options = {};
     options.featureSelect = feature_Select(device, pageControl);
@@ -107,12 +108,14 @@ bool volatile_Write_Cache(const tDevice* device)
 
 // Header, block descriptor and page into one answer; copies what the allocation length and the
 // buffer take.
-eReturnValues answer(tDevice* device, scsiIoContext* scsiIoCtx, const ModeRequest& request, const uint8_t* page, size_t pageBytes)
+eReturnValues answer(tDevice* device, scsiIoContext* scsiIoCtx, const ModeRequest& request, const uint8_t* page,
+                     size_t pageBytes)
 {
     uint8_t data[LARGEST_ANSWER_BYTES] = {};
     const size_t headerBytes = request.tenByte ? HEADER_10_BYTES : HEADER_6_BYTES;
-    const uint8_t descriptorBytes =
-        !request.withDescriptor ? 0 : request.longDescriptor ? LONG_DESCRIPTOR_BYTES : SHORT_DESCRIPTOR_BYTES;
+    const uint8_t descriptorBytes = !request.withDescriptor  ? 0
+                                    : request.longDescriptor ? LONG_DESCRIPTOR_BYTES
+                                                             : SHORT_DESCRIPTOR_BYTES;
     if (request.withDescriptor)
     {
         fill_Mode_Data_Block_Descriptor(&data[headerBytes], request.longDescriptor, device->driveInfo.maxLba,
@@ -139,10 +142,8 @@ eReturnValues answer(tDevice* device, scsiIoContext* scsiIoCtx, const ModeReques
 
 // Page builders: each writes its page and its length.
 
-eReturnValues sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(tDevice* device,
-                                                                      scsiIoContext* scsiIoCtx,
-                                                                      uint8_t pageControl,
-                                                                      uint8_t* page,
+eReturnValues sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(tDevice* device, scsiIoContext* scsiIoCtx,
+                                                                      uint8_t pageControl, uint8_t* page,
                                                                       size_t* pageBytes)
 {
     constexpr uint8_t PAGE_BYTES = 12;
@@ -169,11 +170,8 @@ eReturnValues sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(tDevice* d
     return SUCCESS;
 }
 
-eReturnValues sntl_Translate_Mode_Sense_Caching_08h(tDevice* device,
-                                                    scsiIoContext* scsiIoCtx,
-                                                    uint8_t pageControl,
-                                                    uint8_t* page,
-                                                    size_t* pageBytes)
+eReturnValues sntl_Translate_Mode_Sense_Caching_08h(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t pageControl,
+                                                    uint8_t* page, size_t* pageBytes)
 {
     page[0] = PAGE_CACHING;
     page[1] = CACHING_PAGE_LENGTH;
@@ -200,7 +198,8 @@ eReturnValues sntl_Translate_Mode_Sense_Caching_08h(tDevice* device,
     return SUCCESS;
 }
 
-eReturnValues sntl_Translate_Mode_Sense_Control_0Ah(tDevice* device, uint8_t pageControl, uint8_t* page, size_t* pageBytes)
+eReturnValues sntl_Translate_Mode_Sense_Control_0Ah(tDevice* device, uint8_t pageControl, uint8_t* page,
+                                                    size_t* pageBytes)
 {
     constexpr uint8_t PAGE_BYTES = 12;
     constexpr uint8_t D_SENSE = 0x04;
@@ -277,16 +276,19 @@ eReturnValues parameter_Field(tDevice* device, scsiIoContext* scsiIoCtx, size_t 
     return NOT_SUPPORTED;
 }
 
-eReturnValues parameter_Byte(tDevice* device, scsiIoContext* scsiIoCtx, const ParameterData& data, size_t field, uint8_t mask = 0xFF)
+eReturnValues parameter_Byte(tDevice* device, scsiIoContext* scsiIoCtx, const ParameterData& data, size_t field,
+                             uint8_t mask = 0xFF)
 {
     return parameter_Field(device, scsiIoCtx, field, sntl_Highest_Bit(static_cast<uint8_t>(data.bytes[field] & mask)));
 }
 
 // The descriptor must restate the current format: number of blocks and block length.
-eReturnValues check_Block_Descriptor(tDevice* device, scsiIoContext* scsiIoCtx, const ParameterData& data, size_t at, bool longDescriptor)
+eReturnValues check_Block_Descriptor(tDevice* device, scsiIoContext* scsiIoCtx, const ParameterData& data, size_t at,
+                                     bool longDescriptor)
 {
     uint8_t expected[LONG_DESCRIPTOR_BYTES] = {};
-    fill_Mode_Data_Block_Descriptor(expected, longDescriptor, device->driveInfo.maxLba, device->driveInfo.logicalBlockSize);
+    fill_Mode_Data_Block_Descriptor(expected, longDescriptor, device->driveInfo.maxLba,
+                                    device->driveInfo.logicalBlockSize);
     const uint8_t* given = &data.bytes[at];
     const size_t countBytes = longDescriptor ? 8 : 4;
     const size_t reservedAt = countBytes;
@@ -311,11 +313,8 @@ eReturnValues check_Block_Descriptor(tDevice* device, scsiIoContext* scsiIoCtx, 
     return SUCCESS;
 }
 
-eReturnValues sntl_Translate_Mode_Select_Caching_08h(tDevice* device,
-                                                     scsiIoContext* scsiIoCtx,
-                                                     const ParameterData& data,
-                                                     size_t pageOffset,
-                                                     uint16_t pageLength)
+eReturnValues sntl_Translate_Mode_Select_Caching_08h(tDevice* device, scsiIoContext* scsiIoCtx,
+                                                     const ParameterData& data, size_t pageOffset, uint16_t pageLength)
 {
     constexpr uint8_t NOT_WCE = static_cast<uint8_t>(~WCE);
     constexpr uint8_t WCE_BIT = 2;
@@ -362,7 +361,8 @@ eReturnValues sntl_Translate_Mode_Select_Caching_08h(tDevice* device,
 }
 } // namespace
 
-void fill_Mode_Data_Block_Descriptor(uint8_t* descriptor, bool longDescriptor, uint64_t maxLba, uint32_t logicalBlockSize)
+void fill_Mode_Data_Block_Descriptor(uint8_t* descriptor, bool longDescriptor, uint64_t maxLba,
+                                     uint32_t logicalBlockSize)
 {
     if (descriptor == nullptr)
     {
@@ -421,7 +421,8 @@ eReturnValues sntl_Translate_SCSI_Mode_Sense_Command(tDevice* device, scsiIoCont
     eReturnValues result = SUCCESS;
     if (pageCode == PAGE_ERROR_RECOVERY && subpage == 0)
     {
-        result = sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(device, scsiIoCtx, request.pageControl, page, &pageBytes);
+        result = sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(device, scsiIoCtx, request.pageControl, page,
+                                                                         &pageBytes);
     }
     else if (pageCode == PAGE_CACHING && subpage == 0)
     {

@@ -230,8 +230,8 @@ constexpr size_t LBAF_LBADS = 2;
 
 constexpr uint8_t NSFEAT_THIN_PROVISIONING = 0x01;
 constexpr uint8_t FLBAS_INDEX_LOW_MASK = 0x0F;  // bits 3:0
-constexpr uint8_t FLBAS_INDEX_HIGH_SHIFT = 5;    // bits 6:5 ...
-constexpr uint8_t FLBAS_INDEX_HIGH_MASK = 0x03;  // ... are index bits 5:4
+constexpr uint8_t FLBAS_INDEX_HIGH_SHIFT = 5;   // bits 6:5 ...
+constexpr uint8_t FLBAS_INDEX_HIGH_MASK = 0x03; // ... are index bits 5:4
 constexpr uint8_t FLBAS_EXTENDED_METADATA = 0x10;
 constexpr uint8_t DLFEAT_READ_BEHAVIOUR_MASK = 0x07;
 constexpr uint8_t DLFEAT_READS_ZEROES = 0x01;

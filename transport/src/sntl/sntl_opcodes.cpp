@@ -45,14 +45,14 @@ constexpr size_t LONGEST_USAGE = 16;
 enum class Needs
 {
     nothing,
-    security,         // OACS bit 0
-    firmware,         // OACS bit 2
+    security,           // OACS bit 0
+    firmware,           // OACS bit 2
     writeUncorrectable, // ONCS bit 1
     datasetManagement,  // ONCS bit 2
-    overwrite,        // SANICAP bit 2
-    blockErase,       // SANICAP bit 1
-    cryptoErase,      // SANICAP bit 0
-    sanitize,         // SANICAP not 0
+    overwrite,          // SANICAP bit 2
+    blockErase,         // SANICAP bit 1
+    cryptoErase,        // SANICAP bit 0
+    sanitize,           // SANICAP not 0
 };
 
 struct Command
@@ -100,13 +100,25 @@ const Command COMMANDS[] = {
     {OP_WRITE_16, false, 0, Needs::nothing, 16, {0x8A, 0x08, F, F, F, F, F, F, F, F, F, F, F, F, 0, 0}},
     {OP_VERIFY_16, false, 0, Needs::nothing, 16, {0x8F, 0x06, F, F, F, F, F, F, F, F, F, F, F, F, 0, 0}},
     {OP_SYNCHRONIZE_CACHE_16, false, 0, Needs::nothing, 16, {0x91, 0, F, F, F, F, F, F, F, F, F, F, F, F, 0, 0}},
-    {OP_SERVICE_ACTION_IN_16, true, SA_READ_CAPACITY_16, Needs::nothing, 16,
+    {OP_SERVICE_ACTION_IN_16,
+     true,
+     SA_READ_CAPACITY_16,
+     Needs::nothing,
+     16,
      {0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, F, F, F, F, 0, 0}},
-    {OP_SERVICE_ACTION_OUT_16, true, SA_WRITE_LONG_16, Needs::writeUncorrectable, 16,
+    {OP_SERVICE_ACTION_OUT_16,
+     true,
+     SA_WRITE_LONG_16,
+     Needs::writeUncorrectable,
+     16,
      {0x9F, 0xD1, F, F, F, F, F, F, F, F, 0, 0, 0, 0, 0, 0}},
     {OP_REPORT_LUNS, false, 0, Needs::nothing, 12, {0xA0, 0, 0x13, 0, 0, 0, F, F, F, F, 0, 0}},
     {OP_SECURITY_PROTOCOL_IN, false, 0, Needs::security, 12, {0xA2, F, F, F, 0x80, 0, F, F, F, F, 0, 0}},
-    {OP_MAINTENANCE_IN, true, SA_REPORT_SUPPORTED_OPERATION_CODES, Needs::nothing, 12,
+    {OP_MAINTENANCE_IN,
+     true,
+     SA_REPORT_SUPPORTED_OPERATION_CODES,
+     Needs::nothing,
+     12,
      {0xA3, 0x0C, 0x87, F, F, F, F, F, F, F, 0, 0}},
     {OP_READ_12, false, 0, Needs::nothing, 12, {0xA8, 0x08, F, F, F, F, F, F, F, F, 0, 0}},
     {OP_WRITE_12, false, 0, Needs::nothing, 12, {0xAA, 0x08, F, F, F, F, F, F, F, F, 0, 0}},
@@ -202,8 +214,7 @@ eReturnValues one_Command(const Command* command, uint8_t opcode, bool rctd, uin
 } // namespace
 
 void sntl_Set_Command_Timeouts_Descriptor(uint32_t nominalCommandProcessingTimeout,
-                                          uint32_t recommendedCommandProcessingTimeout,
-                                          uint8_t* pdata,
+                                          uint32_t recommendedCommandProcessingTimeout, uint8_t* pdata,
                                           uint32_t* offset)
 {
     if (pdata == nullptr || offset == nullptr)
@@ -219,22 +230,21 @@ void sntl_Set_Command_Timeouts_Descriptor(uint32_t nominalCommandProcessingTimeo
     *offset += TIMEOUTS_DESCRIPTOR_BYTES;
 }
 
-eReturnValues sntl_Check_Operation_Code(tDevice* device, uint8_t operationCode, bool rctd, uint8_t** pdata, uint32_t* dataLength)
+eReturnValues sntl_Check_Operation_Code(tDevice* device, uint8_t operationCode, bool rctd, uint8_t** pdata,
+                                        uint32_t* dataLength)
 {
     return one_Command(find(device, operationCode, false, 0), operationCode, rctd, pdata, dataLength);
 }
 
-eReturnValues sntl_Check_Operation_Code_and_Service_Action(tDevice* device,
-                                                           uint8_t operationCode,
-                                                           uint16_t serviceAction,
-                                                           bool rctd,
-                                                           uint8_t** pdata,
+eReturnValues sntl_Check_Operation_Code_and_Service_Action(tDevice* device, uint8_t operationCode,
+                                                           uint16_t serviceAction, bool rctd, uint8_t** pdata,
                                                            uint32_t* dataLength)
 {
     return one_Command(find(device, operationCode, true, serviceAction), operationCode, rctd, pdata, dataLength);
 }
 
-eReturnValues sntl_Create_All_Supported_Op_Codes_Buffer(tDevice* device, bool rctd, uint8_t** pdata, uint32_t* dataLength)
+eReturnValues sntl_Create_All_Supported_Op_Codes_Buffer(tDevice* device, bool rctd, uint8_t** pdata,
+                                                        uint32_t* dataLength)
 {
     uint8_t* data = static_cast<uint8_t*>(safe_calloc(ALL_COMMANDS_BUFFER_BYTES, sizeof(uint8_t)));
     if (data == nullptr)
@@ -251,8 +261,8 @@ eReturnValues sntl_Create_All_Supported_Op_Codes_Buffer(tDevice* device, bool rc
         uint8_t* descriptor = &data[offset];
         descriptor[0] = command.opcode;
         put_Be(&descriptor[2], command.serviceAction, 2);
-        descriptor[5] = static_cast<uint8_t>((rctd ? DESCRIPTOR_CTDP : 0) |
-                                             (command.hasServiceAction ? DESCRIPTOR_SERVACTV : 0));
+        descriptor[5] =
+            static_cast<uint8_t>((rctd ? DESCRIPTOR_CTDP : 0) | (command.hasServiceAction ? DESCRIPTOR_SERVACTV : 0));
         put_Be(&descriptor[6], command.cdbSize, 2);
         offset += COMMAND_DESCRIPTOR_BYTES;
         if (rctd)
@@ -303,9 +313,10 @@ eReturnValues sntl_Translate_SCSI_Report_Supported_Operation_Codes_Command(tDevi
         break;
     case REPORT_OPCODE_MAYBE_SERVICE_ACTION:
         // The service action counts for the opcodes that have them.
-        result = has_Service_Actions(opcode)
-                     ? sntl_Check_Operation_Code_and_Service_Action(device, opcode, serviceAction, rctd, &answer, &length)
-                     : sntl_Check_Operation_Code(device, opcode, rctd, &answer, &length);
+        result =
+            has_Service_Actions(opcode)
+                ? sntl_Check_Operation_Code_and_Service_Action(device, opcode, serviceAction, rctd, &answer, &length)
+                : sntl_Check_Operation_Code(device, opcode, rctd, &answer, &length);
         break;
     default:
         sntl_Invalid_Field(device, scsiIoCtx, true, RSOC_OPTIONS, REPORTING_OPTIONS_BIT);

@@ -66,8 +66,8 @@ constexpr uint32_t PTPL_ON = 1;
 const uint8_t SCSI_TYPE_OF_RTYPE[7] = {0, 1, 3, 5, 6, 7, 8};
 constexpr uint8_t NO_RTYPE = 0xFF;
 // NVMe RTYPE by SCSI TYPE 0-15.
-const uint8_t RTYPE_OF_SCSI_TYPE[16] = {0, 1, NO_RTYPE, 2, NO_RTYPE, 3, 4, 5, 6,
-                                        NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE};
+const uint8_t RTYPE_OF_SCSI_TYPE[16] = {0, 1,        NO_RTYPE, 2,        NO_RTYPE, 3,        4,        5,
+                                        6, NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE, NO_RTYPE};
 
 uint8_t scsi_Type(uint8_t rtype)
 {
@@ -247,7 +247,8 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
             const uint8_t* entry = registrant(report, i);
             uint8_t* out = &(*answer)[PR_HEADER_BYTES + i * FULL_STATUS_DESCRIPTOR_BYTES];
             reversed(&out[0], &entry[RESERVATION_ENTRY_RKEY]);
-            out[12] = static_cast<uint8_t>(ALL_TG_PT | ((entry[RESERVATION_ENTRY_RCSTS] & RCSTS_HOLDS_RESERVATION) ? R_HOLDER : 0));
+            out[12] = static_cast<uint8_t>(ALL_TG_PT |
+                                           ((entry[RESERVATION_ENTRY_RCSTS] & RCSTS_HOLDS_RESERVATION) ? R_HOLDER : 0));
             out[13] = scsi_Type(rtype) & TYPE_MASK;
             put_Be(&out[18], get_Le(&entry[RESERVATION_ENTRY_CNTLID], 2), 2);
             put_Be32(&out[20], TRANSPORT_ID_BYTES);

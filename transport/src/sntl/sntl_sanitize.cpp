@@ -46,7 +46,8 @@ constexpr uint64_t ESTIMATE_FACTOR = 4;
 constexpr uint64_t LEAST_LIMIT_SECONDS = 600;
 constexpr uint64_t NO_ESTIMATE_LIMIT_SECONDS = 24 * 60 * 60;
 
-eReturnValues refuse_Cdb(tDevice* device, scsiIoContext* scsiIoCtx, uint16_t field, uint8_t bit, eReturnValues result = NOT_SUPPORTED)
+eReturnValues refuse_Cdb(tDevice* device, scsiIoContext* scsiIoCtx, uint16_t field, uint8_t bit,
+                         eReturnValues result = NOT_SUPPORTED)
 {
     sntl_Invalid_Field(device, scsiIoCtx, true, field, bit);
     return result;

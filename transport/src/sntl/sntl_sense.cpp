@@ -162,12 +162,8 @@ const StatusSense MEDIA_ERROR_STATUS[] = {
 // The table's row for the code, else the table's own answer: `otherKey` up to C0h, vendor
 // specific above.
 template <size_t N>
-void set_From_Table(tDevice* device,
-                    const StatusSense (&table)[N],
-                    uint8_t otherKey,
-                    uint8_t statusCode,
-                    uint8_t* sensePtr,
-                    uint32_t senseDataLength)
+void set_From_Table(tDevice* device, const StatusSense (&table)[N], uint8_t otherKey, uint8_t statusCode,
+                    uint8_t* sensePtr, uint32_t senseDataLength)
 {
     uint8_t key = statusCode > NVME_SC_VENDOR_THRESHOLD ? SENSE_KEY_VENDOR_SPECIFIC : otherKey;
     uint8_t asc = ASC_NO_ADDITIONAL_SENSE;
@@ -187,13 +183,8 @@ void set_From_Table(tDevice* device,
 }
 } // namespace
 
-void sntl_Set_Sense_Data_For_Translation(uint8_t* sensePtr,
-                                         uint32_t senseDataLength,
-                                         uint8_t senseKey,
-                                         uint8_t asc,
-                                         uint8_t ascq,
-                                         bool descriptorFormat,
-                                         const uint8_t* descriptors,
+void sntl_Set_Sense_Data_For_Translation(uint8_t* sensePtr, uint32_t senseDataLength, uint8_t senseKey, uint8_t asc,
+                                         uint8_t ascq, bool descriptorFormat, const uint8_t* descriptors,
                                          uint8_t descriptorCount)
 {
     uint8_t image[SENSE_IMAGE_BYTES] = {};
@@ -237,11 +228,8 @@ void sntl_Set_Sense_Data_For_Translation(uint8_t* sensePtr,
     }
 }
 
-void sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(uint8_t* descriptor,
-                                                          bool cdbField,
-                                                          bool bitPointerValid,
-                                                          uint8_t bitPointer,
-                                                          uint16_t fieldPointer)
+void sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(uint8_t* descriptor, bool cdbField, bool bitPointerValid,
+                                                          uint8_t bitPointer, uint16_t fieldPointer)
 {
     if (descriptor == nullptr)
     {
@@ -275,17 +263,13 @@ void sntl_Set_Sense_Key_Specific_Descriptor_Progress_Indicator(uint8_t* descript
     put_Be(&descriptor[5], progressIndication, 2);
 }
 
-void set_Sense_Data_By_Generic_NVMe_Status(tDevice* device,
-                                           uint8_t statusCode,
-                                           uint8_t* sensePtr,
-                                           uint32_t senseDataLength,
-                                           bool doNotRetry)
+void set_Sense_Data_By_Generic_NVMe_Status(tDevice* device, uint8_t statusCode, uint8_t* sensePtr,
+                                           uint32_t senseDataLength, bool doNotRetry)
 {
     if (statusCode == NVME_SC_NAMESPACE_NOT_READY)
     {
         // Not ready for now, unless the drive says retrying will not help.
-        sntl_Set_Sense_Data_For_Translation(sensePtr, senseDataLength, SENSE_KEY_NOT_READY,
-                                            ASC_LOGICAL_UNIT_NOT_READY,
+        sntl_Set_Sense_Data_For_Translation(sensePtr, senseDataLength, SENSE_KEY_NOT_READY, ASC_LOGICAL_UNIT_NOT_READY,
                                             doNotRetry ? ASCQ_CAUSE_NOT_REPORTABLE : ASCQ_BECOMING_READY,
                                             device->driveInfo.ataLogFlags.descriptorSense, nullptr, 0);
         return;
@@ -293,17 +277,13 @@ void set_Sense_Data_By_Generic_NVMe_Status(tDevice* device,
     set_From_Table(device, GENERIC_STATUS, SENSE_KEY_ABORTED_COMMAND, statusCode, sensePtr, senseDataLength);
 }
 
-void set_Sense_Data_By_Command_Specific_NVMe_Status(tDevice* device,
-                                                    uint8_t statusCode,
-                                                    uint8_t* sensePtr,
+void set_Sense_Data_By_Command_Specific_NVMe_Status(tDevice* device, uint8_t statusCode, uint8_t* sensePtr,
                                                     uint32_t senseDataLength)
 {
     set_From_Table(device, COMMAND_SPECIFIC_STATUS, SENSE_KEY_ILLEGAL_REQUEST, statusCode, sensePtr, senseDataLength);
 }
 
-void set_Sense_Data_By_Media_Errors_NVMe_Status(tDevice* device,
-                                                uint8_t statusCode,
-                                                uint8_t* sensePtr,
+void set_Sense_Data_By_Media_Errors_NVMe_Status(tDevice* device, uint8_t statusCode, uint8_t* sensePtr,
                                                 uint32_t senseDataLength)
 {
     set_From_Table(device, MEDIA_ERROR_STATUS, SENSE_KEY_MEDIUM_ERROR, statusCode, sensePtr, senseDataLength);
@@ -333,12 +313,12 @@ void set_Sense_Data_By_NVMe_Status(tDevice* device, uint32_t nvmeStatus, uint8_t
         break;
     case NVME_SCT_VENDOR:
         sntl_Set_Sense_Data_For_Translation(sensePtr, senseDataLength, SENSE_KEY_VENDOR_SPECIFIC,
-                                            ASC_NO_ADDITIONAL_SENSE, 0,
-                                            device->driveInfo.ataLogFlags.descriptorSense, nullptr, 0);
+                                            ASC_NO_ADDITIONAL_SENSE, 0, device->driveInfo.ataLogFlags.descriptorSense,
+                                            nullptr, 0);
         break;
     default: // path related and reserved types
-        sntl_Set_Sense_Data_For_Translation(sensePtr, senseDataLength, SENSE_KEY_RESERVED, ASC_NO_ADDITIONAL_SENSE,
-                                            0, device->driveInfo.ataLogFlags.descriptorSense, nullptr, 0);
+        sntl_Set_Sense_Data_For_Translation(sensePtr, senseDataLength, SENSE_KEY_RESERVED, ASC_NO_ADDITIONAL_SENSE, 0,
+                                            device->driveInfo.ataLogFlags.descriptorSense, nullptr, 0);
         break;
     }
 }

@@ -75,8 +75,8 @@ eReturnValues sntl_Translate_SCSI_Unmap_Command(tDevice* device, scsiIoContext* 
     {
         return SUCCESS;
     }
-    const uint32_t end = descriptorBytes + UNMAP_HEADER_BYTES < listLength ? descriptorBytes + UNMAP_HEADER_BYTES
-                                                                          : listLength;
+    const uint32_t end =
+        descriptorBytes + UNMAP_HEADER_BYTES < listLength ? descriptorBytes + UNMAP_HEADER_BYTES : listLength;
     uint8_t* ranges = static_cast<uint8_t*>(
         safe_calloc_aligned(RANGE_BUFFER_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
     if (ranges == nullptr)

@@ -143,8 +143,8 @@ int main(int argc, char** argv)
             const std::function<bool()> nativeCommand = [&] {
                 return (write ? nvme_Write(&device, 8, static_cast<uint16_t>(blocks - 1), false, false, 0, 0,
                                            buffer.data(), bytes)
-                              : nvme_Read(&device, 8, static_cast<uint16_t>(blocks - 1), false, false, 0,
-                                          buffer.data(), bytes)) == SUCCESS;
+                              : nvme_Read(&device, 8, static_cast<uint16_t>(blocks - 1), false, false, 0, buffer.data(),
+                                          bytes)) == SUCCESS;
             };
             const std::function<bool()> translatedCommand = [&] {
                 scsiIoContext context = {};

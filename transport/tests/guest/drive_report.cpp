@@ -38,15 +38,24 @@ const char* interface_Name(eHostInterface value)
 {
     switch (value)
     {
-    case IDE_INTERFACE: return "IDE";
-    case SCSI_INTERFACE: return "SCSI";
-    case RAID_INTERFACE: return "RAID";
-    case NVME_INTERFACE: return "NVME";
-    case USB_INTERFACE: return "USB";
-    case MMC_INTERFACE: return "MMC";
-    case SD_INTERFACE: return "SD";
-    case IEEE_1394_INTERFACE: return "IEEE1394";
-    case UNKNOWN_INTERFACE: break;
+    case IDE_INTERFACE:
+        return "IDE";
+    case SCSI_INTERFACE:
+        return "SCSI";
+    case RAID_INTERFACE:
+        return "RAID";
+    case NVME_INTERFACE:
+        return "NVME";
+    case USB_INTERFACE:
+        return "USB";
+    case MMC_INTERFACE:
+        return "MMC";
+    case SD_INTERFACE:
+        return "SD";
+    case IEEE_1394_INTERFACE:
+        return "IEEE1394";
+    case UNKNOWN_INTERFACE:
+        break;
     }
     return "UNKNOWN";
 }
@@ -55,14 +64,22 @@ const char* drive_Type_Name(eDeviceKind value)
 {
     switch (value)
     {
-    case ATA_DRIVE: return "ATA";
-    case SCSI_DRIVE: return "SCSI";
-    case RAID_DRIVE: return "RAID";
-    case NVME_DRIVE: return "NVME";
-    case ATAPI_DRIVE: return "ATAPI";
-    case FLASH_DRIVE: return "FLASH";
-    case TAPE_DRIVE: return "TAPE";
-    case UNKNOWN_DRIVE: break;
+    case ATA_DRIVE:
+        return "ATA";
+    case SCSI_DRIVE:
+        return "SCSI";
+    case RAID_DRIVE:
+        return "RAID";
+    case NVME_DRIVE:
+        return "NVME";
+    case ATAPI_DRIVE:
+        return "ATAPI";
+    case FLASH_DRIVE:
+        return "FLASH";
+    case TAPE_DRIVE:
+        return "TAPE";
+    case UNKNOWN_DRIVE:
+        break;
     }
     return "UNKNOWN";
 }
@@ -119,7 +136,8 @@ void print_Ata_Identify(const char* prefix, const uint8_t* identify)
     char firmware[FW_REV_SIZE + 1] = {};
     fill_ATA_Strings_From_Identify_Data(identify, model, serial, firmware);
     printf("%s.model=%s\n%s.serial=%s\n%s.firmware=%s\n", prefix, model, prefix, serial, prefix, firmware);
-    static const size_t words[] = {0, 49, 53, 60, 61, 80, 82, 83, 84, 85, 86, 87, 100, 101, 102, 103, 106, 117, 118, 255};
+    static const size_t words[] = {0,  49, 53,  60,  61,  80,  82,  83,  84,  85,
+                                   86, 87, 100, 101, 102, 103, 106, 117, 118, 255};
     for (size_t word : words)
     {
         printf("%s.word%03zu=%04X\n", prefix, word, word_At(identify, word));
@@ -235,7 +253,8 @@ void print_Record(tDevice& device, const std::string& rawFolder)
     }
     if (info.interfaceType == NVME_INTERFACE || info.driveType == NVME_DRIVE)
     {
-        print_Nvme_Identify("lib.nvme", info.identifyData.nvmeControllerIdentify, info.identifyData.nvmeNamespaceIdentify);
+        print_Nvme_Identify("lib.nvme", info.identifyData.nvmeControllerIdentify,
+                            info.identifyData.nvmeNamespaceIdentify);
         save_Raw(rawFolder, device, "lib_nvme_ctrl", info.identifyData.nvmeControllerIdentify, NVME_IDENTIFY_SIZE);
         save_Raw(rawFolder, device, "lib_nvme_ns", info.identifyData.nvmeNamespaceIdentify, NVME_IDENTIFY_SIZE);
     }
@@ -265,8 +284,8 @@ int run_List(const std::string& rawFolder)
     memset(devices.data(), 0, devices.size() * sizeof(tDevice));
     versionBlock version{};
     get_Version_Block(&version);
-    const eReturnValues listResult = get_Device_List(
-        devices.data(), static_cast<uint32_t>(devices.size() * sizeof(tDevice)), version, 0);
+    const eReturnValues listResult =
+        get_Device_List(devices.data(), static_cast<uint32_t>(devices.size() * sizeof(tDevice)), version, 0);
     printf("scan.list_result=%s\n", return_Name(listResult).c_str());
     uint32_t listed = 0;
     for (const tDevice& device : devices)

@@ -127,8 +127,9 @@ int run_Satl_Report(const char* node, const std::string& dumpFolder)
     std::memset(page.data(), 0, page.size());
     a = translate(&device, {0x12, 0x01, 0x89, 0x02, 0x3C, 0}, page.data(), 572, XFER_DATA_IN);
     std::printf("satl.vpd89=%s %s\n", return_Name(a.result).c_str(), status_Of(a).c_str());
-    std::printf("satl.vpd89_identify=%s\n",
-                save_Bytes(dumpFolder, "satl_vpd89_identify.bin", page.data() + 60, 512) ? "satl_vpd89_identify.bin" : "");
+    std::printf("satl.vpd89_identify=%s\n", save_Bytes(dumpFolder, "satl_vpd89_identify.bin", page.data() + 60, 512)
+                                                ? "satl_vpd89_identify.bin"
+                                                : "");
     status |= a.result != SUCCESS;
 
     std::memset(page.data(), 0, page.size());

@@ -94,12 +94,13 @@ struct SntlReport
         AlignedBuffer data(32);
         result("sntl.rc10", scsi_Read_Capacity_10(device, data.data(), 8));
         printf("sntl.rc10.max_lba=%llu\nsntl.rc10.block_length=%llu\n",
-               static_cast<unsigned long long>(be(data.data(), 4)), static_cast<unsigned long long>(be(data.data() + 4, 4)));
+               static_cast<unsigned long long>(be(data.data(), 4)),
+               static_cast<unsigned long long>(be(data.data() + 4, 4)));
         memset(data.data(), 0, data.size());
         result("sntl.rc16", scsi_Read_Capacity_16(device, data.data(), 32));
         printf("sntl.rc16.max_lba=%llu\nsntl.rc16.block_length=%llu\nsntl.rc16.byte14=%02X\n",
-               static_cast<unsigned long long>(be(data.data(), 8)), static_cast<unsigned long long>(be(data.data() + 8, 4)),
-               data.data()[14]);
+               static_cast<unsigned long long>(be(data.data(), 8)),
+               static_cast<unsigned long long>(be(data.data() + 8, 4)), data.data()[14]);
     }
 
     void logs()
@@ -172,17 +173,19 @@ struct SntlReport
         AlignedBuffer readBack(length);
         pattern(written.data(), lba, sixteen ? 16 : 10);
         const std::string key = std::string("sntl.data.") + name;
-        result(key + ".write", sixteen ? scsi_Write_16(device, 0, false, true, lba, 0, REGION_BLOCKS, written.data(), length)
-                                       : scsi_Write_10(device, 0, false, true, static_cast<uint32_t>(lba), 0,
-                                                       REGION_BLOCKS, written.data(), length));
-        result(key + ".read", sixteen ? scsi_Read_16(device, 0, false, true, false, lba, 0, REGION_BLOCKS,
-                                                     readBack.data(), length)
-                                      : scsi_Read_10(device, 0, false, true, false, static_cast<uint32_t>(lba), 0,
-                                                     REGION_BLOCKS, readBack.data(), length));
+        result(key + ".write",
+               sixteen ? scsi_Write_16(device, 0, false, true, lba, 0, REGION_BLOCKS, written.data(), length)
+                       : scsi_Write_10(device, 0, false, true, static_cast<uint32_t>(lba), 0, REGION_BLOCKS,
+                                       written.data(), length));
+        result(key + ".read",
+               sixteen ? scsi_Read_16(device, 0, false, true, false, lba, 0, REGION_BLOCKS, readBack.data(), length)
+                       : scsi_Read_10(device, 0, false, true, false, static_cast<uint32_t>(lba), 0, REGION_BLOCKS,
+                                      readBack.data(), length));
         printf("%s.match=%d\n", key.c_str(), memcmp(written.data(), readBack.data(), length) == 0 ? 1 : 0);
         const std::string file = "sntl." + friendly + "." + name + ".bin";
         save_Bytes(dumpFolder, file, written.data(), length);
-        printf("sntl.expect=%llu %u %u %s\n", static_cast<unsigned long long>(lba), REGION_BLOCKS, blockSize, file.c_str());
+        printf("sntl.expect=%llu %u %u %s\n", static_cast<unsigned long long>(lba), REGION_BLOCKS, blockSize,
+               file.c_str());
     }
 
     void data()

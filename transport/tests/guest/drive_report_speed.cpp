@@ -114,9 +114,9 @@ int run_Speed_Test(const char* node, uint64_t totalMiB)
     printf("speed.at_limit.read=%s\n", return_Name(read_LBA(&device, 0, false, buffer.data(), chunk)).c_str());
     if (limit != 0 && static_cast<uint64_t>(limit) + blockSize <= UINT32_MAX)
     {
-        printf("speed.above_limit.read=%s\n",
-               return_Name(read_LBA(&device, 0, false, buffer.data(), limit / blockSize * blockSize + blockSize))
-                   .c_str());
+        printf(
+            "speed.above_limit.read=%s\n",
+            return_Name(read_LBA(&device, 0, false, buffer.data(), limit / blockSize * blockSize + blockSize)).c_str());
     }
 
     const uint64_t capacity = (device.driveInfo.maxLba + 1) * blockSize;
