@@ -161,9 +161,11 @@ void OSWrapper::getDeviceDriverDetails(tDevice* device, char* name, char* versio
         struct tm local = {};
         if (date != nullptr && stat(answer.c_str(), &info) == 0 && localtime_r(&info.st_mtime, &local) != nullptr)
         {
-            char text[256] = {};
-            strftime(text, sizeof(text), "%d %B %G %p %I:%M:%S", &local);
-            snprintf(date, 64, "%s", text);
+            // The caller's field holds 64 bytes; the date text always fits it.
+            if (strftime(date, 64, "%d %B %G %p %I:%M:%S", &local) == 0)
+            {
+                date[0] = '\0';
+            }
         }
     }
     else
