@@ -9,7 +9,7 @@
 #include "common_public.h"
 
 // ---- Name lists ----
-// Features: 60 entries of 50 bytes; specifications: 40 entries of 40 bytes. A feature that is
+// Features: 60 entries of 50 bytes; standards the drive claims: 40 entries of 40 bytes. A feature that is
 // switched on carries DRIVE_INFO_ENABLED_SUFFIX after its name; readers search by substring.
 constexpr size_t MAX_FEATURES = 60;
 constexpr size_t MAX_FEATURE_LENGTH = 50;
@@ -330,7 +330,7 @@ typedef struct _deviceInformationRecord
 // with nothing changed, for a null argument or a full list.
 bool add_Feature_To_Supported_List(char (*features)[MAX_FEATURE_LENGTH], uint8_t* count, const char* name);
 
-// The same for the specification list (39 characters kept, 40 entries).
+// The same for the list of standards the drive claims (39 characters kept, 40 entries).
 bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH], uint8_t* count, const char* name);
 
 // Frees *record and sets it to null; nothing for a null address or pointer.
