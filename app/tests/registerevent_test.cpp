@@ -394,7 +394,8 @@ void RegisterEventTest::timesAreEnglishWhateverTheLocale()
     const char* previous = std::setlocale(LC_ALL, "fr_FR.UTF-8");
     if (previous == nullptr)
         QSKIP("the fr_FR locale cannot be installed");
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    // The event keeps whole seconds from time(), which may trail the precise clock.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2);
     RegisterEvent::generateATAPowerStateChangeEvent(MODEL, POWER_STATE_ACTIVE, POWER_STATE_IDLE);
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
     std::setlocale(LC_ALL, "C");
