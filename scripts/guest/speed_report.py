@@ -93,16 +93,20 @@ def print_speeds(out):
             cells.append(_cell(library / reference if library and reference else None, "%.2f"))
             cells.append(_cell(same_size, "%.0f"))
             cells.append(_cell(library / same_size if library and same_size else None, "%.2f"))
+        sg_read = _best(rounds, "speed.sg_read")
+        cells.append(_cell(sg_read, "%.0f"))
         rows.append((cells, first.get("speed.read.bytes"), len(rounds)))
     if not rows:
         print("speed: no timed drives")
         return
     print("speed in MB/s, the best round of each: read_LBA and write_LBA at the record's limit (chunk, bytes;")
     print("blk: data through the block node) against dd with direct I/O on the same disk in the same run, bs=1M")
-    print("and bs=chunk (when smaller); dd's writes also fill their buffer from /dev/zero each time:")
+    print("and bs=chunk (when smaller); dd's writes also fill their buffer from /dev/zero each time; sg read:")
+    print("read_LBA with the data on the SCSI generic node, as before the block node took it:")
     header = ["node", "driver", "chunk", "blk"]
     for direction in ("read", "write"):
         header += [direction, "dd", "ratio", "dd@chunk", "ratio"]
+    header += ["sg read"]
     widths = [max(len(header[i]), max(len(cells[i]) for cells, _, _ in rows)) for i in range(len(header))]
     print("  " + "  ".join(header[i].ljust(widths[i]) for i in range(len(header))))
     for cells, moved, count in rows:

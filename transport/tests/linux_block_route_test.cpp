@@ -18,6 +18,7 @@
 #include "ata_helper.h"
 #include "cmds.h"
 #include "lba_io.h"
+#include "linux/sg_helper_internal.h"
 #include "scsi_cmds_identify.h"
 #include "sg_helper.h"
 #include "sim_machine.h"
@@ -233,6 +234,62 @@ TEST_F(BlockRoute, ABlockNodeWithoutAGenericTwinIsTheHandleAndHoldsTheLimit)
     EXPECT_EQ(1u, opens_Of(sim.machine(), "/dev/sda"));
 }
 
+TEST(BlockRouteCommands, OnlyTheCommandsThatMoveLbaDataAreTakenForTheBlockNode)
+{
+    struct Row
+    {
+        const char* what;
+        std::vector<uint8_t> cdb;
+        bool data;
+    };
+    auto ata16 = [](uint8_t command) {
+        std::vector<uint8_t> cdb(16, 0);
+        cdb[0] = 0x85;
+        cdb[14] = command;
+        return cdb;
+    };
+    auto ata12 = [](uint8_t command) {
+        std::vector<uint8_t> cdb(12, 0);
+        cdb[0] = 0xA1;
+        cdb[9] = command;
+        return cdb;
+    };
+    auto variable = [](uint16_t action) {
+        std::vector<uint8_t> cdb(32, 0);
+        cdb[0] = 0x7F;
+        cdb[7] = 0x18;
+        cdb[8] = static_cast<uint8_t>(action >> 8);
+        cdb[9] = static_cast<uint8_t>(action);
+        return cdb;
+    };
+    const Row rows[] = {
+        {"READ (6)", {0x08, 0, 0, 0, 8, 0}, true},
+        {"WRITE (6)", {0x0A, 0, 0, 0, 8, 0}, true},
+        {"READ (12)", std::vector<uint8_t>{0xA8, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0}, true},
+        {"WRITE (16)", std::vector<uint8_t>{0x8A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0}, true},
+        {"VERIFY (16)", std::vector<uint8_t>{0x8F, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0}, true},
+        {"WRITE SAME (16)", std::vector<uint8_t>{0x93, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0}, true},
+        {"READ (32)", variable(0x0009), true},
+        {"WRITE SAME (32)", variable(0x000D), true},
+        {"WRITE AND VERIFY (32)", variable(0x000C), false},
+        {"ATA PASS-THROUGH (16) READ DMA EXT", ata16(0x25), true},
+        {"ATA PASS-THROUGH (16) WRITE MULTIPLE FUA EXT", ata16(0xCE), true},
+        {"ATA PASS-THROUGH (12) READ SECTORS", ata12(0x20), true},
+        {"ATA PASS-THROUGH (12) WRITE DMA", ata12(0xCA), true},
+        {"ATA PASS-THROUGH (16) READ LOG EXT", ata16(0x2F), false},
+        {"ATA PASS-THROUGH (16) IDENTIFY DEVICE", ata16(0xEC), false},
+        {"ATA PASS-THROUGH (12) SMART", ata12(0xB0), false},
+        {"INQUIRY", {0x12, 0, 0, 0, 96, 0}, false},
+        {"READ BUFFER (10)", std::vector<uint8_t>{0x3C, 0x02, 0, 0, 0, 0, 0, 0, 0x10, 0}, false},
+        {"SECURITY PROTOCOL IN", std::vector<uint8_t>{0xA2, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}, false},
+    };
+    for (const Row& row : rows)
+    {
+        EXPECT_EQ(row.data, is_Lba_Data_Command(row.cdb.data(), static_cast<uint32_t>(row.cdb.size()))) << row.what;
+    }
+    EXPECT_FALSE(is_Lba_Data_Command(nullptr, 10));
+}
+
 // ---- Falling back to the sg node ----
 
 TEST_F(BlockRoute, ABlockNodeThatDoesNotOpenLeavesTheDataOnTheSgNodeForGood)
@@ -436,4 +493,23 @@ TEST_F(BlockRoute, AQuirkOfTheIdentificationDoesNotRaiseTheKernelsLimit)
     ASSERT_EQ(SUCCESS, result);
     EXPECT_EQ(168 * page_Bytes(), opened.driveInfo.passthroughHacks.scsiHacks.maxTransferLength);
     close_Device(&opened);
+}
+
+TEST_F(BlockRoute, AVerifyReadOnNvmeWithoutVerifyStaysWithinMdts)
+{
+    SimNvmeControllerConfig config = sim_Nvme_Controller_Config();
+    config.mdts = 3;      // 32 KiB per command
+    config.oncs = 0x001F; // no Verify: the range is read and dropped
+    sim->add_Nvme_Controller(config);
+    open_Identified("/dev/nvme0n1");
+    const uint32_t block = device.driveInfo.logicalBlockSize;
+    ASSERT_EQ(32u * 1024, device.driveInfo.passthroughHacks.scsiHacks.maxTransferLength);
+    const uint32_t range = 3 * (32 * 1024 / block) + 1;
+    EXPECT_EQ(SUCCESS, nvme_Verify_LBA(&device, 0, range));
+    std::vector<uint32_t> lengths;
+    for (const SimCommandRecord& record : sim->log().all())
+        lengths.push_back(record.dxferLen);
+    const std::vector<uint32_t> expected = {32 * 1024, 32 * 1024, 32 * 1024, block};
+    EXPECT_EQ(expected, lengths) << sim->log().text();
+    EXPECT_EQ(BAD_PARAMETER, verify_LBA(&device, 0, range)); // above the limit as one request
 }

@@ -131,6 +131,13 @@ int run_Speed_Test(const char* node, uint64_t totalMiB)
         printf("speed.region_mib=%llu\n", static_cast<unsigned long long>(region / MIB));
         timed_Pass(device, "write", true, buffer, chunk, region, total);
         timed_Pass(device, "read", false, buffer, chunk, region, total);
+        if (device.osInfo.blockNodeForData)
+        {
+            // The same reads on the SCSI generic node, which copies them through its own buffer.
+            device.osInfo.blockNodeForData = false;
+            timed_Pass(device, "sg_read", false, buffer, chunk, region, total);
+            device.osInfo.blockNodeForData = true;
+        }
     }
     printf("speed.block_route_after=%d\n", device.osInfo.blockNodeForData ? 1 : 0);
     close_Device(&device);
