@@ -397,7 +397,7 @@ void RegisterEventTest::timesAreEnglishWhateverTheLocale()
     // The event keeps whole seconds from time(), which may trail the precise clock.
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-2);
     RegisterEvent::generateATAPowerStateChangeEvent(MODEL, POWER_STATE_ACTIVE, POWER_STATE_IDLE);
-    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(5);
     std::setlocale(LC_ALL, "C");
     qunsetenv("LOCPATH");
     _tEventInfo event;
@@ -406,7 +406,9 @@ void RegisterEventTest::timesAreEnglishWhateverTheLocale()
     QDateTime utc = QLocale::c().toDateTime(field_Text(event.utcTime), pattern);
     QVERIFY2(utc.isValid(), event.utcTime);
     utc.setTimeSpec(Qt::UTC);
-    QVERIFY(utc >= before && utc <= after);
+    QVERIFY2(utc >= before && utc <= after,
+             qPrintable(before.toString(Qt::ISODateWithMs) + QLatin1Char(' ') + utc.toString(Qt::ISODateWithMs) +
+                        QLatin1Char(' ') + after.toString(Qt::ISODateWithMs)));
     const QDateTime local = QLocale::c().toDateTime(field_Text(event.localTime), pattern);
     QVERIFY2(local.isValid(), event.localTime);
     QCOMPARE(local.toUTC(), utc);

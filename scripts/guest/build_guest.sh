@@ -82,12 +82,14 @@ cp "$busybox" "$root/bin/busybox"
 ln -s busybox "$root/bin/sh" # the init installs the other applets itself
 ln -s ../bin/busybox "$root/sbin/modprobe" # the kernel asks /sbin/modprobe for modules it needs itself
 for folder in drivers/ata drivers/scsi drivers/nvme drivers/usb drivers/virtio drivers/block drivers/message \
-  drivers/cdrom block lib crypto arch/x86/crypto fs/9p fs/netfs fs/fscache net/9p; do
+  drivers/cdrom block lib crypto arch/x86/crypto fs/9p fs/netfs fs/fscache net/9p fs/ext4 fs/jbd2; do
   if [[ -d $modules/kernel/$folder ]]; then
     mkdir -p "$root/lib/modules/$release/kernel/$folder"
     cp -a "$modules/kernel/$folder/." "$root/lib/modules/$release/kernel/$folder/"
   fi
 done
+# ext4 (for the application's check of mounted drives) needs mbcache, a single module file.
+cp "$modules/kernel/fs/mbcache.ko"* "$root/lib/modules/$release/kernel/fs/" 2>/dev/null || true
 cp "$modules"/modules.order "$modules"/modules.builtin* "$root/lib/modules/$release/" 2>/dev/null || true
 depmod -b "$root" "$release"
 install -m 0755 "$here/guest_init.sh" "$root/init"

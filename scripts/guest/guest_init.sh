@@ -41,7 +41,7 @@ fi
 . /out/params
 
 # Drivers of the emulated drives; sd and sg before the host adapters so every disk gets both nodes.
-for module in sd_mod sg ahci nvme virtio_scsi mptsas megaraid_sas xhci_pci usb_storage uas; do
+for module in sd_mod sg ahci nvme virtio_scsi mptsas megaraid_sas xhci_pci usb_storage uas ext4; do
   modprobe "$module" || say "modprobe $module failed" | tee -a /out/init_error
 done
 # shellcheck disable=SC2086 # the parameters are separate words

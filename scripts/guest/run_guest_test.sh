@@ -10,28 +10,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-report=""
-cache=""
-work=""
-while (($#)); do
-  case $1 in
-    --report) report=$2; shift 2 ;;
-    --cache) cache=$2; shift 2 ;;
-    --work) work=$2; shift 2 ;;
-    *) echo "unknown argument: $1" >&2; exit 2 ;;
-  esac
-done
-[[ -n $report && -n $cache && -n $work ]] || { echo "usage: $0 --report <program> --cache <folder> --work <folder>" >&2; exit 2; }
-
-fail() {
-  echo "GUEST TEST FAILED: $*" >&2
-  exit 1
-}
-
-[[ -x $report ]] || fail "$report is not built"
-report=$(cd "$(dirname "$report")" && pwd)/$(basename "$report")
-qemu=$(command -v qemu-system-x86_64 || true)
-[[ -n $qemu ]] || fail "qemu-system-x86_64 is missing (package qemu-system-x86; run scripts/install_deps.sh test)"
+fail_prefix="GUEST TEST FAILED"
+source "$here/guest_run_args.sh"
 python=$(command -v python3 || true)
 [[ -n $python ]] || fail "python3 is missing (run scripts/install_deps.sh test)"
 for tool in lsscsi sg_inq sg_vpd sg_readcap smartctl hdparm nvme; do

@@ -6,6 +6,7 @@
 
 #include "os_drive_use.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -36,6 +37,14 @@ bool modinfo_Field(const std::vector<const char*>& modules, const char* field, s
         }
     }
     return false;
+}
+
+// At most size - 1 characters and a terminator.
+void copy_Cut(char* out, size_t size, const std::string& text)
+{
+    const size_t length = std::min(text.size(), size - 1);
+    std::memcpy(out, text.data(), length);
+    out[length] = '\0';
 }
 
 std::vector<const char*> driver_Modules(const tDevice* device)
@@ -105,9 +114,7 @@ void OSWrapper::getDrivePath(tDevice* device, char* path)
 {
     if (device == nullptr || path == nullptr)
         return;
-    const size_t length = strnlen(device->osInfo.handleName, 119);
-    std::memcpy(path, device->osInfo.handleName, length);
-    path[length] = '\0';
+    copy_Cut(path, 120, std::string(device->osInfo.handleName, strnlen(device->osInfo.handleName, 119)));
 }
 
 void OSWrapper::getDriveOSNumber(tDevice* device, uint32_t* number, uint32_t raidIndex)
@@ -144,14 +151,14 @@ void OSWrapper::getDeviceDriverDetails(tDevice* device, char* name, char* versio
     if (modinfo_Field(modules, "version", answer))
     {
         if (version != nullptr)
-            snprintf(version, 30, "%s", answer.c_str());
+            copy_Cut(version, 30, answer);
     }
     else
         TRACE_OBJECT::PRINT(ERRO, "Cannot get driver version info");
     if (modinfo_Field(modules, "description", answer))
     {
         if (name != nullptr)
-            snprintf(name, 30, "%s", answer.c_str());
+            copy_Cut(name, 30, answer);
     }
     else
         TRACE_OBJECT::PRINT(ERRO, "Cannot get driver name info");

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs inside the test guest (in a chroot of the host's root) for the application's OS helpers:
+# every drive reads unused; then a file system on one scratch disk and swap on another read in use,
+# with the used bytes that df gives; then the hot-plug listener sees exactly one add and one remove
+# of a scsi_debug device. Findings go to <output>/app_results.txt, "FAIL" lines for mismatches.
+# Usage: app_guest_check.sh <output folder> <app_guest_report>
+set -uo pipefail
+
+out=${1:?usage: app_guest_check.sh <output folder> <app_guest_report>}
+report=${2:?usage: app_guest_check.sh <output folder> <app_guest_report>}
+results=$out/app_results.txt
+: >"$results"
+work=$(mktemp -d)
+cd "$work" || exit 1
+failures=0
+
+note() { echo "$*" | tee -a "$results"; }
+fail() {
+  note "FAIL: $*"
+  failures=$((failures + 1))
+}
+# The block device of the disk whose model the test gave it.
+disk_With_Model() {
+  for model in /sys/block/sd*/device/model; do
+    if [[ $(cat "$model") == "$1"* ]]; then
+      basename "$(dirname "$(dirname "$model")")"
+      return
+    fi
+  done
+}
+state_Of() { awk -v block="/dev/$2" '$2 == block { sub("state=", "", $3); print $3 }' "$1"; }
+used_Of() { awk -v block="/dev/$2" '$2 == block { sub("used=", "", $4); print $4 }' "$1"; }
+
+# 1. Nothing of the guest's own drives is in use (its roots are the 9p share and tmpfs).
+timeout 120 "$report" usage >"$out/app_usage_before.txt" 2>&1
+cat "$out/app_usage_before.txt" >>"$results"
+[[ -s $out/app_usage_before.txt ]] || fail "no drives listed"
+if grep -v 'state=0' "$out/app_usage_before.txt" | grep -q .; then
+  fail "a drive reads in use before anything was mounted"
+fi
+
+# 2. A file system on one disk, swap on another.
+fsdisk=$(disk_With_Model "FS TEST DISK")
+swapdisk=$(disk_With_Model "SWAP TEST DISK")
+note "file-system disk: $fsdisk, swap disk: $swapdisk"
+if [[ -z $fsdisk || -z $swapdisk ]]; then
+  fail "the scratch disks are missing"
+else
+  mkdir -p "$work/mnt"
+  mkfs.ext4 -q -F "/dev/$fsdisk" >>"$results" 2>&1 || fail "mkfs.ext4 failed"
+  mount "/dev/$fsdisk" "$work/mnt" >>"$results" 2>&1 || fail "mount failed"
+  dd if=/dev/urandom of="$work/mnt/data" bs=1M count=3 status=none
+  sync
+  mkswap "/dev/$swapdisk" >>"$results" 2>&1 || fail "mkswap failed"
+  swapon "/dev/$swapdisk" >>"$results" 2>&1 || fail "swapon failed"
+  timeout 120 "$report" usage >"$out/app_usage_after.txt" 2>&1
+  dfUsed=$(df -B1 --output=used "$work/mnt" | tail -n 1 | tr -d ' ')
+  cat "$out/app_usage_after.txt" >>"$results"
+  note "df used bytes: $dfUsed"
+  [[ $(state_Of "$out/app_usage_after.txt" "$fsdisk") == 1 ]] || fail "the mounted disk does not read in use"
+  [[ $(state_Of "$out/app_usage_after.txt" "$swapdisk") == 1 ]] || fail "the swap disk does not read in use"
+  [[ $(used_Of "$out/app_usage_after.txt" "$fsdisk") == "$dfUsed" ]] || fail "used bytes differ from df"
+  others=$(awk -v a="/dev/$fsdisk" -v b="/dev/$swapdisk" '$2 != a && $2 != b && $3 != "state=0"' "$out/app_usage_after.txt")
+  [[ -z $others ]] || fail "other drives read in use: $others"
+  swapoff "/dev/$swapdisk"
+  umount "$work/mnt"
+fi
+
+# 3. Hot plug: one scsi_debug host added, its device deleted.
+"$report" hotplug "$work/ready" "$work/stop" >"$out/app_hotplug.txt" 2>&1 &
+listener=$!
+for _ in $(seq 600); do [[ -e $work/ready ]] && break; sleep 0.1; done
+[[ -e $work/ready ]] || fail "the listener did not come up"
+ls /sys/class/scsi_generic >"$work/before"
+echo 1 >/sys/bus/pseudo/drivers/scsi_debug/add_host
+added=""
+for _ in $(seq 600); do
+  added=$(ls /sys/class/scsi_generic | grep -vxF -f "$work/before" | head -n 1)
+  [[ -n $added ]] && break
+  sleep 0.1
+done
+note "added: $added"
+if [[ -z $added ]]; then
+  fail "scsi_debug added no device"
+else
+  echo 1 >"/sys/class/scsi_generic/$added/device/delete"
+  for _ in $(seq 600); do
+    [[ $(wc -l <"$out/app_hotplug.txt") -ge 2 ]] && break
+    sleep 0.1
+  done
+  sleep 2 # anything more that would come
+fi
+touch "$work/stop"
+wait "$listener"
+cat "$out/app_hotplug.txt" >>"$results"
+expected=$(printf 'add /dev/%s\nremove /dev/%s' "$added" "$added")
+[[ $(cat "$out/app_hotplug.txt") == "$expected" ]] || fail "hot-plug events differ from one add and one remove of $added"
+
+cp "$work"/drevdebug.txt "$out/app_drevdebug.txt" 2>/dev/null
+note "failures: $failures"
+((failures == 0))
