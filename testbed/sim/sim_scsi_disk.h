@@ -252,6 +252,7 @@ class SimScsiDisk : public SimScsiLogicalUnit
     bool take_Format_Descriptor(uint64_t blocks, uint32_t blockLength, bool longLba);
     void finish_Format();
     void publish_Format_Status();
+    std::vector<uint8_t> supported_Block_Lengths() const; // VPD B4h body
 
     // Page builders.
     std::vector<uint8_t> vpd_Page(uint8_t page) const;

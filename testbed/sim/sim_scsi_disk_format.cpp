@@ -2,7 +2,8 @@
 // initialization pattern descriptor, the defect list, FMTPINFO with PROTECTION FIELD USAGE, fast
 // format, a new block length and block count taken from a MODE SELECT block descriptor, IMMED with
 // progress in REQUEST SENSE (NOT READY, 04h/04h) against the installed clock, a scripted failure
-// (MEDIUM ERROR, 31h/00h afterwards) and the Format Status log page (08h).
+// (MEDIUM ERROR, 31h/00h afterwards), the Format Status log page (08h) and the Supported Block
+// Lengths And Protection Types VPD page (B4h).
 #include "sim_ata_device_util.h"
 #include "sim_bytes.h"
 #include "sim_scsi_disk.h"
@@ -210,4 +211,21 @@ void SimScsiDisk::publish_Format_Status()
                         {0x0002, 0x03, std::vector<uint8_t>(8, counterFill)},
                         {0x0003, 0x03, std::vector<uint8_t>(8, counterFill)},
                         {0x0004, 0x03, std::vector<uint8_t>(4, counterFill)}});
+}
+
+// Supported Block Lengths And Protection Types (B4h): one descriptor per block length a format
+// can set, with the protection types it formats (T0PS-T3PS) and the checks the unit makes.
+std::vector<uint8_t> SimScsiDisk::supported_Block_Lengths() const
+{
+    std::vector<uint8_t> body;
+    for (uint32_t length : config_.formatBlockLengths)
+    {
+        std::vector<uint8_t> descriptor(8, 0);
+        sim_Put_Be(descriptor, 0, length, 4);
+        if (config_.formatProtectionTypes & 0x0E)
+            descriptor[4] = 0x07; // GRD_CHK, APP_CHK, REF_CHK
+        descriptor[5] = config_.formatProtectionTypes & 0x0F;
+        sim_Append(body, descriptor);
+    }
+    return body;
 }

@@ -193,6 +193,9 @@ std::vector<uint8_t> SimScsiDisk::vpd_Page(uint8_t page) const
         body[1] = config_.thinProvisioned ? 0x64 : 0x00;
         body[2] = config_.thinProvisioned ? 0x02 : 0x00;
         break;
+    case 0xB4:
+        body = supported_Block_Lengths();
+        break;
     default:
         return {};
     }
