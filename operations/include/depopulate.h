@@ -37,3 +37,17 @@ void show_Physical_Element_Descriptors(uint32_t numberOfElements, const physical
                                        uint64_t depopulateTime);
 // Frees an array of elements and clears the caller's pointer.
 void safe_free_physical_element(physicalElement** elements);
+
+// Lock the device and unmount its file systems around the command; other drive types
+// NOT_SUPPORTED. The SCSI truncate carries the requested max LBA as its requested capacity.
+eReturnValues depopulate_Physical_Element(tDevice* device, uint32_t elementDescriptorID, uint64_t requestedMaxLBA);
+eReturnValues depopulate_Physical_Element_And_Modify_Zones(tDevice* device, uint32_t elementDescriptorID);
+eReturnValues repopulate_Elements(tDevice* device);
+// The percentage is 255 when the drive gives none.
+eReturnValues get_Depopulate_Progress(tDevice* device, eDepopStatus* depopStatus, double* progress);
+eReturnValues show_Depop_Repop_Progress(tDevice* device);
+// Support test, start and, with poll, the wait for the end (every 15 s). SUCCESS only when the
+// drive reports nothing running any more.
+eReturnValues perform_Depopulate_Physical_Element(tDevice* device, uint32_t elementDescriptorID,
+                                                  uint64_t requestedMaxLBA, bool pollForProgress);
+eReturnValues perform_Repopulate_Physical_Element(tDevice* device, bool pollForProgress);

@@ -122,4 +122,32 @@ TEST(DepopulateTable, HealthTextsByRange)
             << out.standard();
     }
 }
+
+TEST_F(Depopulate, ProgressAndStartsOnDrivesWithoutTheFeature)
+{
+    open_Scsi();
+    eDepopStatus state = DEPOP_FAILED;
+    double percent = 9;
+    EXPECT_EQ(SUCCESS, get_Depopulate_Progress(&device, &state, &percent));
+    EXPECT_EQ(DEPOP_NOT_IN_PROGRESS, state);
+    EXPECT_EQ(0.0, percent);
+    {
+        capturedOutput out;
+        EXPECT_EQ(SUCCESS, show_Depop_Repop_Progress(&device));
+        EXPECT_EQ("Depopulation/repopulation is not in progress.\n", out.standard());
+    }
+    EXPECT_EQ(BAD_PARAMETER, get_Depopulate_Progress(&device, nullptr, &percent));
+    log().clear();
+    EXPECT_EQ(NOT_SUPPORTED, perform_Depopulate_Physical_Element(&device, 1, 0, true));
+    EXPECT_EQ(NOT_SUPPORTED, perform_Repopulate_Physical_Element(&device, true));
+    EXPECT_EQ(0u, sent_Count(0x9E)) << "no element command without support";
+
+    open_Nvme();
+    EXPECT_EQ(NOT_SUPPORTED, get_Depopulate_Progress(&device, &state, nullptr));
+    EXPECT_EQ(NOT_SUPPORTED, depopulate_Physical_Element(&device, 1, 0));
+    EXPECT_EQ(NOT_SUPPORTED, repopulate_Elements(&device));
+    capturedOutput out;
+    EXPECT_EQ(FAILURE, show_Depop_Repop_Progress(&device));
+    EXPECT_EQ("A failure was encountered when checking for progress on depopulation/repopulation.\n", out.standard());
+}
 } // namespace
