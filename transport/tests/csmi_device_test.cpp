@@ -1,6 +1,7 @@
 // Drives opened by "csmi:" handle: parsing, refused handles and paths, phy matching with the
 // wildcards, SATA and SAS set-up, the address rules, close, the printer, and the set-up of a
 // drive that was opened some other way.
+#include "csmi/csmi_device_internal.h"
 #include "csmi/csmi_internal.h"
 #include "csmi_sim_fixture.h"
 
@@ -250,6 +251,19 @@ TEST_F(CsmiDeviceTest, IntelDriverEncodesTheAddressInTheSasAddress)
     tDevice plain;
     ASSERT_EQ(SUCCESS, open("csmi:0:1:1:0:/dev/csmi0", plain));
     EXPECT_FALSE(plain.osInfo.csmiDeviceInfo->scsiAddressValid);
+}
+
+TEST_F(CsmiDeviceTest, UnitSerialNumberStaysInsideItsPage)
+{
+    SimScsiDiskConfig disk = csmi_Sas_Disk_Config();
+    disk.serial = std::string(95, 'S'); // more than a 96-byte page holds after its header
+    add_Sas(disk);
+    tDevice sas;
+    open("csmi:0:1:1:0:/dev/csmi0", sas);
+    char serial[93];
+    std::memset(serial, 0x7F, sizeof(serial));
+    ASSERT_TRUE(csmi_Probe_Unit_Serial(&sas, serial));
+    EXPECT_EQ(std::string(92, 'S'), std::string(serial));
 }
 
 class CsmiJbodTest : public CsmiSimFixture
