@@ -116,6 +116,12 @@ int SimCsmiController::ioctl(SimMachine& /*machine*/, const std::string& /*node*
         errno = EFAULT;
         return -1;
     }
+    // Only the CSMI control codes reach this driver's handler (SG_IO and the like do not).
+    if ((record.code & 0xFFFF0000U) != 0xCC770000U)
+    {
+        errno = ENOTTY;
+        return -1;
+    }
     uint8_t* buffer = static_cast<uint8_t*>(argument);
     std::memcpy(&record.header, buffer, sizeof(record.header));
     const uint32_t bodyLength = record.header.length;
