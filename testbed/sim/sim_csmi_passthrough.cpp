@@ -187,7 +187,8 @@ uint32_t SimCsmiController::stp(SimCsmiRecord& record, uint8_t* buffer, uint32_t
     if (read)
     {
         moved = std::min<uint32_t>(static_cast<uint32_t>(command.dataIn.size()), dataLength);
-        std::memcpy(data, command.dataIn.data(), moved);
+        if (moved > 0)
+            std::memcpy(data, command.dataIn.data(), moved);
     }
     uint8_t* fis = p->statusFis;
     std::memset(fis, 0, 20);

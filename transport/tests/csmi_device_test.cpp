@@ -92,7 +92,7 @@ TEST_F(CsmiDeviceTest, RefusedHandlesOpenNothing)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.first);
-        tDevice device;
+        CsmiDevice device;
         EXPECT_EQ(c.second, open(c.first, device));
         EXPECT_EQ(nullptr, device.osInfo.csmiDeviceInfo);
     }
@@ -100,8 +100,7 @@ TEST_F(CsmiDeviceTest, RefusedHandlesOpenNothing)
     EXPECT_EQ(0u, opens_Of("/dev/csmi0"));
     EXPECT_TRUE(hba.records().empty());
 
-    tDevice device;
-    std::memset(&device, 0, sizeof(device));
+    tDevice device = {};
     device.versionBlock.size = 100;
     device.versionBlock.version = 9;
     EXPECT_EQ(LIBRARY_MISMATCH, get_CSMI_RAID_Device("csmi:0:0:0:0:/dev/csmi0", &device));
@@ -113,7 +112,7 @@ TEST_F(CsmiDeviceTest, SataDriveSetUpAndPrinted)
     hba.config().csmiMajor = 0;
     hba.config().csmiMinor = 89;
     add_Sata(5);
-    tDevice sata;
+    CsmiDevice sata;
     ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi0", sata));
     EXPECT_STREQ("csmi:0:0:0:0:/dev/csmi0", sata.osInfo.handleName);
     EXPECT_STREQ("csmi:0:0:0:0:/dev/csmi0", sata.osInfo.friendlyName);
@@ -157,7 +156,7 @@ TEST_F(CsmiDeviceTest, LongControllerPathIsCutInTheFriendlyName)
     config.node = "csmi_controller_node_with_a_long_name";
     SimCsmiController& other = add_Sim_Csmi_Controller(sim.machine(), config);
     other.add_Sata_Drive(sim_Csmi_Phy(0, 0, CSMI_SATA_ADDRESS), csmi_Sata_Drive_Config());
-    tDevice sata;
+    CsmiDevice sata;
     ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi_controller_node_with_a_long_name", sata));
     EXPECT_STREQ("csmi:0:0:0:0:/dev/csmi_", sata.osInfo.friendlyName); // 23 characters and the terminator
     EXPECT_STREQ("csmi:0:0:0:0:/dev/csmi_controller_node_with_a_long_name", sata.osInfo.handleName);
@@ -187,7 +186,7 @@ TEST_F(CsmiDeviceTest, PhyWildcardsPickTheFirstMatchingEntry)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.handle);
-        tDevice device;
+        CsmiDevice device;
         open(c.handle, device);
         ASSERT_NE(nullptr, device.osInfo.csmiDeviceInfo);
         const SimSasAddress expected = c.address ? sim_Sas_Address(c.address) : SimSasAddress{};
@@ -216,7 +215,7 @@ TEST_F(CsmiDeviceTest, SasDriveTakesItsAddressFromItsRaidSet)
     member.sasLun = phy.sasLun;
     set.drives = {member};
     hba.config().raidSets = {set};
-    tDevice sas;
+    CsmiDevice sas;
     ASSERT_EQ(SUCCESS, open("csmi:0:1:1:0:/dev/csmi0", sas));
     const csmiDeviceInfo* info = sas.osInfo.csmiDeviceInfo;
     EXPECT_TRUE(info->scsiAddressValid);
@@ -238,7 +237,7 @@ TEST_F(CsmiDeviceTest, IntelDriverEncodesTheAddressInTheSasAddress)
     phy.signatureFis.clear();
     phy.hasScsiAddress = false;
     hba.add_Sas_Drive(phy, csmi_Sas_Disk_Config());
-    tDevice sas;
+    CsmiDevice sas;
     ASSERT_EQ(SUCCESS, open("csmi:0:1:1:0:/dev/csmi0", sas));
     const csmiDeviceInfo* info = sas.osInfo.csmiDeviceInfo;
     EXPECT_TRUE(info->scsiAddressValid);
@@ -248,7 +247,7 @@ TEST_F(CsmiDeviceTest, IntelDriverEncodesTheAddressInTheSasAddress)
     EXPECT_EQ(0, info->hostIndex);
 
     hba.config().driverName = "rcraid";
-    tDevice plain;
+    CsmiDevice plain;
     ASSERT_EQ(SUCCESS, open("csmi:0:1:1:0:/dev/csmi0", plain));
     EXPECT_FALSE(plain.osInfo.csmiDeviceInfo->scsiAddressValid);
 }
@@ -258,7 +257,7 @@ TEST_F(CsmiDeviceTest, UnitSerialNumberStaysInsideItsPage)
     SimScsiDiskConfig disk = csmi_Sas_Disk_Config();
     disk.serial = std::string(95, 'S'); // more than a 96-byte page holds after its header
     add_Sas(disk);
-    tDevice sas;
+    CsmiDevice sas;
     open("csmi:0:1:1:0:/dev/csmi0", sas);
     char serial[93];
     std::memset(serial, 0x7F, sizeof(serial));
@@ -284,8 +283,8 @@ class CsmiJbodTest : public CsmiSimFixture
         for (tDevice* device : {&first, &second})
             safe_free_csmi_dev_info(&device->osInfo.csmiDeviceInfo);
     }
-    tDevice first;
-    tDevice second;
+    tDevice first = {};
+    tDevice second = {};
 };
 
 TEST_F(CsmiJbodTest, DeviceAddressTiesTheDriveToItsPhy)

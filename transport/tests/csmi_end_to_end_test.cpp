@@ -27,7 +27,7 @@ class CsmiEndToEndTest : public CsmiSimFixture
 TEST_F(CsmiEndToEndTest, SataDriveTakesLbaIoAndSmartOverStp)
 {
     SimAtaDevice& drive = add_Sata();
-    tDevice sata;
+    CsmiDevice sata;
     ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi0", sata));
     EXPECT_EQ(0x3FFFFu, sata.driveInfo.maxLba);
     EXPECT_EQ(drive.identify_Data(),
@@ -73,7 +73,7 @@ TEST_F(CsmiEndToEndTest, SataDriveTakesLbaIoAndSmartOverStp)
 TEST_F(CsmiEndToEndTest, SasDriveTakesScsiCommandsOverSsp)
 {
     SimScsiDisk& disk = add_Sas();
-    tDevice sas;
+    CsmiDevice sas;
     ASSERT_EQ(SUCCESS, open("csmi:0:1:1:0:/dev/csmi0", sas));
     EXPECT_STREQ("SEAGATE", sas.driveInfo.t10VendorId);
     EXPECT_STREQ("Z1Z0SAS1", sas.driveInfo.serialNumber);
@@ -107,7 +107,7 @@ TEST_F(CsmiEndToEndTest, SasDriveTakesScsiCommandsOverSsp)
 TEST_F(CsmiEndToEndTest, ScsiCommandsToTheSataDriveAreTranslated)
 {
     SimAtaDevice& drive = add_Sata();
-    tDevice sata;
+    CsmiDevice sata;
     ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi0", sata));
     hba.clear_Records();
     drive.clear_Commands();
@@ -149,8 +149,7 @@ TEST_F(CsmiEndToEndTest, ScsiCommandsToTheSataDriveAreTranslated)
 TEST_F(CsmiEndToEndTest, TheSystemsOwnOpenCreatesNoCsmiRecord)
 {
     sim->add_Sas_Disk(SimNodes("sg1", "sdb"));
-    tDevice device;
-    std::memset(&device, 0, sizeof(device));
+    tDevice device = {};
     get_Version_Block(&device.versionBlock);
     ASSERT_EQ(SUCCESS, get_Device("/dev/sg1", &device));
     EXPECT_EQ(nullptr, device.osInfo.csmiDeviceInfo);

@@ -37,13 +37,13 @@ class CsmiPassthroughTest : public CsmiSimFixture
         EXPECT_FALSE(records.empty());
         return records.empty() ? SimCsmiRecord() : records.back();
     }
-    void open_Sas(tDevice& sas)
+    void open_Sas(CsmiDevice& sas)
     {
         add_Sas();
         ASSERT_EQ(SUCCESS, open("csmi:0:1:1:0:/dev/csmi0", sas));
         hba.clear_Records();
     }
-    void open_Sata(tDevice& sata, uint8_t pmPort = 0)
+    void open_Sata(CsmiDevice& sata, uint8_t pmPort = 0)
     {
         add_Sata(pmPort);
         ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi0", sata));
@@ -53,7 +53,7 @@ class CsmiPassthroughTest : public CsmiSimFixture
 
 TEST_F(CsmiPassthroughTest, SspCdbFieldsByLength)
 {
-    tDevice sas;
+    CsmiDevice sas;
     open_Sas(sas);
     uint8_t sense[252];
     Bytes sixteen(16, 0);
@@ -90,7 +90,7 @@ TEST_F(CsmiPassthroughTest, SspCdbFieldsByLength)
 
 TEST_F(CsmiPassthroughTest, SspFlagsAndWriteData)
 {
-    tDevice sas;
+    CsmiDevice sas;
     open_Sas(sas);
     uint8_t sense[252];
     const std::vector<std::pair<eDataDirection, uint32_t>> cases = {
@@ -121,7 +121,7 @@ TEST_F(CsmiPassthroughTest, SspFlagsAndWriteData)
 
 TEST_F(CsmiPassthroughTest, SspCopiesAreBoundedByTheRequestAndTheResponseField)
 {
-    tDevice sas;
+    CsmiDevice sas;
     open_Sas(sas);
     // A good read: the data, and a sense buffer cleared of what it held.
     Bytes inquiry(36, 0xEE);
@@ -192,7 +192,7 @@ ataCommandRecord ata_Record(eAtaCommandKind kind, eAtaProtocolKind protocol, eDa
 
 TEST_F(CsmiPassthroughTest, StpCommandFisFlagsAndPortMultiplierPort)
 {
-    tDevice sata;
+    CsmiDevice sata;
     open_Sata(sata, 3);
     Bytes block(512, 0);
     Bytes sense(252, 0);
@@ -251,7 +251,7 @@ TEST_F(CsmiPassthroughTest, StpCommandFisFlagsAndPortMultiplierPort)
 TEST_F(CsmiPassthroughTest, StpAnswersWithAtaStatusReturnSense)
 {
     SimAtaDevice& drive = add_Sata();
-    tDevice sata;
+    CsmiDevice sata;
     ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi0", sata));
     SimAtaOutputs outputs;
     outputs.status = 0x51;
@@ -321,7 +321,7 @@ TEST_F(CsmiPassthroughTest, StpAnswersWithAtaStatusReturnSense)
 TEST_F(CsmiPassthroughTest, CommandTimeIsStoredAfterEveryPassthrough)
 {
     SimAtaDevice& drive = add_Sata();
-    tDevice sata;
+    CsmiDevice sata;
     ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi0", sata));
     drive.faults().add(SimAtaFault::on_Command(0xE7).take_Ms(1500).once());
     ataCommandRecord flush = ata_Record(ATA_CMD_28BIT, ATA_PROTOCOL_NO_DATA, XFER_NO_DATA, 0xE7, nullptr, 0);
@@ -339,7 +339,7 @@ TEST_F(CsmiPassthroughTest, ScsiEmulationFallsBackToTheLegacyCdb)
 {
     SimLegacyBridge& bridge =
         hba.add_Emulated_Sata_Drive(sim_Csmi_Phy(0, 0, CSMI_SATA_ADDRESS), csmi_Sata_Drive_Config());
-    tDevice sata;
+    CsmiDevice sata;
     ASSERT_EQ(SUCCESS, open("csmi:0:0:0:0:/dev/csmi0", sata));
     EXPECT_EQ(ATA_PASSTHROUGH_CSMI, sata.driveInfo.passthroughHacks.passthroughType);
     EXPECT_STREQ("DREVSIM CSMI SATA", sata.driveInfo.modelNumber);

@@ -19,9 +19,15 @@ class CsmiScanTest : public CsmiSimFixture
   protected:
     ~CsmiScanTest() override
     {
-        for (tDevice& slot : slots)
-            close_CSMI_RAID_Device(&slot);
+        close_Slots();
         delete_RAID_List(head);
+    }
+    // Only slots the listing opened hold a CSMI block; the others are as the test left them.
+    void close_Slots()
+    {
+        for (tDevice& slot : slots)
+            if (slot.osInfo.csmiDeviceInfo != nullptr)
+                close_CSMI_RAID_Device(&slot);
     }
     // A CISS node (not for this layer) in front of the CSMI node.
     void make_List(const std::vector<std::string>& csmiNodes)
@@ -47,8 +53,7 @@ class CsmiScanTest : public CsmiSimFixture
     }
     eReturnValues list(size_t count)
     {
-        for (tDevice& slot : slots)
-            close_CSMI_RAID_Device(&slot);
+        close_Slots();
         slots.assign(count, tDevice());
         versionBlock version = {};
         get_Version_Block(&version);
@@ -223,7 +228,7 @@ TEST_F(CsmiScanTest, ArgumentsAndEmptyLists)
     versionBlock version = {};
     get_Version_Block(&version);
     EXPECT_EQ(BAD_PARAMETER, get_CSMI_RAID_Device_List(nullptr, sizeof(tDevice), version, 0, &head));
-    tDevice one;
+    tDevice one = {};
     EXPECT_EQ(BAD_PARAMETER, get_CSMI_RAID_Device_List(&one, 0, version, 0, &head));
     version.version = 8;
     EXPECT_EQ(LIBRARY_MISMATCH, get_CSMI_RAID_Device_List(&one, sizeof(tDevice), version, 0, &head));

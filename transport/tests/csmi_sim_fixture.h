@@ -39,6 +39,19 @@ inline SimAtaDriveConfig csmi_Sata_Drive_Config()
     return drive;
 }
 
+// A device record that releases what a CSMI open left in it when it goes out of scope.
+struct CsmiDevice : tDevice
+{
+    CsmiDevice() : tDevice() { osInfo.fd = -1; }
+    ~CsmiDevice()
+    {
+        if (osInfo.fd >= 0 || osInfo.csmiDeviceInfo != nullptr)
+            close_CSMI_RAID_Device(this);
+    }
+    CsmiDevice(const CsmiDevice&) = delete;
+    CsmiDevice& operator=(const CsmiDevice&) = delete;
+};
+
 class CsmiSimFixture : public ::testing::Test
 {
   protected:
@@ -48,8 +61,6 @@ class CsmiSimFixture : public ::testing::Test
     }
     ~CsmiSimFixture() override
     {
-        for (tDevice* opened : opened_)
-            close_CSMI_RAID_Device(opened);
         if (fd_ >= 0)
             get_Os_Interface()->close(fd_);
     }
@@ -76,12 +87,14 @@ class CsmiSimFixture : public ::testing::Test
         return fd_;
     }
 
-    eReturnValues open(const std::string& handle, tDevice& device)
+    eReturnValues open(const std::string& handle, CsmiDevice& device)
     {
-        std::memset(&device, 0, sizeof(device));
+        if (device.osInfo.fd >= 0 || device.osInfo.csmiDeviceInfo != nullptr)
+            close_CSMI_RAID_Device(&device);
+        std::memset(static_cast<tDevice*>(&device), 0, sizeof(tDevice));
+        device.osInfo.fd = -1;
         get_Version_Block(&device.versionBlock);
         device.verbosity = VERBOSITY_QUIET;
-        opened_.push_back(&device);
         return get_CSMI_RAID_Device(handle.c_str(), &device);
     }
 
@@ -91,5 +104,4 @@ class CsmiSimFixture : public ::testing::Test
 
   private:
     int fd_ = -1;
-    std::vector<tDevice*> opened_;
 };

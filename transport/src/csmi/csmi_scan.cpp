@@ -319,6 +319,7 @@ void fill_Slot(ListState& state, uint32_t controller, uint8_t port, uint8_t phy,
     snprintf(handle, sizeof(handle), "csmi:%u:%u:%u:%u:%s", controller, port, phy, lun, node);
     tDevice* slot = &state.slots[state.used];
     std::memset(slot, 0, sizeof(tDevice));
+    slot->osInfo.fd = -1; // nothing open yet: a refused handle must not close descriptor 0
     slot->versionBlock = state.version;
     slot->deviceScanFlags = state.flags;
     if (phyScan)
