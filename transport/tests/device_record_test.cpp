@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common_public.h"
-#include "raid/csmi_info.h"
+#include "csmi_helper.h"
 #include "temp_dir.h"
 
 namespace
@@ -552,34 +552,28 @@ TEST(DeviceRecordDump, OsInfoLines)
     EXPECT_TRUE(contains(dump, "\t\t\t\tActive file system detected on device\n"));
 }
 
-// A stand-in for the CSMI layer's block: only its leading members matter here.
-struct FakeCsmiBlock
-{
-    csmiDeviceInfoHead head;
-    uint8_t rest[64];
-};
-
 TEST(DeviceRecordDump, CsmiBlockOnlyWhenSetAndValid)
 {
     tDevice device{};
     EXPECT_FALSE(contains(dump_Of(&device), "CSMI"));
 
-    FakeCsmiBlock block{};
-    device.osInfo.csmiDeviceInfo = reinterpret_cast<csmiDeviceInfo*>(&block);
+    csmiDeviceInfo block{};
+    device.osInfo.csmiDeviceInfo = &block;
     EXPECT_FALSE(contains(dump_Of(&device), "CSMI")); // set but not valid: no CSMI section at all
 
-    block.head.valid = true;
+    block.csmiDeviceInfoValid = true;
     const std::string dump = dump_Of(&device);
-    const std::string tail = "\t\t\tlast recorded error: 0\n\n=====CSMI Info=====\n\n";
-    ASSERT_GE(dump.size(), tail.size());
-    EXPECT_EQ(tail, dump.substr(dump.size() - tail.size())) << dump;
+    // The CSMI block follows the OS lines, last in the dump.
+    const std::string start = "\t\t\tlast recorded error: 0\n\n=====CSMI Info=====\n\tCSMI Version: 0.0\n";
+    ASSERT_NE(std::string::npos, dump.find(start)) << dump;
+    EXPECT_EQ("\tSCSI Address: Not Valid\n\n", dump.substr(dump.size() - 26)) << dump;
 }
 
 TEST(DeviceRecordCsmi, PrintWithoutBlockSaysSo)
 {
     tDevice device{};
-    FakeCsmiBlock block{};
-    for (csmiDeviceInfo* info : {static_cast<csmiDeviceInfo*>(nullptr), reinterpret_cast<csmiDeviceInfo*>(&block)})
+    csmiDeviceInfo block{};
+    for (csmiDeviceInfo* info : {static_cast<csmiDeviceInfo*>(nullptr), &block})
     {
         device.osInfo.csmiDeviceInfo = info;
         fflush(stdout);

@@ -177,12 +177,12 @@ TEST_F(SatlCapacityRwTest, TransferLengths)
     EXPECT_EQ(SUCCESS, answer.result);
     EXPECT_SATL_CDB_FIELD(answer, 10, 7);
     EXPECT_TRUE(ata_Sent().empty());
-    sat->clear_Records();
+    csmi->clear_Records();
     answer = run(cdb16(0x88, 0, 65536), 65536 * 512);
-    const std::vector<SimSatRecord> records = sat->records();
-    ASSERT_FALSE(records.empty()); // this SAT layer refuses count 0; the transport retries as DMA
-    EXPECT_EQ(0x25, records[0].cdb.taskFile.command);
-    EXPECT_EQ(0, records[0].cdb.taskFile.count) << "65536 blocks go out as count 0";
+    const std::vector<SimCsmiRecord> records = stp_Sent();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(0x25, records[0].taskFile.command);
+    EXPECT_EQ(0, records[0].taskFile.count) << "65536 blocks go out as count 0";
 
     SimAtaDriveConfig config = satl_Drive_Config();
     config.lba48 = false;

@@ -32,9 +32,9 @@ class SatlFormatTest : public SatlSimFixture
     std::vector<std::vector<uint8_t>> dsm_Buffers()
     {
         std::vector<std::vector<uint8_t>> buffers;
-        for (const SimAtaLogEntry& entry : sim_Ata_Log(sim->machine().log()))
-            if (entry.ata.taskFile.command == 0x06 || entry.ata.taskFile.command == 0x07)
-                buffers.push_back(entry.scsi.dataOut);
+        for (const SimCsmiRecord& record : stp_Sent())
+            if (record.taskFile.command == 0x06 || record.taskFile.command == 0x07)
+                buffers.push_back(record.dataOut);
         return buffers;
     }
     static uint64_t le(const std::vector<uint8_t>& data, size_t at, size_t bytes)

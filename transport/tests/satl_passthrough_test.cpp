@@ -110,7 +110,7 @@ TEST_F(SatlPassthroughTest, ReturnResponseInformationSendsNothing)
 
 TEST_F(SatlPassthroughTest, CheckConditionFillsTheResultsRingOnIde)
 {
-    device.driveInfo.interfaceType = IDE_INTERFACE;
+    open_Sat_Drive(satl_Drive_Config());
     for (unsigned n = 1; n <= 16; ++n)
     {
         SCOPED_TRACE(n);

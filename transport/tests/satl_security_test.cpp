@@ -36,13 +36,7 @@ class SatlSecurityTest : public SatlSimFixture
         cdb[0] = 0xB5;
         return cdb;
     }
-    std::vector<uint8_t> data_Out_Of(uint8_t command)
-    {
-        for (const SimAtaLogEntry& entry : sim_Ata_Log(sim->machine().log()))
-            if (entry.ata.taskFile.command == command)
-                return entry.scsi.dataOut;
-        return {};
-    }
+    std::vector<uint8_t> data_Out_Of(uint8_t command) { return stp_Data_Out_Of(command); }
 };
 
 TEST_F(SatlSecurityTest, ProtocolListGetsEf)

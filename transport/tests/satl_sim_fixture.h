@@ -1,9 +1,8 @@
 #pragma once
-// A SATA drive on the simulated machine reached through the software SCSI-to-ATA translator:
-// the record's interface type is RAID and its issue-IO routine plays the RAID layer's dispatch
-// (an ATA command record goes on to the drive's node, where the simulated SAT layer runs it on
-// the simulated ATA device; any other SCSI command goes to the translator). What the translator
-// sent is read back from the ATA device's own command log.
+// A SATA drive behind the simulated CSMI driver, reached through the software SCSI-to-ATA
+// translator: the record is opened by its "csmi:" handle, so its ATA commands go down the CSMI
+// STP pass-through to the simulated ATA device. What the translator sent is read back from the
+// ATA device's own command log and from the driver's STP records.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,26 +14,27 @@
 #include "common_public.h"
 #include "linux/sg_helper_internal.h"
 #include "satl/satl_helper.h"
+#include "csmi_helper.h"
 #include "scsi_helper.h"
+#include "sim_csmi_controller.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
-// Every ATA command record the stand-in passed on, for tests that look at the record itself.
+// Every ATA command record that reached the CSMI layer, for tests that look at the record itself.
 inline std::vector<ataCommandRecord>& satl_Test_Records()
 {
     static std::vector<ataCommandRecord> records;
     return records;
 }
 
-// The RAID layer's dispatch until the CSMI layer brings its own.
+// The CSMI issue-IO routine, with a note of each ATA command record it is handed.
 inline eReturnValues satl_Test_Issue_Io(scsiIoContext* ctx)
 {
     if (ctx->ataCommand != nullptr)
     {
         satl_Test_Records().push_back(*ctx->ataCommand);
-        return send_sg_io(ctx);
     }
-    return translate_SCSI_Command(ctx->device, ctx);
+    return send_CSMI_IO(ctx);
 }
 
 // The translator's answer to one SCSI command.
@@ -71,35 +71,51 @@ class SatlSimFixture : public ::testing::Test
     void SetUp() override { open_Drive(satl_Drive_Config()); }
     void TearDown() override { close_Drive(); }
 
-    // The RAID pass-through returns every register of an ATA command, as a SAT layer with
-    // descriptor sense does.
-    static SimSatConfig satl_Sat_Config()
-    {
-        SimSatConfig sat;
-        sat.sense = SimSatSense::descriptor;
-        return sat;
-    }
-
+    // The drive on phy 0 of a CSMI SATA RAID controller, opened by its handle (which identifies
+    // it); without `identify` the record is left as an open without identification leaves it.
     void open_Drive(const SimAtaDriveConfig& config, bool identify = true)
     {
         close_Drive();
         sim = std::make_unique<ScopedSimMachine>();
-        SimSataDrive added = sim->machine().add_Sata_Ahci_Ata_Disk(SimNodes(), config, satl_Sat_Config());
-        sat = &added.sat;
+        csmi = &add_Sim_Csmi_Controller(sim->machine(), sim_Csmi_Controller_Config());
+        ata = &csmi->add_Sata_Drive(sim_Csmi_Phy(0, 0, 0x4433221100000001ULL), config);
+        device = tDevice();
+        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
+        device.verbosity = VERBOSITY_QUIET;
+        ASSERT_EQ(SUCCESS, get_CSMI_RAID_Device("csmi:0:0:0:0:/dev/csmi0", &device));
+        ASSERT_EQ(ATA_DRIVE, device.driveInfo.driveType);
+        ASSERT_EQ(&send_CSMI_IO, device.issueIo);
+        device.issueIo = satl_Test_Issue_Io;
+        if (!identify)
+        {
+            tDriveInfo unidentified = {};
+            unidentified.driveType = ATA_DRIVE;
+            unidentified.interfaceType = RAID_INTERFACE;
+            unidentified.passthroughHacks.passthroughType = ATA_PASSTHROUGH_SAT;
+            device.driveInfo = unidentified;
+        }
+        clear_Logs();
+    }
+
+    // The same drive on an AHCI port behind a SAT layer with descriptor sense, identified, for
+    // the translator's paths that a drive on a local port takes (interface type IDE).
+    void open_Sat_Drive(const SimAtaDriveConfig& config)
+    {
+        close_Drive();
+        sim = std::make_unique<ScopedSimMachine>();
+        SimSatConfig satConfig;
+        satConfig.sense = SimSatSense::descriptor;
+        SimSataDrive added = sim->machine().add_Sata_Ahci_Ata_Disk(SimNodes(), config, satConfig);
         ata = &added.ata;
         device = tDevice();
         ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
         device.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
         ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
         device.driveInfo.driveType = ATA_DRIVE;
-        device.driveInfo.interfaceType = RAID_INTERFACE;
+        device.driveInfo.interfaceType = IDE_INTERFACE;
         device.driveInfo.passthroughHacks.passthroughType = ATA_PASSTHROUGH_SAT;
-        device.issueIo = satl_Test_Issue_Io;
         device.verbosity = VERBOSITY_QUIET;
-        if (identify)
-        {
-            ASSERT_EQ(SUCCESS, fill_In_ATA_Drive_Info(&device));
-        }
+        ASSERT_EQ(SUCCESS, fill_In_ATA_Drive_Info(&device));
         clear_Logs();
     }
 
@@ -107,10 +123,13 @@ class SatlSimFixture : public ::testing::Test
     {
         if (sim)
         {
-            close_Device(&device);
+            if (csmi != nullptr)
+                close_CSMI_RAID_Device(&device);
+            else
+                close_Device(&device);
             sim.reset();
         }
-        sat = nullptr;
+        csmi = nullptr;
         ata = nullptr;
     }
 
@@ -119,7 +138,19 @@ class SatlSimFixture : public ::testing::Test
         satl_Test_Records().clear();
         sim->machine().log().clear();
         ata->clear_Commands();
-        sat->clear_Records();
+        if (csmi != nullptr)
+            csmi->clear_Records();
+    }
+
+    // The STP pass-through requests the driver received since the logs were cleared.
+    std::vector<SimCsmiRecord> stp_Sent() { return csmi->records(SimCsmi::STP_PASSTHRU); }
+    // The data-out bytes of the first STP request carrying this ATA command.
+    std::vector<uint8_t> stp_Data_Out_Of(uint8_t command)
+    {
+        for (const SimCsmiRecord& record : stp_Sent())
+            if (record.taskFile.command == command)
+                return record.dataOut;
+        return {};
     }
 
     // Translates the CDB with a data buffer of dataSize bytes (holding `out` for data-out).
@@ -168,7 +199,7 @@ class SatlSimFixture : public ::testing::Test
 
     ScopedVirtualClock clock;
     std::unique_ptr<ScopedSimMachine> sim;
-    SimSatLayer* sat = nullptr;
+    SimCsmiController* csmi = nullptr;
     SimAtaDevice* ata = nullptr;
     tDevice device = tDevice();
 };

@@ -142,11 +142,11 @@ TEST_F(SatlStatusTest, SendDiagnostic)
     open_Drive(ninety);
     EXPECT_EQ(SUCCESS, run({0x1D, 0xC0, 0, 0, 0, 0}).result);
     bool found = false;
-    for (const SimSatRecord& record : sat->records())
-        if (record.cdb.taskFile.command == 0xB0 && record.cdb.taskFile.lba_Low() == 0x82)
+    for (const SimCsmiRecord& record : stp_Sent())
+        if (record.taskFile.command == 0xB0 && record.taskFile.lba_Low() == 0x82)
         {
             found = true;
-            EXPECT_EQ(5400u * 1000u, record.timeoutMs);
+            EXPECT_EQ(5400u, record.header.timeout); // seconds
         }
     EXPECT_TRUE(found);
 

@@ -3,7 +3,7 @@
 // every nested level is indented by one more tab.
 
 #include "common_public.h"
-#include "raid/csmi_info.h"
+#include "csmi_helper.h"
 #include "output_sink.h"
 
 namespace
