@@ -79,6 +79,25 @@ TEST_F(DstLog, SmartLogWithoutGeneralPurposeLogging)
     EXPECT_EQ(13u, log.entry[20].powerOnHours);
 }
 
+// The SMART self-test log comes with the self-test, not with error logging (QEMU's drives have
+// the one without the other); a drive with neither has no log to read.
+TEST_F(DstLog, SmartLogOfADriveWithoutErrorLogging)
+{
+    SimAtaDriveConfig config = health_Ata_Config();
+    config.gpl = false;
+    config.smartErrorLog = false;
+    open_Ata(config);
+    log_Results(2);
+    selfTestLog log = read_Log();
+    EXPECT_EQ(DST_LOG_TYPE_ATA, log.logType);
+    EXPECT_EQ((std::vector<uint64_t>{2, 1}), hours_Of(log));
+
+    config.smartSelfTest = false;
+    config.smartDataBytes[367] = 0x01; // off-line immediate only
+    open_Ata(config);
+    read_Log(NOT_SUPPORTED);
+}
+
 TEST_F(DstLog, AnIndexOutsideTheLogGivesAnEmptyLog)
 {
     for (bool gpl : {true, false})

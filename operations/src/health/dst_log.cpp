@@ -140,7 +140,9 @@ eReturnValues get_ATA_DST_Log_Entries(tDevice* device, selfTestLog* entries)
         }
         return NOT_SUPPORTED;
     }
-    if (is_SMART_Enabled(device) && is_SMART_Error_Logging_Supported(device) &&
+    // The SMART self-test log comes with the self-test (ACS), whether or not the drive also
+    // claims error logging.
+    if (is_SMART_Enabled(device) && (is_SMART_Error_Logging_Supported(device) || is_Self_Test_Supported(device)) &&
         get_ATA_Log_Size(device, ATA_LOG_SMART_SELF_TEST, &bytes, false, true) == SUCCESS)
     {
         commandBuffer data(device, ATA_LOG_PAGE_BYTES);
