@@ -266,6 +266,7 @@ void OSWrapperTest::fileSystemInfo_data()
     QTest::newRow("swap") << "/dev/sg0" << 2 << 1 << quint64(5) << QByteArray();
     QTest::newRow("a volume on it") << "/dev/sg0" << 3 << 1 << quint64(5) << QByteArray();
     QTest::newRow("SAS drive mounted") << "/dev/sg1" << 4 << 1 << quint64(5 + 4096) << QByteArray();
+    QTest::newRow("a disk named past sdz") << "/dev/sg30" << 7 << 1 << quint64(5 + 4 * 4096) << QByteArray();
     QTest::newRow("other NVMe controller mounted") << "/dev/nvme1n1" << 5 << 0 << quint64(5) << QByteArray();
     QTest::newRow("unreadable mount table")
         << "/dev/sg0" << 6 << 1 << quint64(5) << QByteArray("Cannot tell whether drive /dev/sg0 is in use");
@@ -314,6 +315,12 @@ void OSWrapperTest::fileSystemInfo()
         break;
     case 6:
         sim->remove("/proc/self/mountinfo");
+        break;
+    case 7:
+        sim->add_Sata_Ahci_Disk(nodes("sg30", "sdab", SimScsiAddress(3, 0, 0, 0)));
+        sim->add_Partition("sdab", 1);
+        sim->add_Mount("/dev/sdab1", "/mnt");
+        sim->set_File_System_Usage("/mnt", 4096, 8, 4);
         break;
     default:
         break;

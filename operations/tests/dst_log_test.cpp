@@ -79,6 +79,37 @@ TEST_F(DstLog, SmartLogWithoutGeneralPurposeLogging)
     EXPECT_EQ(13u, log.entry[20].powerOnHours);
 }
 
+// The SMART self-test log comes with the self-test, not with error logging: QEMU's drives have
+// the one without the other and refuse the SMART log directory. A drive with neither has no log.
+TEST_F(DstLog, SmartLogOfADriveWithoutErrorLogging)
+{
+    const auto refuseDirectory = [this] {
+        ata().faults().add(SimAtaFault::when([](const SimAtaTaskFile& tf) {
+                               return tf.command == 0xB0 && (tf.feature & 0xFF) == 0xD5 && tf.lba_Low() == 0x00;
+                           }).abort());
+    };
+    SimAtaDriveConfig config = health_Ata_Config();
+    config.gpl = false;
+    config.smartErrorLog = false;
+    for (bool refused : {false, true})
+    {
+        SCOPED_TRACE(refused);
+        open_Ata(config);
+        if (refused)
+            refuseDirectory();
+        log_Results(2);
+        selfTestLog log = read_Log();
+        EXPECT_EQ(DST_LOG_TYPE_ATA, log.logType);
+        EXPECT_EQ((std::vector<uint64_t>{2, 1}), hours_Of(log));
+    }
+
+    config.smartSelfTest = false;
+    config.smartDataBytes[367] = 0x01; // off-line immediate only
+    open_Ata(config);
+    refuseDirectory();
+    read_Log(NOT_SUPPORTED);
+}
+
 TEST_F(DstLog, AnIndexOutsideTheLogGivesAnEmptyLog)
 {
     for (bool gpl : {true, false})

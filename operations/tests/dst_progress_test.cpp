@@ -142,6 +142,36 @@ TEST_F(DstProgress, AtaSupportFromIdentifyAndCapabilityByte)
     }
 }
 
+// Some drives (QEMU's) leave IDENTIFY's self-test bit clear and still run self-tests: the SMART
+// data decides, and the identify bit only when that cannot be read.
+TEST_F(DstProgress, AtaIdentifyBitClearCapabilityByteDecides)
+{
+    struct Row
+    {
+        int capability;
+        bool failRead;
+        bool selfTest;
+    };
+    const Row rows[] = {{0x19, false, true}, {0x01, false, false}, {0x10, false, false}, {0x19, true, false}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << row.capability << " read fails " << row.failRead);
+        SimAtaDriveConfig config = health_Ata_Config();
+        config.smartSelfTest = false;
+        config.smartDataBytes[367] = static_cast<uint8_t>(row.capability);
+        open_Ata(config);
+        if (row.failRead)
+            ata().faults().add(SimAtaFault::on_Command(0xB0, 0xD0).abort());
+        EXPECT_EQ(row.selfTest, is_Self_Test_Supported(&device));
+    }
+    // Such a drive runs a short test to its end.
+    SimAtaDriveConfig config = health_Ata_Config();
+    config.smartSelfTest = false;
+    config.smartDataBytes[367] = 0x19;
+    open_Ata(config);
+    EXPECT_EQ(SUCCESS, run_DST(&device, DST_TYPE_SHORT, true, false, false));
+}
+
 TEST_F(DstProgress, ScsiAndNvmeSupport)
 {
     open_Scsi();

@@ -17,6 +17,8 @@ constexpr uint8_t SMART_RETURN_STATUS = 0xDA;
 constexpr uint8_t REQUEST_SENSE = 0x03;
 constexpr uint8_t MODE_SELECT_6 = 0x15;
 constexpr uint8_t MODE_SELECT_10 = 0x55;
+constexpr uint8_t LOG_SENSE = 0x4D;
+constexpr uint8_t LOG_SENSE_SP = 0x01;
 constexpr uint16_t PRE_FAIL = 0x0003;
 constexpr uint16_t ADVISORY = 0x0032;
 
@@ -239,6 +241,45 @@ TEST_F(SmartCheck, ScsiFromTheLogParameter)
         EXPECT_EQ(0u, scsi_Sent_Count(REQUEST_SENSE) + scsi_Sent_Count(MODE_SELECT_10) + scsi_Sent_Count(MODE_SELECT_6))
             << log_Text();
     }
+}
+
+// A drive that cannot save log parameters refuses LOG SENSE with SP set, as SPC lets it; its
+// exceptions reporting is off (DEXCPT, MRIE 0), so only the log page tells its health.
+TEST_F(SmartCheck, ScsiLogPageOfADriveThatCannotSaveIt)
+{
+    struct Case
+    {
+        uint8_t asc;
+        eReturnValues result;
+    };
+    for (const Case& row : std::vector<Case>{{0x00, SUCCESS}, {0x5D, FAILURE}})
+    {
+        SCOPED_TRACE(row.asc);
+        open_Scsi();
+        scsi->faults().add(SimFault::when([](const SimFaultView& view) {
+                               return view.cdb != nullptr && view.cdb->size() > 1 && (*view.cdb)[0] == LOG_SENSE &&
+                                      ((*view.cdb)[1] & LOG_SENSE_SP) != 0;
+                           })
+                               .check_Condition(0x05, 0x24, 0x00)
+                               .field_Pointer(true, 1, 0));
+        scsi_Disk().set_Mode_Page(0x1C, 0, ie_Page(0x08, 0, 0, 0), true);
+        scsi_Disk().set_Informational_Exception(row.asc, 0x00);
+        clear_Sent();
+        EXPECT_EQ(row.result, check()) << log_Text();
+        std::vector<uint8_t> spBits;
+        for (const SimCommandRecord& record : scsi_Sent())
+            if (record.opcode() == LOG_SENSE)
+                spBits.push_back(record.cdb[1] & LOG_SENSE_SP);
+        EXPECT_EQ((std::vector<uint8_t>{LOG_SENSE_SP, 0}), spBits) << "asked with SP, then without";
+        EXPECT_EQ(0u,
+                  scsi_Sent_Count(REQUEST_SENSE) + scsi_Sent_Count(MODE_SELECT_10) + scsi_Sent_Count(MODE_SELECT_6));
+    }
+    // Another refusal is no reason to ask again.
+    open_Scsi();
+    scsi->faults().add(SimFault::on_Opcode(LOG_SENSE).check_Condition(0x02, 0x04, 0x00));
+    clear_Sent();
+    check();
+    EXPECT_EQ(1u, scsi_Sent_Count(LOG_SENSE));
 }
 
 TEST_F(SmartCheck, ScsiMrieSixAsksSenseAfterTheInterval)

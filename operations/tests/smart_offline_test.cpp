@@ -46,6 +46,15 @@ TEST_F(SmartOffline, SupportAndCollectionTime)
     EXPECT_TRUE(is_ATA_SMART_Offline_Supported(device.get(), &aborted, &seconds));
     EXPECT_EQ(7, seconds);
 
+    // IDENTIFY's self-test bit clear: the capability byte still decides; without it, nothing does.
+    SimAtaDriveConfig noIdentifyBit = collecting_For(288, 0x19);
+    noIdentifyBit.smartSelfTest = false;
+    open_Sata(noIdentifyBit);
+    EXPECT_TRUE(is_ATA_SMART_Offline_Supported(device.get(), &aborted, &seconds));
+    EXPECT_EQ(288, seconds);
+    sata->ata.faults().add(SimAtaFault::on_Command(ATA_SMART, SMART_READ_DATA).abort());
+    EXPECT_FALSE(is_ATA_SMART_Offline_Supported(device.get(), &aborted, &seconds));
+
     SimAtaDriveConfig off = sim_Ata_Drive_Config();
     off.smartEnabled = false;
     open_Sata(off);

@@ -28,6 +28,35 @@ disk_With_Model() {
     fi
   done
 }
+# In use by the kernel's own tools: 1 when lsblk shows a mount point or [SWAP] on the disk or any
+# device below it; the same from findmnt's device numbers and /proc/swaps.
+lsblk_Use() { [[ -n $(lsblk -rno MOUNTPOINT "/dev/$1" 2>/dev/null | grep -v '^$') ]] && echo 1 || echo 0; }
+table_Use() {
+  # Whole tables first (grep -q ending early would fail a pipe under pipefail); the guest's /dev
+  # has no /dev/fd, so no process substitution either.
+  local mounts swaps number name
+  mounts=$(findmnt -rn -o MAJ:MIN)
+  swaps=$(awk 'NR > 1 { print $1 }' /proc/swaps)
+  for number in $(lsblk -rno MAJ:MIN "/dev/$1" 2>/dev/null); do
+    grep -qxF "$number" <<<"$mounts" && { echo 1; return; }
+  done
+  for name in $(lsblk -rno NAME "/dev/$1" 2>/dev/null); do
+    grep -qxF "/dev/$name" <<<"$swaps" && { echo 1; return; }
+  done
+  echo 0
+}
+# Every disk of the report against lsblk and against findmnt with /proc/swaps.
+compare_With_Tools() {
+  local node block state rest
+  while read -r node block state rest; do
+    [[ $block == /dev/* ]] || continue
+    state=${state#state=}
+    [[ -n $(lsblk -rno NAME "$block" 2>/dev/null) ]] || fail "lsblk does not know $block ($1)"
+    [[ $(lsblk_Use "${block#/dev/}") == "$state" ]] || fail "$block: state=$state, lsblk says $(lsblk_Use "${block#/dev/}") ($1)"
+    [[ $(table_Use "${block#/dev/}") == "$state" ]] ||
+      fail "$block: state=$state, findmnt and /proc/swaps say $(table_Use "${block#/dev/}") ($1)"
+  done <"$2"
+}
 state_Of() { awk -v block="/dev/$2" '$2 == block { sub("state=", "", $3); print $3 }' "$1"; }
 used_Of() { awk -v block="/dev/$2" '$2 == block { sub("used=", "", $4); print $4 }' "$1"; }
 
@@ -38,6 +67,7 @@ cat "$out/app_usage_before.txt" >>"$results"
 if grep -v 'state=0' "$out/app_usage_before.txt" | grep -q .; then
   fail "a drive reads in use before anything was mounted"
 fi
+compare_With_Tools "before mounting" "$out/app_usage_before.txt"
 
 # 2. A file system on one disk, swap on another.
 fsdisk=$(disk_With_Model "FS TEST DISK")
@@ -62,6 +92,8 @@ else
   [[ $(used_Of "$out/app_usage_after.txt" "$fsdisk") == "$dfUsed" ]] || fail "used bytes differ from df"
   others=$(awk -v a="/dev/$fsdisk" -v b="/dev/$swapdisk" '$2 != a && $2 != b && $3 != "state=0"' "$out/app_usage_after.txt")
   [[ -z $others ]] || fail "other drives read in use: $others"
+  compare_With_Tools "mounted and swapping" "$out/app_usage_after.txt"
+  { lsblk; findmnt -rn -o SOURCE,TARGET,MAJ:MIN; cat /proc/swaps; } >>"$results" 2>&1
   swapoff "/dev/$swapdisk"
   umount "$work/mnt"
 fi

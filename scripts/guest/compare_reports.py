@@ -17,6 +17,7 @@ import compare_tcg
 from compare_sntl import compare_sntl
 sys.dont_write_bytecode = True  # nothing of this run stays in the source tree
 import speed_report  # noqa: E402
+from compare_health import compare_health  # noqa: E402
 
 
 def read_text(path):
@@ -457,6 +458,7 @@ def main():
         compare_data(check, node, out, model["driver"] == "nvme")
         compare_tcg.compare_tcg(check, node, out, read_text, key_values)
     compare_sntl(check, out)
+    compare_health(check, out, read_text, key_values)
     speed_report.check_limits(check, out, sorted(set(ref_drives) & set(lib_drives)))
 
     failed = 0

@@ -52,6 +52,8 @@ SCSI_DEBUG_ARGS='dev_size_mb=16 sector_size=4096'
 EXPECT_SG=7
 EXPECT_NVME=1
 EOF
+# Where the guest finds its kernel's modules (the health check reloads scsi_debug).
+readlink -f "$cache/vmlinuz" >"$work/out/guest_kernel"
 
 qemu_args=(
   -machine pc -accel tcg -cpu max -smp 2 -m 1024
@@ -93,7 +95,7 @@ qemu_args=(
   -device "usb-storage,bus=xhci0.0,drive=usb,serial=DRVUSB00001"
 )
 
-guest_timeout=${DREVANE_GUEST_TIMEOUT:-720}
+guest_timeout=${DREVANE_GUEST_TIMEOUT:-1080}
 echo "booting the guest (at most ${guest_timeout}s)"
 start=$(date +%s)
 set +e

@@ -140,8 +140,12 @@ eReturnValues get_ATA_DST_Log_Entries(tDevice* device, selfTestLog* entries)
         }
         return NOT_SUPPORTED;
     }
-    if (is_SMART_Enabled(device) && is_SMART_Error_Logging_Supported(device) &&
-        get_ATA_Log_Size(device, ATA_LOG_SMART_SELF_TEST, &bytes, false, true) == SUCCESS)
+    // The SMART self-test log comes with the self-test (ACS): a drive that runs self-tests without
+    // claiming error logging (QEMU's) is asked for it even when no directory gives its size.
+    const bool errorLogging = is_SMART_Error_Logging_Supported(device);
+    if (is_SMART_Enabled(device) &&
+        ((errorLogging && get_ATA_Log_Size(device, ATA_LOG_SMART_SELF_TEST, &bytes, false, true) == SUCCESS) ||
+         (!errorLogging && is_Self_Test_Supported(device))))
     {
         commandBuffer data(device, ATA_LOG_PAGE_BYTES);
         if (!data.ok())

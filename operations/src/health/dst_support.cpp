@@ -86,14 +86,16 @@ bool is_Self_Test_Supported(tDevice* device)
     }
     case ATA_DRIVE:
     {
-        if (!is_SMART_Enabled(device) || !ata_Identify_Says_Self_Test(device))
+        if (!is_SMART_Enabled(device))
         {
             return false;
         }
+        // The SMART data decides; some drives (QEMU's among them) leave the identify bit clear
+        // and still run self-tests. Only without SMART data does the identify bit answer.
         uint8_t capability = 0;
         if (!ata_Offline_Capability(device, &capability))
         {
-            return true; // the identify data already said so
+            return ata_Identify_Says_Self_Test(device);
         }
         const uint8_t needed = SMART_OFFLINE_IMMEDIATE_SUPPORTED | SMART_CAP_SELF_TEST;
         return (capability & needed) == needed;

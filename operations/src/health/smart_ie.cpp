@@ -26,11 +26,30 @@ constexpr uint8_t MRIE_MASK = 0x0F;
 // The mode data length the parameter list carries: the page and the rest of the header.
 constexpr uint8_t IE_MODE_DATA_LENGTH = 0x0C;
 
+bool refused_As_Illegal(const tDevice* device)
+{
+    senseFields fields = {};
+    get_Sense_Data_Fields(device->driveInfo.lastSenseData, SENSE_DATA_SIZE, &fields);
+    return fields.validStructure && fields.senseKey == SENSE_KEY_ILLEGAL_REQUEST;
+}
+
 void read_Log_Parameter(tDevice* device, infoExceptionsLog* logData)
 {
     commandBuffer log(device, IE_LOG_BYTES);
-    if (!log.ok() || scsi_Log_Sense_Cmd(device, true, LOG_PAGE_CONTROL_CUMULATIVE, LP_INFORMATIONAL_EXCEPTIONS, 0, 0,
-                                        log.get(), IE_LOG_BYTES) != SUCCESS)
+    if (!log.ok())
+    {
+        return;
+    }
+    eReturnValues read = scsi_Log_Sense_Cmd(device, true, LOG_PAGE_CONTROL_CUMULATIVE, LP_INFORMATIONAL_EXCEPTIONS, 0,
+                                            0, log.get(), IE_LOG_BYTES);
+    if (read != SUCCESS && refused_As_Illegal(device))
+    {
+        // A drive that cannot save log parameters refuses SP (SPC): the page is read without it.
+        std::memset(log.get(), 0, IE_LOG_BYTES);
+        read = scsi_Log_Sense_Cmd(device, false, LOG_PAGE_CONTROL_CUMULATIVE, LP_INFORMATIONAL_EXCEPTIONS, 0, 0,
+                                  log.get(), IE_LOG_BYTES);
+    }
+    if (read != SUCCESS)
     {
         return;
     }

@@ -4,7 +4,7 @@
 
 #include "ata_cmds_log.h"
 #include "drev_clock.h"
-#include "health/health_helpers.h"
+#include "health/health_internal.h"
 #include "health/smart_names.h"
 #include "output_sink.h"
 #include "sleep.h"
@@ -61,16 +61,15 @@ void split_Time(uint64_t seconds, uint8_t& hours, uint8_t& minutes, uint8_t& sec
 
 bool is_ATA_SMART_Offline_Supported(tDevice* device, bool* abortedByNewCommand, uint16_t* collectionTimeSeconds)
 {
-    if (device == nullptr || !is_SMART_Enabled(device) ||
-        !(identify_Word_Has(device, ATA_ID_COMMAND_SET_EXTENSION, ATA_ID_EXT_SMART_SELF_TEST) ||
-          identify_Word_Has(device, ATA_ID_COMMAND_SET_DEFAULT, ATA_ID_EXT_SMART_SELF_TEST)))
+    if (device == nullptr || !is_SMART_Enabled(device))
     {
         return false;
     }
+    // As for the self-test: the capability byte decides, the identify bit only without it.
     commandBuffer data(device, ATA_SMART_DATA_BYTES);
     if (!data.ok() || ata_SMART_Read_Data(device, data.get(), ATA_SMART_DATA_BYTES) != SUCCESS)
     {
-        return true;
+        return ata_Identify_Says_Self_Test(device);
     }
     const uint8_t capability = data[SMART_OFFLINE_CAPABILITY];
     if ((capability & SMART_OFFLINE_IMMEDIATE_SUPPORTED) == 0)

@@ -17,6 +17,8 @@
 //   drive_report speed <node> <mebibytes>
 //       reads and writes at the record's transfer limit and times that many MiB each way;
 //       DESTROYS the data there
+//   drive_report health report|dst|repair ...
+//       SMART, self-tests and repair (drive_report_health.cpp); repair rewrites a physical block
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -335,7 +337,8 @@ void usage()
                     "       drive_report satl <node> <dump-folder>\n"
                     "       drive_report tcg <node>\n"
                     "       drive_report sntl <nvme-node> <dump-folder>\n"
-                    "       drive_report speed <node> <mebibytes>\n");
+                    "       drive_report speed <node> <mebibytes>\n"
+                    "       drive_report health report|dst|repair ...\n");
 }
 } // namespace
 
@@ -407,6 +410,10 @@ int main(int argc, char** argv)
     if (argc == 4 && strcmp(argv[1], "speed") == 0)
     {
         return run_Speed_Test(argv[2], strtoull(argv[3], nullptr, 10));
+    }
+    if (argc >= 3 && strcmp(argv[1], "health") == 0)
+    {
+        return run_Health_Command(argc - 2, argv + 2);
     }
     usage();
     return 2;
