@@ -12,7 +12,7 @@ namespace ata_info
 {
 namespace
 {
-constexpr uint16_t ID_CAP_LBA = 0x0200;              // word 49
+constexpr uint16_t ID_CAP_LBA = 0x0200; // word 49
 constexpr uint16_t ID_69_EXTENDED_CAPACITY = 0x0008;
 constexpr uint64_t LBA28_LAST_COUNT = 0x0FFFFFFE; // above it the 48-bit count holds the capacity
 constexpr size_t ID_HYBRID_CACHE = 215;           // words 215-216

@@ -1,40 +1,14 @@
 // The list of security protocols a drive supports (security protocol 00h, list 0000h) into the
 // protocol flags of a drive-information record, and the SAT ATA security page when the list
 // names protocol EFh. The ATA, SCSI and NVMe gatherers share it.
-#include <cstring>
 
 #include "drive_info.h"
-#include "drive_info_ata_internal.h"
-#include "health/health_helpers.h"
-#include "scsi_cmds_format.h"
+#include "ata_Security.h"
 
 namespace
 {
 constexpr uint32_t LIST_HEADER_BYTES = 8;
 constexpr uint8_t PROTOCOL_ATA_SECURITY = 0xEF;
-constexpr uint32_t ATA_SECURITY_PAGE_BYTES = 16;
-
-void parse_ATA_Security_Page(ataSecurityStatus* page, const uint8_t* data)
-{
-    page->securityEraseTimeMinutes = static_cast<uint16_t>(data[2] << 8 | data[3]);
-    page->enhancedEraseTimeMinutes = static_cast<uint16_t>(data[4] << 8 | data[5]);
-    page->masterPasswordIdentifier = static_cast<uint16_t>(data[6] << 8 | data[7]);
-    page->masterPasswordCapability = (data[8] & 0x01) != 0;
-    page->enhancedEraseSupported = (data[9] & 0x20) != 0;
-    page->securityCountExpired = (data[9] & 0x10) != 0;
-    page->securityFrozen = (data[9] & 0x08) != 0;
-    page->securityLocked = (data[9] & 0x04) != 0;
-    page->securityEnabled = (data[9] & 0x02) != 0;
-    page->securitySupported = (data[9] & 0x01) != 0;
-}
-
-void read_ATA_Security_Page(tDevice* device, ataSecurityStatus* page)
-{
-    health::commandBuffer data(device, ATA_SECURITY_PAGE_BYTES);
-    if (data.ok() && scsi_SecurityProtocol_In(device, PROTOCOL_ATA_SECURITY, 0, false, ATA_SECURITY_PAGE_BYTES,
-                                              data.get()) == SUCCESS)
-        parse_ATA_Security_Page(page, data.get());
-}
 
 void mark_Protocol(securityProtocolSupport* support, uint8_t protocol)
 {
@@ -87,7 +61,8 @@ eReturnValues get_Security_Features_From_Security_Protocol(tDevice* device, secu
         mark_Protocol(support, protocol);
         ataSecurityListed = ataSecurityListed || protocol == PROTOCOL_ATA_SECURITY;
     }
+    // The security reader decodes the page (erase times in units of two minutes) and its state.
     if (ataSecurityListed)
-        read_ATA_Security_Page(device, &support->ataSecurityPage);
+        get_ATA_Security_Info(device, &support->ataSecurityPage, true);
     return SUCCESS;
 }
