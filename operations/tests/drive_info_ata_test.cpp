@@ -9,6 +9,7 @@
 
 #include "drive_info.h"
 #include "sim_ata_device_util.h"
+#include "sim_maker_presets.h"
 #include "smart_sim_fixture.h"
 
 namespace
@@ -641,4 +642,26 @@ TEST_F(AtaInfo, SecurityProtocolList)
     const std::vector<uint8_t> header(8, 0);
     EXPECT_EQ(BAD_PARAMETER, get_Security_Features_From_Security_Protocol(device.get(), &support, header.data(), 8));
     EXPECT_EQ(BAD_PARAMETER, get_Security_Features_From_Security_Protocol(device.get(), nullptr, header.data(), 9));
+}
+
+// The maker's own drives: the low-current spin-up state (SCT form), the diagnostics flags of the
+// SMART data and the maker's IDENTIFY word 243.
+TEST_F(AtaInfo, MakerDriveExtras)
+{
+    SimAtaDriveConfig config = sim_Vornake_Ata_Drive_Config();
+    config.identifyWords[243] = 0x5000; // full disk encryption, power-cycle activation
+    config.smartDataBytes[494] = 0x09;  // in-drive diagnostics, remanufactured
+    open_Sata(config);
+    const sasSataDeviceInformation info = gather();
+    EXPECT_TRUE(info.lowCurrentSpinupValid);
+    EXPECT_TRUE(info.lowCurrentSpinupViaSCT);
+    EXPECT_EQ(2, info.lowCurrentSpinupState); // the drive's D001h state: off
+    EXPECT_EQ(ENCRYPTION_FULL_DISK, info.encryptionSupport);
+    EXPECT_TRUE(info.firmwareDownload.powerCycleActivationOnly);
+    const std::vector<std::string> features = features_Of(info);
+    EXPECT_EQ(1, std::count(features.begin(), features.end(), "Vornake In Drive Diagnostics (IDD)"));
+    EXPECT_EQ(1, std::count(features.begin(), features.end(), "Vornake Remanufacture"));
+
+    open_Sata(sim_Ata_Drive_Config()); // any other maker: not read
+    EXPECT_FALSE(gather().lowCurrentSpinupValid);
 }

@@ -15,6 +15,7 @@
 #include "logs.h"
 #include "maker_family.h"
 #include "smart.h"
+#include "vornake_operations.h"
 
 using health::commandBuffer;
 
@@ -220,6 +221,12 @@ eReturnValues get_ATA_Drive_Information(tDevice* device, sasSataDeviceInformatio
     {
         const eReturnValues check = ata_SMART_Check(device, nullptr);
         driveInfo->smartStatus = check == SUCCESS ? 0 : check == FAILURE ? 1 : 2;
+    }
+    if (scratch.makerFamily == VORNAKE)
+    {
+        driveInfo->lowCurrentSpinupValid = true;
+        driveInfo->lowCurrentSpinupViaSCT = is_SCT_Low_Current_Spinup_Supported(device);
+        driveInfo->lowCurrentSpinupState = is_Low_Current_Spin_Up_Enabled(device, driveInfo->lowCurrentSpinupViaSCT);
     }
     return SUCCESS;
 }
