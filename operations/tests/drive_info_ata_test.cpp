@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drive_info.h"
+#include "info/drive_info_ata_internal.h"
 #include "sim_ata_device_util.h"
 #include "sim_maker_presets.h"
 #include "smart_sim_fixture.h"
@@ -664,4 +665,41 @@ TEST_F(AtaInfo, MakerDriveExtras)
 
     open_Sata(sim_Ata_Drive_Config()); // any other maker: not read
     EXPECT_FALSE(gather().lowCurrentSpinupValid);
+}
+
+// A refused IDENTIFY leaves the identity empty and, without the feature words, no log is read.
+TEST_F(AtaInfo, RefusedIdentify)
+{
+    open_Sata();
+    sata->ata.faults().add(SimAtaFault::on_Command(ATA_IDENTIFY).abort());
+    const sasSataDeviceInformation info = gather();
+    EXPECT_STREQ("", info.modelNumber);
+    EXPECT_EQ(0u, info.maxLBA);
+    EXPECT_EQ(0, info.featureCount);
+    EXPECT_EQ(0u, ata_Sent_Count(0x2F) + ata_Sent_Count(0x47));
+    EXPECT_LE(1u, ata_Sent_Count(0xB0, 0xD0)); // SMART data is still asked for
+}
+
+// The IDENTIFY DEVICE data log carries a copy of IDENTIFY in page 01h: parsed when IDENTIFY
+// itself was not.
+TEST_F(AtaInfo, IdentifyDataLogStandsInForIdentify)
+{
+    open_Sata();
+    std::vector<uint8_t> log(2 * 512, 0);
+    log[0] = 1;  // revision
+    log[8] = 2;  // two pages listed
+    log[10] = 1; // 00h, 01h
+    const std::vector<uint8_t> identify = sata->ata.identify_Data();
+    std::copy(identify.begin(), identify.end(), log.begin() + 512);
+    for (bool identifyParsed : {false, true})
+    {
+        SCOPED_TRACE(identifyParsed ? "already parsed" : "not yet parsed");
+        sasSataDeviceInformation info = {};
+        ata_info::ataScratch scratch;
+        scratch.identifyParsed = identifyParsed;
+        EXPECT_EQ(SUCCESS, ata_info::parse_Identify_Device_Data_Log(&info, &scratch, log.data(), 1024));
+        EXPECT_TRUE(scratch.idDataLogPresent);
+        EXPECT_STREQ(identifyParsed ? "" : "DREVSIM SATA DISK", info.modelNumber);
+        EXPECT_EQ(identifyParsed ? 0u : 1953525167u, info.maxLBA);
+    }
 }
