@@ -21,3 +21,40 @@ eReturnValues vornake_SCT_Low_Current_Spinup(tDevice* device, uint16_t state);
 // state 1 on, 2 off (0: BAD_PARAMETER). The SET FEATURES form needs the maker's signature bytes,
 // which this library does not know: without SCT it answers NOT_SUPPORTED and sends nothing.
 eReturnValues set_Low_Current_Spin_Up(tDevice* device, bool useSCT, uint32_t state);
+
+// ---- Spread-spectrum clocking (SATA) ----
+
+eReturnValues set_SSC_Feature_SATA(tDevice* device, uint16_t state);
+eReturnValues get_SSC_Feature_SATA(tDevice* device, int* state);
+
+// ---- PHY link speed ----
+
+// ATA: PHY generation 0-3 through the maker's SCT command (hard disks only); SCSI: speed 0
+// (the hardware maximum) or 1-5 (1.5, 3, 6, 12, 22.5 Gbit/s) on one or every phy.
+eReturnValues set_phy_speed(tDevice* device, uint8_t phySpeedGen, bool allPhys, uint8_t phyIdentifier);
+eReturnValues vornake_ata_SCT_SATA_phy_speed(tDevice* device, uint8_t speedGen);
+eReturnValues scsi_Set_Phy_Speed(tDevice* device, uint8_t phySpeedGen, bool allPhys, uint8_t phyIdentifier);
+
+// ---- SAS JIT modes (vendor mode page 00h, byte 4) ----
+
+struct jitModes
+{
+    bool valid;
+    bool vJIT; // mode byte bit 7
+    bool jit0;
+    bool jit1;
+    bool jit2;
+    bool jit3;
+};
+eReturnValues vornake_Get_JIT_Modes(tDevice* device, jitModes* modes);
+eReturnValues vornake_SAS_Get_JIT_Modes(tDevice* device, jitModes* modes);
+eReturnValues vornake_Set_JIT_Modes(tDevice* device, bool disableVjit, uint8_t jitMode, bool revertToDefaults,
+                                    bool nonvolatile);
+eReturnValues vornake_SAS_Set_JIT_Modes(tDevice* device, bool disableVjit, uint8_t jitMode, bool revertToDefaults,
+                                        bool nonvolatile);
+
+// ---- Power balance ----
+
+// Each output is written only when given (and when the drive says).
+eReturnValues vornake_Get_Power_Balance(tDevice* device, bool* supported, bool* enabled);
+eReturnValues vornake_Set_Power_Balance(tDevice* device, int setting);

@@ -83,10 +83,11 @@ struct SimAtaDriveConfig
     bool writeCache = true;
     bool writeCacheEnabled = true;
     bool readLookAhead = true;
-    bool hpa = true;     // READ NATIVE MAX / SET MAX (ADDRESS EXT)
-    bool amac = false;   // ACCESSIBLE MAX ADDRESS CONFIGURATION
-    bool dco = true;     // DEVICE CONFIGURATION OVERLAY
-    bool dcoDma = false; // DCO IDENTIFY/SET DMA (word 69 bit 12)
+    bool hpa = true;                 // READ NATIVE MAX / SET MAX (ADDRESS EXT)
+    bool amac = false;               // ACCESSIBLE MAX ADDRESS CONFIGURATION
+    bool dco = true;                 // DEVICE CONFIGURATION OVERLAY
+    bool dcoDma = false;             // DCO IDENTIFY/SET DMA (word 69 bit 12)
+    bool dcoChecksumInvalid = false; // DCO IDENTIFY data with A5h and a wrong checksum
     bool sanitize = true;
     bool sanitizeCrypto = true;
     bool sanitizeBlockErase = true;
