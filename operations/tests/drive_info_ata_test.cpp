@@ -133,6 +133,7 @@ std::vector<DriveCase> sata_Drives()
                                                   "Power Management",
                                                   "Security",
                                                   "SMART [Enabled]",
+                                                  "DCO",
                                                   "48bit Address",
                                                   "Set Max Security Extension",
                                                   "APM",
@@ -701,5 +702,36 @@ TEST_F(AtaInfo, IdentifyDataLogStandsInForIdentify)
         EXPECT_TRUE(scratch.idDataLogPresent);
         EXPECT_STREQ(identifyParsed ? "" : "DREVSIM SATA DISK", info.modelNumber);
         EXPECT_EQ(identifyParsed ? 0u : 1953525167u, info.maxLBA);
+    }
+}
+
+// The native max LBA through the host protected area or AMAC; all ones without either.
+TEST_F(AtaInfo, NativeMaxLba)
+{
+    struct Case
+    {
+        const char* name;
+        SimAtaDriveConfig config;
+        uint64_t maxLba, nativeMaxLba;
+    };
+    SimAtaDriveConfig hidden = sim_Ata_Drive_Config();
+    hidden.identity.maxLba = 999999;
+    hidden.nativeMaxLba = 1999999;
+    SimAtaDriveConfig neither = sim_Ata_Drive_Config();
+    neither.hpa = false;
+    neither.amac = false;
+    const std::vector<Case> cases = {
+        {"HPA, none hidden", sim_Ata_Drive_Config(), 1953525167, 1953525167},
+        {"HPA hides a part", hidden, 999999, 1999999},
+        {"AMAC", sim_Ata_Ssd_Config(), 1000215215, 1000215215},
+        {"neither", neither, 1953525167, UINT64_MAX},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        open_Sata(c.config);
+        const sasSataDeviceInformation info = gather();
+        EXPECT_EQ(c.maxLba, info.maxLBA);
+        EXPECT_EQ(c.nativeMaxLba, info.nativeMaxLBA);
     }
 }

@@ -14,6 +14,7 @@
 #include "health/health_helpers.h"
 #include "logs.h"
 #include "maker_family.h"
+#include "set_max_lba.h"
 #include "smart.h"
 #include "vornake_operations.h"
 
@@ -217,6 +218,11 @@ eReturnValues get_ATA_Drive_Information(tDevice* device, sasSataDeviceInformatio
 
     if (scratch.trustedComputing)
         read_Security_Protocols(device, scratch, driveInfo);
+    // All ones when the drive has no way to tell it; a failed read leaves 0.
+    uint64_t nativeMax = 0;
+    const eReturnValues native = ata_Get_Native_Max_LBA(device, &nativeMax);
+    if (native == SUCCESS || native == NOT_SUPPORTED)
+        driveInfo->nativeMaxLBA = nativeMax;
     if (!statusDecided)
     {
         const eReturnValues check = ata_SMART_Check(device, nullptr);
