@@ -432,7 +432,9 @@ void SimScsiDisk::cmd_Report_Supported_Opcodes(SimScsiCommand& command)
             data[1] = 0x03;
         else
         {
-            data[1] = static_cast<uint8_t>((rctd ? 0x80 : 0x00) | 0x03); // supported as the standard says
+            const auto mlu = config_.commandMlu.find(opcode);
+            const uint8_t mluBits = mlu == config_.commandMlu.end() ? 0 : static_cast<uint8_t>((mlu->second & 3) << 5);
+            data[1] = static_cast<uint8_t>((rctd ? 0x80 : 0x00) | mluBits | 0x03); // supported as the standard says
             sim_Put_Be(data, 2, entry->usage.size(), 2);
             sim_Append(data, entry->usage);
             if (rctd)

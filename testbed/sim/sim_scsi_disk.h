@@ -42,6 +42,15 @@ struct SimLogParameter
     std::vector<uint8_t> value;
 };
 
+// One Mode Page Policy descriptor (VPD page 87h): policy 0 shared, 1 per target port, 3 per I_T nexus.
+struct SimModePagePolicy
+{
+    uint8_t page = 0x3F;
+    uint8_t subpage = 0x00;
+    uint8_t policy = 0;
+    bool mlus = false; // shared by every logical unit of the target
+};
+
 enum class SimPowerState
 {
     active,
@@ -97,7 +106,8 @@ struct SimScsiDiskConfig
     uint8_t zoned = 0;      // ZONED (byte 8 bits 5:4): 1 host aware, 2 device managed
     // Mode pages, as page << 8 | subpage.
     std::vector<uint16_t> modePages = {0x0100, 0x0800, 0x0A00, 0x0A01, 0x1A00, 0x1C00};
-    bool descriptorSense = false; // D_SENSE at power-on
+    uint8_t vendorPageByte4 = 0x0F; // byte 4 of vendor page 00h (when listed): the maker's JIT modes
+    bool descriptorSense = false;   // D_SENSE at power-on
     bool writeCache = true;
     bool dpoFua = true;
     uint16_t extendedSelfTestSeconds = 5400;
@@ -112,7 +122,10 @@ struct SimScsiDiskConfig
     bool reportOpcodesUsageData = true;
     bool strictCdbChecks = true; // a set bit the command does not use: INVALID FIELD IN CDB
     unsigned lunCount = 1;
-    bool unitAttentionOnReset = false; // 29h/00h after an SG_SCSI_RESET reached the unit
+    // Answered as VPD page 87h when listed in vpdPages; empty: one 3Fh/00h shared descriptor.
+    std::vector<SimModePagePolicy> modePagePolicies;
+    std::map<uint8_t, uint8_t> commandMlu; // opcode -> MLU of REPORT SUPPORTED OPERATION CODES
+    bool unitAttentionOnReset = false;     // 29h/00h after an SG_SCSI_RESET reached the unit
     // WRITE LONG and the Extended INQUIRY Data page (86h, answered when listed in vpdPages).
     bool writeLong = false;                  // WRITE LONG (10)/(16) in the command set
     bool writeUncorrectableSupported = true; // WU_SUP: WR_UNCOR marks blocks unreadable
@@ -257,6 +270,11 @@ class SimScsiDisk : public SimScsiLogicalUnit
     // Page builders.
     std::vector<uint8_t> vpd_Page(uint8_t page) const;
     std::vector<uint8_t> device_Identification() const;
+    std::vector<uint8_t> mode_Page_Policy() const; // sim_scsi_disk_policies.cpp
+    // sim_scsi_disk_capacity.cpp: the vendor page 00h, and the capacity a MODE SELECT block
+    // descriptor asks for (false: beyond the medium).
+    void vendor_Mode_Page(std::vector<uint8_t>& body, std::vector<uint8_t>& changeable) const;
+    bool descriptor_Capacity(const std::vector<uint8_t>& data, size_t at, bool longLba, uint64_t& maxLba) const;
     void build_Mode_Pages();
     ModePage* find_Mode_Page(uint8_t page, uint8_t subpage);
     std::vector<uint8_t> mode_Page_Bytes(const ModePage& page, uint8_t pageControl) const;

@@ -39,6 +39,9 @@ void SimScsiDisk::build_Mode_Pages()
         std::vector<uint8_t> body, mask;
         switch (code)
         {
+        case 0x0000: // vendor specific (sim_scsi_disk_capacity.cpp)
+            vendor_Mode_Page(body, mask);
+            break;
         case 0x0100: // read-write error recovery
             body = {static_cast<uint8_t>((config_.autoWriteReallocation ? 0x80 : 0) |
                                          (config_.autoReadReallocation ? 0x40 : 0)),
@@ -93,7 +96,10 @@ void SimScsiDisk::build_Mode_Pages()
         page.saved = page.defaults;
         modePages_.push_back(page);
     }
+    // Page 00h is returned after all others (SPC-5 7.5.1).
     std::sort(modePages_.begin(), modePages_.end(), [](const ModePage& a, const ModePage& b) {
+        if ((a.page == 0) != (b.page == 0))
+            return b.page == 0;
         return a.page != b.page ? a.page < b.page : a.subpage < b.subpage;
     });
 }
@@ -263,12 +269,7 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
         parameter_List_Length_Error(command);
         return;
     }
-    // Without PF only a block descriptor may follow (no vendor-specific page format).
-    if (!pageFormat && length > headerLength + descriptorLength)
-    {
-        invalid_Field(command, 1, 4);
-        return;
-    }
+    uint64_t newMaxLba = config_.maxLba;
     if (descriptorLength)
     {
         size_t blockLengthAt = headerLength + (longLba ? 12 : 5);
@@ -280,10 +281,21 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
             invalid_Parameter(command, static_cast<uint16_t>(blockLengthAt));
             return;
         }
+        if (!descriptor_Capacity(data, headerLength, longLba, newMaxLba))
+        {
+            invalid_Parameter(command, static_cast<uint16_t>(headerLength));
+            return;
+        }
     }
     // Check every page before changing any.
     std::vector<std::pair<ModePage*, std::vector<uint8_t>>> updates;
     size_t offset = headerLength + descriptorLength;
+    // Without PF only a block descriptor, or the vendor page 00h (its format is the maker's), may follow.
+    if (!pageFormat && offset < length && (data[offset] & 0x3F) != 0x00)
+    {
+        invalid_Field(command, 1, 4);
+        return;
+    }
     while (offset < length)
     {
         const bool subpageFormat = (data[offset] & 0x40) != 0;
@@ -336,6 +348,7 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
         if (save)
             update.first->saved = update.second;
     }
+    config_.maxLba = newMaxLba;
 }
 
 void SimScsiDisk::build_Log_Pages()

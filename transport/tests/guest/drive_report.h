@@ -57,3 +57,5 @@ int run_Speed_Test(const char* node, uint64_t totalMiB);
 
 // The health lines (drive_report_health.cpp): argv after "health".
 int run_Health_Command(int argc, char** argv);
+// The ATA drive information of one SATA drive as info.* lines (drive_report_info_ata.cpp).
+int run_Info_Ata(const char* node);
