@@ -53,3 +53,80 @@ eReturnValues scsi_Set_NV_DIS(tDevice* device, bool nvDisBit);
 
 eReturnValues get_Ready_LED_State(tDevice* device, bool* readyLEDOnOff);
 eReturnValues change_Ready_LED(tDevice* device, bool readyLEDDefault, bool readyLEDOnOff);
+
+// ---- Mode page tools ----
+
+// Update kinds of scsi_Update_Mode_Page (any other value counts as the defaults).
+enum eSCSIModePageUpdate : uint32_t
+{
+    UPDATE_SCSI_MP_RESET_TO_DEFAULT = 0,
+    UPDATE_SCSI_MP_RESTORE_TO_SAVED = 1,
+    UPDATE_SCSI_MP_SAVE_CURRENT = 2,
+};
+constexpr size_t SCSI_MP_NAME_LENGTH = 40;
+
+bool scsi_MP_Reset_To_Defaults_Supported(tDevice* device);
+// Page 3Fh or subpage FFh: every page.
+eReturnValues scsi_Update_Mode_Page(tDevice* device, uint8_t modePage, uint8_t subpage, uint32_t updateKind);
+// modePageData begins with the page code byte; at most modePageDataLength bytes of it are used.
+eReturnValues scsi_Set_Mode_Page(tDevice* device, uint8_t* modePageData, uint16_t modePageDataLength, bool saveChanges);
+// The page's name into modePageName (SCSI_MP_NAME_LENGTH bytes); unknown pages leave it as it was.
+void get_SCSI_MP_Name(uint8_t scsiDeviceType, uint8_t modePage, uint8_t subpage, char* modePageName);
+void print_Mode_Page(uint8_t scsiPeripheralDeviceType, uint8_t* modeData, uint32_t modeDataLen, uint32_t pageControl,
+                     bool outputWithPrintDataBuffer);
+void show_SCSI_Mode_Page(tDevice* device, uint8_t modePage, uint8_t subpage, uint32_t pageControl,
+                         bool bufferFormatOutput);
+void show_SCSI_Mode_Page_All(tDevice* device, uint8_t modePage, uint8_t subpage, bool bufferFormatOutput);
+
+// ---- Other drive features ----
+
+// D_SENSE of the Control mode page; with useDefault the drive's default decides the format.
+eReturnValues set_Sense_Data_Format(tDevice* device, bool defaultSetting, bool descriptorFormat, bool saveParameters);
+
+eReturnValues get_Current_Free_Fall_Control_Sensitivity(tDevice* device, uint16_t* sensitivity);
+eReturnValues set_Free_Fall_Control_Sensitivity(tDevice* device, uint8_t sensitivity);
+eReturnValues disable_Free_Fall_Control_Feature(tDevice* device);
+
+eReturnValues enable_Disable_AAM_Feature(tDevice* device, bool enable);
+eReturnValues set_AAM_Level(tDevice* device, uint8_t apmLevel);
+eReturnValues get_AAM_Level(tDevice* device, uint8_t* apmLevel);
+
+// "READY", or "NOT READY" and the sense decoded at verbosity 2.
+void show_Test_Unit_Ready_Status(tDevice* device);
+
+bool reset_Specific_Log_Page_Supported(tDevice* device);
+// A page or subpage other than 0 needs reset_Specific_Log_Page_Supported, else BAD_PARAMETER.
+eReturnValues reset_SCSI_Log_Page(tDevice* device, uint8_t pageControl, uint8_t logPage, uint8_t logSubPage,
+                                  bool saveChanges);
+
+constexpr uint32_t CONCURRENT_RANGES_VERSION = 1;
+constexpr size_t CONCURRENT_RANGES_MAX = 15;
+struct concurrentPositioningRanges
+{
+    uint64_t size;    // sizeof(concurrentPositioningRanges), set by the caller
+    uint32_t version; // not 0, set by the caller
+    uint8_t numberOfRanges;
+    struct
+    {
+        uint8_t rangeNumber;
+        uint8_t numberOfStorageElements; // 0: not reported
+        uint64_t lowestLBA;
+        uint64_t numberOfLBAs;
+    } range[CONCURRENT_RANGES_MAX];
+};
+eReturnValues get_Concurrent_Positioning_Ranges(tDevice* device, concurrentPositioningRanges* ranges);
+void print_Concurrent_Positioning_Ranges(concurrentPositioningRanges* ranges);
+
+struct writeReadVerifyInfo
+{
+    bool supported;
+    bool enabled;
+    uint8_t mode; // 0 all sectors, 1 first 65,536, 2 vendor-specific count, 3 user count
+    uint64_t verifyBytes;
+    uint32_t mode2Sectors;
+    uint32_t mode3Sectors;
+};
+eReturnValues get_Write_Read_Verify_Info(tDevice* device, writeReadVerifyInfo* info);
+void print_Write_Read_Verify_Info(writeReadVerifyInfo* info);
+eReturnValues disable_Write_Read_Verify(tDevice* device);
+eReturnValues set_Write_Read_Verify(tDevice* device, bool allSectors, bool vendorSpecific, uint32_t wrvSectorCount);

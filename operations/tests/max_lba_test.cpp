@@ -322,3 +322,27 @@ TEST_F(MaxLbaTest, EraseRestoreRefusals)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(MaxLbaTest, AdapterViewAndCapacityOptions)
+{
+    open_Sata(drive_Of(Path::hpa48, 0));
+    EXPECT_TRUE(is_Max_LBA_In_Sync_With_Adapter_Or_Driver(device.get(), false));
+    EXPECT_EQ(999999u, get_ATA_MaxLBA(device.get()));
+    EXPECT_EQ(999999u, get_SCSI_MaxLBA(device.get()));
+    EXPECT_FALSE(is_Change_Identify_String_Supported(device.get()));
+    EXPECT_EQ(nullptr, get_Capacity_Model_Number_Mapping(device.get()));
+    open_Scsi(sas_Disk(1999));
+    EXPECT_TRUE(is_Max_LBA_In_Sync_With_Adapter_Or_Driver(device.get(), false));
+    EXPECT_FALSE(is_Change_Identify_String_Supported(device.get()));
+    open_Nvme();
+    EXPECT_TRUE(is_Max_LBA_In_Sync_With_Adapter_Or_Driver(device.get(), false));
+    EXPECT_FALSE(is_Change_Identify_String_Supported(device.get()));
+    EXPECT_EQ(nullptr, get_Capacity_Model_Number_Mapping(device.get()));
+    const capturedOutput out;
+    print_Capacity_Model_Number_Mapping(nullptr);
+    delete_Capacity_Model_Number_Mapping(nullptr);
+    EXPECT_EQ("", out.standard());
+}
+} // namespace

@@ -106,8 +106,9 @@ struct SimScsiDiskConfig
     uint8_t zoned = 0;      // ZONED (byte 8 bits 5:4): 1 host aware, 2 device managed
     // Mode pages, as page << 8 | subpage.
     std::vector<uint16_t> modePages = {0x0100, 0x0800, 0x0A00, 0x0A01, 0x1A00, 0x1C00};
-    uint8_t vendorPageByte4 = 0x0F; // byte 4 of vendor page 00h (when listed): the maker's JIT modes
-    bool descriptorSense = false;   // D_SENSE at power-on
+    bool revertToDefaultsSupported = false; // RTD_SUP in VPD page 86h
+    uint8_t vendorPageByte4 = 0x0F;         // byte 4 of vendor page 00h (when listed): the maker's JIT modes
+    bool descriptorSense = false;           // D_SENSE at power-on
     bool writeCache = true;
     bool dpoFua = true;
     uint16_t extendedSelfTestSeconds = 5400;
@@ -125,7 +126,9 @@ struct SimScsiDiskConfig
     // Answered as VPD page 87h when listed in vpdPages; empty: one 3Fh/00h shared descriptor.
     std::vector<SimModePagePolicy> modePagePolicies;
     std::map<uint8_t, uint8_t> commandMlu; // opcode -> MLU of REPORT SUPPORTED OPERATION CODES
-    bool unitAttentionOnReset = false;     // 29h/00h after an SG_SCSI_RESET reached the unit
+    // Concurrent Positioning Ranges (VPD page B9h, when listed): lowest LBA and count of each range.
+    std::vector<std::pair<uint64_t, uint64_t>> concurrentRanges;
+    bool unitAttentionOnReset = false; // 29h/00h after an SG_SCSI_RESET reached the unit
     // WRITE LONG and the Extended INQUIRY Data page (86h, answered when listed in vpdPages).
     bool writeLong = false;                  // WRITE LONG (10)/(16) in the command set
     bool writeUncorrectableSupported = true; // WU_SUP: WR_UNCOR marks blocks unreadable
@@ -270,7 +273,8 @@ class SimScsiDisk : public SimScsiLogicalUnit
     // Page builders.
     std::vector<uint8_t> vpd_Page(uint8_t page) const;
     std::vector<uint8_t> device_Identification() const;
-    std::vector<uint8_t> mode_Page_Policy() const; // sim_scsi_disk_policies.cpp
+    std::vector<uint8_t> mode_Page_Policy() const;       // sim_scsi_disk_policies.cpp
+    std::vector<uint8_t> concurrent_Ranges_Page() const; // sim_scsi_disk_policies.cpp
     // sim_scsi_disk_capacity.cpp: the vendor page 00h, and the capacity a MODE SELECT block
     // descriptor asks for (false: beyond the medium).
     void vendor_Mode_Page(std::vector<uint8_t>& body, std::vector<uint8_t>& changeable) const;

@@ -171,6 +171,9 @@ std::vector<uint8_t> SimScsiDisk::vpd_Page(uint8_t page) const
     case 0x87:
         body = mode_Page_Policy();
         break;
+    case 0xB9:
+        body = concurrent_Ranges_Page();
+        break;
     case 0xB0:
     {
         body.assign(0x3C, 0);
