@@ -68,7 +68,6 @@ void SimScsiDisk::build_Command_Table()
         {0x2A, -1, concat({{0x2A, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x2F, -1, concat({{0x2F, 0xF6}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x35, -1, concat({{0x35, 0x02}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), sync, true, 60},
-        {0x3B, -1, concat({{0x3B, 0xFF, 0xFF}, ff(6), {CONTROL}}), &SimScsiDisk::cmd_Write_Buffer, false, 600},
         {0x3F, -1, concat({{0x3F, 0xE0}, ff(4), {0, 0xFF, 0xFF, CONTROL}}), &SimScsiDisk::cmd_Write_Long, true, 30},
         {0x41, -1, concat({{0x41, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), same, true, 0},
         {0x4C, -1, {0x4C, 0x03, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Log_Select, false, 30},
@@ -103,6 +102,7 @@ void SimScsiDisk::build_Command_Table()
         all.push_back({0x7F, 0x000B, variable_Length_Usage(0x000B, 0xF8), rwv, true, 30});
         all.push_back({0x7F, 0x000D, variable_Length_Usage(0x000D, 0xF9), same, true, 0});
     }
+    add_Firmware_Commands(all);
     bool logs = !config_.logPages.empty();
     for (CommandEntry& entry : all)
     {
@@ -200,6 +200,8 @@ void SimScsiDisk::execute(SimScsiCommand& command)
         }
         power_ = SimPowerState::active;
     }
+    if (opcode == 0x12 && command_Support_Data(command))
+        return;
     if (opcode == 0x12 && extended_Inquiry(command))
         return;
     if (opcode == 0x03 && informational_Exception_Sense(command))
@@ -393,6 +395,8 @@ void SimScsiDisk::cmd_Report_Supported_Opcodes(SimScsiCommand& command)
             descriptor[0] = entry.opcode;
             sim_Put_Be(descriptor, 2, entry.serviceAction < 0 ? 0 : static_cast<uint64_t>(entry.serviceAction), 2);
             descriptor[5] = static_cast<uint8_t>((rctd ? 0x02 : 0x00) | (entry.serviceAction >= 0 ? 0x01 : 0x00));
+            if (entry.opcode == 0x3B)
+                descriptor[5] |= static_cast<uint8_t>((config_.microcodeMlu & 0x03) << 4);
             sim_Put_Be(descriptor, 6, entry.usage.size(), 2);
             sim_Append(data, descriptor);
             if (rctd)
@@ -421,6 +425,8 @@ void SimScsiDisk::cmd_Report_Supported_Opcodes(SimScsiCommand& command)
         else
         {
             data[1] = static_cast<uint8_t>((rctd ? 0x80 : 0x00) | 0x03); // supported as the standard says
+            if (opcode == 0x3B)
+                data[1] |= static_cast<uint8_t>((config_.microcodeMlu & 0x03) << 5);
             sim_Put_Be(data, 2, entry->usage.size(), 2);
             sim_Append(data, entry->usage);
             if (rctd)
