@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "captured_output.h"
 #include "firmware_download.h"
 #include "health_sim_fixture.h"
 
@@ -391,5 +392,356 @@ TEST_F(FirmwareSupport, OtherDriveTypesAreNotSupported)
     query(FWDL_SUPPORT_VERSION, NOT_SUPPORTED);
     EXPECT_EQ(SUCCESS, check_For_Power_Cycle_Required(SUCCESS, &device));
     EXPECT_EQ(POWER_CYCLE_REQUIRED, check_For_Power_Cycle_Required(POWER_CYCLE_REQUIRED, &device));
+}
+
+// ---- The download procedure ----
+
+std::vector<uint8_t> test_Image(size_t bytes)
+{
+    std::vector<uint8_t> image(bytes);
+    for (size_t i = 0; i < bytes; ++i)
+        image[i] = static_cast<uint8_t>(i * 7 + 3);
+    return image;
+}
+
+firmwareUpdateRequest fresh_Request(std::vector<uint8_t>& image, uint32_t mode, uint16_t segmentBlocks = 0)
+{
+    firmwareUpdateRequest request;
+    std::memset(&request, 0, sizeof(request));
+    request.size = sizeof(request);
+    request.version = 2;
+    request.dlMode = mode;
+    request.segmentSize = segmentBlocks;
+    request.firmwareFileMem = image.empty() ? nullptr : image.data();
+    request.firmwareMemoryLength = static_cast<uint32_t>(image.size());
+    return request;
+}
+
+// One download command as the drive received it: mode or subcommand, offset and length in bytes.
+struct Piece
+{
+    uint8_t mode;
+    uint32_t offset;
+    uint32_t length;
+    bool operator==(const Piece& o) const { return mode == o.mode && offset == o.offset && length == o.length; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Piece& p)
+{
+    return out << "{" << std::hex << unsigned(p.mode) << std::dec << ", " << p.offset << ", " << p.length << "}";
+}
+
+class FirmwareDownload : public FirmwareSupport
+{
+  protected:
+    std::vector<Piece> write_Buffers()
+    {
+        std::vector<Piece> pieces;
+        for (const SimCommandRecord& record : sent())
+            if (record.opcode() == 0x3B)
+                pieces.push_back({static_cast<uint8_t>(record.cdb[1] & 0x1F),
+                                  static_cast<uint32_t>(record.cdb[3] << 16 | record.cdb[4] << 8 | record.cdb[5]),
+                                  static_cast<uint32_t>(record.cdb[6] << 16 | record.cdb[7] << 8 | record.cdb[8])});
+        return pieces;
+    }
+    std::vector<Piece> microcode_Commands()
+    {
+        std::vector<Piece> pieces;
+        for (const SimAtaExecuted& command : ata().commands())
+        {
+            const SimAtaTaskFile& tf = command.taskFile;
+            if (tf.command != 0x92 && tf.command != 0x93)
+                continue;
+            const uint32_t blocks = (tf.count & 0xFF) | static_cast<uint32_t>(tf.lba_Low()) << 8;
+            const uint32_t offset = tf.lba_Mid() | static_cast<uint32_t>(tf.lba_High()) << 8;
+            pieces.push_back({static_cast<uint8_t>(tf.feature), offset * 512, blocks * 512});
+        }
+        return pieces;
+    }
+};
+
+struct ScsiDownloadCase
+{
+    const char* name;
+    void (*setUp)(SimScsiDiskConfig&);
+    uint32_t mode;
+    uint16_t segmentBlocks;
+    std::vector<Piece> expected;
+    unsigned activations;
+    const char* printed; // a line the download prints, or ""
+};
+
+TEST_F(FirmwareDownload, ScsiImageGoesOutInTheChosenMode)
+{
+    const ScsiDownloadCase cases[] = {
+        {"automatic: deferred, then activation",
+         [](SimScsiDiskConfig& c) { c.microcodeModesAsServiceActions = true; },
+         DL_FW_DEFERRED_PLUS_ACTIVATE,
+         0,
+         {{0x0E, 0, 32768}, {0x0E, 32768, 32768}, {0x0F, 0, 0}},
+         1,
+         ""},
+        {"segmented with a remainder",
+         [](SimScsiDiskConfig&) {},
+         DL_FW_SEGMENTED,
+         48,
+         {{0x07, 0, 24576}, {0x07, 24576, 24576}, {0x07, 49152, 16384}},
+         1,
+         ""},
+        {"the whole image at once", [](SimScsiDiskConfig&) {}, DL_FW_FULL, 0, {{0x05, 0, 65536}}, 1, ""},
+        {"deferred refused: segmented instead",
+         [](SimScsiDiskConfig& c) {
+             c.unsupportedOpcodes = {0xA3};
+             c.vendor = "NVMe";
+             c.microcodeModes = {0x05, 0x07};
+         },
+         DL_FW_DEFERRED_PLUS_ACTIVATE,
+         0,
+         {{0x0E, 0, 32768}, {0x07, 0, 32768}, {0x07, 32768, 32768}},
+         1,
+         "Retrying the download with segmented download mode to verify.\n"},
+        {"deferred through a filtering controller warns",
+         [](SimScsiDiskConfig&) {},
+         DL_FW_DEFERRED,
+         128,
+         {{0x0E, 0, 65536}},
+         0,
+         "         If the firmware update fails, try using segmented download instead.\n"},
+    };
+    for (const ScsiDownloadCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SimScsiDiskConfig config = fwdl_Sas_Config();
+        c.setUp(config);
+        open_Scsi(config);
+        device.verbosity = VERBOSITY_DEFAULT;
+        if (c.mode == DL_FW_DEFERRED)
+            device.driveInfo.passthroughHacks.scsiHacks.noWriteBufferDeferred = true;
+        std::vector<uint8_t> image = test_Image(65536);
+        firmwareUpdateRequest request = fresh_Request(image, c.mode, c.segmentBlocks);
+        capturedOutput output;
+        EXPECT_EQ(SUCCESS, firmware_Download(&device, &request));
+        EXPECT_EQ(c.expected, write_Buffers());
+        EXPECT_EQ(c.activations, disk().microcode_Activations());
+        if (*c.printed)
+        {
+            EXPECT_NE(std::string::npos, output.all().find(c.printed)) << output.all();
+        }
+        // The drive is asked whether it is ready and its cache is flushed before any image byte.
+        const std::vector<SimCommandRecord> commands = sent();
+        size_t ready = commands.size(), flush = commands.size(), firstWrite = commands.size();
+        for (size_t i = commands.size(); i-- > 0;)
+        {
+            if (commands[i].opcode() == 0x00)
+                ready = i;
+            if (commands[i].opcode() == 0x35)
+                flush = i;
+            if (commands[i].opcode() == 0x3B)
+                firstWrite = i;
+        }
+        EXPECT_LT(ready, flush);
+        EXPECT_LT(flush, firstWrite);
+    }
+}
+
+struct AtaDownloadCase
+{
+    const char* name;
+    uint32_t mode;
+    uint16_t segmentBlocks;
+    size_t imageBytes;
+    std::vector<Piece> expected;
+};
+
+TEST_F(FirmwareDownload, AtaImageGoesOutInWholeBlocks)
+{
+    const AtaDownloadCase cases[] = {
+        {"automatic: deferred, then activation",
+         DL_FW_DEFERRED_PLUS_ACTIVATE,
+         64,
+         65536,
+         {{0x0E, 0, 32768}, {0x0E, 32768, 32768}, {0x0F, 0, 0}}},
+        {"segmented, the remainder padded to a block",
+         DL_FW_SEGMENTED,
+         64,
+         65700,
+         {{0x03, 0, 32768}, {0x03, 32768, 32768}, {0x03, 65536, 512}}},
+        {"one segment carries only the last flag", DL_FW_SEGMENTED, 160, 65536, {{0x03, 0, 65536}}},
+    };
+    for (const AtaDownloadCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SimAtaDriveConfig config = health_Ata_Config();
+        config.microcodeImageBytes = static_cast<uint32_t>((c.imageBytes + 511) / 512 * 512);
+        config.newFirmware = "SIM20002";
+        open_Ata(config);
+        std::vector<uint8_t> image = test_Image(c.imageBytes);
+        firmwareUpdateRequest request = fresh_Request(image, c.mode, c.segmentBlocks);
+        EXPECT_EQ(SUCCESS, firmware_Download(&device, &request));
+        EXPECT_EQ(c.expected, microcode_Commands());
+        EXPECT_EQ("SIM20002", ata().firmware_Revision());
+    }
+}
+
+TEST_F(FirmwareDownload, NvmeSegmentsAreKeptUntilTheCommit)
+{
+    open_Nvme();
+    std::vector<uint8_t> image = test_Image(65536);
+    firmwareUpdateRequest request = fresh_Request(image, DL_FW_SEGMENTED, 64);
+    request.firmwareSlot = 2;
+    EXPECT_EQ(SUCCESS, firmware_Download(&device, &request));
+    // CDW10: dwords to send - 1; offsets follow in CDW11.
+    EXPECT_EQ((std::vector<uint32_t>{8191, 8191}), nvme_Admin(0x11));
+    ASSERT_EQ(1u, nvme_Admin(0x10).size());
+    EXPECT_EQ(2u, nvme_Admin(0x10)[0] & 0x07); // the slot asked for
+}
+
+TEST_F(FirmwareDownload, RequestsThatCannotBeCarriedOut)
+{
+    open_Nvme();
+    std::vector<uint8_t> image = test_Image(4096);
+    std::vector<uint8_t> none;
+    EXPECT_EQ(BAD_PARAMETER, firmware_Download(&device, nullptr));
+    firmwareUpdateRequest small = fresh_Request(image, DL_FW_FULL);
+    small.size = FWDL_REQUEST_MIN_SIZE - 1;
+    EXPECT_EQ(BAD_PARAMETER, firmware_Download(&device, &small));
+    firmwareUpdateRequest versionZero = fresh_Request(image, DL_FW_FULL);
+    versionZero.version = 0;
+    EXPECT_EQ(BAD_PARAMETER, firmware_Download(&device, &versionZero));
+    firmwareUpdateRequest unknownMode = fresh_Request(image, 7);
+    EXPECT_EQ(BAD_PARAMETER, firmware_Download(&device, &unknownMode));
+    EXPECT_TRUE(log().all().empty());
+
+    device.verbosity = VERBOSITY_DEFAULT;
+    {
+        capturedOutput output;
+        firmwareUpdateRequest empty = fresh_Request(none, DL_FW_SEGMENTED);
+        EXPECT_EQ(FAILURE, firmware_Download(&device, &empty));
+        EXPECT_EQ("Error: empty file\n", output.all());
+    }
+    firmwareUpdateRequest activateSlotZero = fresh_Request(none, DL_FW_ACTIVATE);
+    activateSlotZero.existingFirmwareImage = true;
+    EXPECT_EQ(NOT_SUPPORTED, firmware_Download(&device, &activateSlotZero));
+    EXPECT_TRUE(nvme_Admin(0x11).empty());
+    EXPECT_TRUE(nvme_Admin(0x10).empty());
+}
+
+TEST_F(FirmwareDownload, AutomaticChoiceWithoutAnyModeSendsNothing)
+{
+    SimNvmeControllerConfig config = sim_Nvme_Controller_Config();
+    config.oacs = 0x0013;
+    open_Nvme(config);
+    std::vector<uint8_t> image = test_Image(4096);
+    firmwareUpdateRequest request = fresh_Request(image, DL_FW_DEFERRED_PLUS_ACTIVATE);
+    EXPECT_EQ(NOT_SUPPORTED, firmware_Download(&device, &request));
+    EXPECT_TRUE(nvme_Admin(0x11).empty());
+}
+
+// ---- The support report ----
+
+struct ShowCase
+{
+    const char* name;
+    void (*fill)(firmwareDownloadSupport&, tDevice&);
+    const char* text;
+};
+
+TEST(ShowSupportedFwdlModes, PrintsTheRecord)
+{
+    const ShowCase cases[] = {
+        {"NVMe controller with slots",
+         [](firmwareDownloadSupport& s, tDevice& d) {
+             d.driveInfo.driveType = NVME_DRIVE;
+             s.anyModeSupported = s.deferredSupported = true;
+             s.maxSegmentSize = FWDL_NO_MAX_SEGMENT;
+             s.recommendedSegmentSize = 64;
+             s.offsetBoundaryBytes = 4096;
+             s.slotInfoValid = s.firstSlotReadOnly = true;
+             s.slotCount = 3;
+             s.activeSlot = 1;
+             s.nextActiveSlot = 2;
+             std::strcpy(s.slotRevisions[0], "1.0     ");
+             std::strcpy(s.slotRevisions[1], "2.0     ");
+         },
+         "===Download Support information===\n"
+         "Model Number: SIM MODEL\n"
+         "Firmware Revision: FW01\n"
+         "Modes Supported:\n"
+         "\tDeferred (Requires activation command to activate)\n"
+         "Maximum Segment Size (512B Blocks): No maximum\n"
+         "Minimum Segment Size (512B Blocks): No minimum\n"
+         "Recommended Segment Size (512B Blocks): 64\n"
+         "Buffer Offset required (Bytes): 4096\n"
+         "Firmware Slot Info:\n"
+         "\tSlot 1 (Read Only) (Active): 1.0     \n"
+         "\tSlot 2 (Next Active): 2.0     \n"
+         "\tSlot 3: Not Available\n"},
+        {"SCSI drive behind a USB bridge, found by a fall-back",
+         [](firmwareDownloadSupport& s, tDevice& d) {
+             d.driveInfo.driveType = SCSI_DRIVE;
+             d.driveInfo.interfaceType = USB_INTERFACE;
+             std::strcpy(d.driveInfo.bridgeChildInfo.modelNumber, "CHILD MODEL");
+             std::strcpy(d.driveInfo.bridgeChildInfo.firmwareRevision, "CFW1");
+             s.anyModeSupported = s.fullSupported = s.segmentedSupported = s.segmentedNeedsPowerCycle = true;
+             s.deferredSupported = s.deferredSelectActivationSupported = true;
+             s.activateOnPowerCycle = s.activateOnVendorEvent = true;
+             s.infoPossiblyIncomplete = true;
+             s.maxSegmentSize = 0xFE00;
+             s.minSegmentSize = 0x200;
+             s.recommendedSegmentSize = 64;
+             s.offsetBoundaryBytes = 512;
+             s.microcodeActivation = 2;
+         },
+         "===Download Support information===\n"
+         "Model Number: CHILD MODEL (SIM MODEL)\n"
+         "Firmware Revision: CFW1 (FW01)\n"
+         "Modes Supported:\n"
+         "\tFull\n"
+         "\tSegmented (requires power cycle to activate code)\n"
+         "\tDeferred (Requires power cycle or activation command to activate)\n"
+         "\tDeferred - Select activation events\n"
+         "\t    Supported Activation events:\n"
+         "\t\tPower Cycle\n"
+         "\t\tVendor Specific\n"
+         "Maximum Segment Size (512B Blocks): 65024\n"
+         "Minimum Segment Size (512B Blocks): 512\n"
+         "Recommended Segment Size (512B Blocks): 64\n"
+         "Buffer Offset required (Bytes): 512\n"
+         "Microcode Activation: Activated after vendor specific event, power cycle, or hard reset\n"
+         "\nWARNING: FWDL Support information may be incomplete.\n"
+         "         The drive did not report its download modes directly, so they were\n"
+         "         worked out from an older or more general query. Modes the drive\n"
+         "         supports may be missing above; segmented download is the usual\n"
+         "         choice for such a drive.\n"},
+        {"no mode", [](firmwareDownloadSupport&, tDevice& d) { d.driveInfo.driveType = ATA_DRIVE; },
+         "===Download Support information===\n"
+         "Model Number: SIM MODEL\n"
+         "Firmware Revision: FW01\n"
+         "Modes Supported:\n"},
+    };
+    for (const ShowCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tDevice device = tDevice();
+        std::strcpy(device.driveInfo.modelNumber, "SIM MODEL");
+        std::strcpy(device.driveInfo.firmwareRevision, "FW01");
+        firmwareDownloadSupport support = fresh_Record();
+        c.fill(support, device);
+        capturedOutput output;
+        show_Supported_FWDL_Modes(&device, &support);
+        EXPECT_EQ(c.text, output.all());
+    }
+}
+
+TEST(ShowSupportedFwdlModes, PrintsNothingForABadRecord)
+{
+    tDevice device = tDevice();
+    firmwareDownloadSupport small = fresh_Record();
+    small.size = FWDL_SUPPORT_MIN_SIZE - 1;
+    small.anyModeSupported = true;
+    capturedOutput output;
+    show_Supported_FWDL_Modes(&device, nullptr);
+    show_Supported_FWDL_Modes(&device, &small);
+    EXPECT_EQ("", output.all());
 }
 } // namespace

@@ -99,6 +99,17 @@ constexpr size_t NVME_SLOT_REVISION_LENGTH = 8;
 
 constexpr uint32_t ATA_BLOCK_BYTES = 512;
 
+// ---- The download procedure ----
+constexpr uint8_t ATA_STATUS_ERR = 0x01;
+constexpr uint8_t ATA_ERROR_ABRT = 0x04;
+constexpr uint8_t ASCQ_NOT_READY_INITIALIZING_COMMAND_REQUIRED = 0x02;
+constexpr uint8_t ASC_UNALIGNED_WRITE = 0x21; // with ASCQ 04h
+constexpr uint8_t ASCQ_UNALIGNED_WRITE = 0x04;
+constexpr uint32_t LAST_SEGMENT_TIMEOUT_SECONDS = 60;
+constexpr uint32_t SEGMENT_TIMEOUT_SECONDS = 30;
+constexpr uint32_t ACTIVATE_DELAY_MS = 100;
+constexpr uint32_t SEGMENTS_PER_PROGRESS_DOT = 20;
+
 // The drive-type part of get_Supported_FWDL_Modes; each only sets fields of the record.
 eReturnValues scsi_Supported_Modes(tDevice* device, firmwareDownloadSupport* support);
 void ata_Supported_Modes(tDevice* device, firmwareDownloadSupport* support);
