@@ -335,3 +335,14 @@ bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH]
 
 // Frees *record and sets it to null; nothing for a null address or pointer.
 void safe_free_drive_info(deviceInformationRecord** record);
+
+// ---- The plain-text report ----
+// Each prints one record on the output sink; a null record prints nothing.
+void print_SAS_Sata_Device_Information(sasSataDeviceInformation* record);
+void print_NVMe_Device_Information(nvmeDeviceInformation* record);
+// By the holder's infoType; a holder of unknown kind prints nothing.
+void print_Device_Information(deviceInformationRecord* holder);
+// The SCSI translator's view (parent) and then the drive's own record (child).
+void print_Parent_And_Child_Information(deviceInformationRecord* parent, deviceInformationRecord* child);
+// "ATA", "SCSI", "NVMe" ... by the record's drive type.
+const char* print_drive_type(const tDevice* device);
