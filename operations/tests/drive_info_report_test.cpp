@@ -344,18 +344,39 @@ TEST(DriveInfoReport, SasSataRecordsPrintLineByLine)
     }
 }
 
-// Lines of the SAS/SATA report that depend on a single field.
+// Lines of a report that depend on a single field of a filled record.
+template <typename Record>
 struct LineCase
 {
     const char* name;
-    void (*change)(sasSataDeviceInformation&);
+    void (*change)(Record&);
     std::string present; // a line that must be printed
     const char* absent;  // a line that must not be, or ""
 };
 
+template <typename Record, size_t N>
+void expect_Lines(const LineCase<Record> (&cases)[N], void (*fill)(Record&), void (*print)(Record*))
+{
+    for (const LineCase<Record>& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<Record> record(new Record());
+        std::memset(record.get(), 0, sizeof(Record));
+        fill(*record);
+        c.change(*record);
+        capturedOutput output;
+        print(record.get());
+        EXPECT_NE(std::string::npos, output.all().find(c.present)) << output.all();
+        if (*c.absent)
+        {
+            EXPECT_EQ(std::string::npos, output.all().find(c.absent)) << output.all();
+        }
+    }
+}
+
 TEST(DriveInfoReport, SasSataLinesFollowTheirFields)
 {
-    const LineCase cases[] = {
+    const LineCase<sasSataDeviceInformation> cases[] = {
         {"one sector", [](sasSataDeviceInformation& d) { d.maxLBA = 1; }, "\tDrive Capacity (KB/KiB): 1.02/1.00\n", ""},
         {"48-bit capacity", [](sasSataDeviceInformation& d) { d.maxLBA = 0xFFFFFFFFFFFULL; },
          "\tDrive Capacity (PB/PiB): 9.01/8.00\n", ""},
@@ -437,20 +458,7 @@ TEST(DriveInfoReport, SasSataLinesFollowTheirFields)
              "\tAdapter Information:\n",
          ""},
     };
-    for (const LineCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<deviceInformationRecord> record = holder(DEVICE_INFO_TYPE_SAS_SATA);
-        fill_Sata_Ssd(record->sasSata);
-        c.change(record->sasSata);
-        capturedOutput output;
-        print_SAS_Sata_Device_Information(&record->sasSata);
-        EXPECT_NE(std::string::npos, output.all().find(c.present)) << output.all();
-        if (*c.absent)
-        {
-            EXPECT_EQ(std::string::npos, output.all().find(c.absent)) << output.all();
-        }
-    }
+    expect_Lines(cases, fill_Sata_Ssd, print_SAS_Sata_Device_Information);
 }
 
 void fill_Nvme(nvmeDeviceInformation& d)
@@ -549,17 +557,9 @@ TEST(DriveInfoReport, NvmeRecordPrintsLineByLine)
     EXPECT_EQ(NVME_REPORT, output.all());
 }
 
-struct NvmeLineCase
-{
-    const char* name;
-    void (*change)(nvmeDeviceInformation&);
-    const char* present;
-    const char* absent;
-};
-
 TEST(DriveInfoReport, NvmeLinesFollowTheirFields)
 {
-    const NvmeLineCase cases[] = {
+    const LineCase<nvmeDeviceInformation> cases[] = {
         {"no health log", [](nvmeDeviceInformation& d) { d.health.valid = false; },
          "\tNumber of supported power states: 5\n\tEncryption Support", "Power On"},
         {"no namespace data", [](nvmeDeviceInformation& d) { d.namespaceValid = false; },
@@ -600,20 +600,7 @@ TEST(DriveInfoReport, NvmeLinesFollowTheirFields)
          "\tNVM Capacity (MB/MiB): 256.00/244.14\n",
          ""},
     };
-    for (const NvmeLineCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<deviceInformationRecord> record = holder(DEVICE_INFO_TYPE_NVME);
-        fill_Nvme(record->nvme);
-        c.change(record->nvme);
-        capturedOutput output;
-        print_NVMe_Device_Information(&record->nvme);
-        EXPECT_NE(std::string::npos, output.all().find(c.present)) << output.all();
-        if (*c.absent)
-        {
-            EXPECT_EQ(std::string::npos, output.all().find(c.absent)) << output.all();
-        }
-    }
+    expect_Lines(cases, fill_Nvme, print_NVMe_Device_Information);
 }
 
 TEST(DriveInfoReport, ParentAndChildHeadings)
