@@ -89,7 +89,7 @@ TEST_F(FirmwareSupport, ScsiQueryPathsFindTheModesTheDriveReports)
         {"modes as service actions",
          [](SimScsiDiskConfig& c) {
              c.microcodeModesAsServiceActions = true;
-             c.microcodeMlu = 1;
+             c.commandMlu[0x3B] = 1;
              c.microcodeLengthUsage = 0x00FE00;
              c.readBufferOffsetExponent = 3;
          },
@@ -117,7 +117,7 @@ TEST_F(FirmwareSupport, ScsiQueryPathsFindTheModesTheDriveReports)
          [](SimScsiDiskConfig& c) {
              c.reportOpcodesOptions = 0x01;
              c.microcodeModesAsServiceActions = true;
-             c.microcodeMlu = 2;
+             c.commandMlu[0x3B] = 2;
          },
          {true, true, true, true, false, DL_FW_DEFERRED_PLUS_ACTIVATE, 0, 0xFFFF, 9, 512, 2},
          {2, 1, 0, 0}},

@@ -97,6 +97,9 @@ struct SimAtaDriveConfig
     bool sctErrorRecovery = true;
     bool sctFeatureControl = true;
     bool sctDataTables = true;
+    // The maker's SCT feature codes (D001h low-current spin-up, D002h spread-spectrum clocking)
+    // that SCT FEATURE CONTROL answers, with their states; empty on other makers' drives.
+    std::map<uint16_t, uint16_t> vendorSctFeatures;
     bool trim = false;              // DATA SET MANAGEMENT with TRIM (word 169 bit 0)
     bool trimReadsZero = true;      // words 69 bits 14 and 5
     uint16_t dsmMaxBlocks = 8;      // word 105

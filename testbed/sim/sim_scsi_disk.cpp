@@ -395,8 +395,9 @@ void SimScsiDisk::cmd_Report_Supported_Opcodes(SimScsiCommand& command)
             descriptor[0] = entry.opcode;
             sim_Put_Be(descriptor, 2, entry.serviceAction < 0 ? 0 : static_cast<uint64_t>(entry.serviceAction), 2);
             descriptor[5] = static_cast<uint8_t>((rctd ? 0x02 : 0x00) | (entry.serviceAction >= 0 ? 0x01 : 0x00));
-            if (entry.opcode == 0x3B)
-                descriptor[5] |= static_cast<uint8_t>((config_.microcodeMlu & 0x03) << 4);
+            const auto mlu = config_.commandMlu.find(entry.opcode);
+            if (mlu != config_.commandMlu.end())
+                descriptor[5] |= static_cast<uint8_t>((mlu->second & 0x03) << 4);
             sim_Put_Be(descriptor, 6, entry.usage.size(), 2);
             sim_Append(data, descriptor);
             if (rctd)
@@ -424,9 +425,9 @@ void SimScsiDisk::cmd_Report_Supported_Opcodes(SimScsiCommand& command)
             data[1] = 0x03;
         else
         {
-            data[1] = static_cast<uint8_t>((rctd ? 0x80 : 0x00) | 0x03); // supported as the standard says
-            if (opcode == 0x3B)
-                data[1] |= static_cast<uint8_t>((config_.microcodeMlu & 0x03) << 5);
+            const auto mlu = config_.commandMlu.find(opcode);
+            const uint8_t mluBits = mlu == config_.commandMlu.end() ? 0 : static_cast<uint8_t>((mlu->second & 3) << 5);
+            data[1] = static_cast<uint8_t>((rctd ? 0x80 : 0x00) | mluBits | 0x03); // supported as the standard says
             sim_Put_Be(data, 2, entry->usage.size(), 2);
             sim_Append(data, entry->usage);
             if (rctd)

@@ -42,6 +42,15 @@ struct SimLogParameter
     std::vector<uint8_t> value;
 };
 
+// One Mode Page Policy descriptor (VPD page 87h): policy 0 shared, 1 per target port, 3 per I_T nexus.
+struct SimModePagePolicy
+{
+    uint8_t page = 0x3F;
+    uint8_t subpage = 0x00;
+    uint8_t policy = 0;
+    bool mlus = false; // shared by every logical unit of the target
+};
+
 enum class SimPowerState
 {
     active,
@@ -112,7 +121,10 @@ struct SimScsiDiskConfig
     bool reportOpcodesUsageData = true;
     bool strictCdbChecks = true; // a set bit the command does not use: INVALID FIELD IN CDB
     unsigned lunCount = 1;
-    bool unitAttentionOnReset = false; // 29h/00h after an SG_SCSI_RESET reached the unit
+    // Answered as VPD page 87h when listed in vpdPages; empty: one 3Fh/00h shared descriptor.
+    std::vector<SimModePagePolicy> modePagePolicies;
+    std::map<uint8_t, uint8_t> commandMlu; // opcode -> MLU of REPORT SUPPORTED OPERATION CODES
+    bool unitAttentionOnReset = false;     // 29h/00h after an SG_SCSI_RESET reached the unit
     // WRITE LONG and the Extended INQUIRY Data page (86h, answered when listed in vpdPages).
     bool writeLong = false;                  // WRITE LONG (10)/(16) in the command set
     bool writeUncorrectableSupported = true; // WU_SUP: WR_UNCOR marks blocks unreadable
@@ -122,7 +134,6 @@ struct SimScsiDiskConfig
     uint32_t microcodeImageBytes = 65536; // a download is complete at this many bytes
     // How the unit tells of its download support (sim_scsi_disk_fwdl_query.cpp).
     bool microcodeModesAsServiceActions = false; // WRITE BUFFER reported per MODE, as SPC-5 allows
-    uint8_t microcodeMlu = 0;                    // MLU reported for WRITE BUFFER (0-3)
     uint32_t microcodeLengthUsage = 0xFFFFFF;    // settable bits of the parameter list length
     bool extendedInquiryMicrocode = false;       // 86h: DMS_VALID and the DM_MD bits of microcodeModes
     uint8_t microcodeActivationEvents = 0;       // 86h byte 12 bits 7:5 (POA_SUP, HRA_SUP, VSA_SUP)
@@ -253,6 +264,7 @@ class SimScsiDisk : public SimScsiLogicalUnit
     // Page builders.
     std::vector<uint8_t> vpd_Page(uint8_t page) const;
     std::vector<uint8_t> device_Identification() const;
+    std::vector<uint8_t> mode_Page_Policy() const; // sim_scsi_disk_policies.cpp
     void build_Mode_Pages();
     ModePage* find_Mode_Page(uint8_t page, uint8_t subpage);
     std::vector<uint8_t> mode_Page_Bytes(const ModePage& page, uint8_t pageControl) const;

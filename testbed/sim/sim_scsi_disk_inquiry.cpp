@@ -168,6 +168,9 @@ std::vector<uint8_t> SimScsiDisk::vpd_Page(uint8_t page) const
                   config_.ataIdentify.begin() + std::min<size_t>(512, config_.ataIdentify.size()), body.begin() + 56);
         break;
     }
+    case 0x87:
+        body = mode_Page_Policy();
+        break;
     case 0xB0:
     {
         body.assign(0x3C, 0);
