@@ -583,6 +583,19 @@ TEST_F(FirmwareDownload, AtaImageGoesOutInWholeBlocks)
     }
 }
 
+TEST_F(FirmwareDownload, ARefusedLastSegmentStaysAFailureWhenItsStatusIsToBeIgnored)
+{
+    SimAtaDriveConfig config = health_Ata_Config();
+    config.downloadSegmented = false; // mode 03h is aborted
+    open_Ata(config);
+    std::vector<uint8_t> image = test_Image(65536);
+    firmwareUpdateRequest request = fresh_Request(image, DL_FW_SEGMENTED, 128);
+    request.ignoreStatusOfFinalSegment = true;
+    EXPECT_NE(SUCCESS, firmware_Download(&device, &request));
+    EXPECT_EQ((std::vector<Piece>{{0x03, 0, 65536}}), microcode_Commands());
+    EXPECT_EQ("SIM10001", ata().firmware_Revision());
+}
+
 TEST_F(FirmwareDownload, NvmeSegmentsAreKeptUntilTheCommit)
 {
     open_Nvme();
