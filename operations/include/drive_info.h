@@ -335,3 +335,17 @@ bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH]
 
 // Frees *record and sets it to null; nothing for a null address or pointer.
 void safe_free_drive_info(deviceInformationRecord** record);
+
+// ---- NVMe and SCSI gatherers ----
+// Fills info (zeroed first) from the Identify Controller and Namespace data of the record's
+// namespace, the host identifier and write cache features, the self-test and health logs and
+// the security protocol list. BAD_PARAMETER for a null info, MEMORY_FAILURE without a buffer
+// (info then zeroed), otherwise SUCCESS whatever the drive answered.
+eReturnValues get_NVMe_Drive_Information(tDevice* device, nvmeDeviceInformation* info);
+// The controller part from 4096 bytes of Identify Controller data (BAD_PARAMETER otherwise).
+eReturnValues get_NVMe_Controller_Identify_Data(tDevice* device, nvmeDeviceInformation* info, const uint8_t* ctrl,
+                                                uint32_t length);
+// The namespace part from 4096 bytes of Identify Namespace data (BAD_PARAMETER otherwise).
+eReturnValues get_NVMe_Namespace_Identify_Data(nvmeDeviceInformation* info, const uint8_t* ns, uint32_t length);
+// The SMART / health log into health; SUCCESS also when it cannot be read (smartStatus 2).
+eReturnValues get_NVMe_Log_Data(tDevice* device, nvmeDeviceInformation* info);
