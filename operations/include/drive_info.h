@@ -349,3 +349,9 @@ eReturnValues get_NVMe_Controller_Identify_Data(tDevice* device, nvmeDeviceInfor
 eReturnValues get_NVMe_Namespace_Identify_Data(nvmeDeviceInformation* info, const uint8_t* ns, uint32_t length);
 // The SMART / health log into health; SUCCESS also when it cannot be read (smartStatus 2).
 eReturnValues get_NVMe_Log_Data(tDevice* device, nvmeDeviceInformation* info);
+
+// Fills info (zeroed first) as the SCSI command set sees the drive: INQUIRY and VPD data,
+// capacity, security protocols, log, mode and diagnostic pages and the supported operation codes.
+// BAD_PARAMETER for a null info; otherwise SUCCESS whatever the drive answered. May set the
+// record's NRSUPOP flag (and the transport other quirk flags).
+eReturnValues get_SCSI_Drive_Information(tDevice* device, sasSataDeviceInformation* info);

@@ -7,6 +7,7 @@
 #include "health/health_helpers.h"
 #include "info/drive_info_nvme_internal.h"
 #include "info/drive_info_nvme_names.h"
+#include "info/drive_info_scsi_shared.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "nvme_names.h"
@@ -17,15 +18,6 @@ using namespace nvme_info;
 
 namespace
 {
-// A fixed-width text field of the controller data, terminated and trimmed.
-void copy_Trimmed(char* destination, size_t destinationSize, const uint8_t* field, size_t width)
-{
-    const size_t length = width < destinationSize ? width : destinationSize - 1;
-    memcpy(destination, field, length);
-    destination[length] = '\0';
-    remove_Leading_And_Trailing_Whitespace(destination);
-}
-
 void add_Controller_Feature(nvmeDeviceInformation* info, const char* name)
 {
     add_Feature_To_Supported_List(info->controllerFeatures, &info->controllerFeatureCount, name);
@@ -103,9 +95,9 @@ eReturnValues get_NVMe_Controller_Identify_Data(tDevice* device, nvmeDeviceInfor
 {
     if (device == nullptr || info == nullptr || ctrl == nullptr || length != DATA_BYTES)
         return BAD_PARAMETER;
-    copy_Trimmed(info->modelNumber, sizeof(info->modelNumber), ctrl + CTRL_MN, CTRL_MN_LENGTH);
-    copy_Trimmed(info->serialNumber, sizeof(info->serialNumber), ctrl + CTRL_SN, CTRL_SN_LENGTH);
-    copy_Trimmed(info->firmwareRevision, sizeof(info->firmwareRevision), ctrl + CTRL_FR, CTRL_FR_LENGTH);
+    drive_info::copy_Trimmed(info->modelNumber, sizeof(info->modelNumber), ctrl + CTRL_MN, CTRL_MN_LENGTH);
+    drive_info::copy_Trimmed(info->serialNumber, sizeof(info->serialNumber), ctrl + CTRL_SN, CTRL_SN_LENGTH);
+    drive_info::copy_Trimmed(info->firmwareRevision, sizeof(info->firmwareRevision), ctrl + CTRL_FR, CTRL_FR_LENGTH);
     info->pciVendorID = static_cast<uint16_t>(get_Le(ctrl + CTRL_VID, 2));
     info->pciSubsystemVendorID = static_cast<uint16_t>(get_Le(ctrl + CTRL_SSVID, 2));
     info->ieeeOUI = static_cast<uint32_t>(get_Le(ctrl + CTRL_IEEE, 3));
@@ -172,12 +164,9 @@ eReturnValues get_NVMe_Namespace_Identify_Data(nvmeDeviceInformation* info, cons
         info->eui64 = (info->eui64 << 8) | ns[NS_EUI64 + i];
 
     const uint8_t currentType = ns[NS_DPS] & 0x07;
-    const char* const protection[3][2] = {{"Protection Type 1", "Protection Type 1 [Enabled]"},
-                                          {"Protection Type 2", "Protection Type 2 [Enabled]"},
-                                          {"Protection Type 3", "Protection Type 3 [Enabled]"}};
     for (uint8_t type = 1; type <= 3; ++type)
         if (ns[NS_DPC] & (1u << (type - 1)))
-            add_Namespace_Feature(info, protection[type - 1][currentType == type ? 1 : 0]);
+            add_Namespace_Feature(info, drive_info::protection_Type_Name(type, currentType == type));
     if (ns[NS_NMIC] & 0x01)
         add_Namespace_Feature(info, "Namespace Sharing");
     return SUCCESS;

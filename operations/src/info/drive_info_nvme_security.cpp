@@ -3,7 +3,7 @@
 #include "health/health_helpers.h"
 #include "info/drive_info_nvme_internal.h"
 #include "info/drive_info_nvme_names.h"
-#include "info/drive_info_scsi_security.h"
+#include "info/drive_info_scsi_shared.h"
 #include "nvme_cmds.h"
 
 void read_NVMe_Security_Protocols(tDevice* device, nvmeDeviceInformation* info)

@@ -1,5 +1,9 @@
-// Feature names of the security protocols a drive lists.
-#include "info/drive_info_scsi_security.h"
+// Feature names of the security protocols a drive lists, protection type names and identity texts.
+#include "info/drive_info_scsi_shared.h"
+
+#include <cstring>
+
+#include "string_utils.h"
 
 namespace drive_info
 {
@@ -34,6 +38,22 @@ void add_Security_Protocol_Features(const securityProtocolSupport& protocols, ch
     for (const auto& group : groups)
         if (group.listed)
             add_Feature_To_Supported_List(features, count, group.name);
+}
+
+const char* protection_Type_Name(uint8_t type, bool enabled)
+{
+    static const char* const names[3][2] = {{"Protection Type 1", "Protection Type 1 [Enabled]"},
+                                            {"Protection Type 2", "Protection Type 2 [Enabled]"},
+                                            {"Protection Type 3", "Protection Type 3 [Enabled]"}};
+    return type >= 1 && type <= 3 ? names[type - 1][enabled ? 1 : 0] : "";
+}
+
+void copy_Trimmed(char* destination, size_t destinationSize, const uint8_t* field, size_t width)
+{
+    const size_t length = width < destinationSize ? width : destinationSize - 1;
+    memcpy(destination, field, length);
+    destination[length] = '\0';
+    remove_Leading_And_Trailing_Whitespace(destination);
 }
 } // namespace drive_info
 
