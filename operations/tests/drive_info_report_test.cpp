@@ -9,6 +9,7 @@
 
 #include "captured_output.h"
 #include "drive_info.h"
+#include "health_sim_fixture.h"
 
 namespace
 {
@@ -654,5 +655,76 @@ TEST(DriveInfoReport, DriveTypeNames)
         device.driveInfo.driveType = c.kind;
         EXPECT_STREQ(c.name, print_drive_type(&device));
     }
+}
+
+// ---- Gathering and printing simulated drives ----
+
+class DriveInfoReportSim : public HealthSimFixture
+{
+  protected:
+    std::string report(bool showChild, eReturnValues expected = SUCCESS)
+    {
+        const eDeviceKind kind = device.driveInfo.driveType;
+        capturedOutput output;
+        EXPECT_EQ(expected, print_Drive_Information(&device, showChild));
+        EXPECT_EQ(kind, device.driveInfo.driveType) << "the drive type is restored";
+        return output.all();
+    }
+};
+
+bool starts_With(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+size_t count_Of(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(DriveInfoReportSim, EachKindPrintsItsOwnRecordOrBothViews)
+{
+    open_Scsi();
+    std::string text = report(false);
+    EXPECT_TRUE(starts_With(text, "\tVendor ID: DREVSIM")) << text;
+    EXPECT_EQ(1u, count_Of(text, "\tModel Number: ")) << text;
+    EXPECT_TRUE(starts_With(report(true), "\tVendor ID: DREVSIM")) << "a SCSI drive has no child";
+
+    open_Ata();
+    text = report(false);
+    EXPECT_TRUE(starts_With(text, "\tModel Number: DREVSIM SATA DISK\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("\tDrive Capacity (MB/MiB): 512.00/488.28\n")) << text;
+    text = report(true);
+    EXPECT_TRUE(starts_With(text, "SCSI Translator Reported Information:\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("ATA Reported Information:\n\tModel Number: DREVSIM SATA DISK\n")) << text;
+    EXPECT_EQ(2u, count_Of(text, "\tModel Number: ")) << text;
+
+    open_Nvme();
+    text = report(false);
+    EXPECT_TRUE(starts_With(text, "NVMe Controller Information:\n\tModel Number: DrevSim NVMe SSD\n")) << text;
+    text = report(true);
+    EXPECT_TRUE(starts_With(text, "SCSI Translator Reported Information:\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("NVMe Reported Information:\nNVMe Controller Information:\n")) << text;
+}
+
+TEST_F(DriveInfoReportSim, ADriveBehindABridgeIsOneMergedRecord)
+{
+    open_Ata();
+    device.driveInfo.interfaceType = USB_INTERFACE;
+    const std::string text = report(false);
+    EXPECT_EQ(1u, count_Of(text, "\tModel Number: ")) << text;
+    EXPECT_EQ(std::string::npos, text.find("Reported Information")) << text;
+    // Health from the drive's own record.
+    EXPECT_NE(std::string::npos, text.find("\tSMART Status: Good\n")) << text;
+}
+
+TEST(DriveInfoReportNull, ANullDeviceIsABadParameter)
+{
+    capturedOutput output;
+    EXPECT_EQ(BAD_PARAMETER, print_Drive_Information(nullptr, true));
+    EXPECT_EQ("", output.all());
 }
 } // namespace

@@ -362,6 +362,7 @@ class SimNvmeController
     void set_Features(SimNvmeCommand& command);
     bool feature_Key(const SimNvmeCommand& command, uint32_t& key, uint16_t& status) const;
     void revert_Features();
+    bool host_Identifier(SimNvmeCommand& command); // sim_nvme_info_host_id.cpp
     // sim_nvme_maintenance.cpp
     void device_Self_Test(SimNvmeCommand& command);
     void finish_Self_Test(uint8_t result);

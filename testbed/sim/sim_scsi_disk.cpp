@@ -103,6 +103,12 @@ void SimScsiDisk::build_Command_Table()
         all.push_back({0x7F, 0x000D, variable_Length_Usage(0x000D, 0xF9), same, true, 0});
     }
     add_Firmware_Commands(all);
+    if (!config_.info.diagnosticPages.empty())
+        all.push_back(
+            {0x1C, -1, {0x1C, 0x01, 0xFF, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Receive_Diagnostic, false, 30});
+    for (const SimReportedCommand& reported : config_.info.reportedCommands)
+        all.push_back(
+            {reported.opcode, reported.serviceAction, reported.usage, &SimScsiDisk::cmd_Reported_Only, false, 30});
     bool logs = !config_.logPages.empty();
     for (CommandEntry& entry : all)
     {

@@ -7,6 +7,7 @@
 // Each command has one entry in the command table (CDB usage bits, handler); the same table
 // answers REPORT SUPPORTED OPERATION CODES and checks every CDB for bits the command does not use.
 #include "sim_medium.h"
+#include "sim_scsi_info_pages.h"
 #include "sim_scsi_command.h"
 
 #include <cstdint>
@@ -150,6 +151,7 @@ struct SimScsiDiskConfig
     bool autoWriteReallocation = true;       // AWRE (page 01h); clear: a write leaves a bad block bad
     bool autoReadReallocation = true;        // ARRE (page 01h)
     unsigned spareBlocks = 1000;             // blocks REASSIGN BLOCKS can still reassign
+    SimScsiInfoPages info;                   // further pages (sim_scsi_info_pages.h)
 };
 
 class SimScsiDisk : public SimScsiLogicalUnit
@@ -253,6 +255,11 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Write_Long(SimScsiCommand& command);      // sim_scsi_disk_uncorrectable.cpp
     void cmd_Send_Diagnostic(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp
     void cmd_Reassign_Blocks(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp
+    // sim_scsi_info_pages.cpp
+    void cmd_Receive_Diagnostic(SimScsiCommand& command);
+    void cmd_Reported_Only(SimScsiCommand& command);
+    std::vector<uint8_t> info_Vpd_Page(uint8_t page) const;
+    void add_Info_Mode_Pages();
     void advance_Self_Test();
     void finish_Self_Test(uint8_t result);
     void publish_Self_Test_Log();

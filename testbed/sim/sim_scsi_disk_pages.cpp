@@ -93,6 +93,7 @@ void SimScsiDisk::build_Mode_Pages()
         page.saved = page.defaults;
         modePages_.push_back(page);
     }
+    add_Info_Mode_Pages();
     std::sort(modePages_.begin(), modePages_.end(), [](const ModePage& a, const ModePage& b) {
         return a.page != b.page ? a.page < b.page : a.subpage < b.subpage;
     });
