@@ -363,3 +363,39 @@ void generate_External_Drive_Information(sasSataDeviceInformation* externalDrive
 void generate_External_NVMe_Drive_Information(sasSataDeviceInformation* externalDriveInfo,
                                               const sasSataDeviceInformation* scsiView,
                                               const nvmeDeviceInformation* nvmeDriveInfo);
+
+// ---- NVMe and SCSI gatherers ----
+// Fills info (zeroed first) from the Identify Controller and Namespace data of the record's
+// namespace, the host identifier and write cache features, the self-test and health logs and
+// the security protocol list. BAD_PARAMETER for a null info, MEMORY_FAILURE without a buffer
+// (info then zeroed), otherwise SUCCESS whatever the drive answered.
+eReturnValues get_NVMe_Drive_Information(tDevice* device, nvmeDeviceInformation* info);
+// The controller part from 4096 bytes of Identify Controller data (BAD_PARAMETER otherwise).
+eReturnValues get_NVMe_Controller_Identify_Data(tDevice* device, nvmeDeviceInformation* info, const uint8_t* ctrl,
+                                                uint32_t length);
+// The namespace part from 4096 bytes of Identify Namespace data (BAD_PARAMETER otherwise).
+eReturnValues get_NVMe_Namespace_Identify_Data(nvmeDeviceInformation* info, const uint8_t* ns, uint32_t length);
+// The SMART / health log into health; SUCCESS also when it cannot be read (smartStatus 2).
+eReturnValues get_NVMe_Log_Data(tDevice* device, nvmeDeviceInformation* info);
+
+// Fills info (zeroed first) as the SCSI command set sees the drive: INQUIRY and VPD data,
+// capacity, security protocols, log, mode and diagnostic pages and the supported operation codes.
+// BAD_PARAMETER for a null info; otherwise SUCCESS whatever the drive answered. May set the
+// record's NRSUPOP flag (and the transport other quirk flags).
+eReturnValues get_SCSI_Drive_Information(tDevice* device, sasSataDeviceInformation* info);
+
+// ---- The plain-text report ----
+// Each prints one record on the output sink; a null record prints nothing.
+void print_SAS_Sata_Device_Information(sasSataDeviceInformation* record);
+void print_NVMe_Device_Information(nvmeDeviceInformation* record);
+// By the holder's infoType; a holder of unknown kind prints nothing.
+void print_Device_Information(deviceInformationRecord* holder);
+// The SCSI translator's view (parent) and then the drive's own record (child).
+void print_Parent_And_Child_Information(deviceInformationRecord* parent, deviceInformationRecord* child);
+// "ATA", "SCSI", "NVMe" ... by the record's drive type.
+const char* print_drive_type(const tDevice* device);
+// Gathers the drive's records (its SCSI view and, for ATA and NVMe drives, their own), merges
+// them for a drive behind a bridge and prints them; with showChildInfo the translator's view and
+// the drive's own record are printed one after the other. Returns the result of the gathering;
+// MEMORY_FAILURE when a holder cannot be allocated.
+eReturnValues print_Drive_Information(tDevice* device, bool showChildInfo);

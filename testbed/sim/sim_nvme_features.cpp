@@ -118,6 +118,8 @@ void SimNvmeController::get_Features(SimNvmeCommand& command)
         command.fail(SimNvmeStatus::INVALID_FIELD, 41);
         return;
     }
+    if (fid == 0x81 && host_Identifier(command))
+        return;
     if (!feature_Key(command, key, status))
     {
         command.fail(status, status == SimNvmeStatus::INVALID_NAMESPACE ? 4 : 40);

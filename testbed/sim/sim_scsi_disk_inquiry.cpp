@@ -136,6 +136,9 @@ std::vector<uint8_t> SimScsiDisk::device_Identification() const
 
 std::vector<uint8_t> SimScsiDisk::vpd_Page(uint8_t page) const
 {
+    std::vector<uint8_t> further = info_Vpd_Page(page);
+    if (!further.empty())
+        return further;
     std::vector<uint8_t> body;
     switch (page)
     {

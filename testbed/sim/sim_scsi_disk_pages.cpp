@@ -96,6 +96,7 @@ void SimScsiDisk::build_Mode_Pages()
         page.saved = page.defaults;
         modePages_.push_back(page);
     }
+    add_Info_Mode_Pages();
     // Page 00h is returned after all others (SPC-5 7.5.1).
     std::sort(modePages_.begin(), modePages_.end(), [](const ModePage& a, const ModePage& b) {
         if ((a.page == 0) != (b.page == 0))

@@ -79,6 +79,7 @@ bool SimScsiDisk::extended_Inquiry(SimScsiCommand& command)
     sim_Put_Be(data, 10, static_cast<uint64_t>(minutes), 2); // EXTENDED SELF-TEST COMPLETION MINUTES
     if (config_.revertToDefaultsSupported)
         data[8] |= 0x08; // RTD_SUP: MODE SELECT with RTD returns every page to its defaults
+    extended_Inquiry_Microcode(data);
     reply(command, data, static_cast<uint32_t>(sim_Get_Be(command.cdb, 3, 2)));
     return true;
 }
