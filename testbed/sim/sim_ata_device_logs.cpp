@@ -268,15 +268,16 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
 
 bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<uint8_t>& out) const
 {
-    const uint16_t pages = log_Pages(log, gpl);
-    if (page >= pages)
-        return false;
+    // A page a test put in place is there even where the drive's own logs have none.
     auto custom = customLogs_.find(static_cast<uint32_t>(log) << 16 | page);
     if (custom != customLogs_.end())
     {
         out = custom->second;
         return true;
     }
+    const uint16_t pages = log_Pages(log, gpl);
+    if (page >= pages)
+        return false;
     if (log == 0x24 || log == 0x25)
         return internal_Status_Page(log, page, out);
     out.assign(512, 0);

@@ -195,7 +195,10 @@ struct SimNvmeControllerConfig
     uint32_t overwriteSeconds = 3600;     // sanitize durations (also the estimates in log 81h)
     uint32_t blockEraseSeconds = 120;
     uint32_t cryptoEraseSeconds = 10;
-    uint32_t formatMs = 0;                  // time a Format NVM command takes
+    uint32_t formatMs = 0; // time a Format NVM command takes
+    // Seconds a format goes on after Format NVM completed; above 0 the namespace reports FPI
+    // (supported, the percentage remaining counting down).
+    uint32_t formatProgressSeconds = 0;
     std::string downloadedFirmware = "2.0"; // the revision of an image that is downloaded and committed
     // Status of an immediate activation (commit action 3) when FRMW bit 4 is clear; the image
     // then becomes active at the next reset.
@@ -346,6 +349,7 @@ class SimNvmeController
     void identify(SimNvmeCommand& command);
     std::vector<uint8_t> identify_Controller() const;
     std::vector<uint8_t> identify_Namespace(const SimNvmeNamespace& ns) const;
+    uint8_t format_Progress_Indicator() const; // FPI
     // sim_nvme_logs.cpp
     void get_Log_Page(SimNvmeCommand& command);
     std::vector<uint8_t> smart_Log();
@@ -406,6 +410,8 @@ class SimNvmeController
     bool hasOutcome_ = false;
     SimNvmeSelfTestOutcome outcome_;
     Sanitize sanitize_;
+    bool formatStarted_ = false; // a Format NVM ran, at formatStartNs_ (for FPI)
+    uint64_t formatStartNs_ = 0;
     bool failNextSanitize_ = false;
     bool holdSanitize_ = false;
     bool holdSelfTest_ = false;

@@ -81,6 +81,7 @@ std::vector<uint8_t> SimNvmeController::identify_Namespace(const SimNvmeNamespac
     data[28] = config.protectionCapabilities;
     data[29] = config.protectionSettings;
     data[31] = config.reservationCapabilities;
+    data[32] = format_Progress_Indicator();
     data[33] = config.deallocateFeatures;
     sim_Put_Le(data, 48, config.size * config.lba_Data_Bytes(), 8); // NVMCAP
     sim_Put_Le(data, 102, config.enduranceGroupId, 2);

@@ -190,6 +190,8 @@ void SimNvmeController::format_Nvm(SimNvmeCommand& command)
             entry.second.medium = std::make_unique<SimMedium>(
                 entry.second.config.size, entry.second.config.lba_Data_Bytes() + entry.second.config.metadata_Bytes());
     command.busyMs = config_.formatMs;
+    formatStarted_ = true;
+    formatStartNs_ = sim_Nvme_Now_Ns();
 }
 
 void SimNvmeController::end_Sanitize()

@@ -50,6 +50,12 @@ void SimScsiDisk::build_Command_Table()
     std::vector<CommandEntry> all = {
         {0x00, -1, {0x00, 0, 0, 0, 0, CONTROL}, &SimScsiDisk::cmd_Test_Unit_Ready, false, 30},
         {0x03, -1, {0x03, 0x01, 0, 0, 0xFF, CONTROL}, &SimScsiDisk::cmd_Request_Sense, false, 30},
+        {0x04,
+         -1,
+         {0x04, 0xFF, 0, 0, static_cast<uint8_t>(config_.fastFormat ? 0x03 : 0x00), CONTROL},
+         &SimScsiDisk::cmd_Format_Unit,
+         true,
+         3600},
         {0x07, -1, {0x07, 0x03, 0, 0, 0, CONTROL}, &SimScsiDisk::cmd_Reassign_Blocks, true, 600},
         {0x08, -1, {0x08, 0x1F, 0xFF, 0xFF, 0xFF, CONTROL}, rwv, true, 30},
         {0x0A, -1, {0x0A, 0x1F, 0xFF, 0xFF, 0xFF, CONTROL}, rwv, true, 30},
@@ -114,6 +120,8 @@ void SimScsiDisk::build_Command_Table()
             continue;
         if ((!config_.selfTests && entry.opcode == 0x1D) || (!config_.reassignBlocks && entry.opcode == 0x07))
             continue;
+        if (!config_.formatUnit && entry.opcode == 0x04)
+            continue;
         commands_.push_back(entry);
     }
     std::sort(commands_.begin(), commands_.end(), [](const CommandEntry& a, const CommandEntry& b) {
@@ -145,6 +153,7 @@ int SimScsiDisk::service_Action_Of(const std::vector<uint8_t>& cdb)
 void SimScsiDisk::execute(SimScsiCommand& command)
 {
     advance_Self_Test();
+    advance_Format();
     const uint8_t opcode = command.opcode();
     // INQUIRY, REPORT LUNS and REQUEST SENSE do not report a pending unit attention (SPC).
     if (unitAttentionPending_ && opcode != 0x12 && opcode != 0xA0 && opcode != 0x03)
@@ -200,6 +209,8 @@ void SimScsiDisk::execute(SimScsiCommand& command)
         }
         power_ = SimPowerState::active;
     }
+    if (format_Refusal(command))
+        return;
     if (opcode == 0x12 && extended_Inquiry(command))
         return;
     if (opcode == 0x03 && informational_Exception_Sense(command))
@@ -301,6 +312,7 @@ void SimScsiDisk::cmd_Request_Sense(SimScsiCommand& command)
     bool descriptor = (command.cdb[1] & 0x01) != 0;
     SimSenseSpec sense = state_Sense();
     self_Test_Sense(sense);
+    format_Sense(sense);
     if (unitAttentionPending_)
     {
         unitAttentionPending_ = false;

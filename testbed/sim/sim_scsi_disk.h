@@ -130,6 +130,15 @@ struct SimScsiDiskConfig
     bool autoWriteReallocation = true;       // AWRE (page 01h); clear: a write leaves a bad block bad
     bool autoReadReallocation = true;        // ARRE (page 01h)
     unsigned spareBlocks = 1000;             // blocks REASSIGN BLOCKS can still reassign
+    // FORMAT UNIT (sim_scsi_disk_format.cpp): the block lengths a format can set through a MODE
+    // SELECT block descriptor, fast format (FFMT), the protection types it formats (bit n: type
+    // n), how long an IMMED format runs, and a scripted failure at its end.
+    bool formatUnit = false;
+    std::vector<uint32_t> formatBlockLengths = {512, 520, 528, 4096, 4112, 4160};
+    bool fastFormat = false;
+    uint8_t formatProtectionTypes = 0x01;
+    uint32_t formatSeconds = 0;
+    bool formatFails = false;
 };
 
 class SimScsiDisk : public SimScsiLogicalUnit
@@ -233,6 +242,16 @@ class SimScsiDisk : public SimScsiLogicalUnit
     bool self_Test_Sense(SimSenseSpec& sense);
     // INQUIRY of the Extended INQUIRY Data page; false when the command is not that one.
     bool extended_Inquiry(SimScsiCommand& command); // sim_scsi_disk_uncorrectable.cpp
+    // FORMAT UNIT (sim_scsi_disk_format.cpp).
+    void cmd_Format_Unit(SimScsiCommand& command);
+    void advance_Format();
+    // A running or failed format answers this command itself; false when it does not.
+    bool format_Refusal(SimScsiCommand& command);
+    bool format_Sense(SimSenseSpec& sense);
+    // A MODE SELECT block descriptor for the next format; false when the unit cannot take it.
+    bool take_Format_Descriptor(uint64_t blocks, uint32_t blockLength, bool longLba);
+    void finish_Format();
+    void publish_Format_Status();
 
     // Page builders.
     std::vector<uint8_t> vpd_Page(uint8_t page) const;
@@ -278,4 +297,24 @@ class SimScsiDisk : public SimScsiLogicalUnit
     std::map<uint64_t, uint64_t> furtherDefects_;
     std::vector<uint64_t> reassigned_;
     unsigned sparesLeft_ = 0;
+    struct FormatState
+    {
+        bool running = false;
+        bool corrupt = false; // the last format failed: MEDIUM FORMAT CORRUPTED
+        uint64_t startNs = 0, durationNs = 0;
+        uint32_t pendingBlockLength = 0; // 0: keep
+        uint64_t pendingBlocks = 0;      // 0: as many as fit
+        uint8_t protectionType = 0, intervalExponent = 0;
+        std::vector<uint8_t> pattern;
+        std::vector<uint8_t> header; // the last parameter list header
+    } format_;
+
+  public:
+    // The last format's parameter list header, empty before any; true while one runs.
+    const std::vector<uint8_t>& last_Format_Header() const { return format_.header; }
+    bool format_Running()
+    {
+        advance_Format();
+        return format_.running;
+    }
 };

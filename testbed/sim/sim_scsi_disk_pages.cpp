@@ -165,7 +165,8 @@ void SimScsiDisk::cmd_Mode_Sense(SimScsiCommand& command)
         if (pageMatches && subpageMatches)
             chosen.push_back(&page);
     }
-    if (chosen.empty())
+    // A unit that formats answers the vendor page 00h with the block descriptor alone.
+    if (chosen.empty() && !(config_.formatUnit && pageCode == 0x00))
     {
         bool pageKnown = pageCode == 0x3F || std::any_of(modePages_.begin(), modePages_.end(),
                                                          [pageCode](const ModePage& p) { return p.page == pageCode; });
@@ -241,11 +242,6 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
     }
     if (length == 0)
         return;
-    if (!pageFormat)
-    {
-        invalid_Field(command, 1, 4); // no vendor-specific parameter format
-        return;
-    }
     if (!take_Data_Out(command, length))
         return;
     const std::vector<uint8_t> data(command.dataOut.begin(), command.dataOut.begin() + static_cast<long>(length));
@@ -267,10 +263,19 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
         parameter_List_Length_Error(command);
         return;
     }
+    // Without PF only a block descriptor may follow (no vendor-specific page format).
+    if (!pageFormat && length > headerLength + descriptorLength)
+    {
+        invalid_Field(command, 1, 4);
+        return;
+    }
     if (descriptorLength)
     {
         size_t blockLengthAt = headerLength + (longLba ? 12 : 5);
-        if (sim_Get_Be(data, blockLengthAt, longLba ? 4 : 3) != config_.logicalBlockSize)
+        const uint32_t blockLength = static_cast<uint32_t>(sim_Get_Be(data, blockLengthAt, longLba ? 4 : 3));
+        const uint64_t blocks = sim_Get_Be(data, headerLength, longLba ? 8 : 4);
+        if (config_.formatUnit ? !take_Format_Descriptor(blocks, blockLength, longLba)
+                               : blockLength != config_.logicalBlockSize)
         {
             invalid_Parameter(command, static_cast<uint16_t>(blockLengthAt));
             return;
@@ -431,6 +436,8 @@ std::vector<uint8_t> SimScsiDisk::log_Page_Bytes(uint8_t page, uint8_t subpage, 
         pointerValid = pointer == 0 || anyAtPointer;
     }
     std::vector<uint8_t> data = {static_cast<uint8_t>((subpage ? 0x40 : 0x00) | page), subpage, 0, 0};
+    if (key == 0x0800)
+        data[0] |= 0x80; // DS: the Format Status parameters are not saved
     sim_Put_Be(data, 2, body.size(), 2);
     sim_Append(data, body);
     return data;
