@@ -3,6 +3,7 @@
 #include "writesame.h"
 
 #include "cmds.h"
+#include "erase/writesame_internal.h"
 #include "health/health_helpers.h"
 #include "output_sink.h"
 #include "sleep.h"
@@ -86,16 +87,25 @@ eReturnValues poll_Ata_Write_Same(tDevice* device, uint64_t start, uint64_t rang
 }
 } // namespace
 
+bool erase_detail::ends_At_Last_Lba(const tDevice* device, uint64_t start, uint64_t count)
+{
+    return start + count == device->driveInfo.maxLba + 1;
+}
+
+// A range to the last LBA goes out in pieces: the drive need only take one of them.
+bool erase_detail::write_Same_Can_Cover(tDevice* device, uint64_t start, uint64_t count, uint64_t* limit)
+{
+    return is_Write_Same_Supported(device, start, ends_At_Last_Lba(device, start, count) ? 1 : count, limit);
+}
+
 eReturnValues writesame(tDevice* device, uint64_t startingLba, uint64_t numberOfLogicalBlocks, bool pollForProgress,
                         uint8_t* pattern, uint32_t patternLength)
 {
     if (device == nullptr)
         return BAD_PARAMETER;
     uint64_t limit = 0;
-    const bool toLastLba = startingLba + numberOfLogicalBlocks == device->driveInfo.maxLba + 1;
-    // A range to the last LBA goes out in pieces: the drive need only take one of them.
-    const uint64_t asked = toLastLba ? 1 : numberOfLogicalBlocks;
-    if (!is_Write_Same_Supported(device, startingLba, asked, &limit))
+    const bool toLastLba = erase_detail::ends_At_Last_Lba(device, startingLba, numberOfLogicalBlocks);
+    if (!erase_detail::write_Same_Can_Cover(device, startingLba, numberOfLogicalBlocks, &limit))
         return NOT_SUPPORTED;
     if (limit != 0 && limit < numberOfLogicalBlocks && !toLastLba)
         return NOT_SUPPORTED;
