@@ -169,4 +169,8 @@ bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"
 # The transfer limit and the speed against dd (destroys the data the checks above looked at).
 source "$(dirname "$0")/speed_check.sh"
 speed_check "$out" "$report"
+
+# Sanitize, write same and erase-method claims against the tools; write same on scsi_debug.
+source "$(dirname "$0")/guest_check_erase.sh"
+erase_check "$out" "$report"
 exit 0

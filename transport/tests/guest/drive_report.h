@@ -54,3 +54,10 @@ int run_Sntl_Test(const char* node, const std::string& dumpFolder);
 // The transfer-limit check and the timed sequential write and read of `totalMiB` MiB (0: the check
 // only) at the record's limit (see drive_report_speed.cpp). DESTROYS the data of the drive.
 int run_Speed_Test(const char* node, uint64_t totalMiB);
+
+// The erase checks (drive_report_erase.cpp): the sanitize, write-same and erase-method claims of a
+// drive; a timed whole-disk write same; a timed whole-disk write_LBA overwrite at the given
+// transfer size. The last two DESTROY the drive's data.
+int run_Erase_Report(const char* node);
+int run_Writesame_Erase(const char* node);
+int run_Overwrite_Bench(const char* node, uint32_t transferKiB);
