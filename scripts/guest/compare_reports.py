@@ -14,6 +14,7 @@ import sys
 
 from compare_atasec import compare_ata_security
 import compare_tcg
+import compare_erase
 from compare_sntl import compare_sntl
 sys.dont_write_bytecode = True  # nothing of this run stays in the source tree
 import speed_report  # noqa: E402
@@ -460,6 +461,8 @@ def main():
         compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
         compare_tcg.compare_tcg(check, node, out, read_text, key_values)
+        compare_erase.compare_erase(check, node, out, read_text, key_values)
+    compare_erase.compare_writesame(check, out, read_text, key_values)
     compare_sntl(check, out)
     compare_health(check, out, read_text, key_values)
     speed_report.check_limits(check, out, sorted(set(ref_drives) & set(lib_drives)))

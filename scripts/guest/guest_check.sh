@@ -173,6 +173,10 @@ bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"
 source "$(dirname "$0")/speed_check.sh"
 speed_check "$out" "$report"
 
+# Sanitize, write same and erase-method claims against the tools; write same on scsi_debug.
+source "$(dirname "$0")/guest_check_erase.sh"
+erase_check "$out" "$report"
+
 # SMART, self-tests and repair against smartctl and nvme-cli; last, since it reloads scsi_debug.
 source "$(dirname "$0")/guest_check_health.sh"
 health_check "$out" "$report"

@@ -10,7 +10,12 @@
 
 namespace
 {
+// SCT extended status codes of a background command that was ended.
+constexpr uint16_t SCT_INTERRUPTED_BY_HOST = 0x0008;
+constexpr uint16_t SCT_SECURITY_LOCKED = 0x0012;
+
 // Commands a locked drive (SEC4) still runs; every other one is aborted (ACS-4 security table).
+
 bool allowed_While_Locked(uint8_t opcode, uint16_t feature)
 {
     switch (opcode)
@@ -403,6 +408,9 @@ bool SimAtaDevice::protocol_Fits(Shape shape, const SimAtaCommand& command) cons
 void SimAtaDevice::execute(SimAtaCommand& command)
 {
     update_Background();
+    // A background SCT write same goes on only through reads of the SCT status.
+    if (sctBackground_.running && !sct_Status_Read(command.taskFile))
+        end_Sct_Write_Same(SCT_INTERRUPTED_BY_HOST);
     ++commandsSincePowerOn_;
     offline_Collection_Meets();
     const SimAtaTaskFile& tf = command.taskFile;
@@ -622,6 +630,10 @@ void SimAtaDevice::reset()
 
 void SimAtaDevice::power_Cycle()
 {
+    advance_Sct_Write_Same();
+    if (!userPassword_.empty())
+        end_Sct_Write_Same(SCT_SECURITY_LOCKED); // powered up locked, it cannot go on
+    end_Sct_Write_Same(SCT_INTERRUPTED_BY_HOST);
     reset();
     if (security_ == SimAtaSecurityState::unlocked || security_ == SimAtaSecurityState::unlockedFrozen ||
         security_ == SimAtaSecurityState::locked)

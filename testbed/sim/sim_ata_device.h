@@ -155,8 +155,11 @@ struct SimAtaDriveConfig
     std::map<uint8_t, uint16_t> smartLogPages;      // the same by SMART READ LOG
     // Time the long operations take inside the device (moves an installed VirtualClock).
     uint32_t flushMs = 0;
-    uint32_t spinUpMs = 0;        // a media access from standby
-    uint32_t sanitizeMs = 0;      // a sanitize runs this long in the background (0: at once)
+    uint32_t spinUpMs = 0;   // a media access from standby
+    uint32_t sanitizeMs = 0; // a sanitize runs this long in the background (0: at once)
+    // A background SCT write same (functions 0001h-0003h) writes this many blocks per millisecond
+    // (0: it is over at once); sim_ata_device_sct_write_same.cpp.
+    uint64_t sctWriteSameBlocksPerMs = 0;
     uint32_t shortSelfTestMs = 0; // 0: a background self-test ends at once
     uint32_t extendedSelfTestMs = 0;
     // Self-test logs and SMART self-test fields (sim_ata_device_selftest.cpp).
@@ -365,6 +368,13 @@ class SimAtaDevice
     bool sanitize_In_Progress() const;
     bool sanitize_Frozen() const { return sanitizeFrozen_; }
     bool sanitize_Failed() const { return sanitizeFailed_; }
+    // The next sanitize fails when it ends: nothing is erased, SANITIZE STATUS EXT answers ABRT
+    // with reason 01h until a sanitize succeeds or the failure is cleared.
+    void fail_Next_Sanitize() { failNextSanitize_ = true; }
+    // A background SCT write same: running now, and one that stops with extended status 0009h
+    // (unrecoverable error) when it reaches this LBA.
+    bool sct_Write_Same_Running();
+    void fail_Sct_Write_Same_At(uint64_t lba) { sctWriteSameFailAt_ = lba; }
     // The last completed sanitize: 0 none, else its subcommand (11h, 12h, 14h).
     uint16_t last_Sanitize() const { return lastSanitize_; }
     uint8_t udma_Mode_Selected() const { return udmaSelected_; }
@@ -506,6 +516,12 @@ class SimAtaDevice
     bool sct_Command(SimAtaCommand& command, const uint8_t* keyPage);
     bool sct_Data_Out(SimAtaCommand& command, const uint8_t* data, size_t bytes);
     bool sct_Data_In(std::vector<uint8_t>& out, uint32_t pages);
+    // Background SCT write same (sim_ata_device_sct_write_same.cpp).
+    void start_Sct_Write_Same(uint64_t lba, uint64_t count, std::vector<uint8_t> pattern, bool background);
+    void advance_Sct_Write_Same();
+    void end_Sct_Write_Same(uint16_t extendedStatus);
+    bool sct_Status_Read(const SimAtaTaskFile& taskFile) const;
+    void put_Sct_Write_Same_Status(std::vector<uint8_t>& status) const;
     void start_Self_Test(SimAtaCommand& command, uint8_t test);
     void add_Self_Test_Result(uint8_t test, uint8_t status, uint64_t failingLba);
     std::vector<uint8_t> self_Test_Log_Page(uint8_t log, uint16_t page) const; // 06h or 07h
@@ -603,6 +619,16 @@ class SimAtaDevice
         uint64_t lba = 0, count = 0, patternSectors = 0;
         uint16_t function = 0;
     } sctWriteSame_;
+    struct SctBackground
+    {
+        bool running = false;
+        uint64_t first = 0, end = 0, applied = 0; // applied: LBAs written so far
+        uint64_t startNs = 0;
+        std::vector<uint8_t> pattern; // one or more logical sectors
+    } sctBackground_;
+    uint64_t sctWriteSameFailAt_ = UINT64_MAX;
+    bool failNextSanitize_ = false;
+    bool sanitizeWillFail_ = false;
     struct NcqError
     {
         bool valid = false;

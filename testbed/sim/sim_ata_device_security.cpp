@@ -221,7 +221,11 @@ void SimAtaDevice::cmd_Sanitize(SimAtaCommand& command)
             return refuse(REASON_INVALID_FIELD);
         if (sanitizeFrozen_)
             return refuse(REASON_FROZEN);
-        sanitize_Erase(subcommand, tf.count, low32);
+        // A sanitize that is going to fail leaves the medium as it was.
+        sanitizeWillFail_ = failNextSanitize_;
+        failNextSanitize_ = false;
+        if (!sanitizeWillFail_)
+            sanitize_Erase(subcommand, tf.count, low32);
         sanitizeFailed_ = false;
         sanitizeCompletedOk_ = false;
         sanitizeRunning_ = subcommand;

@@ -29,6 +29,7 @@ constexpr uint8_t SELF_TEST_READ_FAILURE = 0x70;
 constexpr uint16_t SCT_OK = 0x0000;
 constexpr uint16_t SCT_INVALID_FUNCTION = 0x0001;
 constexpr uint16_t SCT_LBA_OUT_OF_RANGE = 0x0002;
+constexpr uint16_t SCT_SECURITY_LOCKED = 0x0012;
 constexpr uint16_t SCT_INVALID_SELECTION = 0x0005;
 constexpr uint16_t SCT_INVALID_ACTION = 0x0004;
 
@@ -240,12 +241,15 @@ void SimAtaDevice::start_Self_Test(SimAtaCommand& command, uint8_t test)
 
 void SimAtaDevice::update_Background()
 {
+    advance_Sct_Write_Same();
     const uint64_t now = sim_Ata_Now_Ns();
     if (sanitizeRunning_ && now >= sanitizeStartNs_ + static_cast<uint64_t>(config_.sanitizeMs) * 1000000ULL)
     {
-        lastSanitize_ = sanitizeRunning_;
+        lastSanitize_ = sanitizeWillFail_ ? 0 : sanitizeRunning_;
         sanitizeRunning_ = 0;
-        sanitizeCompletedOk_ = true;
+        sanitizeCompletedOk_ = !sanitizeWillFail_;
+        sanitizeFailed_ = sanitizeWillFail_;
+        sanitizeWillFail_ = false;
     }
     if (selfTestRunning_)
     {
@@ -284,6 +288,7 @@ std::vector<uint8_t> SimAtaDevice::sct_Status() const
     sim_Ata_Put_Le(data, 14, sctExtendedStatus_, 2);
     sim_Ata_Put_Le(data, 16, sctActionCode_, 2);
     sim_Ata_Put_Le(data, 18, sctFunctionCode_, 2);
+    put_Sct_Write_Same_Status(data);
     data[200] = static_cast<uint8_t>(config_.temperature);
     data[201] = 0;
     data[202] = 70;
@@ -333,17 +338,13 @@ bool SimAtaDevice::sct_Data_Out(SimAtaCommand& command, const uint8_t* data, siz
     if (bytes < patternSectors * sector)
         return false;
     sctWriteSame_.pending = false;
-    if (patternSectors == 1)
-        medium_->fill(sctWriteSame_.lba, sctWriteSame_.count, std::vector<uint8_t>(data, data + sector));
-    else
-    {
-        // A pattern of several sectors is stored block by block: the sim keeps such ranges small.
-        if (sctWriteSame_.count > 65536)
-            return false;
-        for (uint64_t done = 0; done < sctWriteSame_.count; ++done)
-            medium_->write(sctWriteSame_.lba + done, 1, data + (done % patternSectors) * sector);
-    }
+    // A pattern of several sectors is stored block by block: the sim keeps such ranges small.
+    if (patternSectors > 1 && sctWriteSame_.count > 65536)
+        return false;
     sctExtendedStatus_ = SCT_OK;
+    const bool background = sctWriteSame_.function == 0x0002 || sctWriteSame_.function == 0x0003;
+    start_Sct_Write_Same(sctWriteSame_.lba, sctWriteSame_.count,
+                         std::vector<uint8_t>(data, data + patternSectors * sector), background);
     return true;
 }
 
@@ -377,6 +378,8 @@ bool SimAtaDevice::sct_Command(SimAtaCommand& command, const uint8_t* key)
             count = accessibleMax_ + 1 - lba;
         if (lba > accessibleMax_ || count > accessibleMax_ + 1 - lba)
             return refuse(SCT_LBA_OUT_OF_RANGE);
+        if (security_ == SimAtaSecurityState::locked)
+            return refuse(SCT_SECURITY_LOCKED);
         if (!media_Gate(command))
             return false;
         switch (function)
@@ -387,7 +390,7 @@ bool SimAtaDevice::sct_Command(SimAtaCommand& command, const uint8_t* key)
             std::vector<uint8_t> pattern(logical_Sector_Bytes());
             for (size_t i = 0; i < pattern.size(); i += 4)
                 sim_Ata_Put_Le(pattern, i, sim_Ata_Get_Le(key + 20, 4), 4);
-            medium_->fill(lba, count, pattern);
+            start_Sct_Write_Same(lba, count, std::move(pattern), function == 0x0001);
             return true;
         }
         case 0x0002:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 SimMedium::SimMedium(uint64_t blockCount, uint32_t blockBytes) : blockCount_(blockCount), blockBytes_(blockBytes) {}
 
@@ -22,6 +23,14 @@ void SimMedium::read(uint64_t lba, uint32_t count, uint8_t* out) const
         if (stored != blocks_.end())
         {
             std::memcpy(target, stored->second.data(), blockBytes_);
+            continue;
+        }
+        auto stamp = stamps_.upper_bound(current);
+        if (stamp != stamps_.begin() && current < std::prev(stamp)->second)
+        {
+            std::memset(target, 0x5A, blockBytes_);
+            for (size_t b = 0; b < 8 && b < blockBytes_; ++b)
+                target[b] = static_cast<uint8_t>(current >> (8 * b));
             continue;
         }
         auto range = ranges_.upper_bound(current);
@@ -90,6 +99,20 @@ void SimMedium::cut_Ranges(uint64_t first, uint64_t end)
 
 void SimMedium::written(uint64_t first, uint64_t end)
 {
+    // What is written is no longer the old data.
+    auto it = stamps_.upper_bound(first);
+    if (it != stamps_.begin() && std::prev(it)->second > first)
+        --it;
+    while (it != stamps_.end() && it->first < end)
+    {
+        const uint64_t start = it->first;
+        const uint64_t stampEnd = it->second;
+        it = stamps_.erase(it);
+        if (start < first)
+            stamps_[start] = first;
+        if (stampEnd > end)
+            it = stamps_.emplace(end, stampEnd).first;
+    }
     if (writesRepair_)
         unreadable_.erase(unreadable_.lower_bound(first), unreadable_.lower_bound(end));
 }
@@ -110,5 +133,45 @@ bool SimMedium::first_Unreadable(uint64_t lba, uint64_t count, uint64_t& found) 
     if (it == unreadable_.end() || *it >= lba + count)
         return false;
     found = *it;
+    return true;
+}
+
+void SimMedium::stamp(uint64_t lba, uint64_t count)
+{
+    const uint64_t end = lba + count;
+    fill(lba, count, {});
+    if (count)
+        stamps_[lba] = end;
+}
+
+bool SimMedium::first_Stamped(uint64_t lba, uint64_t count, uint64_t& found) const
+{
+    const uint64_t end = lba + count;
+    auto it = stamps_.upper_bound(lba);
+    if (it != stamps_.begin() && std::prev(it)->second > lba)
+        --it;
+    if (it == stamps_.end() || it->first >= end)
+        return false;
+    found = std::max(it->first, lba);
+    return true;
+}
+
+bool SimMedium::first_Unstamped(uint64_t lba, uint64_t count, uint64_t& found) const
+{
+    const uint64_t end = lba + count;
+    uint64_t at = lba;
+    auto it = stamps_.upper_bound(lba);
+    if (it != stamps_.begin())
+        --it;
+    for (; at < end; ++it)
+    {
+        if (it == stamps_.end() || it->first > at)
+            break;
+        if (it->second > at)
+            at = it->second;
+    }
+    if (at >= end)
+        return false;
+    found = at;
     return true;
 }

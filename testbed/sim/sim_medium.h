@@ -36,6 +36,14 @@ class SimMedium
     // Blocks stored one by one (for tests that check nothing was kept block by block).
     size_t stored_Blocks() const { return blocks_.size(); }
 
+    // Old data, the proof of an erase: each block of the range reads as its own LBA (bytes 0-7,
+    // little-endian) followed by 5Ah bytes until something writes it. Cheap for any range size.
+    void stamp(uint64_t lba, uint64_t count);
+    // The first block of [lba, lba + count) still holding its stamp, or written since it was
+    // stamped (or never stamped); false when there is none.
+    bool first_Stamped(uint64_t lba, uint64_t count, uint64_t& found) const;
+    bool first_Unstamped(uint64_t lba, uint64_t count, uint64_t& found) const;
+
   private:
     struct Range
     {
@@ -48,7 +56,8 @@ class SimMedium
     uint64_t blockCount_;
     uint32_t blockBytes_;
     std::map<uint64_t, std::vector<uint8_t>> blocks_;
-    std::map<uint64_t, Range> ranges_; // by first LBA; ranges never overlap
+    std::map<uint64_t, Range> ranges_;    // by first LBA; ranges never overlap
+    std::map<uint64_t, uint64_t> stamps_; // first LBA -> one past the last; never overlapping
     std::set<uint64_t> unreadable_;
     bool writesRepair_ = true;
 };

@@ -336,6 +336,7 @@ class SimNvmeController
         uint64_t durationNs = 0;
         uint16_t status = 0; // SSTAT
         uint16_t progress = 0xFFFF;
+        bool deallocatedDespiteRequest = false; // No-Deallocate asked, NDI and NODRM set: SSTAT 4
     };
 
     void execute(SimNvmeCommand& command);

@@ -1,6 +1,7 @@
 // Get Features and Set Features: arbitration, power management, temperature threshold, error
 // recovery, volatile write cache, number of queues, interrupt coalescing, interrupt vector
-// configuration, write atomicity, asynchronous event configuration and reservation persistence,
+// configuration, write atomicity, asynchronous event configuration, sanitize config and
+// reservation persistence,
 // with current, default and saved values (saved ones only when ONCS says the controller saves
 // features).
 #include "sim_nvme_controller.h"
@@ -20,7 +21,9 @@ constexpr uint8_t INTERRUPT_COALESCING = 0x08;
 constexpr uint8_t INTERRUPT_VECTOR = 0x09;
 constexpr uint8_t WRITE_ATOMICITY = 0x0A;
 constexpr uint8_t ASYNC_EVENT = 0x0B;
+constexpr uint8_t SANITIZE_CONFIG = 0x17;
 constexpr uint8_t RESERVATION_PERSISTENCE = 0x83;
+constexpr uint32_t SANICAP_NO_DEALLOCATE_INHIBITED = 1u << 29;
 
 constexpr uint32_t TLER_MASK = 0xFFFF;
 constexpr uint32_t DULBE = 1u << 16; // deallocated or unwritten logical block error
@@ -64,6 +67,8 @@ void SimNvmeController::init_Features()
     define(INTERRUPT_VECTOR, 0);
     define(WRITE_ATOMICITY, 0);
     define(ASYNC_EVENT, 0);
+    if (config_.sanicap & SANICAP_NO_DEALLOCATE_INHIBITED)
+        define(SANITIZE_CONFIG, 0); // NODRM clear: a No-Deallocate request is refused
 }
 
 void SimNvmeController::revert_Features()

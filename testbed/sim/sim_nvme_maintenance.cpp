@@ -19,6 +19,7 @@ constexpr uint8_t RESULT_ABORTED_BY_SANITIZE = 0x9;
 constexpr uint16_t SANITIZE_DONE = 0x1;
 constexpr uint16_t SANITIZE_RUNNING = 0x2;
 constexpr uint16_t SANITIZE_FAILED_STATE = 0x3;
+constexpr uint16_t SANITIZE_DONE_DEALLOCATED = 0x4; // No-Deallocate asked, deallocated all the same
 
 constexpr uint64_t NS_PER_SECOND = 1000000000ULL;
 
@@ -242,7 +243,13 @@ void SimNvmeController::sanitize(SimNvmeCommand& command)
     default:
         break;
     }
-    if (!(config_.sanicap & capability) || (noDeallocate && (config_.sanicap & (1u << 29))))
+    // No-Deallocate on a controller that inhibits it: refused, or with NODRM (Sanitize Config
+    // bit 0) carried out with deallocation, which the status log reports as SSTAT 4.
+    const bool inhibited = noDeallocate && (config_.sanicap & (1u << 29));
+    const auto sanitizeConfig = features_.find(0x17);
+    const bool respondByDeallocating =
+        inhibited && sanitizeConfig != features_.end() && (sanitizeConfig->second.current & 0x1);
+    if (!(config_.sanicap & capability) || (inhibited && !respondByDeallocating))
     {
         command.fail(SimNvmeStatus::INVALID_FIELD, 40);
         return;
@@ -258,6 +265,7 @@ void SimNvmeController::sanitize(SimNvmeCommand& command)
     sanitize_.startNs = sim_Nvme_Now_Ns();
     sanitize_.durationNs = static_cast<uint64_t>(seconds) * NS_PER_SECOND;
     sanitize_.status = SANITIZE_RUNNING;
+    sanitize_.deallocatedDespiteRequest = respondByDeallocating;
     globalDataErased_ = false;
     if (!sanitize_.durationNs && !holdSanitize_)
         finish_Sanitize();
@@ -292,6 +300,7 @@ void SimNvmeController::finish_Sanitize()
             block[i] = static_cast<uint8_t>(pattern >> (8 * (i % 4)));
         ns.medium->fill(0, ns.config.size, block);
     }
-    sanitize_.status = static_cast<uint16_t>(SANITIZE_DONE | (passes & 0x1F) << 3);
+    const uint16_t done = sanitize_.deallocatedDespiteRequest ? SANITIZE_DONE_DEALLOCATED : SANITIZE_DONE;
+    sanitize_.status = static_cast<uint16_t>(done | (passes & 0x1F) << 3);
     globalDataErased_ = true;
 }

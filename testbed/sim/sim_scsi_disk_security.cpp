@@ -80,10 +80,17 @@ bool SimSecureScsiDisk::sanitize_Supported() const
 }
 
 // The three commands are answered here, ahead of the plain disk's table (which does not list
-// them, so REPORT SUPPORTED OPERATION CODES does not report them either).
+// them; REPORT SUPPORTED OPERATION CODES of one SANITIZE service action is answered here too).
 void SimSecureScsiDisk::execute(SimScsiCommand& command)
 {
     const uint8_t opcode = command.opcode();
+    advance_Sanitize();
+    if (running_ && answer_While_Sanitizing(command))
+        return;
+    if (opcode == 0x03 && failureMode_)
+        return request_Sense_After_Failure(command);
+    if (report_Sanitize_Opcode(command))
+        return;
     const bool security =
         !security_.securityProtocols.empty() && (opcode == SECURITY_PROTOCOL_IN || opcode == SECURITY_PROTOCOL_OUT);
     if (opcode == SANITIZE && sanitize_Supported())
@@ -111,6 +118,7 @@ void SimSecureScsiDisk::execute(SimScsiCommand& command)
         return;
     }
     SimScsiDisk::execute(command);
+    patch_Characteristics_Page(command);
 }
 
 void SimSecureScsiDisk::sanitize(SimScsiCommand& command)
@@ -174,6 +182,8 @@ void SimSecureScsiDisk::sanitize(SimScsiCommand& command)
     operation.failed = failNext_;
     failNext_ = false;
     sanitizes_.push_back(operation);
+    if (operation.immediate && security_.sanitizeSeconds != 0)
+        return start_Sanitize(operation);
     if (operation.failed)
     {
         failureMode_ = true;

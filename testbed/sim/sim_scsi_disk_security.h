@@ -26,6 +26,12 @@ struct SimScsiSecurityConfig
     // Protocols listed by protocol 00h (00h is always there); empty: no SECURITY PROTOCOL commands.
     // Each other protocol keeps what SECURITY PROTOCOL OUT sent and returns it on IN.
     std::vector<uint8_t> securityProtocols = {0x00, 0x01};
+    // A sanitize with IMMED runs this long on the installed clock (0: over at once): REQUEST
+    // SENSE reports NOT READY, 04h/1Bh with its progress, other commands are refused with it.
+    uint32_t sanitizeSeconds = 0;
+    // Block Device Characteristics (B1h) byte 7: WABEREQ (bits 7:6) and WACEREQ (bits 5:4).
+    uint8_t writeAfterBlockErase = 0;
+    uint8_t writeAfterCryptoErase = 0;
     bool inc512 = true;              // INC_512 accepted; false: INVALID FIELD IN CDB
     std::shared_ptr<SimTcgTper> tcg; // answers protocols 01h and 02h when listed (sim_tcg_tper.h)
 };
@@ -59,6 +65,7 @@ class SimSecureScsiDisk : public SimScsiDisk
     // failure state (medium access: MEDIUM ERROR, SANITIZE COMMAND FAILED).
     void fail_Next_Sanitize() { failNext_ = true; }
     bool in_Sanitize_Failure() const { return failureMode_; }
+    bool sanitize_Running();
     // What SECURITY PROTOCOL OUT delivered last for this protocol.
     std::vector<uint8_t> security_Data(uint8_t protocol) const;
 
@@ -70,6 +77,15 @@ class SimSecureScsiDisk : public SimScsiDisk
     bool sanitize_Supported() const;
     void sanitize(SimScsiCommand& command);
     void erase(const SimScsiSanitize& operation);
+    // sim_scsi_disk_sanitize_clock.cpp: the sanitize in the background and what it answers.
+    void start_Sanitize(const SimScsiSanitize& operation);
+    void advance_Sanitize();
+    bool answer_While_Sanitizing(SimScsiCommand& command);
+    void request_Sense_After_Failure(SimScsiCommand& command);
+    void patch_Characteristics_Page(SimScsiCommand& command) const;
+    // REPORT SUPPORTED OPERATION CODES of SANITIZE (sim_scsi_disk_sanitize_opcodes.cpp); false
+    // when the command asks about anything else.
+    bool report_Sanitize_Opcode(SimScsiCommand& command);
     void security_In(SimScsiCommand& command);
     void security_Out(SimScsiCommand& command);
 
@@ -78,6 +94,9 @@ class SimSecureScsiDisk : public SimScsiDisk
     bool failNext_ = false;
     bool failureMode_ = false;
     bool failedRestricted_ = false; // the failed sanitize had AUSE clear
+    bool running_ = false;
+    SimScsiSanitize runningOperation_;
+    uint64_t runningStartNs_ = 0;
     std::map<uint8_t, std::vector<uint8_t>> securityData_;
 };
 

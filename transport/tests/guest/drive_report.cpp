@@ -13,6 +13,7 @@
 //       the SATA drive answered by the software SCSI-to-ATA translator (drive_report_satl.cpp);
 //       DESTROYS the data at LBA 4096
 //   drive_report tcg <node>
+//   drive_report erase <node> | writesame <node> | overwrite <node> <KiB>
 //       revert and revert_SP with a made-up PSID on a drive without TCG: NOT SUPPORTED, data kept
 //   drive_report speed <node> <mebibytes>
 //       reads and writes at the record's transfer limit and times that many MiB each way;
@@ -337,6 +338,7 @@ void usage()
                     "       drive_report satl <node> <dump-folder>\n"
                     "       drive_report tcg <node>\n"
                     "       drive_report info_ata <node>\n"
+                    "       drive_report erase <node> | writesame <node> | overwrite <node> <KiB>\n"
                     "       drive_report sntl <nvme-node> <dump-folder>\n"
                     "       drive_report speed <node> <mebibytes>\n"
                     "       drive_report health report|dst|repair ...\n");
@@ -403,6 +405,18 @@ int main(int argc, char** argv)
     {
         const uint32_t assumed = argc == 5 ? static_cast<uint32_t>(strtoul(argv[4], nullptr, 10)) : 0;
         return run_Data_Test(argv[2], argv[3], assumed);
+    }
+    if (argc == 3 && strcmp(argv[1], "erase") == 0)
+    {
+        return run_Erase_Report(argv[2]);
+    }
+    if (argc == 3 && strcmp(argv[1], "writesame") == 0)
+    {
+        return run_Writesame_Erase(argv[2]);
+    }
+    if (argc == 4 && strcmp(argv[1], "overwrite") == 0)
+    {
+        return run_Overwrite_Bench(argv[2], static_cast<uint32_t>(strtoul(argv[3], nullptr, 10)));
     }
     if (argc == 3 && strcmp(argv[1], "tcg") == 0)
     {

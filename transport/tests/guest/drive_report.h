@@ -59,3 +59,9 @@ int run_Speed_Test(const char* node, uint64_t totalMiB);
 int run_Health_Command(int argc, char** argv);
 // The ATA drive information of one SATA drive as info.* lines (drive_report_info_ata.cpp).
 int run_Info_Ata(const char* node);
+// The erase checks (drive_report_erase.cpp): the sanitize, write-same and erase-method claims of a
+// drive; a timed whole-disk write same; a timed whole-disk write_LBA overwrite at the given
+// transfer size. The last two DESTROY the drive's data.
+int run_Erase_Report(const char* node);
+int run_Writesame_Erase(const char* node);
+int run_Overwrite_Bench(const char* node, uint32_t transferKiB);
