@@ -7,6 +7,7 @@
 
 #include "ata_Security.h"
 #include "common_public.h"
+#include "return_codes.h"
 
 // ---- Name lists ----
 // Features: 60 entries of 50 bytes; standards the drive claims: 40 entries of 40 bytes. A feature that is
@@ -335,6 +336,33 @@ bool add_Specification_To_Supported_List(char (*specifications)[MAX_SPEC_LENGTH]
 
 // Frees *record and sets it to null; nothing for a null address or pointer.
 void safe_free_drive_info(deviceInformationRecord** record);
+
+// ---- ATA drive information and bridged-drive merges ----
+
+// Zeroes *driveInfo and fills it from the ATA drive: IDENTIFY DEVICE, the logs the directory
+// lists (30h, 04h, 14h, self-test, SCT status, 47h, the maker's A6h), SMART data, the security
+// protocols and the SMART verdict. A refused command leaves its fields at zero. BAD_PARAMETER for
+// a null pointer, MEMORY_FAILURE without a work buffer (the IDENTIFY part is then filled),
+// SUCCESS otherwise.
+eReturnValues get_ATA_Drive_Information(tDevice* device, sasSataDeviceInformation* driveInfo);
+
+// Reads the data of security protocol 00h (the list of supported protocols) into *support; with
+// protocol EFh listed also the SAT ATA security page. BAD_PARAMETER for a null pointer or a
+// length of 8 bytes or less.
+eReturnValues get_Security_Features_From_Security_Protocol(tDevice* device, securityProtocolSupport* support,
+                                                           const uint8_t* securityProtocolList, uint32_t length);
+
+// One record for an ATA drive behind a bridge: the drive's own record with the identity and
+// geometry of the bridge's SCSI view. Nothing for a null pointer.
+void generate_External_Drive_Information(sasSataDeviceInformation* externalDriveInfo,
+                                         const sasSataDeviceInformation* scsiView,
+                                         const sasSataDeviceInformation* ataDriveInfo);
+
+// One record for an NVMe drive behind a USB bridge: the SCSI view with the drive's health,
+// self-test, cache, version and features. Nothing for a null pointer.
+void generate_External_NVMe_Drive_Information(sasSataDeviceInformation* externalDriveInfo,
+                                              const sasSataDeviceInformation* scsiView,
+                                              const nvmeDeviceInformation* nvmeDriveInfo);
 
 // ---- NVMe and SCSI gatherers ----
 // Fills info (zeroed first) from the Identify Controller and Namespace data of the record's

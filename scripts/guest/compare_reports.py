@@ -17,6 +17,7 @@ import compare_tcg
 from compare_sntl import compare_sntl
 sys.dont_write_bytecode = True  # nothing of this run stays in the source tree
 import speed_report  # noqa: E402
+import compare_info_ata  # noqa: E402
 
 
 def read_text(path):
@@ -453,6 +454,8 @@ def main():
                 if sysinfo.get("driver") == "ahci":
                     import compare_satl
                     compare_satl.compare(check, node, out, ref, base)
+                    compare_info_ata.compare(check, node, out, ref, base,
+                                             hdparm_words(read_text(os.path.join(ref, base + ".hdparm_raw.txt"))))
         compare_links(check, node, out, bool(sysinfo.get("block")))
         compare_data(check, node, out, model["driver"] == "nvme")
         compare_tcg.compare_tcg(check, node, out, read_text, key_values)

@@ -163,6 +163,9 @@ sed -n 's/^node=//p' "$out/report.txt" | while read -r node; do
   run "$out/tcg/${node##*/}.txt" "$report" tcg "$node"
 done
 
+# The ATA drive information of every SATA drive, with hdparm and smartctl -x as reference.
+bash "$(dirname "$0")/guest_check_info_ata.sh" "$out" "$report"
+
 # The SCSI-to-NVMe translator against the nvme driver, with nvme-cli as reference.
 bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"
 

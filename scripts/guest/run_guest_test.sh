@@ -65,7 +65,7 @@ qemu_args=(
   # SATA through libata (the kernel's SAT layer); 512-byte logical, 4096-byte physical blocks
   -device ahci,id=ahci0
   -drive "$(img sata)"
-  -device "ide-hd,bus=ahci0.0,drive=sata,model=DREVANE SATA TEST DISK,serial=DRVSATA0001,ver=DRV1.2,physical_block_size=4096"
+  -device "ide-hd,bus=ahci0.0,drive=sata,model=DREVANE SATA TEST DISK,serial=DRVSATA0001,ver=DRV1.2,physical_block_size=4096,rotation_rate=7200"
   # NVMe with 4096-byte blocks; deallocation reaches the image (UNMAP through the translator)
   -drive "$(img nvme),discard=unmap"
   -device "nvme,drive=nvme,serial=DRVNVME0001,logical_block_size=4096,physical_block_size=4096"

@@ -83,10 +83,11 @@ struct SimAtaDriveConfig
     bool writeCache = true;
     bool writeCacheEnabled = true;
     bool readLookAhead = true;
-    bool hpa = true;     // READ NATIVE MAX / SET MAX (ADDRESS EXT)
-    bool amac = false;   // ACCESSIBLE MAX ADDRESS CONFIGURATION
-    bool dco = true;     // DEVICE CONFIGURATION OVERLAY
-    bool dcoDma = false; // DCO IDENTIFY/SET DMA (word 69 bit 12)
+    bool hpa = true;                 // READ NATIVE MAX / SET MAX (ADDRESS EXT)
+    bool amac = false;               // ACCESSIBLE MAX ADDRESS CONFIGURATION
+    bool dco = true;                 // DEVICE CONFIGURATION OVERLAY
+    bool dcoDma = false;             // DCO IDENTIFY/SET DMA (word 69 bit 12)
+    bool dcoChecksumInvalid = false; // DCO IDENTIFY data with A5h and a wrong checksum
     bool sanitize = true;
     bool sanitizeCrypto = true;
     bool sanitizeBlockErase = true;
@@ -97,6 +98,9 @@ struct SimAtaDriveConfig
     bool sctErrorRecovery = true;
     bool sctFeatureControl = true;
     bool sctDataTables = true;
+    // The maker's SCT feature codes (D001h low-current spin-up, D002h spread-spectrum clocking)
+    // that SCT FEATURE CONTROL answers, with their states; empty on other makers' drives.
+    std::map<uint16_t, uint16_t> vendorSctFeatures;
     bool trim = false;              // DATA SET MANAGEMENT with TRIM (word 169 bit 0)
     bool trimReadsZero = true;      // words 69 bits 14 and 5
     uint16_t dsmMaxBlocks = 8;      // word 105

@@ -84,15 +84,15 @@ std::vector<uint8_t> SimAtaDevice::build_Identify() const
                                                bit(c.hpa, 10) | bit(c.readLookAhead, 6) | bit(c.writeCache, 5) |
                                                bit(true, 3) | bit(c.security, 1) | bit(c.smart, 0));
     w(82, w82);
-    w(83, static_cast<uint16_t>(0x4000 | bit(c.lba48, 13) | bit(true, 12) | bit(c.lba48, 10) | bit(c.hpa, 8) |
-                                bit(c.apm, 3) | bit(c.downloadMicrocode, 0)));
+    w(83, static_cast<uint16_t>(0x4000 | bit(c.lba48, 13) | bit(true, 12) | bit(c.dco, 11) | bit(c.lba48, 10) |
+                                bit(c.hpa, 8) | bit(c.apm, 3) | bit(c.downloadMicrocode, 0)));
     const uint16_t w84 = static_cast<uint16_t>(0x4000 | bit(c.identity.wwn != 0, 8) | bit(c.lba48 && c.dma, 6) |
                                                bit(c.streaming && c.lba48, 4) | bit(c.gpl && c.lba48, 5) |
                                                bit(c.smart && c.smartSelfTest, 1) | bit(c.smart && c.smartErrorLog, 0));
     w(84, w84);
     w(85, static_cast<uint16_t>((w82 & 0x7400) | bit(lookAheadEnabled_, 6) | bit(writeCacheEnabled_, 5) | bit(true, 3) |
                                 bit(enabled, 1) | bit(c.smart && smartEnabled_, 0)));
-    w(86, static_cast<uint16_t>(0x8000 | bit(c.lba48, 13) | bit(true, 12) | bit(c.lba48, 10) |
+    w(86, static_cast<uint16_t>(0x8000 | bit(c.lba48, 13) | bit(true, 12) | bit(c.dco, 11) | bit(c.lba48, 10) |
                                 bit(c.apm && apmEnabled_, 3) | bit(c.downloadMicrocode, 0)));
     w(87, w84);
     if (c.dma && c.udmaModes)
@@ -206,14 +206,17 @@ std::vector<uint8_t> SimAtaDevice::build_Dco_Identify() const
     w(1, config_.dma ? 0x0007 : 0x0000);
     w(2, config_.dma ? config_.udmaModes : 0);
     for (size_t i = 0; i < 4; ++i)
-        w(3 + i, static_cast<uint16_t>(nativeMax_ >> (16 * i)));
+        w(3 + i, static_cast<uint16_t>(factoryMax_ >> (16 * i))); // the real maximum, whatever SET made
     w(7, static_cast<uint16_t>(bit(config_.lba48, 8) | bit(config_.hpa, 7) | bit(config_.security, 3) |
                                bit(config_.smart && config_.smartErrorLog, 2) |
                                bit(config_.smart && config_.smartSelfTest, 1) | bit(config_.smart, 0)));
     w(8, static_cast<uint16_t>(0x0010 | bit(config_.ncq && config_.dma, 0)));
-    w(21, static_cast<uint16_t>(bit(config_.trim, 13) | bit(config_.writeUncorrectable, 1)));
+    // Word 21 (ACS-3): bit 13 WRITE UNCORRECTABLE EXT, bit 10 DATA SET MANAGEMENT.
+    w(21, static_cast<uint16_t>(bit(config_.writeUncorrectable, 13) | bit(config_.trim, 10)));
     d[510] = 0xA5;
     sim_Ata_Checksum(d);
+    if (config_.dcoChecksumInvalid)
+        d[511] = static_cast<uint8_t>(d[511] + 1);
     return d;
 }
 

@@ -446,12 +446,15 @@ bool SimAtaDevice::sct_Command(SimAtaCommand& command, const uint8_t* key)
             current = &sctReorderState_;
         else if (feature == 0x0003)
             current = &sctTempInterval_;
+        else if (config_.vendorSctFeatures.count(feature))
+            current = &config_.vendorSctFeatures[feature];
         else
             return refuse(SCT_INVALID_FUNCTION);
         switch (function)
         {
         case 0x0001:
-            if ((feature == 0x0001 && (state < 1 || state > 3)) || (feature == 0x0002 && (state < 1 || state > 2)))
+            if ((feature == 0x0001 && (state < 1 || state > 3)) || (feature == 0x0002 && (state < 1 || state > 2)) ||
+                (feature >= 0xD000 && (state < 1 || state > 2)))
                 return refuse(SCT_INVALID_FUNCTION);
             *current = state;
             if (feature == 0x0001 && state != 1)

@@ -107,7 +107,8 @@ struct SimScsiDiskConfig
     uint8_t zoned = 0;      // ZONED (byte 8 bits 5:4): 1 host aware, 2 device managed
     // Mode pages, as page << 8 | subpage.
     std::vector<uint16_t> modePages = {0x0100, 0x0800, 0x0A00, 0x0A01, 0x1A00, 0x1C00};
-    bool descriptorSense = false; // D_SENSE at power-on
+    uint8_t vendorPageByte4 = 0x0F; // byte 4 of vendor page 00h (when listed): the maker's JIT modes
+    bool descriptorSense = false;   // D_SENSE at power-on
     bool writeCache = true;
     bool dpoFua = true;
     uint16_t extendedSelfTestSeconds = 5400;
@@ -257,6 +258,10 @@ class SimScsiDisk : public SimScsiLogicalUnit
     std::vector<uint8_t> vpd_Page(uint8_t page) const;
     std::vector<uint8_t> device_Identification() const;
     std::vector<uint8_t> mode_Page_Policy() const; // sim_scsi_disk_policies.cpp
+    // sim_scsi_disk_capacity.cpp: the vendor page 00h, and the capacity a MODE SELECT block
+    // descriptor asks for (false: beyond the medium).
+    void vendor_Mode_Page(std::vector<uint8_t>& body, std::vector<uint8_t>& changeable) const;
+    bool descriptor_Capacity(const std::vector<uint8_t>& data, size_t at, bool longLba, uint64_t& maxLba) const;
     void build_Mode_Pages();
     ModePage* find_Mode_Page(uint8_t page, uint8_t subpage);
     std::vector<uint8_t> mode_Page_Bytes(const ModePage& page, uint8_t pageControl) const;

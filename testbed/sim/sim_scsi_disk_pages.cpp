@@ -39,6 +39,9 @@ void SimScsiDisk::build_Mode_Pages()
         std::vector<uint8_t> body, mask;
         switch (code)
         {
+        case 0x0000: // vendor specific (sim_scsi_disk_capacity.cpp)
+            vendor_Mode_Page(body, mask);
+            break;
         case 0x0100: // read-write error recovery
             body = {static_cast<uint8_t>((config_.autoWriteReallocation ? 0x80 : 0) |
                                          (config_.autoReadReallocation ? 0x40 : 0)),
@@ -94,7 +97,10 @@ void SimScsiDisk::build_Mode_Pages()
         modePages_.push_back(page);
     }
     add_Info_Mode_Pages();
+    // Page 00h is returned after all others (SPC-5 7.5.1).
     std::sort(modePages_.begin(), modePages_.end(), [](const ModePage& a, const ModePage& b) {
+        if ((a.page == 0) != (b.page == 0))
+            return b.page == 0;
         return a.page != b.page ? a.page < b.page : a.subpage < b.subpage;
     });
 }
@@ -242,7 +248,7 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
     }
     if (length == 0)
         return;
-    if (!pageFormat)
+    if (!pageFormat && find_Mode_Page(0x00, 0x00) == nullptr)
     {
         invalid_Field(command, 1, 4); // no vendor-specific parameter format
         return;
@@ -268,6 +274,7 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
         parameter_List_Length_Error(command);
         return;
     }
+    uint64_t newMaxLba = config_.maxLba;
     if (descriptorLength)
     {
         size_t blockLengthAt = headerLength + (longLba ? 12 : 5);
@@ -276,10 +283,21 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
             invalid_Parameter(command, static_cast<uint16_t>(blockLengthAt));
             return;
         }
+        if (!descriptor_Capacity(data, headerLength, longLba, newMaxLba))
+        {
+            invalid_Parameter(command, static_cast<uint16_t>(headerLength));
+            return;
+        }
     }
     // Check every page before changing any.
     std::vector<std::pair<ModePage*, std::vector<uint8_t>>> updates;
     size_t offset = headerLength + descriptorLength;
+    // Without PF only the vendor page 00h may follow (its format is the maker's).
+    if (!pageFormat && offset < length && (data[offset] & 0x3F) != 0x00)
+    {
+        invalid_Field(command, 1, 4);
+        return;
+    }
     while (offset < length)
     {
         const bool subpageFormat = (data[offset] & 0x40) != 0;
@@ -332,6 +350,7 @@ void SimScsiDisk::cmd_Mode_Select(SimScsiCommand& command)
         if (save)
             update.first->saved = update.second;
     }
+    config_.maxLba = newMaxLba;
 }
 
 void SimScsiDisk::build_Log_Pages()

@@ -334,6 +334,7 @@ void usage()
                     "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
                     "       drive_report satl <node> <dump-folder>\n"
                     "       drive_report tcg <node>\n"
+                    "       drive_report info_ata <node>\n"
                     "       drive_report sntl <nvme-node> <dump-folder>\n"
                     "       drive_report speed <node> <mebibytes>\n");
 }
@@ -403,6 +404,10 @@ int main(int argc, char** argv)
     if (argc == 3 && strcmp(argv[1], "tcg") == 0)
     {
         return run_Tcg_Check(argv[2]);
+    }
+    if (argc == 3 && strcmp(argv[1], "info_ata") == 0)
+    {
+        return run_Info_Ata(argv[2]);
     }
     if (argc == 4 && strcmp(argv[1], "speed") == 0)
     {

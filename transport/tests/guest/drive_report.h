@@ -54,3 +54,6 @@ int run_Sntl_Test(const char* node, const std::string& dumpFolder);
 // The transfer-limit check and the timed sequential write and read of `totalMiB` MiB (0: the check
 // only) at the record's limit (see drive_report_speed.cpp). DESTROYS the data of the drive.
 int run_Speed_Test(const char* node, uint64_t totalMiB);
+
+// The ATA drive information of one SATA drive as info.* lines (drive_report_info_ata.cpp).
+int run_Info_Ata(const char* node);

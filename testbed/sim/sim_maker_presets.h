@@ -1,0 +1,11 @@
+#pragma once
+// Drives of the maker's own family (model "VQ...", vendor "VORNAKE") with the vendor features
+// their firmware offers: SCT feature codes, identify words 149 and 155, vendor mode page 00h.
+#include "sim_ata_device.h"
+#include "sim_scsi_disk.h"
+
+// A maker's SATA hard disk: SCT feature codes D001h (low-current spin-up, state 2 off) and D002h
+// (spread-spectrum clocking, state 1).
+SimAtaDriveConfig sim_Vornake_Ata_Drive_Config();
+// A maker's SAS hard disk.
+SimScsiDiskConfig sim_Vornake_Sas_Disk_Config();
