@@ -383,3 +383,14 @@ eReturnValues get_NVMe_Log_Data(tDevice* device, nvmeDeviceInformation* info);
 // BAD_PARAMETER for a null info; otherwise SUCCESS whatever the drive answered. May set the
 // record's NRSUPOP flag (and the transport other quirk flags).
 eReturnValues get_SCSI_Drive_Information(tDevice* device, sasSataDeviceInformation* info);
+
+// ---- The plain-text report ----
+// Each prints one record on the output sink; a null record prints nothing.
+void print_SAS_Sata_Device_Information(sasSataDeviceInformation* record);
+void print_NVMe_Device_Information(nvmeDeviceInformation* record);
+// By the holder's infoType; a holder of unknown kind prints nothing.
+void print_Device_Information(deviceInformationRecord* holder);
+// The SCSI translator's view (parent) and then the drive's own record (child).
+void print_Parent_And_Child_Information(deviceInformationRecord* parent, deviceInformationRecord* child);
+// "ATA", "SCSI", "NVMe" ... by the record's drive type.
+const char* print_drive_type(const tDevice* device);

@@ -206,7 +206,7 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
             sim_Ata_Put_Le(data, 0x10,
                            SUPPORTED | (c.downloadDeferred ? 1ULL << 34 : 0) | 1ULL << 33 |
                                (c.downloadSegmented ? 1ULL << 32 : 0) |
-                               std::min<uint64_t>(c.microcodeImageBytes / 512, 0xFFFF),
+                               std::min<uint64_t>(c.microcodeImageBytes / 512, 0xFFFF) << 16 | 1, // maximum, minimum
                            8);
         sim_Ata_Put_Le(data, 0x18, SUPPORTED | c.identity.rotationRate, 8);
         sim_Ata_Put_Le(data, 0x20, SUPPORTED | (c.formFactor & 0x0F), 8);

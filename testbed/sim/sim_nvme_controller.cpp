@@ -55,6 +55,8 @@ SimNvmeController::SimNvmeController(const SimNvmeControllerConfig& config) : co
     const unsigned slotCount = std::max(1u, (config_.frmw >> 1) & 0x7u);
     slots_.assign(slotCount, std::string());
     slots_[0] = config_.firmware;
+    for (size_t slot = 1; slot < slotCount && slot <= config_.otherSlots.size(); ++slot)
+        slots_[slot] = config_.otherSlots[slot - 1];
     init_Features();
 }
 

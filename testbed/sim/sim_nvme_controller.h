@@ -157,8 +157,9 @@ struct SimNvmeControllerConfig
     uint16_t ssvid = 0x1AF4;
     std::string serial = "SIMNVME0000000001";
     std::string model = "DrevSim NVMe SSD";
-    std::string firmware = "1.0"; // FR, the image in slot 1
-    uint32_t ieeeOui = 0x525400;  // written least significant byte first
+    std::string firmware = "1.0";        // FR, the image in slot 1
+    std::vector<std::string> otherSlots; // revisions already in slots 2, 3, ... (empty: none)
+    uint32_t ieeeOui = 0x525400;         // written least significant byte first
     uint16_t cntlid = 1;
     uint32_t version = 0x00020000; // VER and the VS register: 2.0.0
     uint8_t mdts = 5;              // 2^5 pages of 4 KiB: 128 KiB per command

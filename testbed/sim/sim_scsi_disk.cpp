@@ -68,7 +68,6 @@ void SimScsiDisk::build_Command_Table()
         {0x2A, -1, concat({{0x2A, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x2F, -1, concat({{0x2F, 0xF6}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), rwv, true, 30},
         {0x35, -1, concat({{0x35, 0x02}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), sync, true, 60},
-        {0x3B, -1, concat({{0x3B, 0xFF, 0xFF}, ff(6), {CONTROL}}), &SimScsiDisk::cmd_Write_Buffer, false, 600},
         {0x3F, -1, concat({{0x3F, 0xE0}, ff(4), {0, 0xFF, 0xFF, CONTROL}}), &SimScsiDisk::cmd_Write_Long, true, 30},
         {0x41, -1, concat({{0x41, 0xF8}, ff(4), {0x3F, 0xFF, 0xFF, CONTROL}}), same, true, 0},
         {0x4C, -1, {0x4C, 0x03, 0xFF, 0xFF, 0, 0, 0, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Log_Select, false, 30},
@@ -109,6 +108,7 @@ void SimScsiDisk::build_Command_Table()
     for (const SimReportedCommand& reported : config_.info.reportedCommands)
         all.push_back(
             {reported.opcode, reported.serviceAction, reported.usage, &SimScsiDisk::cmd_Reported_Only, false, 30});
+    add_Firmware_Commands(all);
     bool logs = !config_.logPages.empty();
     for (CommandEntry& entry : all)
     {
@@ -206,6 +206,8 @@ void SimScsiDisk::execute(SimScsiCommand& command)
         }
         power_ = SimPowerState::active;
     }
+    if (opcode == 0x12 && command_Support_Data(command))
+        return;
     if (opcode == 0x12 && extended_Inquiry(command))
         return;
     if (opcode == 0x03 && informational_Exception_Sense(command))
@@ -399,6 +401,9 @@ void SimScsiDisk::cmd_Report_Supported_Opcodes(SimScsiCommand& command)
             descriptor[0] = entry.opcode;
             sim_Put_Be(descriptor, 2, entry.serviceAction < 0 ? 0 : static_cast<uint64_t>(entry.serviceAction), 2);
             descriptor[5] = static_cast<uint8_t>((rctd ? 0x02 : 0x00) | (entry.serviceAction >= 0 ? 0x01 : 0x00));
+            const auto mlu = config_.commandMlu.find(entry.opcode);
+            if (mlu != config_.commandMlu.end())
+                descriptor[5] |= static_cast<uint8_t>((mlu->second & 0x03) << 4);
             sim_Put_Be(descriptor, 6, entry.usage.size(), 2);
             sim_Append(data, descriptor);
             if (rctd)

@@ -134,6 +134,14 @@ struct SimScsiDiskConfig
     // WRITE BUFFER microcode modes the unit takes (04h-07h, 0Dh-0Fh); others: INVALID FIELD.
     std::set<uint8_t> microcodeModes = {0x04, 0x05, 0x06, 0x07, 0x0D, 0x0E, 0x0F};
     uint32_t microcodeImageBytes = 65536; // a download is complete at this many bytes
+    // How the unit tells of its download support (sim_scsi_disk_fwdl_query.cpp).
+    bool microcodeModesAsServiceActions = false; // WRITE BUFFER reported per MODE, as SPC-5 allows
+    uint32_t microcodeLengthUsage = 0xFFFFFF;    // settable bits of the parameter list length
+    bool extendedInquiryMicrocode = false;       // 86h: DMS_VALID and the DM_MD bits of microcodeModes
+    uint8_t microcodeActivationEvents = 0;       // 86h byte 12 bits 7:5 (POA_SUP, HRA_SUP, VSA_SUP)
+    uint8_t activateMicrocode = 0;               // 86h byte 4 bits 7:6 (ACTIVATE MICROCODE)
+    int readBufferOffsetExponent = -1;           // READ BUFFER descriptor mode; -1: no READ BUFFER
+    bool commandSupportData = false;             // INQUIRY with CmdDt (SPC-2)
     // Self-tests (SEND DIAGNOSTIC, log page 10h) and reassignment (sim_scsi_disk_selftest.cpp).
     bool selfTests = false;                  // SEND DIAGNOSTIC in the command set
     bool reassignBlocks = false;             // REASSIGN BLOCKS in the command set
@@ -237,7 +245,14 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Write_Same(SimScsiCommand& command);
     void cmd_Synchronize_Cache(SimScsiCommand& command);
     void cmd_Start_Stop_Unit(SimScsiCommand& command);
-    void cmd_Write_Buffer(SimScsiCommand& command);    // sim_scsi_disk_firmware.cpp
+    void cmd_Write_Buffer(SimScsiCommand& command); // sim_scsi_disk_firmware.cpp
+    // sim_scsi_disk_fwdl_query.cpp: the WRITE BUFFER and READ BUFFER entries of the command table,
+    // READ BUFFER, the CmdDt answer of INQUIRY (false when the command is not that one) and the
+    // download bits of the Extended INQUIRY Data page.
+    void add_Firmware_Commands(std::vector<CommandEntry>& table) const;
+    void cmd_Read_Buffer(SimScsiCommand& command);
+    bool command_Support_Data(SimScsiCommand& command);
+    void extended_Inquiry_Microcode(std::vector<uint8_t>& page) const;
     void cmd_Write_Long(SimScsiCommand& command);      // sim_scsi_disk_uncorrectable.cpp
     void cmd_Send_Diagnostic(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp
     void cmd_Reassign_Blocks(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp

@@ -77,6 +77,7 @@ bool SimScsiDisk::extended_Inquiry(SimScsiCommand& command)
     const int minutes = config_.extendedInquirySelfTestMinutes >= 0 ? config_.extendedInquirySelfTestMinutes
                                                                     : (config_.extendedSelfTestSeconds + 59) / 60;
     sim_Put_Be(data, 10, static_cast<uint64_t>(minutes), 2); // EXTENDED SELF-TEST COMPLETION MINUTES
+    extended_Inquiry_Microcode(data);
     reply(command, data, static_cast<uint32_t>(sim_Get_Be(command.cdb, 3, 2)));
     return true;
 }
