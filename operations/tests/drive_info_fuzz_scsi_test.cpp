@@ -93,7 +93,8 @@ TEST_F(DriveInfoFuzz, StandardInquiryDataOfAnyLength)
         memset(&facts, 0, sizeof(facts));
         // A copy on the heap of exactly the answer's length.
         std::unique_ptr<uint8_t[]> exact(new uint8_t[data.size() + 1]);
-        memcpy(exact.get(), data.data(), data.size());
+        if (!data.empty())
+            memcpy(exact.get(), data.data(), data.size());
         ASSERT_EQ(SUCCESS, get_SCSI_Inquiry_Data(exact.get(), static_cast<uint32_t>(data.size()), &info, &facts));
         expect_Bounded(info);
     }

@@ -106,12 +106,16 @@ TEST_F(DriveInfoNvme, ControllerAndNamespaceFieldsAsTheControllerReports)
     EXPECT_EQ(info.nguid[15], 0x01);
 
     EXPECT_EQ(names(info.controllerFeatures, info.controllerFeatureCount),
-              (std::vector<std::string>{"Sanitize", "Format NVM", "Firmware Update", "Namespace Management",
+              (std::vector<std::string>{"Sanitize", "TCG", "Format NVM", "Firmware Update", "Namespace Management",
                                         "Device Self Test", "Virtualization Management", "Doorbell Buffer Config"}));
     EXPECT_EQ(
         names(info.namespaceFeatures, info.namespaceFeatureCount),
         (std::vector<std::string>{"Write Uncorrectable", "Dataset Management", "Write Zeros", "Persistent Reservations",
                                   "Protection Type 1", "Protection Type 3 [Enabled]"}));
+
+    EXPECT_TRUE(info.securityProtocols.anyListed);
+    EXPECT_TRUE(info.securityProtocols.tcg);
+    EXPECT_EQ(info.encryptionSupport, ENCRYPTION_SELF_ENCRYPTING);
 
     EXPECT_TRUE(info.health.valid);
     EXPECT_EQ(info.health.smartStatus, 0);

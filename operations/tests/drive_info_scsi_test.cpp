@@ -18,6 +18,7 @@ constexpr uint8_t INQUIRY = 0x12;
 constexpr uint8_t LOG_SENSE = 0x4D;
 constexpr uint8_t MODE_SENSE_6 = 0x1A;
 constexpr uint8_t MODE_SENSE_10 = 0x5A;
+constexpr uint8_t READ_CAPACITY_10 = 0x25;
 constexpr uint8_t READ_CAPACITY_16 = 0x9E;
 constexpr uint8_t PERSISTENT_RESERVE_IN = 0x5E;
 constexpr uint8_t SECURITY_PROTOCOL_IN = 0xA2;
@@ -73,12 +74,17 @@ class DriveInfoScsi : public FeaturesSimFixture
                 pages.emplace_back(record.cdb[2] & 0x3F, record.cdb[3]);
         return pages;
     }
+    // The pages of the VPD step: those asked before the capacity is read.
     std::vector<uint8_t> vpd_Pages_Asked() const
     {
         std::vector<uint8_t> pages;
         for (const SimCommandRecord& record : scsi_Sent())
+        {
+            if (record.opcode() == READ_CAPACITY_10)
+                break;
             if (record.opcode() == INQUIRY && (record.cdb[1] & 0x01))
                 pages.push_back(record.cdb[2]);
+        }
         return pages;
     }
     SimFaultList& faults() { return scsi->faults(); }
@@ -515,6 +521,35 @@ TEST_F(DriveInfoScsi, SupportedCommandsBecomeFeatures)
     EXPECT_TRUE(has(list, "ATA Pass-Through 16")) << joined(list);
     EXPECT_FALSE(has(list, "ATA Pass-Through 32")) << joined(list);
     EXPECT_FALSE(device->driveInfo.passthroughHacks.scsiHacks.noReportOpcodes);
+}
+
+// The download modes come from the drive's SCSI view; the record's drive kind is the same after
+// the gathering as before, whichever kind of drive answered.
+TEST_F(DriveInfoScsi, FirmwareDownloadProbeKeepsTheDriveKind)
+{
+    struct Case
+    {
+        const char* what;
+        eDeviceKind kind;
+    } cases[] = {{"SAS disk", SCSI_DRIVE}, {"SATA disk behind SAT", ATA_DRIVE}, {"NVMe namespace", NVME_DRIVE}};
+    // The SAS disk takes WRITE BUFFER whole and in segments; the SAT layer offers no download.
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.kind == SCSI_DRIVE)
+            open_Scsi(sim_Sas_Disk_Config());
+        else if (c.kind == ATA_DRIVE)
+            open_Sata();
+        else
+            open_Nvme();
+        const sasSataDeviceInformation info = gather();
+        EXPECT_EQ(device->driveInfo.driveType, c.kind);
+        if (c.kind == SCSI_DRIVE)
+        {
+            EXPECT_TRUE(info.firmwareDownload.supported);
+            EXPECT_TRUE(info.firmwareDownload.segmented);
+        }
+    }
 }
 
 // Behind a USB bridge: no diagnostic pages, no port pages, no pages of fixed interfaces.

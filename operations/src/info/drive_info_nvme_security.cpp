@@ -11,8 +11,8 @@ void read_NVMe_Security_Protocols(tDevice* device, nvmeDeviceInformation* info)
     health::commandBuffer list(device, nvme_info::SECURITY_LIST_BYTES);
     if (!list.ok() || nvme_Security_Receive(device, 0, 0, 0, list.get(), nvme_info::SECURITY_LIST_BYTES) != SUCCESS)
         return;
-    if (decode_Security_Protocol_List(device, list.get(), nvme_info::SECURITY_LIST_BYTES, &info->securityProtocols) !=
-        SUCCESS)
+    if (get_Security_Features_From_Security_Protocol(device, &info->securityProtocols, list.get(),
+                                                     nvme_info::SECURITY_LIST_BYTES) != SUCCESS)
         return;
     drive_info::add_Security_Protocol_Features(info->securityProtocols, info->controllerFeatures,
                                                &info->controllerFeatureCount, &info->encryptionSupport);

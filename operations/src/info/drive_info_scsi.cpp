@@ -72,7 +72,8 @@ void read_Security_Protocols(tDevice* device, sasSataDeviceInformation* info)
     health::commandBuffer list(device, SECURITY_LIST_BYTES);
     if (!list.ok() || scsi_SecurityProtocol_In(device, 0, 0, false, SECURITY_LIST_BYTES, list.get()) != SUCCESS)
         return;
-    if (decode_Security_Protocol_List(device, list.get(), SECURITY_LIST_BYTES, &info->securityProtocols) != SUCCESS)
+    if (get_Security_Features_From_Security_Protocol(device, &info->securityProtocols, list.get(),
+                                                     SECURITY_LIST_BYTES) != SUCCESS)
         return;
     drive_info::add_Security_Protocol_Features(info->securityProtocols, info->featuresSupported, &info->featureCount,
                                                &info->encryptionSupport);

@@ -31,6 +31,10 @@ eReturnValues get_SCSI_Mode_Data(tDevice* device, sasSataDeviceInformation* info
 eReturnValues get_SCSI_Diagnostic_Data(tDevice* device, sasSataDeviceInformation* info, scsiIdentifyInfo* facts);
 eReturnValues get_SCSI_Report_Op_Codes_Data(tDevice* device, sasSataDeviceInformation* info, scsiIdentifyInfo* facts);
 
+// The firmware-download abilities of the drive's SCSI view into firmwareDownload; the record's
+// drive kind is SCSI for the query and back to what it was afterwards.
+void scsi_Firmware_Download_Support(tDevice* device, sasSataDeviceInformation* info);
+
 namespace scsi_info
 {
 inline void add_Feature(sasSataDeviceInformation* info, const char* name)

@@ -184,6 +184,7 @@ eReturnValues get_SCSI_Report_Op_Codes_Data(tDevice* device, sasSataDeviceInform
             ask(device, answer, REPORT_ONE_COMMAND, SCSI_OP_SECURITY_PROTOCOL_IN, 0, 16))
             info->tcgBlockedByHost = true;
     }
+    scsi_Firmware_Download_Support(device, info);
     if (version > 4)
     {
         if (ask(device, answer, REPORT_ONE_COMMAND, ATA_PASS_THROUGH_12, 0, 16))

@@ -56,13 +56,3 @@ void copy_Trimmed(char* destination, size_t destinationSize, const uint8_t* fiel
     remove_Leading_And_Trailing_Whitespace(destination);
 }
 } // namespace drive_info
-
-eReturnValues decode_Security_Protocol_List(tDevice* device, const uint8_t* list, uint32_t length,
-                                            securityProtocolSupport* protocols)
-{
-    (void)device;
-    (void)list;
-    (void)length;
-    (void)protocols;
-    return NOT_SUPPORTED;
-}

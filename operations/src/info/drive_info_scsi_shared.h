@@ -19,8 +19,3 @@ const char* protection_Type_Name(uint8_t type, bool enabled);
 // A fixed-width text field, cut to the destination, terminated and trimmed of white space.
 void copy_Trimmed(char* destination, size_t destinationSize, const uint8_t* field, size_t width);
 } // namespace drive_info
-
-// The supported security protocol list (SECURITY PROTOCOL IN / Security Receive, protocol 00h)
-// decoded into protocols; SUCCESS when it was.
-eReturnValues decode_Security_Protocol_List(tDevice* device, const uint8_t* list, uint32_t length,
-                                            securityProtocolSupport* protocols);
