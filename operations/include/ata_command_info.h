@@ -34,6 +34,31 @@ void get_Idle_Or_Standby_Command_Info(const char* commandName, uint8_t commandOp
 void get_NV_Cache_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
                                uint64_t lba, uint8_t device, commandInfo info);
 
+// Log, SMART, SET FEATURES, zoned and queued commands; the queued forms hand their inner command
+// to the decoder of that command under a longer name.
+void get_GPL_Log_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                              uint64_t lba, uint8_t device, commandInfo info);
+void get_SMART_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                            uint64_t lba, uint8_t device, commandInfo info);
+void get_SMART_Offline_Immediate_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                      uint64_t lba, uint8_t device, commandInfo info, const char* smartSignature);
+void get_SMART_Log_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count, uint64_t lba,
+                        uint8_t device, commandInfo info, const char* smartSignature);
+void get_Set_Features_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                   uint64_t lba, uint8_t device, commandInfo info);
+void get_SATA_Feature_Control_Command_Info(const char* commandName, bool enable, uint8_t featureType, uint64_t lba,
+                                           commandInfo info);
+void get_ZAC_Management_In_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features,
+                                        uint16_t count, uint64_t lba, uint8_t device, commandInfo info);
+void get_ZAC_Management_Out_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features,
+                                         uint16_t count, uint64_t lba, uint8_t device, commandInfo info);
+void get_NCQ_Non_Data_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                   uint64_t lba, uint8_t device, commandInfo info);
+void get_Send_FPDMA_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                 uint64_t lba, uint8_t device, commandInfo info);
+void get_Receive_FPDMA_Command_Info(const char* commandName, uint8_t commandOpCode, uint16_t features, uint16_t count,
+                                    uint64_t lba, uint8_t device, commandInfo info);
+
 bool is_Read_Write_Command(uint8_t commandOpCode);
 bool is_Ext_Read_Write_Command(uint8_t commandOpCode);
 bool is_Stream_Command(uint8_t commandOpCode);

@@ -108,6 +108,17 @@ const namedCommand commands[] = {
     {ATA_DEVICE_CONFIGURATION_OVERLAY, "DCO", get_DCO_Command_Info},
     {ATA_SANITIZE_DEVICE, "Sanitize", get_Sanitize_Command_Info},
     {ATA_NV_CACHE, "NV Cache", get_NV_Cache_Command_Info},
+    {ATA_READ_LOG_EXT, "Read Log Ext", get_GPL_Log_Command_Info},
+    {ATA_WRITE_LOG_EXT, "Write Log Ext", get_GPL_Log_Command_Info},
+    {ATA_READ_LOG_DMA_EXT, "Read Log Ext DMA", get_GPL_Log_Command_Info},
+    {ATA_WRITE_LOG_DMA_EXT, "Write Log Ext DMA", get_GPL_Log_Command_Info},
+    {ATA_ZAC_MANAGEMENT_IN, "ZAC Management In", get_ZAC_Management_In_Command_Info},
+    {ATA_ZAC_MANAGEMENT_OUT, "ZAC Management Out", get_ZAC_Management_Out_Command_Info},
+    {ATA_NCQ_NON_DATA, "NCQ Non-Data", get_NCQ_Non_Data_Command_Info},
+    {ATA_SEND_FPDMA_QUEUED, "Send FPDMA", get_Send_FPDMA_Command_Info},
+    {ATA_RECEIVE_FPDMA_QUEUED, "Receive FPDMA", get_Receive_FPDMA_Command_Info},
+    {ATA_SMART, "SMART", get_SMART_Command_Info},
+    {ATA_SET_FEATURES, "Set Features", get_Set_Features_Command_Info},
 };
 
 const char* dsm_Function(uint16_t features)
