@@ -9,27 +9,13 @@
 #include "sim_ata_error_logs.h"
 #include "smart_error_log.h"
 #include "smart_sim_fixture.h"
+#include "text_lines.h"
 
 namespace
 {
 constexpr uint8_t SUMMARY = 0x01;
 constexpr uint8_t COMPREHENSIVE = 0x02;
 constexpr uint8_t EXTENDED = 0x03;
-
-std::vector<std::string> lines_Of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size())
-    {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 size_t count_Of(const std::string& text, const std::string& what)
 {

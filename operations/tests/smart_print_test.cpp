@@ -8,6 +8,7 @@
 #include "health/smart_print_internal.h"
 #include "smart.h"
 #include "smart_sim_fixture.h"
+#include "text_lines.h"
 
 namespace
 {
@@ -40,22 +41,6 @@ std::unique_ptr<smartAttributeTable> table_Of(const std::vector<smartAttributeEn
     for (const smartAttributeEntry& entry : entries)
         table->attributes[entry.attribute.attributeNumber] = entry;
     return table;
-}
-
-// Lines of the text, without their line ends.
-std::vector<std::string> lines_Of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size())
-    {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 bool has_Line(const std::string& text, const std::string& line)
