@@ -104,6 +104,9 @@ struct SimScsiDiskConfig
     // Log pages, as page << 8 | subpage; 00h (and 00h/FFh) are built from this list.
     std::vector<uint16_t> logPages = {0x0000, 0x0200, 0x0300, 0x0500, 0x0600, 0x0D00, 0x0E00, 0x1000, 0x2F00};
     uint8_t temperature = 35;
+    // The grown defect list of READ DEFECT DATA, as LBAs (sim_scsi_disk_defects.cpp).
+    bool readDefectData = false; // answers READ DEFECT DATA (10)/(12)
+    std::vector<uint64_t> grownDefects;
     // Command set.
     std::set<uint8_t> unsupportedOpcodes; // answered ILLEGAL REQUEST, INVALID COMMAND OPERATION CODE
     // REPORT SUPPORTED OPERATION CODES: bit n set = reporting option n is answered; without usage
@@ -231,10 +234,11 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Write_Same(SimScsiCommand& command);
     void cmd_Synchronize_Cache(SimScsiCommand& command);
     void cmd_Start_Stop_Unit(SimScsiCommand& command);
-    void cmd_Write_Buffer(SimScsiCommand& command);    // sim_scsi_disk_firmware.cpp
-    void cmd_Write_Long(SimScsiCommand& command);      // sim_scsi_disk_uncorrectable.cpp
-    void cmd_Send_Diagnostic(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp
-    void cmd_Reassign_Blocks(SimScsiCommand& command); // sim_scsi_disk_selftest.cpp
+    void cmd_Write_Buffer(SimScsiCommand& command);     // sim_scsi_disk_firmware.cpp
+    void cmd_Write_Long(SimScsiCommand& command);       // sim_scsi_disk_uncorrectable.cpp
+    void cmd_Read_Defect_Data(SimScsiCommand& command); // sim_scsi_disk_defects.cpp
+    void cmd_Send_Diagnostic(SimScsiCommand& command);  // sim_scsi_disk_selftest.cpp
+    void cmd_Reassign_Blocks(SimScsiCommand& command);  // sim_scsi_disk_selftest.cpp
     void advance_Self_Test();
     void finish_Self_Test(uint8_t result);
     void publish_Self_Test_Log();
