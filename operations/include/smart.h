@@ -201,3 +201,51 @@ eReturnValues enable_Disable_SMART_Feature(tDevice* device, bool enable);
 eReturnValues set_MRIE_Mode(tDevice* device, uint8_t mrieMode, bool driveDefault);
 eReturnValues enable_Disable_SMART_Attribute_Autosave(tDevice* device, bool enable);
 eReturnValues enable_Disable_SMART_Auto_Offline(tDevice* device, bool enable);
+
+// ---- Attribute printers (console) ----
+
+// Output forms of print_SMART_Attributes.
+constexpr uint32_t SMART_ATTRIBUTES_RAW = 0;
+constexpr uint32_t SMART_ATTRIBUTES_ANALYZED = 1;
+constexpr uint32_t SMART_ATTRIBUTES_HYBRID = 2;
+
+// Reads the table and prints it in the given form: NOT_SUPPORTED for a drive without ATA
+// attributes, BAD_PARAMETER for an unknown form, else the read's failure.
+eReturnValues print_SMART_Attributes(tDevice* device, uint32_t outputForm);
+void print_Raw_ATA_Attributes(tDevice* device, smartAttributeTable* table);
+void print_Hybrid_ATA_Attributes(tDevice* device, smartAttributeTable* table);
+void print_Analyzed_ATA_Attributes(tDevice* device, smartAttributeTable* table);
+void print_ATA_SMART_Attribute_Raw(const smartAttributeEntry* entry, const char* name);
+// Raw formats 0 to 9; the indexes choose the raw bytes of the integer formats.
+void print_ATA_SMART_Attribute_Hybrid(const smartAttributeEntry* entry, const char* name, uint32_t rawFormat,
+                                      uint8_t firstIndex, uint8_t lastIndex, bool needsAnalysis);
+// Raw bytes first..last packed with the first most significant; all ones for bad indexes.
+uint64_t ata_SMART_Raw_Bytes_To_Int(const smartAttributeEntry* entry, uint8_t firstIndex, uint8_t lastIndex);
+
+// ---- SMART data summary, NVMe health and defect counts ----
+
+// The non-attribute fields of SMART READ DATA.
+struct ataSmartDataSummary
+{
+    uint16_t smartRevision;
+    uint8_t offlineCollectionStatus;
+    uint8_t selfTestExecutionStatus; // bits 7:4 status, 3:0 percent remaining in tens
+    uint16_t offlineCollectionSeconds;
+    uint8_t vendorSpecific1;
+    uint8_t offlineCollectionCapability;
+    uint16_t smartCapability;
+    uint8_t errorLoggingCapability;
+    uint8_t vendorSpecific2;
+    uint8_t shortSelfTestMinutes;
+    uint8_t extendedSelfTestMinutes; // FFh: see the word
+    uint8_t conveyanceSelfTestMinutes;
+    uint16_t extendedSelfTestMinutesWord;
+};
+
+eReturnValues get_SMART_Info(tDevice* device, ataSmartDataSummary* smartData);
+eReturnValues print_SMART_Info(tDevice* device, const ataSmartDataSummary* smartData);
+// Temperatures print as signed Celsius: a reading below 273 K shows a negative value.
+eReturnValues show_NVMe_Health(tDevice* device);
+// SUCCESS with the count, NOT_SUPPORTED when no source answered.
+eReturnValues get_Pending_List_Count(tDevice* device, uint32_t* count);
+eReturnValues get_Grown_List_Count(tDevice* device, uint32_t* count);

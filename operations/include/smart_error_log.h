@@ -134,3 +134,15 @@ eReturnValues get_ATA_Summary_SMART_Error_Log(tDevice* device, ataSummaryErrorLo
 // Log 03h on a drive with general-purpose logging unless smartLogOnly, else log 02h.
 eReturnValues get_ATA_Comprehensive_SMART_Error_Log(tDevice* device, ataComprehensiveErrorLog* smartErrorLog,
                                                     bool smartLogOnly);
+
+// ---- Error-log printers (console) ----
+
+// One block per error, newest first (at most 5; 25 from log 02h, 100 from log 03h): decoded
+// commands and error, or the raw register bytes under a key. A null record prints nothing.
+void print_ATA_Summary_SMART_Error_Log(const ataSummaryErrorLog* errorLogData, bool rawOutput);
+void print_ATA_Comprehensive_SMART_Error_Log(const ataComprehensiveErrorLog* errorLogData, bool rawOutput);
+// Status and error registers of one error as text (at most 4095 characters and a NUL). The
+// command's opcode and device register choose the LBA form; count and transport specific byte do
+// not show.
+void get_Error_Info(uint8_t commandOpCode, uint8_t commandDevice, uint8_t status, uint8_t error, uint16_t count,
+                    uint64_t lba, uint8_t device, uint8_t transportSpecific, char* info);

@@ -100,6 +100,17 @@ void SimScsiDisk::build_Command_Table()
         {0xAA, -1, concat({{0xAA, 0xF8}, ff(8), {0x3F, CONTROL}}), rwv, true, 30},
         {0xAF, -1, concat({{0xAF, 0xF6}, ff(8), {0x3F, CONTROL}}), rwv, true, 30},
     };
+    if (config_.readDefectData)
+    {
+        all.push_back({0x37,
+                       -1,
+                       {0x37, 0, 0x1F, 0, 0, 0, 0, 0xFF, 0xFF, CONTROL},
+                       &SimScsiDisk::cmd_Read_Defect_Data,
+                       false,
+                       30});
+        all.push_back({0xB7, -1, concat({{0xB7, 0x1F}, ff(4), ff(4), {0, CONTROL}}), &SimScsiDisk::cmd_Read_Defect_Data,
+                       false, 30});
+    }
     // The 32-byte forms exist only on a medium formatted with type 2 protection (SBC).
     if (config_.protectionType == 2)
     {

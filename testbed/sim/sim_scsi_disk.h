@@ -116,6 +116,9 @@ struct SimScsiDiskConfig
     // Log pages, as page << 8 | subpage; 00h (and 00h/FFh) are built from this list.
     std::vector<uint16_t> logPages = {0x0000, 0x0200, 0x0300, 0x0500, 0x0600, 0x0D00, 0x0E00, 0x1000, 0x2F00};
     uint8_t temperature = 35;
+    // The grown defect list of READ DEFECT DATA, as LBAs (sim_scsi_disk_defects.cpp).
+    bool readDefectData = false; // answers READ DEFECT DATA (10)/(12)
+    std::vector<uint64_t> grownDefects;
     // Command set.
     std::set<uint8_t> unsupportedOpcodes; // answered ILLEGAL REQUEST, INVALID COMMAND OPERATION CODE
     // REPORT SUPPORTED OPERATION CODES: bit n set = reporting option n is answered; without usage
@@ -273,6 +276,7 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void cmd_Reported_Only(SimScsiCommand& command);
     std::vector<uint8_t> info_Vpd_Page(uint8_t page) const;
     void add_Info_Mode_Pages();
+    void cmd_Read_Defect_Data(SimScsiCommand& command); // sim_scsi_disk_defects.cpp
     void advance_Self_Test();
     void finish_Self_Test(uint8_t result);
     void publish_Self_Test_Log();
