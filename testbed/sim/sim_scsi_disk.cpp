@@ -137,7 +137,8 @@ void SimScsiDisk::build_Command_Table()
             continue;
         if ((!config_.selfTests && entry.opcode == 0x1D) || (!config_.reassignBlocks && entry.opcode == 0x07))
             continue;
-        if (!config_.formatUnit && entry.opcode == 0x04)
+        // Only the disk's own FORMAT UNIT depends on the setting; a reported-only entry stays.
+        if (!config_.formatUnit && entry.handler == &SimScsiDisk::cmd_Format_Unit)
             continue;
         commands_.push_back(entry);
     }
