@@ -82,6 +82,16 @@ static inline uint64_t get_Le(const uint8_t* field, size_t width)
     return value;
 }
 
+static inline uint64_t get_Be(const uint8_t* field, size_t width)
+{
+    uint64_t value = 0;
+    for (size_t i = 0; i < width; ++i)
+    {
+        value = (value << 8) | field[i];
+    }
+    return value;
+}
+
 static inline void put_Be32(uint8_t* field, uint32_t value)
 {
     put_Be(field, value, 4);

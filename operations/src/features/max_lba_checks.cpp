@@ -6,6 +6,7 @@
 
 #include "ata_cmds_log.h"
 #include "ata_names.h"
+#include "bit_manip.h"
 #include "device_utils.h"
 #include "features/features_helpers.h"
 #include "logs.h"
@@ -33,22 +34,6 @@ constexpr uint32_t ATA_MAPPING_FIRST = 8;
 constexpr uint32_t SCSI_MAPPING_FIRST = 4;
 constexpr size_t ATA_MODEL_BYTES = 40;
 constexpr size_t SCSI_MODEL_BYTES = 16;
-
-uint64_t le_Bytes(const uint8_t* bytes, size_t count)
-{
-    uint64_t value = 0;
-    for (size_t i = count; i-- > 0;)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
-uint64_t be_Bytes(const uint8_t* bytes, size_t count)
-{
-    uint64_t value = 0;
-    for (size_t i = 0; i < count; ++i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
 
 bool in_Sync_Once(tDevice* device, bool issueReset)
 {
@@ -114,13 +99,13 @@ capacityModelNumberMapping* ata_Mapping(tDevice* device)
                                  log.get(), size, nullptr, 0, 0) != SUCCESS)
         return nullptr;
     capacityModelNumberMapping* mapping =
-        new_Mapping(static_cast<uint32_t>(le_Bytes(log.get(), 3)), size, ATA_MAPPING_FIRST);
+        new_Mapping(static_cast<uint32_t>(get_Le(log.get(), 3)), size, ATA_MAPPING_FIRST);
     if (mapping == nullptr)
         return nullptr;
     for (uint32_t i = 0; i < mapping->numberOfDescriptors; ++i)
     {
         const uint8_t* entry = &log[ATA_MAPPING_FIRST + i * MAPPING_ENTRY_BYTES];
-        mapping->descriptor[i].maxLBA = le_Bytes(entry, 6);
+        mapping->descriptor[i].maxLBA = get_Le(entry, 6);
         char* model = mapping->descriptor[i].modelNumber;
         // ATA strings keep each pair of characters swapped.
         for (size_t c = 0; c < ATA_MODEL_BYTES; c += 2)
@@ -149,7 +134,7 @@ capacityModelNumberMapping* scsi_Mapping(tDevice* device)
     for (uint32_t i = 0; i < mapping->numberOfDescriptors; ++i)
     {
         const uint8_t* entry = &page[SCSI_MAPPING_FIRST + i * MAPPING_ENTRY_BYTES];
-        const uint64_t blocks = be_Bytes(entry, 8);
+        const uint64_t blocks = get_Be(entry, 8);
         mapping->descriptor[i].maxLBA = blocks == 0 ? 0 : blocks - 1;
         memcpy(mapping->descriptor[i].modelNumber, entry + 8, SCSI_MODEL_BYTES);
         mapping->descriptor[i].modelNumber[SCSI_MODEL_BYTES] = '\0';
@@ -178,8 +163,8 @@ bool is_Change_Identify_String_Supported(tDevice* device)
         if (!page.ok() || ata_Read_Log_Ext(device, ATA_LOG_IDENTIFY_DEVICE_DATA, IDENTIFY_LOG_SUPPORTED_CAPABILITIES,
                                            page.get(), LOG_PAGE_BYTES, false, 0) != SUCCESS)
             return false;
-        const uint64_t header = le_Bytes(page.get(), 8);
-        const uint64_t capabilities = le_Bytes(&page[8], 8);
+        const uint64_t header = get_Le(page.get(), 8);
+        const uint64_t capabilities = get_Le(&page[8], 8);
         return (header & QWORD_VALID) && ((header >> 16) & 0xFF) == IDENTIFY_LOG_SUPPORTED_CAPABILITIES &&
                (header & 0xFFFF) != 0 && (capabilities & QWORD_VALID) && (capabilities & CAP_CHANGE_IDENTIFY_STRINGS);
     }

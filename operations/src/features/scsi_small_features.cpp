@@ -2,6 +2,7 @@
 // positioning ranges (ATA log 47h, SCSI VPD page B9h).
 #include <cinttypes>
 
+#include "bit_manip.h"
 #include "features/features_helpers.h"
 #include "logs.h"
 #include "operations.h"
@@ -47,22 +48,6 @@ eReturnValues read_Control(tDevice* device, uint8_t pageControl, bool& sixByte, 
     return NOT_SUPPORTED;
 }
 
-uint64_t le_Bytes(const uint8_t* bytes, size_t count)
-{
-    uint64_t value = 0;
-    for (size_t i = count; i-- > 0;)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
-uint64_t be_Bytes(const uint8_t* bytes, size_t count)
-{
-    uint64_t value = 0;
-    for (size_t i = 0; i < count; ++i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 bool ranges_Record_Usable(const concurrentPositioningRanges* ranges)
 {
     return ranges != nullptr && ranges->size >= sizeof(concurrentPositioningRanges) && ranges->version != 0;
@@ -80,8 +65,8 @@ void fill_Ranges(const uint8_t* data, uint32_t size, uint32_t stated, bool bigEn
             break;
         ranges->range[i].rangeNumber = data[at];
         ranges->range[i].numberOfStorageElements = data[at + 1];
-        ranges->range[i].lowestLBA = bigEndian ? be_Bytes(data + at + 8, 8) : le_Bytes(data + at + 8, 6);
-        ranges->range[i].numberOfLBAs = bigEndian ? be_Bytes(data + at + 16, 8) : le_Bytes(data + at + 16, 8);
+        ranges->range[i].lowestLBA = bigEndian ? get_Be(data + at + 8, 8) : get_Le(data + at + 8, 6);
+        ranges->range[i].numberOfLBAs = bigEndian ? get_Be(data + at + 16, 8) : get_Le(data + at + 16, 8);
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 // The extended SMART log (C4h) of the maker's NVMe SSDs: attribute values, names, the printer with
 // its combined 128-bit counters, and the DRAM supercap attributes printer.
+#include "bit_manip.h"
 #include "vornake_operations.h"
 
 #include <cstdio>
@@ -69,14 +70,6 @@ const attributeName NAMES[] = {
 constexpr size_t LSB_PREFIX_LENGTH = 7; // "LSB of "
 constexpr uint8_t LOG_VERSION_64_BIT = 2;
 
-uint64_t le_Bytes(const uint8_t* bytes, uint32_t count)
-{
-    uint64_t value = 0;
-    for (uint32_t i = count; i > 0; --i)
-        value = (value << 8) | bytes[i - 1];
-    return value;
-}
-
 // The pair of held values an id fills, or null.
 uint64_t* counter_Half(extSmartLogCounters* counters, uint8_t id)
 {
@@ -120,8 +113,8 @@ void print_Combined(uint8_t lowId, uint8_t highId, uint64_t low, uint64_t high)
 uint64_t smart_attribute_vs(uint16_t logVersion, extSmartLogAttribute attribute)
 {
     if (logVersion < LOG_VERSION_64_BIT)
-        return le_Bytes(attribute.bytes + 5, 4);
-    return le_Bytes(attribute.bytes + 4, 8);
+        return get_Le(attribute.bytes + 5, 4);
+    return get_Le(attribute.bytes + 4, 8);
 }
 
 const char* print_ext_smart_id(uint8_t attributeId)

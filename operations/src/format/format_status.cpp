@@ -1,4 +1,5 @@
 // The Format Status log page (08h): how the last FORMAT UNIT was asked for and what it found.
+#include "bit_manip.h"
 #include "format.h"
 
 #include "format/format_names.h"
@@ -11,14 +12,6 @@ using namespace format_names;
 
 namespace
 {
-uint64_t be_Bytes(const uint8_t* bytes, uint32_t count)
-{
-    uint64_t value = 0;
-    for (uint32_t i = 0; i < count; ++i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
 bool all_Bytes(const uint8_t* bytes, uint32_t count, uint8_t value)
 {
     for (uint32_t i = 0; i < count; ++i)
@@ -44,14 +37,14 @@ void read_Format_Data_Out(formatStatus* status, const uint8_t* data, uint8_t len
     }
     if (length == SHORT_HEADER_BYTES)
     {
-        status->defectListLength = static_cast<uint32_t>(be_Bytes(data + 2, 2));
+        status->defectListLength = static_cast<uint32_t>(get_Be(data + 2, 2));
     }
     else if (length == LONG_HEADER_BYTES)
     {
         status->isLongParameterHeader = true;
         status->pInformation = static_cast<uint8_t>(data[3] >> 4);
         status->protectionIntervalExponent = data[3] & 0x0F;
-        status->defectListLength = static_cast<uint32_t>(be_Bytes(data + 4, 4));
+        status->defectListLength = static_cast<uint32_t>(get_Be(data + 4, 4));
     }
 }
 
@@ -65,7 +58,7 @@ bool read_Counter(const uint8_t* data, uint8_t length, uint32_t width, bool* val
         return true;
     }
     *valid = true;
-    *value = be_Bytes(data, count);
+    *value = get_Be(data, count);
     return false;
 }
 } // namespace
