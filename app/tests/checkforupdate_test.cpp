@@ -5,6 +5,7 @@
 #include "drevconfig.h"
 #include "test_tls_server.h"
 #include "toolupdateworker.h"
+#include "utils/threadjoin.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>
@@ -349,7 +350,7 @@ void CheckForUpdateTest::terminationEndsSilently()
     check->start();
     QVERIFY(seen.wait(60000)); // the request is out; the check waits for the answer
     check->setTerminateFlag(true);
-    QVERIFY(check->wait(60000));
+    QVERIFY(joinThread(check, 60000));
     QCoreApplication::processEvents();
     delete check; // takes the worker, its timer and the pending reply with it
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "event_test_support.h"
 #include "notification.h"
 #include "registerevent.h"
+#include "utils/threadjoin.h"
 
 #include <QtTest>
 
@@ -67,7 +68,7 @@ void record(const char* model, PowerStateATA newState)
 void stop(Notification& thread)
 {
     thread.setTerminateFlag(true);
-    thread.wait();
+    joinThread(&thread);
 }
 } // namespace
 
@@ -151,7 +152,7 @@ void NotificationTest::terminateDropsQueuedEvents()
     thread.setTerminateFlag(true);
     record("never shown", POWER_STATE_IDLE);
     thread.start();
-    QVERIFY(thread.wait());
+    QVERIFY(joinThread(&thread));
     RegisterEvent::setNotificationThread(nullptr);
     QVERIFY(collector.wait_For(0).empty());
     QVERIFY(thread.needToTerminate());

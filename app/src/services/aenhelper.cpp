@@ -1,5 +1,6 @@
 // The hot-plug listener's thread: kernel uevents of SCSI generic nodes into hot-plug records.
 #include "aenhelper.h"
+#include "utils/threadjoin.h"
 
 #include "drevtracer.h"
 #include "ueventsocket.h"
@@ -80,6 +81,7 @@ bool AENHelper::parseAsciiNetlinkMessage(char* buffer, int length, std::string& 
 
 void AENHelper::run()
 {
+    ThreadFinishedMark finished(this);
     UeventSocket* net = get_Uevent_Socket();
     const int fd = net->socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_KOBJECT_UEVENT);
     if (fd < 0)

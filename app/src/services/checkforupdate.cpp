@@ -1,5 +1,6 @@
 // The check thread: start the request on the GUI thread, wait for the first result, report it.
 #include "checkforupdate.h"
+#include "utils/threadjoin.h"
 
 #include "drevtracer.h"
 #include "toolupdateworker.h"
@@ -18,8 +19,8 @@ CheckForUpdate::~CheckForUpdate()
     if (isRunning())
     {
         setTerminateFlag(true);
-        wait();
     }
+    joinThread(this); // also when it has just ended: what it did happens before the destruction
     delete worker_;
 }
 
@@ -54,6 +55,7 @@ void CheckForUpdate::processToolUpdateCompleteSlot(int32_t code, std::string tex
 
 void CheckForUpdate::run()
 {
+    ThreadFinishedMark finished(this);
     emit processToolUpdate();
     int32_t code = 0;
     std::string text;

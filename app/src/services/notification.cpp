@@ -1,5 +1,6 @@
 // The notification thread: sleeps until woken, then hands every queued event to the tray.
 #include "notification.h"
+#include "utils/threadjoin.h"
 
 #include "drevtracer.h"
 #include "registerevent.h"
@@ -39,6 +40,7 @@ void Notification::registerMetaTypes()
 
 void Notification::run()
 {
+    ThreadFinishedMark finished(this);
     std::queue<_tEventInfo> events;
     for (;;)
     {

@@ -1,5 +1,6 @@
 // OS helpers: identity, node size, name and number, driver details and the drive's use.
 #include "oswrapper.h"
+#include "utils/threadjoin.h"
 
 #include "drevtracer.h"
 #include "processrunner.h"
@@ -79,7 +80,7 @@ void stop_Listener(AENHelper* listener)
     if (listener == nullptr)
         return;
     listener->setTerminateFlag(true);
-    listener->wait();
+    joinThread(listener);
     delete listener;
 }
 } // namespace
