@@ -8,6 +8,8 @@
 #include "operationparams.h"
 #include "utils/constants.h"
 #include "utils/drivestates.h"
+#include "utils/eventinfo.h"
+#include "utils/smartdata.h"
 #include "utils/stringmetatype.h"
 
 #include "ata_Security.h"
@@ -83,6 +85,27 @@ class DataModel : public QObject
     void cancelOperation(std::string driveName);
     bool isOperationRunning(const std::string& driveName);
 
+    // Background polling (datamodel_polling.cpp): one pass over every drive; the checks and
+    // setters run inside it, with driveMapMutex held.
+    static void processDriveMonitoring(bool events, bool smart);
+    void checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
+    void checkAndGenerateSMARTEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
+    void collectSMARTData(std::string driveName, tDevice* device, const _tDeviceState* state);
+    void setATAPowerMode(std::string driveName, PowerStateATA powerState);
+    void setATASecurityInfo(std::string driveName, const ataSecurityStatus* securityStatus);
+    void setATAAPMInfo(std::string driveName, const _tAPMInfoATA* apmInfo);
+    void setSMARTData(std::string driveName, const _tSMARTData* smartData);
+
+    // Whether the first discovery starts the polling and hot-plug threads (default true). Tests
+    // that do not look at them switch them off, so that nothing polls their drives meanwhile.
+    static void setBackgroundThreadsEnabled(bool enabled);
+
+    // Hot plug (datamodel_hotplug.cpp), on the hot-plug thread. The addition answers whether
+    // the drive was new.
+    static void processHotPlugEvents(_tEventOSSpecificInfo record);
+    static bool addDeviceInListOnHotPlug(std::string driveName, QSharedPointer<DeviceInformation>& information);
+    static void removeDeviceFromListOnHotPlug(std::string path);
+
   public slots:
     void updateDriveDiscoveryStatusSlot();
     void processCompleteSlot(std::string driveName);
@@ -92,6 +115,13 @@ class DataModel : public QObject
     ~DataModel() override;
     void refuseOperation(DriveOperation* operation);
     static void storeDeviceState(_tDeviceState& state, const DeviceInformation& info);
+    // The polling and hot-plug threads: started after the first discovery, stopped (and waited
+    // for) first thing at shut-down.
+    static bool backgroundThreadsEnabled();
+    void startMonitoring();
+    void stopMonitoring();
+    void startHotPlugHandling();
+    void stopHotPlugHandling();
 
     bool firstDiscovery = true;
     uint32_t raidDriveCount = 0;

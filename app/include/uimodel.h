@@ -8,6 +8,7 @@
 #include "utils/constants.h"
 #include "utils/drivestates.h"
 #include "utils/smartdata.h"
+#include "utils/stringmetatype.h"
 
 #include "ata_Security.h"
 #include "return_codes.h"

@@ -37,6 +37,8 @@ DataModel::~DataModel()
 {
     // A thread object must not be destroyed while its thread runs: wait for the discovery, and
     // for every operation, also those that cannot be terminated (they end on their own).
+    stopMonitoring();
+    stopHotPlugHandling();
     for (DiscoverDrives* discovery : findChildren<DiscoverDrives*>(QString(), Qt::FindDirectChildrenOnly))
     {
         discovery->wait();

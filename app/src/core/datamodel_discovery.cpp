@@ -222,5 +222,6 @@ void DataModel::updateDriveDiscoveryStatusSlot()
         return;
     }
     firstDiscovery = false;
-    // The polling and hot-plug threads start here once they are part of the build.
+    startMonitoring();
+    startHotPlugHandling();
 }

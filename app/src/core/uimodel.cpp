@@ -2,24 +2,16 @@
 // selection, history and the queries. Every signal is emitted after the mutex is released.
 #include "uimodel.h"
 
+#include "drive_path_match.h"
 #include "drevtracer.h"
 #include "utils/operationinformation.h"
 
 #include <QMetaType>
-#include <strings.h>
 
 std::atomic<UIModel*> UIModel::instance_{nullptr};
 
 namespace
 {
-// Paths are compared as the OS names them, over the path field's width.
-constexpr size_t DRIVE_PATH_COMPARE_LENGTH = 120;
-
-bool same_Path(const char* stored, const std::string& path)
-{
-    return strncasecmp(stored, path.c_str(), DRIVE_PATH_COMPARE_LENGTH) == 0;
-}
-
 UIModelInformation new_Record(const DeviceInformation& information)
 {
     UIModelInformation record;
@@ -124,7 +116,7 @@ void UIModel::removeDeviceFromListOnHotPlug(std::string path)
     {
         std::lock_guard<std::mutex> lock(model->mutex_);
         auto it = model->driveMap_.begin();
-        while (it != model->driveMap_.end() && !same_Path(it->second->deviceInformation.drivePath, path))
+        while (it != model->driveMap_.end() && !same_Drive_Path(it->second->deviceInformation.drivePath, path))
             ++it;
         if (it == model->driveMap_.end())
         {

@@ -34,6 +34,8 @@ CoreTestScope::CoreTestScope()
 {
     qRegisterMetaType<std::string>("std::string");
     OperationInformation::registerMetaTypes();
+    // Only the tests of the polling and hot plug want those threads beside their operations.
+    DataModel::setBackgroundThreadsEnabled(false);
     DataModel::initializeObject();
     UIModel::initializeObject();
     dataModelUp_ = true;

@@ -4,11 +4,8 @@
 #include "deviceinformation.h"
 #include "uimodel.h"
 
-#include <QMetaType>
 #include <initializer_list>
 #include <string>
-
-Q_DECLARE_METATYPE(std::string)
 
 constexpr uint32_t TEST_DRIVE_ATA = 1;
 constexpr uint32_t TEST_DRIVE_SCSI = 2;
