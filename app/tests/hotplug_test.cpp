@@ -14,7 +14,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 
 namespace
@@ -221,6 +224,58 @@ class HotPlugTest : public QObject
         const QByteArray trace = scope.trace();
         QVERIFY(trace.contains("Need to terminate the monitordrive thread, returning from here"));
         QVERIFY(trace.contains("Need to terminate the OSSpecificHandler thread, returning from here"));
+    }
+
+    // Polling, hot plug, rescans, operations on two drives and the GUI model's readers at once;
+    // run under ThreadSanitizer it shows whether they share unguarded data.
+    void everythingAtOnce()
+    {
+        NoUeventSocket noSocket;
+        HotPlugScope scope;
+        add_Ata_Drive(scope.sim(), "sg2", "sdc", 2);
+        scope.plugSecondDrive();
+        DrevConfig::setPollingSettings(1, 1, 1, 1);
+        // Each polling sleep lets the other threads in.
+        scope.clock().on_Wait([](uint64_t) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+        DataModel::setBackgroundThreadsEnabled(true);
+        QVERIFY(scope.discover());
+
+        std::atomic<bool> stop{false};
+        std::thread plugging([&stop]() {
+            for (int i = 0; i < 20 && !stop.load(); ++i)
+                DataModel::processHotPlugEvents(hot_Plug(PLUGGED, i % 2 == 0 ? HOT_PLUG_ADDED : HOT_PLUG_REMOVED));
+        });
+        std::thread reading([&stop]() {
+            while (!stop.load())
+            {
+                UIModelInformationMap tiles;
+                UIModel::getDeviceInformationList(tiles);
+                for (const auto& tile : tiles)
+                {
+                    UIModelInformation copy;
+                    UIModel::getRecordCopy(tile.second, copy);
+                }
+                std::vector<std::string> accepted;
+                std::map<std::string, int> refused;
+                UIModel::getOperationSupport(OP_SPIN_DOWN, accepted, refused);
+                std::this_thread::yield();
+            }
+        });
+        UIModel::setSelectedDrive(FIRST, true);
+        scope.model()->spinDown(FIRST);
+        scope.model()->spinDown("/dev/sg2");
+        scope.model()->discoverDrives();
+        QVERIFY(scope.waitUntilIdle(FIRST));
+        QVERIFY(scope.waitUntilIdle("/dev/sg2"));
+        QVERIFY(scope.discover());
+        plugging.join();
+        stop.store(true);
+        reading.join();
+        scope.shutDownDataModel();
+        DataModel::setBackgroundThreadsEnabled(false);
+        scope.clock().on_Wait(nullptr);
+        QVERIFY(in_GUI_Model(FIRST));
+        QVERIFY(in_GUI_Model("/dev/sg2"));
     }
 };
 
