@@ -14,6 +14,8 @@ class OSSpecificHandler : public QThread
   public:
     // Starts the netlink listener, with this handler as the callback's user.
     explicit OSSpecificHandler(QObject* parent = nullptr);
+    // The listener must not call back into a handler that is gone.
+    ~OSSpecificHandler() override;
 
     // Runs on the listener's thread.
     static void hotPlugEvtCallBkAddr(void* user, _tEventInfo event);

@@ -10,6 +10,11 @@ OSSpecificHandler::OSSpecificHandler(QObject* parent) : QThread(parent)
     OSWrapper::registerForHotPlugEvent(this, &OSSpecificHandler::hotPlugEvtCallBkAddr);
 }
 
+OSSpecificHandler::~OSSpecificHandler()
+{
+    OSWrapper::deregisterForHotPlugEvent();
+}
+
 void OSSpecificHandler::hotPlugEvtCallBkAddr(void* user, _tEventInfo event)
 {
     if (user != nullptr)
