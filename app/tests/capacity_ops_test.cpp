@@ -9,6 +9,7 @@
 #include "uimodel.h"
 
 #include "ata_names.h"
+#include "nvme_names.h"
 
 #include <QtTest>
 
@@ -19,6 +20,7 @@ namespace
 const std::string DRIVE = "/dev/sg0";
 constexpr uint64_t ACCESSIBLE_MAX = 999999;
 constexpr uint64_t NATIVE_MAX = 1999999;
+constexpr uint32_t POWER_MANAGEMENT_FEATURE = 0x02; // NVMe feature identifier
 
 // A drive whose capacity commands are those of the host protected area, or of accessible max
 // address configuration, with LBAs hidden behind its maximum.
@@ -78,6 +80,7 @@ class CapacityOpsTest : public QObject
     void tunable();
     void spinDown();
     void spinDownFailurePassesTheCodeOn();
+    void spinDownOfAnNvmeDrive();
 };
 
 void CapacityOpsTest::setMaxLba_data()
@@ -219,6 +222,32 @@ void CapacityOpsTest::spinDownFailurePassesTheCodeOn()
     const int failure = scope.operationEvents().back().failureCode;
     QVERIFY(failure != SUCCESS && failure < FAILURE_BOOT_DRIVE); // the library's own code
     QCOMPARE(drive.ata.power_Mode(), SimAtaPowerMode::active);
+}
+
+void CapacityOpsTest::spinDownOfAnNvmeDrive()
+{
+    CoreTestScope scope;
+    SimNvmeControllerConfig config = sim_Nvme_Controller_Config();
+    config.npss = 4;
+    scope.sim().add_Nvme_Controller(config);
+    QVERIFY(scope.discover());
+    UIModelInformationMap records;
+    UIModel::getDeviceInformationList(records);
+    QCOMPARE(records.size(), size_t(1));
+    const std::string name = records.begin()->first;
+
+    auto recorded = run_Operation(scope, new SpinDown(scope.model(), name));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+    // The lowest-power state the controller numbers: its NPSS.
+    bool asked = false;
+    for (const SimCommandRecord& record : scope.sim().log().all())
+    {
+        const SimNvmeRecord& nvme = record.nvme;
+        if (nvme.admin() && nvme.opcode() == NVME_ADMIN_SET_FEATURES &&
+            (nvme.cdw[10] & 0xFF) == POWER_MANAGEMENT_FEATURE)
+            asked = asked || (nvme.cdw[11] & 0x1F) == 4;
+    }
+    QVERIFY(asked);
 }
 
 QTEST_GUILESS_MAIN(CapacityOpsTest)
