@@ -90,6 +90,7 @@ class DataModelTest : public QObject
     void cancelReturnsAtOnceAndCancelledFollows();
     void cancelOfAnOperationThatMayNotBeCancelled();
     void lockedFromStartToCompletion();
+    void rescanDropsTheDriveOfARunningOperation();
     void starterTraits_data();
     void starterTraits();
     void shutDownWaitsForOperations_data();
@@ -212,6 +213,25 @@ void DataModelTest::lockedFromStartToCompletion()
     QVERIFY(!scope.state(DRIVE).driveLocked);
     running->gate.release();
     QVERIFY(scope.waitUntilIdle(DRIVE));
+}
+
+void DataModelTest::rescanDropsTheDriveOfARunningOperation()
+{
+    CoreTestScope scope;
+    add_Ata_Drive(scope.sim(), "sg0", "sda");
+    QVERIFY(scope.discover());
+    GatedOperation* running = start_Gated(scope, {OP_WRITE_SAME_ERASE, true, true, true});
+    scope.sim().remove("/dev/sg0");
+    scope.sim().remove("/dev/sda");
+    QVERIFY(scope.discover());
+    _tDeviceState state = {};
+    QVERIFY(!scope.model()->copyDeviceState(DRIVE, &state));
+    QVERIFY(scope.model()->isOperationRunning(DRIVE));
+
+    running->gate.release();
+    QVERIFY(scope.waitUntilIdle(DRIVE));
+    QVERIFY(!DataModel::isAnyOperationRunning());
+    QVERIFY(!scope.model()->copyDeviceState(DRIVE, &state)); // completion adds no record back
 }
 
 void DataModelTest::starterTraits_data()
