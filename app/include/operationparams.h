@@ -20,6 +20,8 @@ struct _tInstantSecureEraseParam
     char psid[33]; // at most 32 characters, NUL-terminated; the bytes after the NUL stay zero
 };
 
+static_assert(sizeof(_tInstantSecureEraseParam) == 33, "PSID record: 32 characters and a NUL");
+
 // Stores at most the first 32 characters of the text and wipes the rest of the record.
 inline void set_Psid(_tInstantSecureEraseParam& param, const char* text)
 {
@@ -46,6 +48,8 @@ struct _tWriteSameEraseParam
     uint64_t startLBA;
     uint64_t range; // LBAs from startLBA on
 };
+
+static_assert(sizeof(_tTunableParam) == 8 && sizeof(_tWriteSameEraseParam) == 16, "plain request records");
 
 // A SCSI FORMAT UNIT request.
 struct _tScsiFormatRequest
