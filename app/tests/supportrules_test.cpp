@@ -100,6 +100,11 @@ class SupportRulesTest : public QObject
         QTest::newRow("NVMe boot drive, none")
             << drive_Of_Kind(TEST_DRIVE_NVME, 0, true) << false
             << Verdicts{0, 40, 0, 37, 37, 0, 40, 37, 37, 37, 0, 40, 37, 0, 37, 0, 37, 37};
+        // A state that proves nothing counts as in use.
+        DeviceInformation undetermined = drive_Of_Kind(TEST_DRIVE_ATA, CAP_ALL);
+        undetermined.bootDriveState = BOOT_DRIVE_UNKNOWN;
+        QTest::newRow("ATA of undetermined use, every capability")
+            << undetermined << false << Verdicts{0, 0, 0, 37, 37, 0, 0, 37, 37, 37, 0, 0, 37, 0, 37, 0, 37, 37};
         Verdicts busy;
         busy.fill(42);
         QTest::newRow("busy boot drive") << drive_Of_Kind(TEST_DRIVE_ATA, CAP_ALL, true) << true << busy;
