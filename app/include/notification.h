@@ -2,6 +2,7 @@
 // The thread that turns recorded events into tray messages: it sleeps until the event register
 // wakes it, takes the queued events (translated) and emits one signal per event.
 #include "utils/eventinfo.h"
+#include "utils/stringmetatype.h"
 
 #include <QMetaType>
 #include <QThread>
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <string>
 
-Q_DECLARE_METATYPE(std::string)
 Q_DECLARE_METATYPE(EventSeverity)
 
 class Notification : public QThread

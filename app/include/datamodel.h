@@ -1,0 +1,141 @@
+#pragma once
+// The application's registry of drives and of the operations running on them: the drive map
+// with the state the background polling compares against, discovery, the operation starters
+// and the running-operation map.
+//
+// Locks, outermost first: discoveryMutex_, driveMapMutex, the GUI model's mutex. The drive-map
+// and running-operation mutexes are never held together.
+#include "operationparams.h"
+#include "utils/constants.h"
+#include "utils/drivestates.h"
+#include "utils/eventinfo.h"
+#include "utils/smartdata.h"
+#include "utils/stringmetatype.h"
+
+#include "ata_Security.h"
+#include "common_public.h"
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+struct DeviceInformation;
+class DiscoverDrives;
+class DriveOperation;
+class MonitorDrive;
+class OSSpecificHandler;
+
+// The polling state of one drive.
+struct _tDeviceState
+{
+    char serialNumber[21];
+    char modelNumber[41];
+    char drivePath[121];
+    PowerStateATA powerState;
+    ataSecurityStatus securityStatus;
+    _tAPMInfoATA apmInfo;
+    int32_t smartHealth; // SMARTHealthStatus
+    bool driveLocked;    // an operation that locks the drive runs; the polling skips it
+    uint32_t osDriveNumber;
+};
+using DataModelInformation = _tDeviceState;
+
+using DeviceInformationMap = std::map<std::string, QSharedPointer<DeviceInformation>>;
+
+class DataModel : public QObject
+{
+    Q_OBJECT
+
+  public:
+    static int initializeObject();
+    static DataModel* getInstance();
+    static void deInitializeObject();
+
+    // Discovery: one at a time; a request while one runs is run once after it.
+    void discoverDrives();
+    void processDiscoverDrives();
+    static eReturnValues getDeviceListFromLib(DeviceInformationMap& list);
+    static void setDeviceInformationList(DeviceInformationMap& list, eReturnValues result);
+    bool isDiscoveryRunning();
+
+    // Single drives.
+    static eReturnValues getDeviceHandle(std::string driveName, tDevice* device);
+    eReturnValues getDeviceDetails(const std::string& driveName, tDevice* device, char* serial, char* model, bool lock);
+    void getDeviceStateInfo(std::string driveName, _tDeviceState* state);
+    void refreshDriveDetails(const std::string& driveName);
+    static bool isHarlunePresent();
+    static bool isAnyOperationRunning();
+    // A copy of the drive's record under the drive-map mutex; false when it is not in the map.
+    bool copyDeviceState(const std::string& driveName, _tDeviceState* state);
+
+    // Starters, on the GUI thread. A drive that already runs an operation is refused.
+    void setMaxLBA(std::string driveName, _tSetMaxLBAParam param);
+    void spinDown(std::string driveName);
+    void tunable(std::string driveName, _tTunableParam param);
+
+    // What every starter ends with: enters the operation in the running-operation map, wires and
+    // starts it; refuses it (and deletes it) when the drive already runs one.
+    void startOperation(DriveOperation* operation);
+
+    // Asks the drive's operation to cancel and returns at once; Cancelled comes by its signal.
+    void cancelOperation(std::string driveName);
+    bool isOperationRunning(const std::string& driveName);
+
+    // Background polling (datamodel_polling.cpp): one pass over every drive; the checks and
+    // setters run inside it, with driveMapMutex held.
+    static void processDriveMonitoring(bool events, bool smart);
+    void checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
+    void checkAndGenerateSMARTEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
+    void collectSMARTData(std::string driveName, tDevice* device, const _tDeviceState* state);
+    void setATAPowerMode(std::string driveName, PowerStateATA powerState);
+    void setATASecurityInfo(std::string driveName, const ataSecurityStatus* securityStatus);
+    void setATAAPMInfo(std::string driveName, const _tAPMInfoATA* apmInfo);
+    void setSMARTData(std::string driveName, const _tSMARTData* smartData);
+
+    // Whether the first discovery starts the polling and hot-plug threads (default true). Tests
+    // that do not look at them switch them off, so that nothing polls their drives meanwhile.
+    static void setBackgroundThreadsEnabled(bool enabled);
+
+    // Hot plug (datamodel_hotplug.cpp), on the hot-plug thread. The addition answers whether
+    // the drive was new.
+    static void processHotPlugEvents(_tEventOSSpecificInfo record);
+    static bool addDeviceInListOnHotPlug(std::string driveName, QSharedPointer<DeviceInformation>& information);
+    static void removeDeviceFromListOnHotPlug(std::string path);
+
+  public slots:
+    void updateDriveDiscoveryStatusSlot();
+    void processCompleteSlot(std::string driveName);
+
+  private:
+    DataModel();
+    ~DataModel() override;
+    void refuseOperation(DriveOperation* operation);
+    static void storeDeviceState(_tDeviceState& state, const DeviceInformation& info);
+    // The polling and hot-plug threads: started after the first discovery, stopped (and waited
+    // for) first thing at shut-down.
+    static bool backgroundThreadsEnabled();
+    void startMonitoring();
+    void stopMonitoring();
+    void startHotPlugHandling();
+    void stopHotPlugHandling();
+
+    bool firstDiscovery = true;
+    uint32_t raidDriveCount = 0;
+    std::map<std::string, QSharedPointer<DataModelInformation>> driveMap;
+    std::mutex driveMapMutex;
+    MonitorDrive* monitorDrive = nullptr;
+    OSSpecificHandler* osSpecificHandler = nullptr;
+    std::mutex operationMapMutex;
+    std::map<std::string, DriveOperation*> operationMap;
+
+    // One discovery at a time; also what a hot-plug addition takes around its RAID numbering.
+    std::mutex discoveryMutex_;
+    DiscoverDrives* discovery_ = nullptr; // GUI thread only
+    bool rescanPending_ = false;          // GUI thread only
+
+    static DataModel* instance_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The background polling thread: every event-polling interval one pass of the data model over
+// its drives (power, security, APM and SMART changes become events), and at the SMART-polling
+// interval a SMART audit record of each ATA and NVMe drive. The settings are read again in every
+// cycle, so changes apply while it runs.
+#include <QThread>
+
+#include <cstdint>
+#include <mutex>
+
+class MonitorDrive : public QThread
+{
+  public:
+    explicit MonitorDrive(QObject* parent = nullptr);
+
+    void setTerminateFlag(bool terminate);
+    bool needToTerminate();
+
+  protected:
+    void run() override;
+
+  private:
+    // Sleeps through the library clock in one-second steps, ending early on a terminate request.
+    void sleepSeconds(uint32_t seconds);
+
+    bool terminate = false;
+    std::mutex terminateMutex;
+};

@@ -1,0 +1,245 @@
+// The data model's side of the background polling: one pass over the drive map, the comparison
+// of each drive's power, security, APM and SMART state with the stored one, and the SMART audit.
+// Every event is raised before the stored state (and the GUI model's copy) takes the new value.
+// A query that fails changes nothing.
+#include "datamodel.h"
+
+#include "atasupport.h"
+#include "deviceinformation.h"
+#include "drevtracer.h"
+#include "nvmesupport.h"
+#include "monitordrive.h"
+#include "registerevent.h"
+#include "uimodel.h"
+
+#include "ata_Security.h"
+#include "ata_cmds_power.h"
+#include "ata_helper.h"
+#include "ata_names.h"
+#include "sg_helper.h"
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace
+{
+std::atomic<bool> backgroundThreadsOn{true};
+
+// Words 83 and 86: advanced power management supported and enabled.
+constexpr uint16_t ATA_ID_CMD2_APM_FEATURE = 0x0008;
+constexpr uint16_t ATA_ID_APM_LEVEL_BYTE = 0x00FF;
+
+uint16_t identify_Word(const tDevice* device, size_t word)
+{
+    const uint8_t* data = device->driveInfo.identifyData.ataIdentify;
+    return static_cast<uint16_t>(data[2 * word] | (data[2 * word + 1] << 8));
+}
+
+_tAPMInfoATA apm_From_Identify(const tDevice* device)
+{
+    _tAPMInfoATA apm = {};
+    apm.supported =
+        static_cast<uint8_t>(identify_Word(device, ATA_ID_COMMAND_SET_SUPPORTED_2) & ATA_ID_CMD2_APM_FEATURE);
+    if (apm.supported != 0)
+    {
+        apm.enabled =
+            static_cast<uint8_t>(identify_Word(device, ATA_ID_COMMAND_SET_ENABLED_2) & ATA_ID_CMD2_APM_FEATURE);
+        apm.level = identify_Word(device, ATA_ID_APM_LEVEL) & ATA_ID_APM_LEVEL_BYTE;
+    }
+    return apm;
+}
+
+// The summary of an ATA or NVMe drive; false when the drive told nothing (status unknown), so
+// that an unread log is never taken for a change.
+bool read_SMART_Summary(tDevice* device, _tSMARTData* smart)
+{
+    std::memset(smart, 0, sizeof(*smart));
+    if (device->driveInfo.driveType == ATA_DRIVE)
+        ATASupport::generateATASMARTInfo(device, smart);
+    else if (device->driveInfo.driveType == NVME_DRIVE)
+        NVMESupport::generateNVMESMARTInfo(device, smart);
+    return smart->overallStatus != SMART_STATUS_UNKNOWN;
+}
+
+// The power state that an ATA CHECK POWER MODE count stands for.
+PowerStateATA power_State_Of_Count(uint8_t count)
+{
+    if (count <= 0x01)
+        return POWER_STATE_STANDBY;
+    if (count == 0x40 || count == 0x41)
+        return POWER_STATE_ACTIVE;
+    if (count >= 0x80 && count <= 0x83)
+        return POWER_STATE_IDLE;
+    if (count == 0xFF)
+        return POWER_STATE_ACTIVE_OR_IDLE;
+    return POWER_STATE_UNKNOWN;
+}
+
+// Changes the stored state of a drive in the map (driveMapMutex held); false when it is not there.
+template <typename Map, typename Change>
+bool change_Stored(Map& driveMap, const std::string& driveName, Change change)
+{
+    const auto found = driveMap.find(driveName);
+    if (found == driveMap.end())
+        return false;
+    change(*found->second);
+    return true;
+}
+
+bool has_SMART_Summary(const tDevice* device)
+{
+    return device->driveInfo.driveType == ATA_DRIVE || device->driveInfo.driveType == NVME_DRIVE;
+}
+} // namespace
+
+void DataModel::processDriveMonitoring(bool events, bool smart)
+{
+    DataModel* model = getInstance();
+    if (model == nullptr || (!events && !smart))
+        return;
+    std::unique_ptr<tDevice> device(new (std::nothrow) tDevice());
+    if (!device)
+        return;
+    std::lock_guard<std::mutex> lock(model->driveMapMutex);
+    for (const auto& entry : model->driveMap)
+    {
+        const std::string& driveName = entry.first;
+        _tDeviceState state;
+        std::memset(&state, 0, sizeof(state));
+        model->getDeviceStateInfo(driveName, &state);
+        // A locking operation owns the drive: not even opened, since opening sends commands too.
+        if (state.driveLocked)
+        {
+            TRACE_OBJECT::PRINT(INFO, "Drive %s is locked, skipping the polling", driveName.c_str());
+            continue;
+        }
+        if (getDeviceHandle(driveName, device.get()) != SUCCESS)
+            continue;
+        if (events)
+        {
+            model->checkAndGenerateDriveEvents(driveName, device.get(), &state);
+            model->checkAndGenerateSMARTEvents(driveName, device.get(), &state);
+        }
+        if (smart)
+            model->collectSMARTData(driveName, device.get(), &state);
+        close_Device(device.get());
+    }
+}
+
+void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state)
+{
+    if (device->driveInfo.driveType != ATA_DRIVE)
+        return;
+    uint8_t count = 0;
+    if (ata_Check_Power_Mode(device, &count) == SUCCESS)
+    {
+        const PowerStateATA powerState = power_State_Of_Count(count);
+        if (powerState != state->powerState)
+        {
+            RegisterEvent::generateATAPowerStateChangeEvent(state->modelNumber, state->powerState, powerState);
+            setATAPowerMode(driveName, powerState);
+        }
+    }
+    // Security and APM both read IDENTIFY DEVICE: fresh data, or neither is compared.
+    if (ata_Identify(device, device->driveInfo.identifyData.ataIdentify, ATA_IDENTIFY_SIZE) != SUCCESS)
+        return;
+    ataSecurityStatus security;
+    std::memset(&security, 0, sizeof(security));
+    get_ATA_Security_Info(device, &security, false);
+    // State 0 is what an unread or unusable answer leaves: no change to report.
+    if (security.ataSecurityState != 0 && (security.ataSecurityState != state->securityStatus.ataSecurityState ||
+                                           security.securityCountExpired != state->securityStatus.securityCountExpired))
+    {
+        RegisterEvent::generateATASecurityStateChangeEvent(state->modelNumber, &state->securityStatus, &security);
+        setATASecurityInfo(driveName, &security);
+    }
+    const _tAPMInfoATA apm = apm_From_Identify(device);
+    if (apm.enabled != state->apmInfo.enabled || apm.level != state->apmInfo.level)
+    {
+        RegisterEvent::generateATAAPMStateChangeEvent(state->modelNumber, &state->apmInfo, &apm);
+        setATAAPMInfo(driveName, &apm);
+    }
+}
+
+void DataModel::checkAndGenerateSMARTEvents(std::string driveName, tDevice* device, const _tDeviceState* state)
+{
+    if (!has_SMART_Summary(device))
+        return;
+    std::unique_ptr<_tSMARTData> smart(new (std::nothrow) _tSMARTData());
+    if (!smart || !read_SMART_Summary(device, smart.get()))
+        return;
+    if (smart->overallStatus != state->smartHealth)
+    {
+        RegisterEvent::generateSMARTEvent(state->modelNumber, smart.get());
+        setSMARTData(driveName, smart.get());
+    }
+}
+
+void DataModel::collectSMARTData(std::string driveName, tDevice* device, const _tDeviceState* state)
+{
+    (void)driveName;
+    if (!has_SMART_Summary(device))
+        return;
+    std::unique_ptr<_tSMARTData> smart(new (std::nothrow) _tSMARTData());
+    if (!smart)
+        return;
+    // An NVMe health log that could not be read is no audit: its zeros would read as values.
+    if (!read_SMART_Summary(device, smart.get()) && device->driveInfo.driveType == NVME_DRIVE)
+        return;
+    RegisterEvent::collectSMARTEvent(state->modelNumber, static_cast<int>(device->driveInfo.driveType), smart.get());
+}
+
+void DataModel::setATAPowerMode(std::string driveName, PowerStateATA powerState)
+{
+    if (change_Stored(driveMap, driveName, [powerState](_tDeviceState& state) { state.powerState = powerState; }))
+        UIModel::setATAPowerMode(driveName, powerState);
+}
+
+void DataModel::setATASecurityInfo(std::string driveName, const ataSecurityStatus* securityStatus)
+{
+    if (change_Stored(driveMap, driveName,
+                      [securityStatus](_tDeviceState& state) { state.securityStatus = *securityStatus; }))
+        UIModel::setATASecurityInfo(driveName, securityStatus);
+}
+
+void DataModel::setATAAPMInfo(std::string driveName, const _tAPMInfoATA* apmInfo)
+{
+    if (change_Stored(driveMap, driveName, [apmInfo](_tDeviceState& state) { state.apmInfo = *apmInfo; }))
+        UIModel::setATAAPMInfo(driveName, apmInfo);
+}
+
+void DataModel::setSMARTData(std::string driveName, const _tSMARTData* smartData)
+{
+    if (change_Stored(driveMap, driveName,
+                      [smartData](_tDeviceState& state) { state.smartHealth = smartData->overallStatus; }))
+        UIModel::setSMARTData(driveName, smartData);
+}
+
+void DataModel::setBackgroundThreadsEnabled(bool enabled)
+{
+    backgroundThreadsOn.store(enabled);
+}
+
+bool DataModel::backgroundThreadsEnabled()
+{
+    return backgroundThreadsOn.load();
+}
+
+void DataModel::startMonitoring()
+{
+    if (monitorDrive != nullptr || !backgroundThreadsEnabled())
+        return;
+    monitorDrive = new MonitorDrive(this);
+    connect(monitorDrive, &QThread::finished, monitorDrive, &QObject::deleteLater);
+    monitorDrive->start(QThread::InheritPriority);
+}
+
+void DataModel::stopMonitoring()
+{
+    if (monitorDrive == nullptr)
+        return;
+    monitorDrive->setTerminateFlag(true);
+    monitorDrive->wait();
+}
