@@ -2,6 +2,7 @@
 // model and record their events, a RAID drive takes the next number and a repeated addition none,
 // and the handler thread processes its queue in order and drops it on termination.
 #include "core_test_support.h"
+#include "utils/threadjoin.h"
 
 #include "drevconfig.h"
 #include "osspecifichandler.h"
@@ -188,7 +189,7 @@ class HotPlugTest : public QObject
         OSSpecificHandler::hotPlugEvtCallBkAddr(&handler, hot_Plug_Event(PLUGGED, HOT_PLUG_REMOVED));
         QTRY_VERIFY_WITH_TIMEOUT(hot_Plug_Events().size() == 2, 60000);
         handler.setTerminateFlag(true);
-        QVERIFY(handler.wait(60000));
+        QVERIFY(joinThread(&handler, 60000));
         QVERIFY(!in_Data_Model(scope, PLUGGED));
         QVERIFY(scope.trace().contains("Need to terminate the OSSpecificHandler thread, returning from here"));
     }
@@ -204,7 +205,7 @@ class HotPlugTest : public QObject
         handler.insertEventToOSEventQ(hot_Plug_Event(FIRST, HOT_PLUG_REMOVED));
         handler.setTerminateFlag(true);
         handler.start();
-        QVERIFY(handler.wait(60000));
+        QVERIFY(joinThread(&handler, 60000));
         QVERIFY(!in_Data_Model(scope, PLUGGED));
         QVERIFY(in_Data_Model(scope, FIRST));
         QVERIFY(hot_Plug_Events().empty());

@@ -3,6 +3,7 @@
 // drive is not opened; the loop's SMART countdown and settings changed while it runs, checked as
 // the waits the virtual clock recorded.
 #include "core_test_support.h"
+#include "utils/threadjoin.h"
 
 #include "drevconfig.h"
 #include "monitordrive.h"
@@ -310,7 +311,7 @@ class MonitorDriveTest : public QObject
                 monitor.setTerminateFlag(true);
         });
         monitor.start();
-        QVERIFY(monitor.wait(60000));
+        QVERIFY(joinThread(&monitor, 60000));
         scope.clock().on_Wait(nullptr);
         QCOMPARE(audits, auditsAfterCycle);
         QVERIFY(scope.trace().contains("Need to terminate the monitordrive thread, returning from here"));
@@ -329,7 +330,7 @@ class MonitorDriveTest : public QObject
                 monitor.setTerminateFlag(true);
         });
         monitor.start();
-        QVERIFY(monitor.wait(60000));
+        QVERIFY(joinThread(&monitor, 60000));
         scope.clock().on_Wait(nullptr);
         QCOMPARE(scope.sim().opens().size(), opens);
         QCOMPARE(scope.trace().count("Event polling is disabled, will not generate events for drives"), 3);
@@ -354,7 +355,7 @@ class MonitorDriveTest : public QObject
                 monitor.setTerminateFlag(true);
         });
         monitor.start();
-        QVERIFY(monitor.wait(60000));
+        QVERIFY(joinThread(&monitor, 60000));
         scope.clock().on_Wait(nullptr);
         QCOMPARE(waits, 11);
         QCOMPARE(scope.trace().count("Event polling is disabled, will not generate events for drives"), 3);

@@ -1,6 +1,7 @@
 // The data model's side of hot plug: an added drive is opened, described and entered in both
 // models; a removed one leaves both. Either way the event is recorded.
 #include "datamodel.h"
+#include "utils/threadjoin.h"
 
 #include "deviceinformation.h"
 #include "drive_path_match.h"
@@ -120,5 +121,5 @@ void DataModel::stopHotPlugHandling()
     if (osSpecificHandler == nullptr)
         return;
     osSpecificHandler->setTerminateFlag(true);
-    osSpecificHandler->wait();
+    joinThread(osSpecificHandler);
 }

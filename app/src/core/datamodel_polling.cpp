@@ -3,6 +3,7 @@
 // Every event is raised before the stored state (and the GUI model's copy) takes the new value.
 // A query that fails changes nothing.
 #include "datamodel.h"
+#include "utils/threadjoin.h"
 
 #include "atasupport.h"
 #include "deviceinformation.h"
@@ -241,5 +242,5 @@ void DataModel::stopMonitoring()
     if (monitorDrive == nullptr)
         return;
     monitorDrive->setTerminateFlag(true);
-    monitorDrive->wait();
+    joinThread(monitorDrive);
 }

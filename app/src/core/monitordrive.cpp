@@ -1,6 +1,7 @@
 // The polling loop: a pass over the drives, a sleep of the event interval, and a countdown of
 // the SMART interval that decides which passes record SMART audits.
 #include "monitordrive.h"
+#include "utils/threadjoin.h"
 
 #include "datamodel.h"
 #include "drevconfig.h"
@@ -43,6 +44,7 @@ void MonitorDrive::sleepSeconds(uint32_t seconds)
 
 void MonitorDrive::run()
 {
+    ThreadFinishedMark finished(this);
     int64_t smartCountdown = int64_t(DrevConfig::getSMARTPollingInterval()) * SECONDS_PER_MINUTE;
     bool smart = true;
     for (;;)

@@ -1,5 +1,6 @@
 // The hot-plug thread: a queue between the listener's callback and the data model.
 #include "osspecifichandler.h"
+#include "utils/threadjoin.h"
 
 #include "datamodel.h"
 #include "drevtracer.h"
@@ -48,6 +49,7 @@ bool OSSpecificHandler::needToTerminate()
 
 void OSSpecificHandler::run()
 {
+    ThreadFinishedMark finished(this);
     for (;;)
     {
         {
