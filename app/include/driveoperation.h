@@ -24,7 +24,9 @@ class DataModel;
 struct DriveOperationTraits
 {
     OperationCode operationCode;
-    bool lockDrive;    // the background polling leaves the drive alone while it runs
+    // The background polling leaves the drive alone while it runs: true for every operation but
+    // the read tests, the self-test and spin down.
+    bool lockDrive;
     bool canTerminate; // the operation ends early when the application closes
     bool canCancel;    // the user may cancel it
 };
