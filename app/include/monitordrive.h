@@ -12,6 +12,7 @@ class MonitorDrive : public QThread
 {
   public:
     explicit MonitorDrive(QObject* parent = nullptr);
+    ~MonitorDrive() override;
 
     void setTerminateFlag(bool terminate);
     bool needToTerminate();

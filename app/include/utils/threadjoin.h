@@ -40,3 +40,12 @@ inline bool joinThread(QThread* thread, unsigned long milliseconds = ULONG_MAX)
 #endif
     return finished;
 }
+
+// Deletes the thread object on its owner's thread once its thread has finished, joined first.
+inline void deleteWhenFinished(QThread* thread)
+{
+    QObject::connect(thread, &QThread::finished, thread, [thread] {
+        joinThread(thread);
+        thread->deleteLater();
+    });
+}

@@ -1,5 +1,6 @@
 // The data model's life and its services on single drives.
 #include "datamodel.h"
+#include "utils/threadjoin.h"
 
 #include "core/discoverdrives.h"
 #include "drevtracer.h"
@@ -41,7 +42,7 @@ DataModel::~DataModel()
     stopHotPlugHandling();
     for (DiscoverDrives* discovery : findChildren<DiscoverDrives*>(QString(), Qt::FindDirectChildrenOnly))
     {
-        discovery->wait();
+        joinThread(discovery);
     }
     std::lock_guard<std::mutex> lock(operationMapMutex);
     for (auto& entry : operationMap)
@@ -53,7 +54,7 @@ DataModel::~DataModel()
     }
     for (DriveOperation* operation : findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly))
     {
-        operation->wait();
+        joinThread(operation);
     }
 }
 

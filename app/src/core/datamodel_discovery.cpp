@@ -1,5 +1,6 @@
 // Discovery of the drives and the re-reading of one drive's details.
 #include "datamodel.h"
+#include "utils/threadjoin.h"
 
 #include "core/datamodel_gui.h"
 #include "core/discoverdrives.h"
@@ -67,6 +68,7 @@ void DataModel::discoverDrives()
     discovery_ = new DiscoverDrives(this);
     connect(discovery_, &DiscoverDrives::updateDriveDiscoveryStatus, this, &DataModel::updateDriveDiscoveryStatusSlot);
     connect(discovery_, &QThread::finished, this, [this]() {
+        joinThread(discovery_);
         discovery_->deleteLater();
         discovery_ = nullptr;
         if (rescanPending_)

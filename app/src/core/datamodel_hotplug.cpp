@@ -112,7 +112,7 @@ void DataModel::startHotPlugHandling()
     if (osSpecificHandler != nullptr || !backgroundThreadsEnabled())
         return;
     osSpecificHandler = new OSSpecificHandler(this);
-    connect(osSpecificHandler, &QThread::finished, osSpecificHandler, &QObject::deleteLater);
+    deleteWhenFinished(osSpecificHandler);
     osSpecificHandler->start(QThread::InheritPriority);
 }
 

@@ -1,5 +1,6 @@
 // The operation starters, the running-operation map, cancellation and completion.
 #include "datamodel.h"
+#include "utils/threadjoin.h"
 
 #include "core/datamodel_gui.h"
 #include "core/setmaxlba.h"
@@ -38,7 +39,7 @@ void DataModel::startOperation(DriveOperation* operation)
         refuseOperation(operation);
         return;
     }
-    connect(operation, &QThread::finished, operation, &QObject::deleteLater);
+    deleteWhenFinished(operation);
     gui_Connect_Operation(operation);
     connect(operation, &DriveOperation::processComplete, this, &DataModel::processCompleteSlot);
     operation->start(QThread::InheritPriority);

@@ -233,7 +233,7 @@ void DataModel::startMonitoring()
     if (monitorDrive != nullptr || !backgroundThreadsEnabled())
         return;
     monitorDrive = new MonitorDrive(this);
-    connect(monitorDrive, &QThread::finished, monitorDrive, &QObject::deleteLater);
+    deleteWhenFinished(monitorDrive);
     monitorDrive->start(QThread::InheritPriority);
 }
 

@@ -11,6 +11,7 @@ class DiscoverDrives : public QThread
 
   public:
     explicit DiscoverDrives(DataModel* parent);
+    ~DiscoverDrives() override;
     void run() override;
 
   signals:

@@ -1,4 +1,5 @@
 #include "driveoperation.h"
+#include "utils/threadjoin.h"
 
 #include "datamodel.h"
 #include "drevtracer.h"
@@ -30,6 +31,7 @@ DriveOperation::~DriveOperation() = default;
 
 void DriveOperation::run()
 {
+    ThreadFinishedMark finished(this);
     DataModel* model = qobject_cast<DataModel*>(parent());
     eReturnValues opened = UNKNOWN;
     if (model != nullptr)

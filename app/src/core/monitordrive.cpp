@@ -24,6 +24,11 @@ uint32_t event_Interval_Seconds()
 
 MonitorDrive::MonitorDrive(QObject* parent) : QThread(parent) {}
 
+MonitorDrive::~MonitorDrive()
+{
+    joinThread(this); // deleted once finished: what its thread did happens before this
+}
+
 void MonitorDrive::setTerminateFlag(bool value)
 {
     std::lock_guard<std::mutex> lock(terminateMutex);

@@ -13,6 +13,7 @@ OSSpecificHandler::OSSpecificHandler(QObject* parent) : QThread(parent)
 
 OSSpecificHandler::~OSSpecificHandler()
 {
+    joinThread(this); // deleted once finished: what its thread did happens before this
     OSWrapper::deregisterForHotPlugEvent();
 }
 
