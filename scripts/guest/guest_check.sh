@@ -165,6 +165,8 @@ done
 
 # The ATA drive information of every SATA drive, with hdparm and smartctl -x as reference.
 bash "$(dirname "$0")/guest_check_info_ata.sh" "$out" "$report"
+# The SCSI and NVMe drive information of every other drive, with sg3_utils and nvme-cli.
+bash "$(dirname "$0")/guest_check_info_scsi.sh" "$out" "$report"
 
 # The SCSI-to-NVMe translator against the nvme driver, with nvme-cli as reference.
 bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"

@@ -337,7 +337,7 @@ void usage()
                     "       drive_report data <node> <dump-folder> [assumed-block-size]\n"
                     "       drive_report satl <node> <dump-folder>\n"
                     "       drive_report tcg <node>\n"
-                    "       drive_report info_ata <node>\n"
+                    "       drive_report info_ata <node> | info_scsi <node>... | info_nvme <node>\n"
                     "       drive_report erase <node> | writesame <node> | overwrite <node> <KiB>\n"
                     "       drive_report sntl <nvme-node> <dump-folder>\n"
                     "       drive_report speed <node> <mebibytes>\n"
@@ -425,6 +425,14 @@ int main(int argc, char** argv)
     if (argc == 3 && strcmp(argv[1], "info_ata") == 0)
     {
         return run_Info_Ata(argv[2]);
+    }
+    if (argc >= 3 && strcmp(argv[1], "info_scsi") == 0)
+    {
+        return run_Info_Scsi(argc - 2, argv + 2);
+    }
+    if (argc == 3 && strcmp(argv[1], "info_nvme") == 0)
+    {
+        return run_Info_Nvme(argv[2]);
     }
     if (argc == 4 && strcmp(argv[1], "speed") == 0)
     {

@@ -59,6 +59,10 @@ int run_Speed_Test(const char* node, uint64_t totalMiB);
 int run_Health_Command(int argc, char** argv);
 // The ATA drive information of one SATA drive as info.* lines (drive_report_info_ata.cpp).
 int run_Info_Ata(const char* node);
+// The SCSI drive information of each drive and the NVMe one of a namespace, one timed gathering
+// each, as info.* lines; every drive's lines start with its info.node (drive_report_info_scsi.cpp).
+int run_Info_Scsi(int count, char** nodes);
+int run_Info_Nvme(const char* node);
 // The erase checks (drive_report_erase.cpp): the sanitize, write-same and erase-method claims of a
 // drive; a timed whole-disk write same; a timed whole-disk write_LBA overwrite at the given
 // transfer size. The last two DESTROY the drive's data.
