@@ -116,3 +116,71 @@ eReturnValues vornake_SAS_Set_JIT_Modes(tDevice* device, bool disableVjit, uint8
 // Each output is written only when given (and when the drive says).
 eReturnValues vornake_Get_Power_Balance(tDevice* device, bool* supported, bool* enabled);
 eReturnValues vornake_Set_Power_Balance(tDevice* device, int setting);
+
+// ---- In Drive Diagnostics (maker-family code 2; ATA and SAS hard disks) ----
+// The drive's own short or long self-check, started off-line (background) or captive
+// (foreground). Every other drive gets NOT_SUPPORTED before any command is sent.
+
+constexpr uint8_t IDD_TEST_SHORT = 0;
+constexpr uint8_t IDD_TEST_LONG = 1;
+constexpr uint8_t IDD_STATUS_IN_PROGRESS = 15;
+constexpr uint32_t IDD_STATUS_TEXT_BYTES = 160;
+
+// support[0] short, support[1] long; set only when the drive says (the caller zeroes them).
+eReturnValues get_IDD_Support(tDevice* device, bool support[2]);
+// *seconds is 0 first; a SAS long IDD gives UINT64_MAX (its duration is not known).
+eReturnValues get_Approximate_IDD_Time(tDevice* device, uint8_t test, uint64_t* seconds);
+// The 4-bit status (IDD_STATUS_IN_PROGRESS while one runs); written only when read.
+eReturnValues get_IDD_Status(tDevice* device, uint8_t* status);
+// The status text into the caller's buffer of at least IDD_STATUS_TEXT_BYTES; thisRun chooses the
+// text of a run this program started over that of an earlier one. Nothing for a null buffer.
+void translate_IDD_Status_To_String(uint8_t status, char* text, bool thisRun);
+// Starts the IDD under the device lock and gives it 120 seconds (its command's time included)
+// before returning.
+eReturnValues start_IDD_Operation(tDevice* device, uint8_t test, bool foreground);
+// A whole IDD: refused when one runs already (IN_PROGRESS); with poll, waits for its end.
+// The short test always runs in the foreground.
+eReturnValues run_IDD(tDevice* device, uint8_t test, bool poll, bool foreground);
+
+// ---- Power telemetry (the maker's drives; ATA log B4h, SAS error-history buffer 54h) ----
+// The drive's 5 V and 12 V power draw, free-running over the last 600 seconds or over a period the
+// host asks for. Drives outside the maker's families get false / NOT_SUPPORTED before any command.
+
+constexpr uint32_t POWER_TELEMETRY_MAX_MEASUREMENTS = 1024;
+constexpr uint8_t POWER_TELEMETRY_RAILS_5V = 5;
+constexpr uint8_t POWER_TELEMETRY_RAILS_12V = 12; // any other value: both rails
+
+struct powerTelemetryMeasurement
+{
+    uint16_t fiveVoltMilliWatts;
+    uint16_t twelveVoltMilliWatts;
+    uint16_t reserved; // the further value of the entry
+};
+
+struct powerTelemetryData
+{
+    bool multipleLogicalUnits; // the measurements are of the whole device
+    char serialNumber[9];
+    uint16_t powerCycleCount;
+    uint64_t requestedTimeStamp;   // start of a host-requested measurement
+    uint64_t freeRunningTimeStamp; // start of the free-running measurements
+    uint8_t majorRevision;
+    uint8_t minorRevision;
+    char reservedBytes[9];           // kept as read, not interpreted
+    uint16_t measurementTimeSeconds; // 0: no request, free-running
+    uint16_t numberOfMeasurements;   // as the log announces it
+    uint8_t measuredRails;
+    uint8_t temperatureCelsius;
+    uint16_t measurementWindowMilliseconds;
+    powerTelemetryMeasurement measurement[POWER_TELEMETRY_MAX_MEASUREMENTS];
+};
+
+bool is_Vornake_Power_Telemetry_Feature_Supported(tDevice* device);
+// Saves the raw log as "<folder><drive ID>_PWRTEL_<timestamp>.pwr"; transferSize 0 takes the
+// readers' default.
+eReturnValues pull_Power_Telemetry_Log(tDevice* device, const char* outputDirectory, uint32_t transferSize);
+// Asks for a measurement of this many seconds on these rails; the command's result.
+eReturnValues request_Power_Measurement(tDevice* device, uint16_t measurementSeconds, uint8_t rails);
+// Reads and decodes the whole log; the record is left untouched when the read fails.
+eReturnValues get_Power_Telemetry_Data(tDevice* device, powerTelemetryData* data);
+void show_Power_Telemetry_Data(const powerTelemetryData* data);

@@ -17,6 +17,7 @@
 #include "sim_ata_identify.h"
 #include "sim_ata_registers.h"
 #include "sim_medium.h"
+#include "sim_vornake_diagnostics.h"
 
 #include <cstdint>
 #include <functional>
@@ -101,6 +102,9 @@ struct SimAtaDriveConfig
     // The maker's SCT feature codes (D001h low-current spin-up, D002h spread-spectrum clocking)
     // that SCT FEATURE CONTROL answers, with their states; empty on other makers' drives.
     std::map<uint16_t, uint16_t> vendorSctFeatures;
+    // The maker's In Drive Diagnostics and power telemetry log B4h (sim_vornake_diagnostics.h).
+    SimVornakeIdd idd;
+    std::shared_ptr<SimPowerTelemetry> powerTelemetry;
     bool trim = false;              // DATA SET MANAGEMENT with TRIM (word 169 bit 0)
     bool trimReadsZero = true;      // words 69 bits 14 and 5
     uint16_t dsmMaxBlocks = 8;      // word 105
@@ -523,6 +527,10 @@ class SimAtaDevice
     bool sct_Status_Read(const SimAtaTaskFile& taskFile) const;
     void put_Sct_Write_Same_Status(std::vector<uint8_t>& status) const;
     void start_Self_Test(SimAtaCommand& command, uint8_t test);
+    // The maker's IDD and power telemetry (sim_vornake_idd_ata.cpp, sim_vornake_power_ata.cpp).
+    void start_Idd(SimAtaCommand& command, uint8_t subcommand);
+    void finish_Idd();
+    bool power_Telemetry_Request(SimAtaCommand& command, uint16_t page, const uint8_t* data);
     void add_Self_Test_Result(uint8_t test, uint8_t status, uint64_t failingLba);
     std::vector<uint8_t> self_Test_Log_Page(uint8_t log, uint16_t page) const; // 06h or 07h
     void sanitize_Erase(uint16_t subcommand, uint16_t count, uint32_t pattern);

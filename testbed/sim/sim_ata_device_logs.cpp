@@ -44,6 +44,8 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
     const std::map<uint8_t, uint16_t>& sized = gpl ? c.gplLogPages : c.smartLogPages;
     if (sized.count(log))
         return sized.at(log);
+    if (log == SIM_POWER_TELEMETRY_LOG && c.powerTelemetry)
+        return gpl ? static_cast<uint16_t>(c.powerTelemetry->log_Bytes() / 512) : 0;
     if (log >= 0x80 && log <= 0x9F)
         return 16;
     if (log == 0x24 || log == 0x25)
@@ -280,6 +282,12 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
         return false;
     if (log == 0x24 || log == 0x25)
         return internal_Status_Page(log, page, out);
+    if (log == SIM_POWER_TELEMETRY_LOG && config_.powerTelemetry)
+    {
+        const std::vector<uint8_t> all = config_.powerTelemetry->log();
+        out.assign(all.begin() + 512 * page, all.begin() + 512 * (page + 1));
+        return true;
+    }
     out.assign(512, 0);
     switch (log)
     {
@@ -455,6 +463,8 @@ bool SimAtaDevice::write_Log_Page(SimAtaCommand& command, uint8_t log, uint16_t 
     }
     if (log == 0xE0)
         return sct_Command(command, data);
+    if (log == SIM_POWER_TELEMETRY_LOG && config_.powerTelemetry)
+        return power_Telemetry_Request(command, page, data);
     abort(command); // the other logs are read-only
     return false;
 }

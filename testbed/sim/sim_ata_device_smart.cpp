@@ -195,6 +195,8 @@ void SimAtaDevice::add_Self_Test_Result(uint8_t test, uint8_t status, uint64_t f
 
 void SimAtaDevice::start_Self_Test(SimAtaCommand& command, uint8_t test)
 {
+    if (test == 0x70 || test == 0x71 || test == 0xD0 || test == 0xD1)
+        return start_Idd(command, test); // the maker's vendor subcommands
     if (test == 0x00)
         return start_Offline_Collection();
     if (test == 0x7F)
@@ -254,7 +256,9 @@ void SimAtaDevice::update_Background()
     if (selfTestRunning_)
     {
         const uint64_t end = selfTestStartNs_ + static_cast<uint64_t>(selfTestMs_) * 1000000ULL;
-        if (now >= end)
+        if (now >= end && (selfTestRunning_ == 0x70 || selfTestRunning_ == 0x71))
+            finish_Idd();
+        else if (now >= end)
         {
             uint64_t bad = 0;
             const bool failed = medium_->first_Unreadable(0, accessibleMax_ + 1, bad);

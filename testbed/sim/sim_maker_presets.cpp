@@ -20,3 +20,23 @@ SimScsiDiskConfig sim_Vornake_Sas_Disk_Config()
     config.product = "VQ4000NM0002";
     return config;
 }
+
+SimAtaDriveConfig sim_Vornake_Ata_Diagnostics_Config()
+{
+    SimAtaDriveConfig config = sim_Vornake_Ata_Drive_Config();
+    config.idd.supported = true;
+    config.smartDataBytes[494] = 0x03; // short and long IDD
+    config.powerTelemetry = std::make_shared<SimPowerTelemetry>();
+    return config;
+}
+
+SimScsiDiskConfig sim_Vornake_Sas_Diagnostics_Config()
+{
+    SimScsiDiskConfig config = sim_Vornake_Sas_Disk_Config();
+    config.selfTests = true;
+    config.idd.supported = true;
+    config.info.diagnosticPages = {0x00, SIM_IDD_PAGE, SIM_POWER_REQUEST_PAGE}; // supported diagnostic pages
+    config.readBufferOffsetExponent = 0;
+    config.powerTelemetry = std::make_shared<SimPowerTelemetry>();
+    return config;
+}

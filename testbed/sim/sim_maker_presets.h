@@ -9,3 +9,7 @@
 SimAtaDriveConfig sim_Vornake_Ata_Drive_Config();
 // A maker's SAS hard disk.
 SimScsiDiskConfig sim_Vornake_Sas_Disk_Config();
+// The same drives with In Drive Diagnostics (SMART data byte 494 bits 0 and 1 on ATA, page 98h
+// on SAS) and the power telemetry record (ATA log B4h; SAS buffer 54h, page 99h).
+SimAtaDriveConfig sim_Vornake_Ata_Diagnostics_Config();
+SimScsiDiskConfig sim_Vornake_Sas_Diagnostics_Config();

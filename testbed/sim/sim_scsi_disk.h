@@ -9,6 +9,7 @@
 #include "sim_medium.h"
 #include "sim_scsi_info_pages.h"
 #include "sim_scsi_command.h"
+#include "sim_vornake_diagnostics.h"
 
 #include <cstdint>
 #include <map>
@@ -168,6 +169,9 @@ struct SimScsiDiskConfig
     uint32_t formatSeconds = 0;
     bool formatFails = false;
     SimScsiInfoPages info;                   // further pages (sim_scsi_info_pages.h)
+    // The maker's IDD (page 98h) and power telemetry (buffer 54h, page 99h); sim_vornake_diagnostics.h.
+    SimVornakeIdd idd;
+    std::shared_ptr<SimPowerTelemetry> powerTelemetry;
 };
 
 class SimScsiDisk : public SimScsiLogicalUnit
@@ -278,6 +282,14 @@ class SimScsiDisk : public SimScsiLogicalUnit
     void add_Info_Mode_Pages();
     void cmd_Read_Defect_Data(SimScsiCommand& command); // sim_scsi_disk_defects.cpp
     void advance_Self_Test();
+    // The maker's diagnostic pages 98h and 99h and the error history (sim_vornake_idd_sas.cpp,
+    // sim_vornake_power_sas.cpp); false when the command is not one of them.
+    bool vendor_Diagnostic_Page(SimScsiCommand& command, size_t parameterLength);
+    bool vendor_Diagnostic_Results(SimScsiCommand& command, uint8_t page);
+    bool error_History(SimScsiCommand& command);
+    bool idd_Page(SimScsiCommand& command);
+    bool power_Request_Page(SimScsiCommand& command);
+    void advance_Idd();
     void finish_Self_Test(uint8_t result);
     void publish_Self_Test_Log();
     // REQUEST SENSE while a background self-test runs: NO SENSE, 04h/09h with its progress.
@@ -357,6 +369,12 @@ class SimScsiDisk : public SimScsiLogicalUnit
         std::vector<uint8_t> pattern;
         std::vector<uint8_t> header; // the last parameter list header
     } format_;
+    struct IddState
+    {
+        bool running = false;
+        uint64_t startNs = 0, durationNs = 0;
+        uint8_t status = 0;
+    } idd_;
 
   public:
     // The last format's parameter list header, empty before any; true while one runs.

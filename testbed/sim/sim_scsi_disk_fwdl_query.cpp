@@ -78,6 +78,8 @@ void SimScsiDisk::add_Firmware_Commands(std::vector<CommandEntry>& table) const
 void SimScsiDisk::cmd_Read_Buffer(SimScsiCommand& command)
 {
     const uint8_t mode = command.cdb[1] & 0x1F;
+    if (error_History(command))
+        return;
     if (mode != READ_BUFFER_DESCRIPTOR)
     {
         invalid_Field(command, 1, 4);

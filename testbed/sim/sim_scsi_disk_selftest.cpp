@@ -118,7 +118,11 @@ void SimScsiDisk::cmd_Send_Diagnostic(SimScsiCommand& command)
     if (code != CODE_DEFAULT && (selfTestBit || parameterLength != 0))
         return invalid_Field(command, 1, selfTestBit ? 2 : 7);
     if (parameterLength != 0)
-        return invalid_Field(command, 3); // no diagnostic pages are offered
+    {
+        if (!vendor_Diagnostic_Page(command, parameterLength))
+            invalid_Field(command, 3); // no other diagnostic pages are offered
+        return;
+    }
     switch (code)
     {
     case CODE_DEFAULT:

@@ -95,7 +95,8 @@ void SimScsiDisk::cmd_Receive_Diagnostic(SimScsiCommand& command)
     const uint8_t page = command.cdb[2];
     if (pcv && page != 0x00)
     {
-        invalid_Field(command, 2);
+        if (!vendor_Diagnostic_Results(command, page))
+            invalid_Field(command, 2);
         return;
     }
     std::vector<uint8_t> data(4, 0);
