@@ -38,5 +38,14 @@ SimScsiDiskConfig sim_Vornake_Sas_Diagnostics_Config()
     config.info.diagnosticPages = {0x00, SIM_IDD_PAGE, SIM_POWER_REQUEST_PAGE}; // supported diagnostic pages
     config.readBufferOffsetExponent = 0;
     config.powerTelemetry = std::make_shared<SimPowerTelemetry>();
+SimAtaDriveConfig sim_Vornake_Orvik_Drive_Config(const SimVornakeSctConfig& sct)
+{
+    SimAtaDriveConfig config = sim_Ata_Ssd_Config();
+    config.identity.model = "YG00000NV1";
+    config.identity.serial = "ZYG00001";
+    config.identity.maxLba = 1562824367; // IDEMA 800 GB
+    config.nativeMaxLba = (1ULL << 31) - 1;
+    config.amac = true;
+    config.vornakeSct = std::make_shared<SimVornakeSct>(sct);
     return config;
 }
