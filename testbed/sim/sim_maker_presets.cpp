@@ -38,6 +38,9 @@ SimScsiDiskConfig sim_Vornake_Sas_Diagnostics_Config()
     config.info.diagnosticPages = {0x00, SIM_IDD_PAGE, SIM_POWER_REQUEST_PAGE}; // supported diagnostic pages
     config.readBufferOffsetExponent = 0;
     config.powerTelemetry = std::make_shared<SimPowerTelemetry>();
+    return config;
+}
+
 SimAtaDriveConfig sim_Vornake_Orvik_Drive_Config(const SimVornakeSctConfig& sct)
 {
     SimAtaDriveConfig config = sim_Ata_Ssd_Config();
