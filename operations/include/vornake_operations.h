@@ -116,3 +116,79 @@ eReturnValues vornake_SAS_Set_JIT_Modes(tDevice* device, bool disableVjit, uint8
 // Each output is written only when given (and when the drive says).
 eReturnValues vornake_Get_Power_Balance(tDevice* device, bool* supported, bool* enabled);
 eReturnValues vornake_Set_Power_Balance(tDevice* device, int setting);
+
+// ---- Device statistics and firmware numbers (maker-family code 2) ----
+
+// One erasure statistic: the value (a count, or a time stamp in minutes, or in hours when
+// `minutes` is clear), with the flags of the drive's record.
+struct vornakeStatistic
+{
+    uint32_t value;
+    bool minutes;
+    uint8_t bits47To40; // kept, not interpreted
+    bool supported;
+    bool valid;
+    bool bit61; // kept, not interpreted
+};
+
+constexpr uint32_t VORNAKE_ATA_STATISTICS_V1 = 8;
+constexpr uint32_t VORNAKE_ATA_STATISTICS = 22;
+
+// ATA log C7h: counts and time stamps of the erasures, in the order of the printer's names (even
+// entries counts, odd ones their time stamps); version 1 logs fill the first eight.
+struct vornakeDeviceStatistics
+{
+    uint32_t numberOfStatistics;
+    vornakeStatistic statistics[VORNAKE_ATA_STATISTICS];
+};
+
+// SCSI log page 2Fh, vendor parameters 0040h, 0041h, 0042h and 0050h: a count and the requested
+// time in minutes of each.
+struct vornakeSCSIDeviceStatistics
+{
+    vornakeStatistic sanitizeCryptoErase;
+    vornakeStatistic sanitizeCryptoEraseRequestedTime;
+    vornakeStatistic sanitizeOverwrite;
+    vornakeStatistic sanitizeOverwriteRequestedTime;
+    vornakeStatistic sanitizeBlockErase;
+    vornakeStatistic sanitizeBlockEraseRequestedTime;
+    vornakeStatistic eraseSecurityFileFailures;
+    vornakeStatistic eraseSecurityFileFailuresRequestedTime;
+};
+
+// The record get_Vornake_DeviceStatistics fills: the form of the drive's type.
+struct vornakeDeviceStatisticsRecord
+{
+    vornakeDeviceStatistics ata;
+    vornakeSCSIDeviceStatistics scsi;
+};
+
+// The drive's directory lists log C7h (ATA) or log page 2Fh has a size (SCSI).
+bool is_Vornake_DeviceStatistics_Supported(tDevice* device);
+// The caller zeroes the record. BAD_PARAMETER for a null record; NOT_SUPPORTED when the log is
+// missing, unreadable or of an unknown version, and for other drives.
+eReturnValues get_Vornake_DeviceStatistics(tDevice* device, vornakeDeviceStatisticsRecord* record);
+eReturnValues get_Vornake_ATA_DeviceStatistics(tDevice* device, vornakeDeviceStatistics* statistics);
+eReturnValues get_Vornake_SCSI_DeviceStatistics(tDevice* device, vornakeSCSIDeviceStatistics* statistics);
+// The statistics table, then for ATA drives whether the last erasure of each kind passed.
+void print_Vornake_DeviceStatistics(tDevice* device, const vornakeDeviceStatisticsRecord* record);
+void print_Count_Statistics(const char* name, vornakeStatistic statistic);
+void print_TimeStamp_Statistics(const char* name, vornakeStatistic statistic);
+
+// The ten texts of VPD page C0h (page bytes 4, 12, 20, 28, 32, 36, 44, 48, 52 and 56 on), each
+// with room for its terminator; the caller zeroes the record.
+struct scsiFirmwareNumbers
+{
+    char number4[9];
+    char number12[9];
+    char number20[9];
+    char number28[5];
+    char number32[5];
+    char number36[9];
+    char number44[5];
+    char number48[5];
+    char number52[5];
+    char number56[5];
+};
+// SCSI drives of maker-family code 2 only.
+eReturnValues get_Vornake_SCSI_Firmware_Numbers(tDevice* device, scsiFirmwareNumbers* numbers);

@@ -45,6 +45,7 @@ struct SimSmartThreshold
 };
 
 class SimTcgTper;
+class SimVornakeSct;
 
 // What the drive is and supports. Everything a test may want to vary is here; the identify
 // data, the log directory and the refusals all follow from it.
@@ -101,6 +102,8 @@ struct SimAtaDriveConfig
     // The maker's SCT feature codes (D001h low-current spin-up, D002h spread-spectrum clocking)
     // that SCT FEATURE CONTROL answers, with their states; empty on other makers' drives.
     std::map<uint16_t, uint16_t> vendorSctFeatures;
+    // The maker's vendor SCT action codes (Orvik drives, sim_vornake_sct.h); null on other drives.
+    std::shared_ptr<SimVornakeSct> vornakeSct;
     bool trim = false;              // DATA SET MANAGEMENT with TRIM (word 169 bit 0)
     bool trimReadsZero = true;      // words 69 bits 14 and 5
     uint16_t dsmMaxBlocks = 8;      // word 105

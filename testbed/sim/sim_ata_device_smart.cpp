@@ -3,6 +3,7 @@
 // control and the temperature history data table.
 #include "sim_ata_device.h"
 #include "sim_ata_device_util.h"
+#include "sim_vornake_sct.h"
 
 #include <algorithm>
 
@@ -289,6 +290,8 @@ std::vector<uint8_t> SimAtaDevice::sct_Status() const
     sim_Ata_Put_Le(data, 16, sctActionCode_, 2);
     sim_Ata_Put_Le(data, 18, sctFunctionCode_, 2);
     put_Sct_Write_Same_Status(data);
+    if (config_.vornakeSct)
+        config_.vornakeSct->put_Status(data);
     data[200] = static_cast<uint8_t>(config_.temperature);
     data[201] = 0;
     data[202] = 70;
@@ -318,6 +321,8 @@ std::vector<uint8_t> SimAtaDevice::sct_Temperature_Table() const
 
 bool SimAtaDevice::sct_Data_In(std::vector<uint8_t>& out, uint32_t pages)
 {
+    if (config_.vornakeSct && config_.vornakeSct->has_Data())
+        return config_.vornakeSct->data_In(out, pages, sctExtendedStatus_);
     if (sctPendingTable_ != 0x0002)
         return false;
     sctPendingTable_ = 0;
@@ -355,6 +360,8 @@ bool SimAtaDevice::sct_Command(SimAtaCommand& command, const uint8_t* key)
     const uint16_t function = static_cast<uint16_t>(sim_Ata_Get_Le(key + 2, 2));
     sctActionCode_ = action;
     sctFunctionCode_ = function;
+    if (config_.vornakeSct)
+        config_.vornakeSct->forget(); // a new command drops the data of the last vendor one
     auto refuse = [&](uint16_t status) {
         sctExtendedStatus_ = status;
         abort(command);
@@ -481,6 +488,11 @@ bool SimAtaDevice::sct_Command(SimAtaCommand& command, const uint8_t* key)
         sctPendingTable_ = 0x0002;
         return true;
     default:
+        if (config_.vornakeSct && action >= 0xC000)
+        {
+            uint16_t status = SCT_INVALID_ACTION;
+            return config_.vornakeSct->command(action, function, key, status) || refuse(status);
+        }
         return refuse(SCT_INVALID_ACTION);
     }
 }

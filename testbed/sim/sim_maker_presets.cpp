@@ -20,3 +20,15 @@ SimScsiDiskConfig sim_Vornake_Sas_Disk_Config()
     config.product = "VQ4000NM0002";
     return config;
 }
+
+SimAtaDriveConfig sim_Vornake_Orvik_Drive_Config(const SimVornakeSctConfig& sct)
+{
+    SimAtaDriveConfig config = sim_Ata_Ssd_Config();
+    config.identity.model = "YG00000NV1";
+    config.identity.serial = "ZYG00001";
+    config.identity.maxLba = 1562824367; // IDEMA 800 GB
+    config.nativeMaxLba = (1ULL << 31) - 1;
+    config.amac = true;
+    config.vornakeSct = std::make_shared<SimVornakeSct>(sct);
+    return config;
+}
