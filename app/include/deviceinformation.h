@@ -138,6 +138,20 @@ struct DeviceInformation
     void refreshDeviceDetails(tDevice* device, const char* path, uint32_t raidIndex);
 };
 
+// The power state that an ATA CHECK POWER MODE count stands for.
+inline PowerStateATA power_State_From_Check_Power_Mode(uint8_t count)
+{
+    if (count <= 0x01)
+        return POWER_STATE_STANDBY;
+    if (count == 0x40 || count == 0x41)
+        return POWER_STATE_ACTIVE;
+    if (count >= 0x80 && count <= 0x83)
+        return POWER_STATE_IDLE;
+    if (count == 0xFF)
+        return POWER_STATE_ACTIVE_OR_IDLE;
+    return POWER_STATE_UNKNOWN;
+}
+
 // Sets the flags of the erase methods the drive offers; leaves them untouched when the list
 // cannot be read. The caller passes a zeroed record.
 void generatedEraseSupportInfo(tDevice* device, _tEraseSupportInfo* eraseSupport);

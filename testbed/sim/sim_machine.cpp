@@ -300,6 +300,12 @@ SimScsiDevice& SimMachine::add_Bsg_Only_Node(const SimScsiAddress& address, cons
 
 SimScsiDevice& SimMachine::add_Usb_Disk(const SimNodes& nodes, const SimScsiDiskConfig& disk, const SimUsbDevice& usb)
 {
+    return add_Usb_Unit(nodes, std::make_unique<SimScsiDisk>(disk), usb);
+}
+
+SimScsiDevice& SimMachine::add_Usb_Unit(const SimNodes& nodes, std::unique_ptr<SimScsiLogicalUnit> unit,
+                                        const SimUsbDevice& usb)
+{
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     add_Pci_Function(usb.hostController);
     add_Driver("usb", "usb", "usbcore", "");
@@ -327,7 +333,7 @@ SimScsiDevice& SimMachine::add_Usb_Disk(const SimNodes& nodes, const SimScsiDisk
     root_.make_Link(interfaceDir + "/driver", "/sys/bus/usb/drivers/" + usb.driver);
     const std::string deviceDir = scsi_Path(
         usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName + ":1.0", "", nodes.address);
-    return add_Scsi_Device(nodes, std::make_unique<SimScsiDisk>(disk), deviceDir, usbDevice);
+    return add_Scsi_Device(nodes, std::move(unit), deviceDir, usbDevice);
 }
 
 void SimMachine::add_Partition(const std::string& block, unsigned number)

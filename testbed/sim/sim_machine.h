@@ -120,6 +120,9 @@ class SimMachine
                                 const SimPciFunction& hba = sim_Sas_Hba());
     SimScsiDevice& add_Usb_Disk(const SimNodes& nodes, const SimScsiDiskConfig& disk = sim_Usb_Disk_Config(),
                                 const SimUsbDevice& usb = SimUsbDevice());
+    // Any logical unit behind a USB mass-storage device (a SAT bridge, ...), with its USB folders.
+    SimScsiDevice& add_Usb_Unit(const SimNodes& nodes, std::unique_ptr<SimScsiLogicalUnit> unit,
+                                const SimUsbDevice& usb = SimUsbDevice());
     // A SCSI device reached only through /dev/bsg/H:C:T:L (no sg driver, no block twin).
     SimScsiDevice& add_Bsg_Only_Node(const SimScsiAddress& address,
                                      const SimScsiDiskConfig& disk = sim_Sas_Disk_Config(),

@@ -1,0 +1,174 @@
+// DeviceInformation::refreshDeviceDetails: the drive's kind and family, the drive library's
+// records merged into the application's record, then the OS, SMART and capability steps.
+#include "deviceinformation.h"
+
+#include "atasupport.h"
+#include "drevtracer.h"
+#include "nvmesupport.h"
+#include "oswrapper.h"
+#include "services/deviceinformation_fill.h"
+
+#include "drive_info.h"
+#include "dst.h"
+#include "maker_family.h"
+#include "memory_safety.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr size_t MAX_PATH_CHARS = 119;
+
+// The drive library's records of one refresh; each is zeroed and freed with the refresh.
+struct LibraryRecords
+{
+    deviceInformationRecord* ata = nullptr;
+    deviceInformationRecord* nvme = nullptr;
+    deviceInformationRecord* scsi = nullptr;
+    deviceInformationRecord* merged = nullptr;
+    LibraryRecords() = default;
+    LibraryRecords(const LibraryRecords&) = delete;
+    LibraryRecords& operator=(const LibraryRecords&) = delete;
+    ~LibraryRecords()
+    {
+        safe_free_drive_info(&ata);
+        safe_free_drive_info(&nvme);
+        safe_free_drive_info(&scsi);
+        safe_free_drive_info(&merged);
+    }
+};
+
+// Null, traced, when there is no memory for it.
+deviceInformationRecord* new_Record(int32_t type, const char* name)
+{
+    auto* record = static_cast<deviceInformationRecord*>(
+        safe_calloc_aligned(1, sizeof(deviceInformationRecord), alignof(deviceInformationRecord)));
+    if (record == nullptr)
+        TRACE_OBJECT::PRINT(ERRO, "Memory allocation failed for %s", name);
+    else
+        record->infoType = type;
+    return record;
+}
+
+void trace_Gather(const tDevice* device, const char* gatherer, eReturnValues result)
+{
+    if (result != SUCCESS)
+        TRACE_OBJECT::PRINT(ERRO, "Device %s, %s failed, returnValue %d", device->osInfo.handleName, gatherer,
+                            static_cast<int>(result));
+}
+
+uint32_t product_Family(const tDevice* device)
+{
+    if (is_Vantrel_Drive(device, false))
+        return PRODUCT_FAMILY_VANTREL;
+    if (is_Harlune_Drive(device, false))
+        return PRODUCT_FAMILY_HARLUNE;
+    if (is_Zelix_Drive(device, false))
+        return PRODUCT_FAMILY_ZELIX;
+    if (is_Quor_Drive(device, false))
+        return PRODUCT_FAMILY_QUOR;
+    switch (is_Tessaly_NAS_Drive(device, false))
+    {
+    case 1:
+        return PRODUCT_FAMILY_TESSALY_NAS;
+    case 2:
+        return PRODUCT_FAMILY_TESSALY_PRO;
+    default:
+        break;
+    }
+    switch (is_Orbrenne_Drive(device, false))
+    {
+    case 1:
+        return PRODUCT_FAMILY_ORBRENNE;
+    case 2:
+        return PRODUCT_FAMILY_ORBRENNE_AI;
+    default:
+        return PRODUCT_FAMILY_NONE;
+    }
+}
+
+bool shows_Nvme_Usage(uint32_t family)
+{
+    return family == PRODUCT_FAMILY_VANTREL || family == PRODUCT_FAMILY_HARLUNE ||
+           family == PRODUCT_FAMILY_TESSALY_NAS || family == PRODUCT_FAMILY_TESSALY_PRO;
+}
+} // namespace
+
+void DeviceInformation::refreshDeviceDetails(tDevice* device, const char* path, uint32_t raidIndex)
+{
+    if (device == nullptr)
+        return;
+    const tDriveInfo& drive = device->driveInfo;
+    driveType = drive.driveType;
+    mediaType = drive.mediaType;
+    interfaceType = static_cast<uint8_t>(drive.interfaceType);
+    makerFamily = is_Vornake_Family(device);
+    isSSD = drive.mediaType == MEDIA_SSD || drive.mediaType == MEDIA_NVM;
+
+    productFamily = product_Family(device);
+    if (drive.driveType == NVME_DRIVE && shows_Nvme_Usage(productFamily))
+        nvmeUsageShown = true;
+
+    snprintf(drivePath, sizeof(drivePath), "%.*s", static_cast<int>(MAX_PATH_CHARS), path != nullptr ? path : "");
+    OSWrapper::getDriveOSNumber(device, &osDriveNumber, raidIndex);
+
+    raidAttached =
+        drive.interfaceType == RAID_INTERFACE && (device->issueIo != nullptr || device->issueNvmeIo != nullptr);
+
+    // A USB adapter that answers ATA identify with only its drive's strings may hide an NVMe drive.
+    const bool ataRecord = drive.driveType == ATA_DRIVE ||
+                           (drive.passthroughHacks.ataHacks.possibleUsbNvme && drive.driveType != NVME_DRIVE);
+    LibraryRecords records;
+    if (ataRecord && (records.ata = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "ataDriveInfo")) == nullptr)
+        return;
+    if (drive.driveType == NVME_DRIVE && (records.nvme = new_Record(DEVICE_INFO_TYPE_NVME, "nvmeDriveInfo")) == nullptr)
+        return;
+    if ((records.scsi = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "scsiDriveInfo")) == nullptr)
+        return;
+    if (records.ata != nullptr)
+        trace_Gather(device, "get_ATA_Drive_Information", get_ATA_Drive_Information(device, &records.ata->sasSata));
+    if (records.nvme != nullptr)
+        trace_Gather(device, "get_NVMe_Drive_Information", get_NVMe_Drive_Information(device, &records.nvme->nvme));
+    const eReturnValues scsiResult = get_SCSI_Drive_Information(device, &records.scsi->sasSata);
+    trace_Gather(device, "get_SCSI_Drive_Information", scsiResult);
+
+    if (scsiResult == SUCCESS)
+    {
+        const bool bridge = drive.interfaceType == IEEE_1394_INTERFACE || drive.interfaceType == USB_INTERFACE;
+        if (bridge && records.ata != nullptr && drive.driveType == ATA_DRIVE)
+        {
+            if ((records.merged = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "usbDriveInfo")) == nullptr)
+                return;
+            generate_External_Drive_Information(&records.merged->sasSata, &records.scsi->sasSata,
+                                                &records.ata->sasSata);
+            fill_From_Ata_Record(*this, device, records.merged->sasSata);
+        }
+        else if (drive.interfaceType == USB_INTERFACE && records.nvme != nullptr)
+        {
+            if ((records.merged = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "usbDriveInfo")) == nullptr)
+                return;
+            generate_External_NVMe_Drive_Information(&records.merged->sasSata, &records.scsi->sasSata,
+                                                     &records.nvme->nvme);
+            fill_From_Bridged_Nvme_Record(*this, records.merged->sasSata, records.nvme->nvme);
+        }
+        else if (drive.driveType == ATA_DRIVE && records.ata != nullptr)
+            fill_From_Ata_Record(*this, device, records.ata->sasSata);
+        else if (drive.driveType == NVME_DRIVE && records.nvme != nullptr)
+            fill_From_Nvme_Record(*this, device, records.nvme->nvme);
+        else
+            fill_From_Scsi_Record(*this, records.scsi->sasSata);
+    }
+
+    OSWrapper::getDeviceDriverDetails(device, driverDescription, driverVersion, driverDate);
+    OSWrapper::getFileSystemRelatedInfo(device, &bootDriveState, &usedBytes);
+
+    if (drive.driveType == ATA_DRIVE)
+        ATASupport::generateATASMARTInfo(device, &smartData);
+    else if (drive.driveType == NVME_DRIVE)
+        NVMESupport::generateNVMESMARTInfo(device, &smartData);
+
+    generatedEraseSupportInfo(device, &eraseSupport);
+    fill_Format_Support(*this, device);
+    fill_Tunable_Support(*this, device);
+    selfTestSupported = is_Self_Test_Supported(device);
+}
