@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True  # nothing of this run stays in the source tree
 import speed_report  # noqa: E402
 from compare_health import compare_health  # noqa: E402
 import compare_info_ata  # noqa: E402
+import compare_format  # noqa: E402
 
 
 def read_text(path):
@@ -462,6 +463,7 @@ def main():
         compare_data(check, node, out, model["driver"] == "nvme")
         compare_tcg.compare_tcg(check, node, out, read_text, key_values)
         compare_erase.compare_erase(check, node, out, read_text, key_values)
+        compare_format.compare_format(check, node, sysinfo.get("driver"), out, read_text, key_values)
     compare_erase.compare_writesame(check, out, read_text, key_values)
     compare_sntl(check, out)
     compare_health(check, out, read_text, key_values)
