@@ -148,7 +148,7 @@ def compare_nvme_size(check, node, base, size, read_text, key_values):
     check.same(node, prefix + "format.blockdev.bytes", result.get("format.blockdev.bytes"), capacity,
                "nvme id-ns nsze x block size", "int")
     check.expect(node, prefix + "format.cmp", result.get("format.cmp") == "equal", result.get("format.cmp"),
-                 "equal", "cmp of every byte against /dev/zero")
+                 "equal", "cmp of the pattern's three MiB against /dev/zero")
 
 
 def compare_nvme_support(check, node, out, read_text, key_values):

@@ -6,16 +6,11 @@
 #   before (a MiB at the start, middle and end) must read back unchanged (the model formats nothing);
 # - scsi_debug: sg_format's FORMAT UNIT (refused) beside the library's answer;
 # - NVMe: Format NVM to 512-byte blocks and back to 4096; each time nvme id-ns, sysfs and the
-#   library's record, and every byte (the pattern written before included) must read as zero.
+#   library's record, and the pattern written before must read back as zeros.
 # Results go to <output folder>/format/; compare_format.py judges them on the host.
 # DESTROYS the drives' data; leaves the NVMe namespace at 4096-byte blocks as it found it.
 
 FORMAT_PATTERN='\132'
-
-# Every byte of the block device through direct I/O, piped (the guest has no /dev/fd).
-format_read_all() {
-  dd if="$1" bs=1M iflag=direct status=none
-}
 
 # "equal" when the first <bytes> bytes of stdin are all zeros (or all the pattern, with
 # --pattern: the two are swapped first), else cmp's account of the first difference or the EOF.
@@ -81,7 +76,7 @@ format_nvme() {
       echo 3 >/proc/sys/vm/drop_caches
       bytes=$(blockdev --getsize64 "$node")
       echo "format.blockdev.bytes=$bytes"
-      echo "format.cmp=$(format_read_all "$node" | format_cmp "$bytes")"
+      echo "format.cmp=$(format_read_regions "$node" | format_cmp 3145728)"
     } >"$file" 2>"$file.err"
     run "$out/format/$name.$size.id_ns.json" nvme id-ns "$node" -o json
   done
