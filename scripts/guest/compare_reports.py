@@ -21,6 +21,7 @@ import speed_report  # noqa: E402
 from compare_health import compare_health  # noqa: E402
 import compare_info_ata  # noqa: E402
 import compare_info_scsi  # noqa: E402
+import compare_format  # noqa: E402
 
 
 def read_text(path):
@@ -464,6 +465,7 @@ def main():
         compare_tcg.compare_tcg(check, node, out, read_text, key_values)
         compare_erase.compare_erase(check, node, out, read_text, key_values)
         compare_info_scsi.compare(check, node, out, ref, base, sysinfo.get("driver"), designated_wwn)
+        compare_format.compare_format(check, node, sysinfo.get("driver"), out, read_text, key_values)
     compare_erase.compare_writesame(check, out, read_text, key_values)
     compare_sntl(check, out)
     compare_health(check, out, read_text, key_values)

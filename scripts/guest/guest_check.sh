@@ -175,6 +175,10 @@ bash "$(dirname "$0")/guest_check_sntl.sh" "$out" "$report"
 source "$(dirname "$0")/speed_check.sh"
 speed_check "$out" "$report"
 
+# FORMAT UNIT and NVMe Format NVM; leaves the NVMe namespace at the block size it found.
+source "$(dirname "$0")/guest_check_format.sh"
+format_check "$out" "$report"
+
 # Sanitize, write same and erase-method claims against the tools; write same on scsi_debug.
 source "$(dirname "$0")/guest_check_erase.sh"
 erase_check "$out" "$report"

@@ -95,7 +95,7 @@ qemu_args=(
   -device "usb-storage,bus=xhci0.0,drive=usb,serial=DRVUSB00001"
 )
 
-guest_timeout=${DREVANE_GUEST_TIMEOUT:-1500}
+guest_timeout=${DREVANE_GUEST_TIMEOUT:-2400}
 echo "booting the guest (at most ${guest_timeout}s)"
 start=$(date +%s)
 set +e

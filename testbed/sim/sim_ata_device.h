@@ -48,6 +48,24 @@ struct SimSmartThreshold
 class SimTcgTper;
 class SimVornakeSct;
 
+// One descriptor of the Sector Configuration log (2Fh): the logical sector size it selects and
+// the check SET SECTOR CONFIGURATION EXT must carry for it (0 in either: an empty slot).
+struct SimAtaSectorConfiguration
+{
+    uint16_t check = 0;
+    uint32_t logicalBytes = 0;
+};
+
+// One physical element as GET PHYSICAL ELEMENT STATUS reports it (ACS-5).
+struct SimAtaPhysicalElement
+{
+    uint32_t identifier = 0;
+    uint8_t type = 1;               // 01h storage element
+    uint8_t health = 1;             // 1-99 in limit ... FFh depopulated
+    uint64_t associatedMaxLba = 0;  // the max LBA left once this element is removed
+    bool restorationAllowed = true; // RALWD
+};
+
 // What the drive is and supports. Everything a test may want to vary is here; the identify
 // data, the log directory and the refusals all follow from it.
 struct SimAtaDriveConfig
@@ -187,6 +205,13 @@ struct SimAtaDriveConfig
     uint16_t internalStatusPages = 0; // pages of the Current Device Internal Status log (24h); 0: none
     bool savedInternalStatus = false; // the Saved Device Internal Status log (25h) holds data
     bool securityCompliance = false;  // TRUSTED RECEIVE 00h/0002h: a FIPS 140 compliance descriptor
+    // sim_ata_device_sector_config.cpp: log 2Fh by descriptor index (non-empty: SET SECTOR
+    // CONFIGURATION EXT); the elements (non-empty: GET PHYSICAL ELEMENT STATUS and REMOVE ELEMENT
+    // AND TRUNCATE), RESTORE ELEMENTS AND REBUILD, and the depopulation time the identify log gives.
+    std::vector<SimAtaSectorConfiguration> sectorConfigurations;
+    std::vector<SimAtaPhysicalElement> physicalElements;
+    bool repopulation = false;
+    uint64_t depopulationSeconds = 0; // 0: not reported
 };
 
 // One zone of a zoned drive (ZAC): type 1 conventional, 2 sequential write required, 3 sequential
@@ -412,6 +437,8 @@ class SimAtaDevice
     void set_Self_Test_Log_Index(uint8_t index);
     // Generation number of the current internal status data (bumped by each capture).
     uint8_t internal_Status_Generation() const { return internalStatusGeneration_; }
+    // The elements as the drive reports them now (sim_ata_device_sector_config.cpp).
+    const std::vector<SimAtaPhysicalElement>& physical_Elements() const { return config_.physicalElements; }
 
   private:
     using Handler = void (SimAtaDevice::*)(SimAtaCommand&);
@@ -499,6 +526,16 @@ class SimAtaDevice
     bool internal_Status_Page(uint8_t log, uint16_t page, std::vector<uint8_t>& out) const;
     void capture_Internal_Status();
     std::vector<uint8_t> compliance_Data() const;
+    // Sector configuration and depopulation (sim_ata_device_sector_config.cpp).
+    void add_Sector_Config_Commands();
+    int sector_Config_Supported(uint8_t opcode) const; // -1: not one of them
+    void put_Sector_Config_Capabilities(std::vector<uint8_t>& capabilitiesPage) const;
+    std::vector<uint8_t> sector_Configuration_Log() const;
+    void change_Capacity(uint64_t maxLba);
+    void cmd_Set_Sector_Configuration(SimAtaCommand& command);
+    void cmd_Get_Physical_Element_Status(SimAtaCommand& command);
+    void cmd_Remove_Element_And_Truncate(SimAtaCommand& command);
+    void cmd_Restore_Elements_And_Rebuild(SimAtaCommand& command);
 
     // Data builders.
     std::vector<uint8_t> build_Identify() const;
@@ -655,4 +692,5 @@ class SimAtaDevice
     std::vector<SimAtaZone> zones_;
     bool ejected_ = false;
     uint8_t internalStatusGeneration_ = 1;
+    uint64_t populatedMaxLba_ = 0; // the max LBA before the first depopulation (0: none)
 };

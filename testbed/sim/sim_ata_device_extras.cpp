@@ -20,6 +20,7 @@ void SimAtaDevice::add_Extra_Commands()
     commands_.push_back({0x4A, "ZAC MANAGEMENT IN", Shape::dmaIn, true, &D::cmd_Zac_In});
     commands_.push_back({0x9F, "ZAC MANAGEMENT OUT", Shape::nonData, true, &D::cmd_Zac_Out});
     commands_.push_back({0xED, "MEDIA EJECT", Shape::nonData, false, &D::cmd_Media_Eject});
+    add_Sector_Config_Commands();
 }
 
 int SimAtaDevice::extra_Supported(uint8_t opcode) const
@@ -35,7 +36,7 @@ int SimAtaDevice::extra_Supported(uint8_t opcode) const
     case 0xED:
         return c.removable;
     default:
-        return -1;
+        return sector_Config_Supported(opcode);
     }
 }
 

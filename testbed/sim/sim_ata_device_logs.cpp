@@ -77,6 +77,8 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
         return gpl ? 1 : 0;
     case 0x30:
         return gpl ? (c.zoned == SimAtaDriveConfig::Zoned::none ? 9 : 10) : 0;
+    case 0x2F:
+        return gpl && !c.sectorConfigurations.empty() ? 1 : 0;
     case 0xE0:
     case 0xE1:
         return sct ? 1 : 0;
@@ -215,6 +217,7 @@ std::vector<uint8_t> SimAtaDevice::identify_Log(uint16_t page) const
         // Zoned capabilities: 01b host aware; host managed drives report 00b (their IDENTIFY
         // signature and page 09h tell).
         sim_Ata_Put_Le(data, 0x70, SUPPORTED | (c.zoned == SimAtaDriveConfig::Zoned::hostAware ? 1u : 0u), 8);
+        put_Sector_Config_Capabilities(data);
         return data;
     }
     case 0x04:
@@ -374,6 +377,9 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
         sim_Ata_Checksum(out);
         return true;
     }
+    case 0x2F:
+        out = sector_Configuration_Log();
+        return true;
     case 0x30:
         out = identify_Log(page);
         out.resize(512, 0);

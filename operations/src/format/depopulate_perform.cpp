@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ata_cmds_power.h"
+#include "ata_identify.h"
 #include "ata_wrappers.h"
+#include "format/format_internal.h"
 #include "health/health_helpers.h"
 #include "output_sink.h"
 #include "sleep.h"
@@ -134,7 +136,14 @@ eReturnValues poll_Until_Done(tDevice* device, eDepopStatus runningState, const 
         }
     }
     if (state == DEPOP_NOT_IN_PROGRESS)
+    {
+        // The capacity changed: the record's maximum LBA must be the drive's again.
+        if (device->driveInfo.driveType == ATA_DRIVE)
+            fill_In_ATA_Drive_Info(device);
+        else
+            format_detail::scsi_Refresh_Capacity(device);
         return SUCCESS;
+    }
     if (state == DEPOP_FAILED || state == DEPOP_REPOP_FAILED)
         return FAILURE;
     return UNKNOWN;

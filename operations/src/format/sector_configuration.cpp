@@ -44,13 +44,19 @@ void clear_Partition_Tables(tDevice* device)
                              "         and the last sector (max LBA) then try creating new partitions again."});
 }
 
-eReturnValues ata_Set_Sector_Size(tDevice* device, uint32_t size, bool force)
+// The Sector Configuration descriptor of the requested size, looked up before anything changes.
+struct sectorChoice
 {
+    eReturnValues mapped = SUCCESS;
     uint16_t check = 0;
     uint8_t index = 0;
-    eReturnValues result = ata_Map_Sector_Size_To_Descriptor_Check(device, size, &check, &index);
+};
+
+eReturnValues ata_Set_Sector_Size(tDevice* device, const sectorChoice& choice, bool force)
+{
+    eReturnValues result = choice.mapped;
     if (result == SUCCESS)
-        result = ata_Set_Sector_Configuration_Ext(device, check, index);
+        result = ata_Set_Sector_Configuration_Ext(device, choice.check, choice.index);
     delay_Seconds(1);
     fill_In_ATA_Drive_Info(device);
     const bool stillSupported = is_Set_Sector_Configuration_Supported(device);
@@ -98,6 +104,16 @@ eReturnValues set_Sector_Configuration_With_Force(tDevice* device, uint32_t requ
 {
     if (!is_Set_Sector_Configuration_Supported(device) && !force)
         return NOT_SUPPORTED;
+    // A size the drive does not list is refused before the partition tables are cleared.
+    sectorChoice choice;
+    const bool ata = device->driveInfo.driveType == ATA_DRIVE;
+    if (ata)
+    {
+        choice.mapped =
+            ata_Map_Sector_Size_To_Descriptor_Check(device, requestedLogicalSectorSize, &choice.check, &choice.index);
+        if (choice.mapped != SUCCESS && !force)
+            return choice.mapped;
+    }
     print_Lines(
         device,
         {"Setting the drive sector size quickly.", "This command may appear to hang the utiliy. Do NOT interrupt this",
@@ -116,9 +132,8 @@ eReturnValues set_Sector_Configuration_With_Force(tDevice* device, uint32_t requ
     os_Lock_Device(device);
     os_Unmount_File_Systems_On_Device(device);
     clear_Partition_Tables(device);
-    const eReturnValues result = device->driveInfo.driveType == ATA_DRIVE
-                                     ? ata_Set_Sector_Size(device, requestedLogicalSectorSize, force)
-                                     : scsi_Set_Sector_Size(device, requestedLogicalSectorSize);
+    const eReturnValues result =
+        ata ? ata_Set_Sector_Size(device, choice, force) : scsi_Set_Sector_Size(device, requestedLogicalSectorSize);
     os_Unlock_Device(device);
     os_Update_File_System_Cache(device);
     return result;

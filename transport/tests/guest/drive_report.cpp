@@ -20,6 +20,8 @@
 //       DESTROYS the data there
 //   drive_report health report|dst|repair ...
 //       SMART, self-tests and repair (drive_report_health.cpp); repair rewrites a physical block
+//   drive_report format support|unit|nvme ...
+//       FORMAT UNIT support and run, NVMe Format NVM (drive_report_format.cpp); DESTROYS the data
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -341,7 +343,8 @@ void usage()
                     "       drive_report erase <node> | writesame <node> | overwrite <node> <KiB>\n"
                     "       drive_report sntl <nvme-node> <dump-folder>\n"
                     "       drive_report speed <node> <mebibytes>\n"
-                    "       drive_report health report|dst|repair ...\n");
+                    "       drive_report health report|dst|repair ...\n"
+                    "       drive_report format support|unit|nvme ...\n");
 }
 } // namespace
 
@@ -441,6 +444,10 @@ int main(int argc, char** argv)
     if (argc >= 3 && strcmp(argv[1], "health") == 0)
     {
         return run_Health_Command(argc - 2, argv + 2);
+    }
+    if (argc >= 3 && strcmp(argv[1], "format") == 0)
+    {
+        return run_Format_Command(argc - 2, argv + 2);
     }
     usage();
     return 2;

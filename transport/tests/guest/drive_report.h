@@ -69,3 +69,5 @@ int run_Info_Nvme(const char* node);
 int run_Erase_Report(const char* node);
 int run_Writesame_Erase(const char* node);
 int run_Overwrite_Bench(const char* node, uint32_t transferKiB);
+// The format checks (drive_report_format.cpp): argv after "format".
+int run_Format_Command(int argc, char** argv);
