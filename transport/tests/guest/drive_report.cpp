@@ -341,7 +341,8 @@ void usage()
                     "       drive_report erase <node> | writesame <node> | overwrite <node> <KiB>\n"
                     "       drive_report sntl <nvme-node> <dump-folder>\n"
                     "       drive_report speed <node> <mebibytes>\n"
-                    "       drive_report health report|dst|repair ...\n");
+                    "       drive_report health report|dst|repair ...\n"
+                    "       drive_report nvmeops <nvme-node>\n");
 }
 } // namespace
 
@@ -429,6 +430,10 @@ int main(int argc, char** argv)
     if (argc == 4 && strcmp(argv[1], "speed") == 0)
     {
         return run_Speed_Test(argv[2], strtoull(argv[3], nullptr, 10));
+    }
+    if (argc == 3 && strcmp(argv[1], "nvmeops") == 0)
+    {
+        return run_Nvmeops_Command(argv[2]);
     }
     if (argc >= 3 && strcmp(argv[1], "health") == 0)
     {

@@ -65,3 +65,5 @@ int run_Info_Ata(const char* node);
 int run_Erase_Report(const char* node);
 int run_Writesame_Erase(const char* node);
 int run_Overwrite_Bench(const char* node, uint32_t transferKiB);
+// The NVMe printer sections of one namespace (drive_report_nvmeops.cpp).
+int run_Nvmeops_Command(const char* node);
