@@ -60,7 +60,8 @@ def walk(data):
 
 
 def feature_value(text):
-    match = re.search(r"value:\s*(0x[0-9a-fA-F]+)", text or "")
+    # nvme-cli prints a value of 0 without its "0x".
+    match = re.search(r"value:\s*(?:0x)?([0-9a-fA-F]+)", text or "")
     return int(match.group(1), 16) if match else None
 
 
@@ -160,7 +161,7 @@ class NvmeOps:
     def effects_log(self, drive, ns, found):
         lines, result = found.get("effects_log", ([], None))
         raw = read_bytes(self.path(ns + ".effects_log.bin"))
-        source = "nvme effects-log -b"
+        source = "nvme get-log --log-id=5 --log-len=4096 -b"
         if not self.result_ok(drive, "effects log", result, self.status(ns + ".effects_log.bin") == "0" and raw and
                               len(raw) >= 2048, source):
             return

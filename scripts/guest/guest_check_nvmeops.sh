@@ -17,7 +17,8 @@ nvmeops_check() {
     run "$dir/$ns.fw_log.json" nvme fw-log "/dev/$name" -o json
     run "$dir/$ns.fw_log.bin" nvme fw-log "/dev/$name" -b
     run "$dir/$ns.effects_log.json" nvme effects-log "/dev/$name" -o json
-    run "$dir/$ns.effects_log.bin" nvme effects-log "/dev/$name" -b
+    # nvme-cli 2.3's effects-log prints nothing for QEMU's controller: the log's raw bytes instead.
+    run "$dir/$ns.effects_log.bin" nvme get-log "/dev/$name" --log-id=5 --log-len=4096 -b
     for fid in 1 2 4 5 6 7 8 9 10 11 13; do
       run "$dir/$ns.feature_$fid.txt" nvme get-feature "/dev/$ns" -f "$fid"
     done
