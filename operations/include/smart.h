@@ -249,3 +249,12 @@ eReturnValues show_NVMe_Health(tDevice* device);
 // SUCCESS with the count, NOT_SUPPORTED when no source answered.
 eReturnValues get_Pending_List_Count(tDevice* device, uint32_t* count);
 eReturnValues get_Grown_List_Count(tDevice* device, uint32_t* count);
+
+// ---- Temperature and PCIe statistics of the maker's NVMe SSDs (family code 200000h) ----
+
+// Temperatures from logs 02h, C4h and CFh in signed Celsius (a reading of 0 prints 0); the
+// result of the CFh read. NOT_SUPPORTED, sending nothing, for any other drive.
+eReturnValues nvme_Print_Temp_Statistics(tDevice* device);
+// The PCIe error counters of log CBh (sums in 64 bits); NOT_SUPPORTED, sending nothing, unless
+// the drive is also the maker's own (not judged by a bridge child).
+eReturnValues nvme_Print_PCI_Statistics(tDevice* device);

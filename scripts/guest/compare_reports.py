@@ -22,6 +22,7 @@ from compare_health import compare_health  # noqa: E402
 import compare_info_ata  # noqa: E402
 import compare_info_scsi  # noqa: E402
 import compare_format  # noqa: E402
+from compare_nvmeops import compare_nvmeops  # noqa: E402
 
 
 def read_text(path):
@@ -469,6 +470,7 @@ def main():
     compare_erase.compare_writesame(check, out, read_text, key_values)
     compare_sntl(check, out)
     compare_health(check, out, read_text, key_values)
+    compare_nvmeops(check, out, read_text)
     speed_report.check_limits(check, out, sorted(set(ref_drives) & set(lib_drives)))
 
     failed = 0

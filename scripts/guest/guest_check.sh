@@ -183,6 +183,8 @@ format_check "$out" "$report"
 source "$(dirname "$0")/guest_check_erase.sh"
 erase_check "$out" "$report"
 
+source "$(dirname "$0")/guest_check_nvmeops.sh" && nvmeops_check "$out" "$report" # NVMe printers vs nvme-cli
+
 # SMART, self-tests and repair against smartctl and nvme-cli; last, since it reloads scsi_debug.
 source "$(dirname "$0")/guest_check_health.sh"
 health_check "$out" "$report"

@@ -12,7 +12,8 @@
 //   ... raw ioctls through get_Os_Interface(), or library code ...
 //   EXPECT_EQ(sim->log().last().nvme.opcode(), 0x06) << sim->log().text();
 //
-// Admin: Identify (CNS 00h, 01h, 02h, 03h), Get Log Page (00h, 01h, 02h, 03h, 05h, 06h, 16h, 81h),
+// Admin: Identify (CNS 00h, 01h, 02h, 03h), Get Log Page (00h, 01h, 02h, 03h, 05h, 06h, 16h, 81h;
+// the maker's C4h, CBh, CFh when configured),
 // Get and Set Features, Abort, Device Self-test, Format NVM, Sanitize, Firmware Image Download and
 // Commit, Security Send and Receive. NVM: Flush, Write, Read, Write Uncorrectable, Compare, Write
 // Zeroes, Dataset Management, Verify, on a sparse medium per namespace, and the reservation
@@ -24,6 +25,7 @@
 #include "sim_nvme_faults.h"
 
 #include <array>
+#include <utility>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -143,6 +145,30 @@ struct SimNvmeHealth
     uint64_t powerOnHoursUpper = 0;
 };
 
+// The Host Memory Buffer (feature 0Dh) as the host driver set it up: HSIZE in memory pages, the
+// descriptor list address and entry count, EHM. Only controllers with HMPRE have the feature.
+struct SimNvmeHostMemoryBuffer
+{
+    bool enabled = true;
+    uint32_t sizePages = 0;
+    uint64_t descriptorListAddress = 0;
+    uint32_t descriptorEntries = 0;
+};
+
+// The maker's vendor logs (sim_nvme_logs_maker.cpp), answered only when `present`.
+struct SimNvmeMakerLogs
+{
+    bool present = false;
+    // C4h extended SMART: version, then up to 42 attributes of (id, value).
+    uint16_t extSmartVersion = 2;
+    std::vector<std::pair<uint8_t, uint64_t>> extSmartAttributes;
+    // CFh super-capacitor and DRAM: temperatures in kelvin.
+    uint16_t superCapCurrentKelvin = 0;
+    uint16_t superCapMaxKelvin = 0;
+    // CBh PCIe statistics: the 18 counters at bytes 4, 8, ... 72.
+    std::array<uint32_t, 18> pcieCounters = {};
+};
+
 struct SimNvmeControllerConfig
 {
     unsigned instance = 0; // nvme<instance>
@@ -181,13 +207,22 @@ struct SimNvmeControllerConfig
     uint8_t vwc = 0x07; // volatile write cache, flush of all namespaces
     uint8_t sqes = 0x66;
     uint8_t cqes = 0x44;
-    uint32_t nn = 0;      // 0: the highest configured namespace identifier
+    uint32_t nn = 0;    // 0: the highest configured namespace identifier
+    uint32_t hmpre = 0; // host memory buffer preferred and minimum size, 4 KiB units (0: none)
+    uint32_t hmmin = 0;
+    uint16_t nsetidmax = 0;
+    uint16_t endgidmax = 0;
+    uint32_t pels = 0;    // persistent event log size, 64 KiB units
     uint64_t tnvmcap = 0; // 0: the namespaces' bytes
     std::string subnqn;   // empty: made from the serial number
     std::vector<SimNvmeNamespaceConfig> namespaces = {SimNvmeNamespaceConfig()};
 
     SimNvmeHealth health;
     SimNvmeRotationalMedia rotationalMedia;
+    SimNvmeHostMemoryBuffer hostMemoryBuffer;
+    SimNvmeMakerLogs makerLogs;
+    // Further log pages given whole, by identifier (e.g. a header-sized log for a size test).
+    std::map<uint8_t, std::vector<uint8_t>> wholeLogs;
     uint64_t hostId = 0x0102030405060708ULL; // the host identifier this host registers with
 
     // Behaviour.
@@ -367,7 +402,9 @@ class SimNvmeController
     void set_Features(SimNvmeCommand& command);
     bool feature_Key(const SimNvmeCommand& command, uint32_t& key, uint16_t& status) const;
     void revert_Features();
-    bool host_Identifier(SimNvmeCommand& command); // sim_nvme_info_host_id.cpp
+    bool host_Identifier(SimNvmeCommand& command);                // sim_nvme_info_host_id.cpp
+    bool host_Memory_Buffer(SimNvmeCommand& command, bool set);   // sim_nvme_features_hmb.cpp
+    bool maker_Log(uint8_t lid, std::vector<uint8_t>& log) const; // sim_nvme_logs_maker.cpp
     // sim_nvme_maintenance.cpp
     void device_Self_Test(SimNvmeCommand& command);
     void finish_Self_Test(uint8_t result);

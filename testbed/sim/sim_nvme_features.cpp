@@ -125,6 +125,8 @@ void SimNvmeController::get_Features(SimNvmeCommand& command)
     }
     if (fid == 0x81 && host_Identifier(command))
         return;
+    if (fid == 0x0D && host_Memory_Buffer(command, false))
+        return;
     if (!feature_Key(command, key, status))
     {
         command.fail(status, status == SimNvmeStatus::INVALID_NAMESPACE ? 4 : 40);
@@ -156,6 +158,8 @@ void SimNvmeController::set_Features(SimNvmeCommand& command)
     const uint8_t fid = static_cast<uint8_t>(command.cdw[10] & 0xFF);
     const bool save = (command.cdw[10] & 0x80000000u) != 0;
     const uint32_t value = command.cdw[11];
+    if (fid == 0x0D && host_Memory_Buffer(command, true))
+        return;
     if (save && (!(config_.oncs & 0x0010) || fid == NUMBER_OF_QUEUES))
     {
         command.fail(SimNvmeStatus::FEATURE_NOT_SAVEABLE, 43);

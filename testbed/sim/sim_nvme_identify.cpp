@@ -46,11 +46,16 @@ std::vector<uint8_t> SimNvmeController::identify_Controller() const
     if (!capacity)
         for (const auto& entry : namespaces_)
             capacity += entry.second.config.size * entry.second.config.lba_Data_Bytes();
+    sim_Put_Le(data, 272, config_.hmpre, 4);
+    sim_Put_Le(data, 276, config_.hmmin, 4);
     sim_Put_Le(data, 280, capacity, 8); // TNVMCAP (16 bytes; the upper half stays 0)
     sim_Put_Le(data, 316, config_.edstt, 2);
     data[318] = config_.dsto;
     data[319] = config_.fwug;
     sim_Put_Le(data, 328, config_.sanicap, 4);
+    sim_Put_Le(data, 338, config_.nsetidmax, 2);
+    sim_Put_Le(data, 340, config_.endgidmax, 2);
+    sim_Put_Le(data, 352, config_.pels, 4);
     data[512] = config_.sqes;
     data[513] = config_.cqes;
     sim_Put_Le(data, 516, namespace_Count_Limit(), 4);

@@ -299,8 +299,12 @@ void SimNvmeController::get_Log_Page(SimNvmeCommand& command)
         log = sanitize_Log();
         break;
     default:
-        command.fail(SimNvmeStatus::INVALID_LOG_PAGE, 40);
-        return;
+        if (!maker_Log(lid, log))
+        {
+            command.fail(SimNvmeStatus::INVALID_LOG_PAGE, 40);
+            return;
+        }
+        break;
     }
     if ((offset & 0x3) || offset > log.size())
     {

@@ -344,7 +344,8 @@ void usage()
                     "       drive_report sntl <nvme-node> <dump-folder>\n"
                     "       drive_report speed <node> <mebibytes>\n"
                     "       drive_report health report|dst|repair ...\n"
-                    "       drive_report format support|unit|nvme ...\n");
+                    "       drive_report format support|unit|nvme ...\n"
+                    "       drive_report nvmeops <nvme-node>\n");
 }
 } // namespace
 
@@ -440,6 +441,10 @@ int main(int argc, char** argv)
     if (argc == 4 && strcmp(argv[1], "speed") == 0)
     {
         return run_Speed_Test(argv[2], strtoull(argv[3], nullptr, 10));
+    }
+    if (argc == 3 && strcmp(argv[1], "nvmeops") == 0)
+    {
+        return run_Nvmeops_Command(argv[2]);
     }
     if (argc >= 3 && strcmp(argv[1], "health") == 0)
     {

@@ -71,3 +71,5 @@ int run_Writesame_Erase(const char* node);
 int run_Overwrite_Bench(const char* node, uint32_t transferKiB);
 // The format checks (drive_report_format.cpp): argv after "format".
 int run_Format_Command(int argc, char** argv);
+// The NVMe printer sections of one namespace (drive_report_nvmeops.cpp).
+int run_Nvmeops_Command(const char* node);
