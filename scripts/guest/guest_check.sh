@@ -13,15 +13,7 @@ ref=$out/ref
 mkdir -p "$ref" "$out/raw" "$out/data"
 
 # Every tool gets a time limit so one stuck command cannot hold the guest until the hard time-out.
-run() {
-  local file=$1
-  shift
-  local start=$SECONDS status
-  timeout 120 "$@" >"$file" 2>"$file.err"
-  status=$?
-  echo "$status" >"$file.status"
-  echo "$((SECONDS - start))s $*" >>"$out/timings.txt"
-}
+source "$(dirname "$0")/guest_run_lib.sh"
 
 sysval() { cat "$1" 2>/dev/null | head -n 1; }
 

@@ -11,14 +11,7 @@ report=${2:?usage: guest_check_info_scsi.sh <output folder> <drive_report>}
 ref=$out/ref
 mkdir -p "$ref" "$out/info_scsi"
 
-run() {
-  local file=$1
-  shift
-  local start=$SECONDS
-  timeout 120 "$@" >"$file" 2>"$file.err"
-  echo "$?" >"$file.status"
-  echo "$((SECONDS - start))s $*" >>"$out/timings.txt"
-}
+source "$(dirname "$0")/guest_run_lib.sh"
 
 nodes=()
 for sgdir in /sys/class/scsi_generic/sg*; do

@@ -10,14 +10,7 @@ report=${2:?usage: guest_check_sntl.sh <output folder> <drive_report>}
 ref=$out/ref
 mkdir -p "$ref" "$out/sntl"
 
-run() {
-  local file=$1
-  shift
-  local start=$SECONDS
-  timeout 120 "$@" >"$file" 2>"$file.err"
-  echo "$?" >"$file.status"
-  echo "$((SECONDS - start))s $*" >>"$out/timings.txt"
-}
+source "$(dirname "$0")/guest_run_lib.sh"
 
 for nsdir in /sys/block/nvme*n*; do
   [[ -e $nsdir ]] || continue
