@@ -6,28 +6,19 @@
 #include <string>
 
 #include "ata_command_info.h"
+#include "command_info_rows.h"
 
 namespace
 {
-struct Row
-{
-    uint8_t opcode;
-    uint16_t features;
-    uint16_t count;
-    uint64_t lba;
-    uint8_t device;
-    const char* text;
-};
+using Row = CommandInfoRow;
 
 void expect_Rows(const Row* rows, size_t size)
 {
     for (size_t i = 0; i < size; ++i)
     {
         const Row& row = rows[i];
-        commandInfo info = {0};
-        get_Command_Info(row.opcode, row.features, row.count, row.lba, row.device, info);
-        EXPECT_STREQ(row.text, info) << "opcode " << std::hex << unsigned(row.opcode) << " features " << row.features
-                                     << " count " << row.count << " lba " << row.lba;
+        EXPECT_EQ(row.text, decode_Row(row)) << "opcode " << std::hex << unsigned(row.opcode) << " features "
+                                             << row.features << " count " << row.count << " lba " << row.lba;
     }
 }
 

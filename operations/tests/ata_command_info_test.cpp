@@ -6,24 +6,15 @@
 #include <string>
 
 #include "ata_command_info.h"
+#include "command_info_rows.h"
 
 namespace
 {
-struct Row
-{
-    uint8_t opcode;
-    uint16_t features;
-    uint16_t count;
-    uint64_t lba;
-    uint8_t device;
-    const char* text;
-};
+using Row = CommandInfoRow;
 
 std::string decode(const Row& row)
 {
-    commandInfo info = {0};
-    get_Command_Info(row.opcode, row.features, row.count, row.lba, row.device, info);
-    return info;
+    return decode_Row(row);
 }
 
 TEST(AtaCommandInfo, RegisterImagesGiveTheirTexts)
