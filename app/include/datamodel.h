@@ -76,6 +76,16 @@ class DataModel : public QObject
     void setMaxLBA(std::string driveName, _tSetMaxLBAParam param);
     void spinDown(std::string driveName);
     void tunable(std::string driveName, _tTunableParam param);
+    // The other starters, each in its own file (datamodel_start_<topic>.cpp).
+    void fix(std::string driveName, FixType type);
+    void generic(std::string driveName, GenericType type);
+    void selfTest(std::string driveName, SelfTestType type);
+    void overwriteEraseFull(std::string driveName);
+    void sanitizeTest(std::string driveName, SanitizeType type);
+    void writeSameErase(std::string driveName, _tWriteSameEraseParam param);
+    void firmwareDownload(std::string driveName, _tFirmwareDownloadParam param);
+    void formatTest(std::string driveName, _tFormatParam param);
+    void instantSecureErase(std::string driveName, _tInstantSecureEraseParam param);
 
     // What every starter ends with: enters the operation in the running-operation map, wires and
     // starts it; refuses it (and deletes it) when the drive already runs one.
