@@ -18,6 +18,9 @@ eReturnValues read_LBA(tDevice* device, uint64_t lba, bool forceUnitAccess, uint
 eReturnValues write_LBA(tDevice* device, uint64_t lba, bool forceUnitAccess, uint8_t* ptrData, uint32_t dataSize);
 eReturnValues verify_LBA(tDevice* device, uint64_t lba, uint32_t range);
 eReturnValues flush_Cache(tDevice* device);
+// The largest data transfer the kernel and the drive take (queue limits, MDTS, quirks), in bytes;
+// 0 when no limit is known.
+uint32_t get_Max_Transfer_Bytes(const tDevice* device);
 
 // ---- Passthrough dispatch by interface type (IDE: ATA; SCSI, RAID, USB, MMC, SD, IEEE 1394:
 // SCSI; NVMe: NVM command set; anything else NOT_SUPPORTED) ----

@@ -142,6 +142,11 @@ uint32_t lba_Io_Transfer_Limit(const tDevice* device)
     return quirk < kernel ? quirk : kernel;
 }
 
+uint32_t get_Max_Transfer_Bytes(const tDevice* device)
+{
+    return device == nullptr ? 0 : lba_Io_Transfer_Limit(device);
+}
+
 bool lba_Io_Within_Transfer_Limit(const tDevice* device, uint64_t bytes)
 {
     const uint32_t limit = lba_Io_Transfer_Limit(device);
