@@ -1,6 +1,7 @@
 // The starters of the instant secure erase, the firmware update and the format.
 #include "datamodel.h"
 
+#include "core/firmwaredownload.h"
 #include "core/formattest.h"
 #include "core/instantsecureerase.h"
 
@@ -16,4 +17,9 @@ void DataModel::instantSecureErase(std::string driveName, _tInstantSecureErasePa
 void DataModel::formatTest(std::string driveName, _tFormatParam param)
 {
     startOperation(new FormatTest(this, driveName, param));
+}
+
+void DataModel::firmwareDownload(std::string driveName, _tFirmwareDownloadParam param)
+{
+    startOperation(new FirmwareDownload(this, driveName, param));
 }
