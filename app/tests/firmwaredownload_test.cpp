@@ -204,6 +204,7 @@ class FirmwareDownloadTest : public QObject
     void checkpoints();
     void aFailingSegmentNamesItsBlock();
     void aFullDownloadCannotBeStopped();
+    void theStarterRunsItThroughTheDataModel();
 };
 
 void FirmwareDownloadTest::segmentsAndRemainder_data()
@@ -467,6 +468,20 @@ void FirmwareDownloadTest::aFullDownloadCannotBeStopped()
     auto recorded = run_Operation(scope, operation);
     QVERIFY(capabilitiesCleared);
     QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+    QCOMPARE(shown_Firmware(drive.name), QString(NEW_FIRMWARE));
+}
+
+void FirmwareDownloadTest::theStarterRunsItThroughTheDataModel()
+{
+    CoreTestScope scope;
+    FirmwareDrive drive = add_Drive(scope.sim(), Kind::ata, 3, 65536);
+    QVERIFY(scope.discover());
+    scope.model()->firmwareDownload(drive.name, param_For(write_Image(image_Bytes(65536))));
+    const auto operations = scope.model()->findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(operations.size(), 1);
+    QCOMPARE(int(operations.front()->getOperationCode()), int(OP_FIRMWARE_UPDATE));
+    QVERIFY(scope.waitUntilIdle(drive.name));
+    QCOMPARE(scope.operationEvents().back().operationStatus, int(OP_STATUS_PASSED));
     QCOMPARE(shown_Firmware(drive.name), QString(NEW_FIRMWARE));
 }
 

@@ -152,6 +152,7 @@ class FormatTestTest : public QObject
     void aFormatThatFailsInTheDriveIsFailed();
     void terminateEndsTheWaitAndLeavesTheFormatRunning();
     void aCancelRequestIsNotLookedAt();
+    void theStarterRunsItThroughTheDataModel();
 };
 
 void FormatTestTest::pollsUntilTheDriveHasFinished_data()
@@ -317,6 +318,24 @@ void FormatTestTest::aCancelRequestIsNotLookedAt()
     auto recorded = run_Operation(scope, operation);
     scope.clock().on_Wait(nullptr);
     QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+}
+
+void FormatTestTest::theStarterRunsItThroughTheDataModel()
+{
+    CoreTestScope scope;
+    FormatDrive drive = add_Drive(scope.sim(), Kind::nvme, 12);
+    QVERIFY(scope.discover());
+    scope.model()->formatTest(drive.name, nvme_Request());
+    const auto operations = scope.model()->findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(operations.size(), 1);
+    QCOMPARE(int(operations.front()->getOperationCode()), int(OP_FORMAT));
+    QVERIFY(scope.model()->isOperationRunning(drive.name));
+    scope.model()->cancelOperation(drive.name); // a format cannot be cancelled
+    QVERIFY(scope.waitUntilIdle(drive.name));
+    const auto events = scope.operationEvents();
+    QCOMPARE(events.back().operationCode, int(OP_FORMAT));
+    QCOMPARE(events.back().operationStatus, int(OP_STATUS_PASSED));
+    QVERIFY(!scope.state(drive.name).driveLocked);
 }
 
 QTEST_GUILESS_MAIN(FormatTestTest)
