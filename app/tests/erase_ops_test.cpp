@@ -5,6 +5,7 @@
 #include "core_test_support.h"
 
 #include "core/overwriteerasefull.h"
+#include "core/writesameerase.h"
 #include "uimodel.h"
 
 #include "ata_names.h"
@@ -178,6 +179,56 @@ void at_Progress(DriveOperation* operation, int value, const std::function<void(
         Qt::DirectConnection);
 }
 
+constexpr uint8_t SCT_STATUS_LOG = 0xE0;
+constexpr uint8_t SMART_READ_LOG = 0xD5;
+constexpr uint8_t SMART_WRITE_LOG = 0xD6;
+
+bool sct_Log_Access(const SimAtaTaskFile& taskFile, bool write)
+{
+    if ((taskFile.lba & 0xFF) != SCT_STATUS_LOG)
+        return false;
+    if (write)
+        return taskFile.command == ATA_WRITE_LOG_EXT || taskFile.command == ATA_WRITE_LOG_DMA_EXT ||
+               (taskFile.command == ATA_SMART && (taskFile.feature & 0xFF) == SMART_WRITE_LOG);
+    return taskFile.command == ATA_READ_LOG_EXT || taskFile.command == ATA_READ_LOG_DMA_EXT ||
+           (taskFile.command == ATA_SMART && (taskFile.feature & 0xFF) == SMART_READ_LOG);
+}
+
+// SCT commands sent (a write same starts by one).
+int sct_Commands(const SimAtaDevice& ata)
+{
+    int count = 0;
+    for (const SimAtaExecuted& command : ata.commands())
+        count += sct_Log_Access(command.taskFile, true) ? 1 : 0;
+    return count;
+}
+
+// Virtual-clock times (whole seconds from `from`) of every SCT status read.
+std::shared_ptr<std::vector<uint64_t>> spy_Sct_Status_Reads(SimAtaDevice& ata, VirtualClock& clock)
+{
+    auto times = std::make_shared<std::vector<uint64_t>>();
+    VirtualClock* watched = &clock;
+    ata.faults().add(SimAtaFault::when([times, watched](const SimAtaTaskFile& taskFile) {
+        if (sct_Log_Access(taskFile, false))
+            times->push_back(watched->now_Nanoseconds() / 1000000000ULL);
+        return false;
+    }));
+    return times;
+}
+
+// The drive reads this LBA: what a cancelled write same is stopped by.
+bool ata_Read_At(const SimAtaDevice& ata, uint64_t lba)
+{
+    for (const SimAtaExecuted& command : ata.commands())
+    {
+        const char* name = command.name;
+        if (strncmp(name, "READ", 4) == 0 && strstr(name, "LOG") == nullptr && strstr(name, "BUFFER") == nullptr &&
+            command.taskFile.lba == lba)
+            return true;
+    }
+    return false;
+}
+
 void check_Ended(CoreTestScope& scope, const std::string& name)
 {
     QVERIFY(!scope.model()->isOperationRunning(name));
@@ -199,6 +250,16 @@ class EraseOpsTest : public QObject
     void overwriteStops_data();
     void overwriteStops();
     void overwriteLocksTheDrive();
+    void writeSameErasesTheRange_data();
+    void writeSameErasesTheRange();
+    void writeSameRefusals_data();
+    void writeSameRefusals();
+    void writeSameStoppedByTheDrive();
+    void writeSamePollInterval_data();
+    void writeSamePollInterval();
+    void writeSamePollsAtTheInterval();
+    void writeSameStops_data();
+    void writeSameStops();
 };
 
 void EraseOpsTest::overwriteCoversEveryLba_data()
@@ -366,6 +427,221 @@ void EraseOpsTest::overwriteLocksTheDrive()
     auto recorded = run_Operation(scope, operation);
     QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
     QVERIFY(lockedWhileRunning);
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::writeSameErasesTheRange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<quint64>("start");
+    QTest::addColumn<quint64>("count");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("failure");
+    const quint64 all = SMALL_MAX_LBA + 1;
+    const int passed = OP_STATUS_PASSED;
+    QTest::newRow("ATA, the whole drive") << int(ATA_KIND) << quint64(0) << all << passed << 0;
+    QTest::newRow("ATA, a range inside") << int(ATA_KIND) << quint64(1000) << quint64(2000) << passed << 0;
+    QTest::newRow("ATA, the last LBA alone") << int(ATA_KIND) << quint64(SMALL_MAX_LBA) << quint64(1) << passed << 0;
+    QTest::newRow("SAS, the whole drive") << int(SAS_KIND) << quint64(0) << all << passed << 0;
+    QTest::newRow("SAS, a range to the last LBA") << int(SAS_KIND) << quint64(3000) << all - 3000 << passed << 0;
+    QTest::newRow("NVMe: no write same") << int(NVME_KIND) << quint64(0) << all << int(OP_STATUS_FAILED)
+                                         << int(NOT_SUPPORTED);
+}
+
+void EraseOpsTest::writeSameErasesTheRange()
+{
+    QFETCH(int, kind);
+    QFETCH(quint64, start);
+    QFETCH(quint64, count);
+    QFETCH(int, status);
+    QFETCH(int, failure);
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, DriveKind(kind));
+
+    auto* operation = new WriteSameErase(scope.model(), drive.name, {start, count});
+    bool lockedWhileRunning = false;
+    QObject::connect(
+        operation, &DriveOperation::updateOperationStatus, operation,
+        [&](std::string, OperationCode, OperationStatus value) {
+            if (value == OP_STATUS_STARTED)
+                lockedWhileRunning = scope.state(drive.name).driveLocked;
+        },
+        Qt::DirectConnection);
+    auto recorded = run_Operation(scope, operation);
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, status}));
+    const auto event = scope.operationEvents().back();
+    QCOMPARE(event.operationCode, int(OP_WRITE_SAME_ERASE));
+    QCOMPARE(event.failureCode, failure);
+    QVERIFY(lockedWhileRunning);
+    QVERIFY(all_Stamped(drive, 0, start));
+    QVERIFY(all_Stamped(drive, start + count, SMALL_MAX_LBA + 1));
+    if (status == OP_STATUS_PASSED)
+        QVERIFY(!any_Stamped(drive, start, start + count));
+    else
+        QVERIFY(all_Stamped(drive, start, start + count));
+    // Only the ATA drive's background write same is watched; the others finish in the command.
+    const std::vector<int> progress = recorded->progress();
+    if (kind == ATA_KIND)
+        QCOMPARE(progress, std::vector<int>{100});
+    else
+        QVERIFY(progress.empty());
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::writeSameRefusals_data()
+{
+    QTest::addColumn<quint64>("start");
+    QTest::addColumn<quint64>("count");
+    QTest::addColumn<int>("use"); // 0 none, 1 mounted, 2 a file system that stays mounted
+    QTest::addColumn<int>("failure");
+    const int invalid = FAILURE_INVALID_PARAMETERS;
+    QTest::newRow("no LBA") << quint64(0) << quint64(0) << 0 << invalid;
+    QTest::newRow("one past the last LBA") << quint64(0) << quint64(SMALL_MAX_LBA + 2) << 0 << invalid;
+    QTest::newRow("starting past the last LBA") << quint64(SMALL_MAX_LBA + 1) << quint64(1) << 0 << invalid;
+    QTest::newRow("a count that wraps") << quint64(10) << quint64(UINT64_MAX - 5) << 0 << invalid;
+    QTest::newRow("a drive in use") << quint64(0) << quint64(100) << 1 << int(FAILURE_BOOT_DRIVE);
+    QTest::newRow("a file system stays mounted, range further in")
+        << quint64(1000) << quint64(100) << 2 << int(FAILURE);
+}
+
+void EraseOpsTest::writeSameRefusals()
+{
+    QFETCH(quint64, start);
+    QFETCH(quint64, count);
+    QFETCH(int, use);
+    QFETCH(int, failure);
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, ATA_KIND);
+    if (use == 1)
+    {
+        scope.sim().add_Partition("sda", 1);
+        scope.sim().add_Mount("/dev/sda1", "/");
+    }
+    else if (use == 2)
+    {
+        stale_Busy_Mount(scope.sim());
+    }
+    drive.ata->clear_Commands();
+
+    auto recorded = run_Operation(scope, new WriteSameErase(scope.model(), drive.name, {start, count}));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
+    QCOMPARE(scope.operationEvents().back().failureCode, failure);
+    QCOMPARE(sct_Commands(*drive.ata), 0);
+    QVERIFY(all_Stamped(drive, 0, SMALL_MAX_LBA + 1));
+    if (use == 2)
+        QCOMPARE(scope.sim().umounts().size(), size_t(1)); // tried although the range starts further in
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::writeSameStoppedByTheDrive()
+{
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, ATA_KIND, SMALL_MAX_LBA,
+                                  [](SimAtaDriveConfig& config) { config.sctWriteSameBlocksPerMs = 1; });
+    drive.ata->fail_Sct_Write_Same_At(3000);
+
+    auto recorded = run_Operation(scope, new WriteSameErase(scope.model(), drive.name, {0, SMALL_MAX_LBA + 1}));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
+    QVERIFY(scope.operationEvents().back().failureCode != SUCCESS);
+    QVERIFY(!any_Stamped(drive, 0, 3000));
+    QVERIFY(all_Stamped(drive, 3000, SMALL_MAX_LBA + 1));
+    const std::vector<int> progress = recorded->progress();
+    QVERIFY(std::find(progress.begin(), progress.end(), 100) == progress.end());
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::writeSamePollInterval_data()
+{
+    QTest::addColumn<quint64>("mebibytes");
+    QTest::addColumn<uint>("seconds");
+    QTest::newRow("a few blocks") << quint64(0) << 1u;
+    QTest::newRow("180 MiB") << quint64(180) << 1u;
+    QTest::newRow("181 MiB") << quint64(181) << 5u;
+    QTest::newRow("200 MiB") << quint64(200) << 5u;
+    QTest::newRow("10799 MiB") << quint64(10799) << 5u;
+    QTest::newRow("10800 MiB") << quint64(10800) << 30u;
+    QTest::newRow("107999 MiB") << quint64(107999) << 30u;
+    QTest::newRow("108000 MiB") << quint64(108000) << 300u;
+}
+
+void EraseOpsTest::writeSamePollInterval()
+{
+    QFETCH(quint64, mebibytes);
+    QFETCH(uint, seconds);
+    QCOMPARE(WriteSameErase::pollSeconds((mebibytes << 20) + 1023), seconds);
+}
+
+void EraseOpsTest::writeSamePollsAtTheInterval()
+{
+    // 200 MiB at 100 blocks per millisecond: about 4.1 s of work, watched every 5 s.
+    constexpr uint64_t maxLba = 1000000;
+    constexpr uint64_t count = 200 * 2048;
+    CoreTestScope scope;
+    ErasedDrive drive =
+        add_Drive(scope, ATA_KIND, maxLba, [](SimAtaDriveConfig& config) { config.sctWriteSameBlocksPerMs = 100; });
+    auto reads = spy_Sct_Status_Reads(*drive.ata, scope.clock());
+    const uint64_t startSeconds = scope.clock().now_Nanoseconds() / 1000000000ULL;
+
+    auto recorded = run_Operation(scope, new WriteSameErase(scope.model(), drive.name, {0, count}));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+    std::vector<uint64_t> offsets;
+    for (uint64_t time : *reads)
+        offsets.push_back(time - startSeconds);
+    QCOMPARE(offsets, std::vector<uint64_t>({1, 6}));
+    QCOMPARE(recorded->progress(), std::vector<int>({24, 100}));
+    QVERIFY(!any_Stamped(drive, 0, count));
+    QVERIFY(all_Stamped(drive, count, maxLba + 1));
+}
+
+void EraseOpsTest::writeSameStops_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("terminate");
+    QTest::addColumn<int>("status"); // the final event
+    QTest::newRow("ATA, cancel") << int(ATA_KIND) << false << int(OP_STATUS_CANCELLED);
+    QTest::newRow("ATA, terminate") << int(ATA_KIND) << true << int(OP_STATUS_ABORTED);
+    QTest::newRow("SAS, cancel is not looked at") << int(SAS_KIND) << false << int(OP_STATUS_PASSED);
+    QTest::newRow("SAS, terminate is not looked at") << int(SAS_KIND) << true << int(OP_STATUS_PASSED);
+}
+
+void EraseOpsTest::writeSameStops()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, terminate);
+    QFETCH(int, status);
+    CoreTestScope scope;
+    // Five seconds of work on the ATA drive.
+    ErasedDrive drive = add_Drive(scope, DriveKind(kind), SMALL_MAX_LBA,
+                                  [](SimAtaDriveConfig& config) { config.sctWriteSameBlocksPerMs = 1; });
+    auto* operation = new WriteSameErase(scope.model(), drive.name, {0, SMALL_MAX_LBA + 1});
+    const auto request = [terminate](DriveOperation* op) {
+        if (terminate)
+            op->terminateThread();
+        else
+            op->cancelOperation();
+    };
+    if (kind == ATA_KIND)
+        at_Progress(operation, 19, request); // the first poll: 1000 of 5001 blocks
+    else
+        request(operation);
+
+    auto recorded = run_Operation(scope, operation);
+    const auto event = scope.operationEvents().back();
+    QCOMPARE(event.operationStatus, status);
+    if (status == OP_STATUS_PASSED)
+    {
+        QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+        QVERIFY(!any_Stamped(drive, 0, SMALL_MAX_LBA + 1));
+        check_Ended(scope, drive.name);
+        return;
+    }
+    QCOMPARE(event.failureCode, int(FAILURE_ABORTED_TOOL_CLOSED));
+    QCOMPARE(recorded->statuses(), terminate ? std::vector<int>({OP_STATUS_STARTED})
+                                             : std::vector<int>({OP_STATUS_STARTED, OP_STATUS_CANCELLED}));
+    // A cancel makes the drive stop by a read; termination leaves it at its work.
+    QCOMPARE(ata_Read_At(*drive.ata, SMALL_MAX_LBA - 1), !terminate);
+    QCOMPARE(drive.ata->sct_Write_Same_Running(), terminate);
+    QVERIFY(all_Stamped(drive, 2000, SMALL_MAX_LBA + 1));
     check_Ended(scope, drive.name);
 }
 
