@@ -357,6 +357,8 @@ class EraseOpsTest : public QObject
     void sanitizeInTheFailureState();
     void sanitizeTerminatedRunsOnInTheDrive();
     void sanitizeIgnoresCancel();
+    void longWaitsEndOnARequest_data();
+    void longWaitsEndOnARequest();
     void startersSetTheCodes_data();
     void startersSetTheCodes();
 };
@@ -964,6 +966,51 @@ void EraseOpsTest::sanitizeIgnoresCancel()
     auto recorded = run_Operation(scope, operation);
     QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
     QCOMPARE(recorded->progress(), std::vector<int>({33, 66, 100}));
+}
+
+void EraseOpsTest::longWaitsEndOnARequest_data()
+{
+    QTest::addColumn<bool>("sanitize"); // else a write same watched every 300 s
+    QTest::addColumn<bool>("terminate");
+    QTest::addColumn<int>("status");
+    QTest::newRow("write same, cancel") << false << false << int(OP_STATUS_CANCELLED);
+    QTest::newRow("write same, terminate") << false << true << int(OP_STATUS_ABORTED);
+    QTest::newRow("overwrite sanitize, terminate") << true << true << int(OP_STATUS_ABORTED);
+}
+
+void EraseOpsTest::longWaitsEndOnARequest()
+{
+    QFETCH(bool, sanitize);
+    QFETCH(bool, terminate);
+    QFETCH(int, status);
+    constexpr uint64_t count = 108000ULL * 2048; // 108000 MiB
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, ATA_KIND, count, [](SimAtaDriveConfig& config) {
+        config.sanitizeMs = 3100000;
+        config.sctWriteSameBlocksPerMs = 1;
+    });
+    DriveOperation* operation = nullptr;
+    if (sanitize)
+        operation = new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_OVERWRITE));
+    else
+        operation = new WriteSameErase(scope.model(), drive.name, {0, count});
+    // The request comes 20 s into the run, inside the first long wait.
+    uint64_t waited = 0;
+    scope.clock().on_Wait([&waited, operation, terminate](uint64_t ns) {
+        waited += ns;
+        if (waited == 20000000000ULL)
+        {
+            if (terminate)
+                operation->terminateThread();
+            else
+                operation->cancelOperation();
+        }
+    });
+    auto recorded = run_Operation(scope, operation);
+    scope.clock().on_Wait(nullptr);
+    QCOMPARE(scope.operationEvents().back().operationStatus, status);
+    QCOMPARE(waited, 20000000000ULL);
+    check_Ended(scope, drive.name);
 }
 
 void EraseOpsTest::startersSetTheCodes_data()
