@@ -56,7 +56,8 @@ SimAtaDriveConfig small_Ata_Config(uint64_t maxLba)
 
 ErasedDrive add_Drive(CoreTestScope& scope, DriveKind kind, uint64_t maxLba = SMALL_MAX_LBA,
                       const std::function<void(SimAtaDriveConfig&)>& shapeAta = nullptr,
-                      const std::function<void(SimNvmeControllerConfig&)>& shapeNvme = nullptr)
+                      const std::function<void(SimNvmeControllerConfig&)>& shapeNvme = nullptr,
+                      const std::function<void(SimScsiSecurityConfig&)>& shapeSas = nullptr)
 {
     ErasedDrive drive;
     drive.maxLba = maxLba;
@@ -74,7 +75,10 @@ ErasedDrive add_Drive(CoreTestScope& scope, DriveKind kind, uint64_t maxLba = SM
     {
         SimScsiDiskConfig config = sim_Sas_Disk_Config();
         config.maxLba = maxLba;
-        SimScsiDevice& device = sim_Add_Secure_Sas_Disk(scope.sim(), SimNodes("sg0", "sda"), config);
+        SimScsiSecurityConfig security;
+        if (shapeSas)
+            shapeSas(security);
+        SimScsiDevice& device = sim_Add_Secure_Sas_Disk(scope.sim(), SimNodes("sg0", "sda"), config, security);
         drive.scsi = &device;
         drive.sas = &sim_Secure_Disk(device);
         drive.medium = &drive.sas->medium();
@@ -355,6 +359,7 @@ class EraseOpsTest : public QObject
     void sanitizeRefusals_data();
     void sanitizeRefusals();
     void sanitizeInTheFailureState();
+    void sanitizeTerminatedRunsOnInTheDrive_data();
     void sanitizeTerminatedRunsOnInTheDrive();
     void sanitizeIgnoresCancel();
     void longWaitsEndOnARequest_data();
@@ -932,11 +937,23 @@ void EraseOpsTest::sanitizeInTheFailureState()
     check_Ended(scope, drive.name);
 }
 
+void EraseOpsTest::sanitizeTerminatedRunsOnInTheDrive_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ATA") << int(ATA_KIND);
+    QTest::newRow("SAS") << int(SAS_KIND);
+    QTest::newRow("NVMe") << int(NVME_KIND);
+}
+
 void EraseOpsTest::sanitizeTerminatedRunsOnInTheDrive()
 {
+    QFETCH(int, kind);
     CoreTestScope scope;
-    ErasedDrive drive =
-        add_Drive(scope, ATA_KIND, SMALL_MAX_LBA, [](SimAtaDriveConfig& config) { config.sanitizeMs = 10000; });
+    // A block erase of 100 s.
+    ErasedDrive drive = add_Drive(
+        scope, DriveKind(kind), SMALL_MAX_LBA, [](SimAtaDriveConfig& config) { config.sanitizeMs = 100000; },
+        [](SimNvmeControllerConfig& config) { config.blockEraseSeconds = 100; },
+        [](SimScsiSecurityConfig& config) { config.sanitizeSeconds = 100; });
     auto* operation = new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE));
     at_Progress(operation, -1, [](DriveOperation* op) { op->terminateThread(); });
     auto recorded = run_Operation(scope, operation);
@@ -944,15 +961,30 @@ void EraseOpsTest::sanitizeTerminatedRunsOnInTheDrive()
     auto event = scope.operationEvents().back();
     QCOMPARE(event.operationStatus, int(OP_STATUS_ABORTED));
     QCOMPARE(event.failureCode, int(FAILURE_ABORTED_TOOL_CLOSED));
-    QVERIFY(drive.ata->sanitize_In_Progress());
     check_Ended(scope, drive.name);
+    const auto sanitizing = [&drive]() {
+        if (drive.ata != nullptr)
+            return drive.ata->sanitize_In_Progress();
+        if (drive.sas != nullptr)
+            return drive.sas->sanitize_Running();
+        return drive.controller->sanitize_Running();
+    };
+    QVERIFY(sanitizing());
 
     // The next one finds it running and starts nothing.
-    drive.ata->clear_Commands();
+    const size_t sanitizesBefore = drive.sas != nullptr ? drive.sas->sanitizes().size() : 0;
+    const int nvmeBefore = nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_BLOCK_ERASE);
+    if (drive.ata != nullptr)
+        drive.ata->clear_Commands();
     auto second = run_Operation(scope, new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE)));
     QCOMPARE(second->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
     QCOMPARE(scope.operationEvents().back().failureCode, int(FAILURE_ALREADY_IN_PROGRESS));
-    QCOMPARE(ata_Sanitize_Starts(*drive.ata), 0);
+    if (drive.ata != nullptr)
+        QCOMPARE(ata_Sanitize_Starts(*drive.ata), 0);
+    if (drive.sas != nullptr)
+        QCOMPARE(drive.sas->sanitizes().size(), sanitizesBefore);
+    QCOMPARE(nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_BLOCK_ERASE), nvmeBefore);
+    QVERIFY(sanitizing());
 }
 
 void EraseOpsTest::sanitizeIgnoresCancel()

@@ -137,7 +137,8 @@ bool SanitizeTest::readyForSanitize()
         return false;
     }
     // A state the drive could not report does not stop the sanitize: the command itself may work.
-    if (state.query != SUCCESS)
+    // A SCSI drive reports a running sanitize as a command still in progress.
+    if (!state.read())
     {
         return true;
     }
