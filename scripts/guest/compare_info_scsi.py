@@ -3,7 +3,8 @@ lines) against sg3_utils and nvme-cli on the same drive.
 
 SCSI disks: sg_inq, sg_vpd -p sn and -p di, sg_readcap -l, the pages of sg_vpd -a and the mode
 pages of sg_modes -a -r; on scsi_debug also sg_logs -a (supported pages, temperature,
-informational exceptions) and the command list of sg_opcodes -r. NVMe: nvme id-ctrl, id-ns, get-feature 06h, fw-log and
+informational exceptions), sg_logs -p 0x0,0xff and -p 0xd,0x1 (subpages, environmental reporting)
+and the command list of sg_opcodes -r. NVMe: nvme id-ctrl, id-ns, get-feature 06h, fw-log and
 smart-log, the last read before and after the gathering so that growing counters are bracketed.
 The gathering times are printed as notes, never judged.
 """
@@ -149,6 +150,14 @@ def log_pages_of(text):
     return {int(code, 16) for code in re.findall(r"^\s+0x([0-9a-fA-F]{2})\b", text, re.M)}
 
 
+def subpages_of(text):
+    """{(page, subpage)} of sg_logs -p 0x0,0xff; None without the list."""
+    if not text or "Supported log pages and subpages" not in text:
+        return None
+    return {(int(page, 16), int(subpage or "0", 16))
+            for page, subpage in re.findall(r"^\s+0x([0-9a-fA-F]{2})(?:,0x([0-9a-fA-F]{2}))?\s", text, re.M)}
+
+
 def compare_scsi_debug(check, node, lib, ref, base):
     """Log pages and supported commands, asked of scsi_debug only."""
     features = _features(lib)
@@ -157,24 +166,35 @@ def compare_scsi_debug(check, node, lib, ref, base):
     check.expect(node, "info.log_pages(sg_logs)", pages is not None, "read" if pages is not None else None,
                  "the supported log pages", "sg_logs -a")
     pages = pages or set()
-    if "NLP" in (lib.get("info.quirks_before") or "").split():
-        # The identification took the quirks of the SAT layer the ATA Information page names
-        # (scsi_debug's page names libata's, which has no log pages): none is asked for.
-        check.note(node, "no log pages asked for: the identification set NLP (sg_logs lists %s)"
-                   % " ".join("%02Xh" % page for page in sorted(pages)))
-        pages = set()
+    # scsi_debug's ATA Information page names libata's SAT layer, whose quirks (NLP among them)
+    # hold only for an ATA drive behind it: this disk answers LOG SENSE itself.
+    if pages:
+        check.same(node, "info.quirks_before(NLP)", int("NLP" in (lib.get("info.quirks_before") or "").split()), 0,
+                   "sg_logs -a lists log pages %s" % " ".join("%02Xh" % page for page in sorted(pages)), "int")
     temp_text = _section(logs, "Temperature page") if 0x0D in pages else None
     ie_text = _section(logs, "Informational Exceptions page") if 0x2F in pages else None
     temperature = re.search(r"Current temperature\s*=\s*(\d+)\s*C", temp_text or "")
     ie_temperature = re.search(r"Current temperature\s*=\s*(\d+)\s*C", ie_text or "")
-    if temperature:
-        expected = "1/%s" % temperature.group(1)
+    # The environmental reporting subpage (0Dh/01h), where listed, has the last word: its first
+    # temperature is that of parameter 0000h.
+    subpages = subpages_of(_text(os.path.join(ref, base + ".sg_logs_subpages.txt"))) or set()
+    environment = None
+    if (0x0D, 0x01) in subpages:
+        environment = re.search(r"^\s*Temperature:\s*(-?\d+)\s*C",
+                                _section(_text(os.path.join(ref, base + ".sg_logs_env.txt")),
+                                         "Environmental reporting page") or "", re.M)
+        check.expect(node, "info.temperature(sg_logs 0Dh/01h)", environment is not None, lib.get("info.temperature"),
+                     "a decoded Temperature line", "sg_logs -p 0xd,0x1")
+    if environment:
+        expected, source = "1/%s" % environment.group(1), "sg_logs -p 0xd,0x1: environmental reporting"
+    elif temperature:
+        expected, source = "1/%s" % temperature.group(1), "sg_logs -a: temperature page"
     elif ie_temperature and int(ie_temperature.group(1)):
-        expected = "1/%s" % ie_temperature.group(1)
+        expected, source = "1/%s" % ie_temperature.group(1), "sg_logs -a: IE page"
     else:
-        expected = "0/0"
+        expected, source = "0/0", "sg_logs -a: no temperature"
     check.same(node, "info.temperature", lib.get("info.temperature"), expected,
-               "sg_logs -a: temperature page, else IE page (pages %s)" % " ".join("%02Xh" % page for page in sorted(pages)))
+               "%s (pages %s)" % (source, " ".join("%02Xh" % page for page in sorted(pages))))
     asc = _number(ie_text, "IE asc")
     status = "2" if asc is None else str(int(asc != 0))
     check.same(node, "info.smart_status", lib.get("info.smart_status"), status, "sg_logs -a: IE asc", "int")

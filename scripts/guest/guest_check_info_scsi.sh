@@ -28,6 +28,9 @@ for sgdir in /sys/class/scsi_generic/sg*; do
   run "$ref/$sg.mode_all.bin" sg_modes -a -r "$node"
   if [[ $driver == scsi_debug ]]; then
     run "$ref/$sg.sg_logs_all.txt" sg_logs -a "$node"
+    # -a leaves the subpages out: their list, and the environmental reporting one the record reads.
+    run "$ref/$sg.sg_logs_subpages.txt" sg_logs -p 0x0,0xff "$node"
+    run "$ref/$sg.sg_logs_env.txt" sg_logs -p 0xd,0x1 "$node"
     run "$ref/$sg.opcodes.bin" sg_opcodes -n -r "$node"
   fi
 done

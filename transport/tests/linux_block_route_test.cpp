@@ -23,6 +23,7 @@
 #include "sg_helper.h"
 #include "sim_machine.h"
 #include "sim_queue_limits.h"
+#include "sim_sas_sata_drive.h"
 #include "virtual_clock.h"
 
 namespace
@@ -477,14 +478,16 @@ TEST_F(BlockRoute, NvmeTakesTheSmallerOfTheQueueAndMdts)
 
 TEST_F(BlockRoute, AQuirkOfTheIdentificationDoesNotRaiseTheKernelsLimit)
 {
-    // libata's SAT layer (ATA Information page vendor "linux") names 2 MiB transfers.
-    drive = &sim->add_Sata_Ahci_Disk(SimNodes());
+    // libata's SAT layer (ATA Information page vendor "linux") names 2 MiB transfers; under libsas
+    // the drive is reached through it as a SCSI disk.
+    drive = &sim_Add_Sas_Sata_Drive(sim.machine(), SimNodes()).device;
     open_Identified("/dev/sg0");
+    ASSERT_EQ(ATA_DRIVE, device.driveInfo.driveType);
     ASSERT_EQ(2097152u, device.driveInfo.passthroughHacks.scsiHacks.maxTransferLength);
     close();
 
     ScopedSimMachine limited;
-    SimScsiDevice& sata = limited->add_Sata_Ahci_Disk(SimNodes());
+    SimScsiDevice& sata = sim_Add_Sas_Sata_Drive(limited.machine(), SimNodes()).device;
     sim_Set_Queue_Limits(limited.machine(), sata, SimQueueLimits{1280, 32767, 168});
     tDevice opened = tDevice();
     ASSERT_EQ(SUCCESS, get_Version_Block(&opened.versionBlock));

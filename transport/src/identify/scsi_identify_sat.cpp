@@ -40,7 +40,8 @@ constexpr satLayerQuirk SAT_LAYER_QUIRKS[] = {
     {"linux   ", true, false, true, false, false, true, true, false, 2097152, 2097152},
 };
 
-void apply_Sat_Layer_Quirks(tDevice* device, const uint8_t* satVendor)
+// True when the vendor is a known layer and its quirks were set.
+bool apply_Sat_Layer_Quirks(tDevice* device, const uint8_t* satVendor)
 {
     for (const satLayerQuirk& row : SAT_LAYER_QUIRKS)
     {
@@ -64,8 +65,9 @@ void apply_Sat_Layer_Quirks(tDevice* device, const uint8_t* satVendor)
         hacks.ataHacks.forceDmaProtocol = hacks.ataHacks.forceDmaProtocol || row.forceDmaProtocol;
         if (row.maxAtaTransferLength != 0)
             hacks.ataHacks.maxAtaTransferLength = row.maxAtaTransferLength;
-        return;
+        return true;
     }
+    return false;
 }
 
 void copy_Text(char* destination, const uint8_t* source, size_t length)
@@ -76,7 +78,8 @@ void copy_Text(char* destination, const uint8_t* source, size_t length)
 
 // Reads the ATA Information page. NOT_SUPPORTED when an interface that refuses it cannot carry ATA,
 // SUCCESS when the page was there (atapi tells a packet device), UNKNOWN when it told nothing.
-eReturnValues read_Ata_Information(tDevice* device, bool& atapi)
+// layerQuirks: the page named a SAT layer whose quirks are now in the record.
+eReturnValues read_Ata_Information(tDevice* device, bool& atapi, bool& layerQuirks)
 {
     tDriveInfo& info = device->driveInfo;
     uint8_t* page = scsi_Identify_Buffer(device, ATA_INFORMATION_LENGTH,
@@ -100,7 +103,7 @@ eReturnValues read_Ata_Information(tDevice* device, bool& atapi)
         copy_Text(child.satVendorId, &page[8], SAT_VENDOR_ID_SIZE);
         copy_Text(child.satProductId, &page[16], SAT_PRODUCT_ID_SIZE);
         copy_Text(child.satProductRevision, &page[32], SAT_PRODUCT_REV_SIZE);
-        apply_Sat_Layer_Quirks(device, &page[8]);
+        layerQuirks = apply_Sat_Layer_Quirks(device, &page[8]);
         // A parallel ATA signature with the DEV bit: the drive is device 1 on its cable.
         if (page[36] == 0 && (page[43] & 0x10) != 0)
             info.ataCapabilityFlags.isDevice1 = true;
@@ -135,11 +138,14 @@ eReturnValues check_SAT_Compliance_And_Set_Drive_Type(tDevice* device)
     if (info.driveType == ATAPI_DRIVE || info.driveType == TAPE_DRIVE)
         return NOT_SUPPORTED;
     bool atapi = false;
+    bool layerQuirks = false;
+    // The layer's quirks are needed to reach the drive behind it, but hold only for an ATA drive.
+    const tPassthroughHacks before = info.passthroughHacks;
     eReturnValues ret = FAILURE;
     const tScsiHacks& scsi = info.passthroughHacks.scsiHacks;
     if (!scsi.noVpdPages && !scsi.noAtaInformationVpd)
     {
-        ret = read_Ata_Information(device, atapi);
+        ret = read_Ata_Information(device, atapi, layerQuirks);
         if (ret == MEMORY_FAILURE || ret == NOT_SUPPORTED)
             return ret;
     }
@@ -147,6 +153,10 @@ eReturnValues check_SAT_Compliance_And_Set_Drive_Type(tDevice* device)
         return SUCCESS;
     if (fill_In_ATA_Drive_Info(device) == SUCCESS)
         return SUCCESS;
+    // A unit that names a layer but carries no ATA command is a SCSI drive: the layer's limits and
+    // refusals (no log pages, ...) are not its own.
+    if (layerQuirks)
+        info.passthroughHacks = before;
     info.driveType = SCSI_DRIVE;
     return FAILURE;
 }
