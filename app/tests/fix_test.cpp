@@ -259,7 +259,6 @@ void FixTest::stopAtCheckpoints()
         const bool poll = command != ATA_SMART || is_Smart(taskFile, ATA_SMART_READ_DATA);
         if (taskFile.command == command && poll && ++seen == 3)
         {
-            locked = scope.state(drive.name).driveLocked ? 1 : 0;
             if (terminate)
                 operation->terminateThread();
             else
@@ -268,6 +267,15 @@ void FixTest::stopAtCheckpoints()
         return false;
     }));
 
+    // Read on the operation's thread while it runs (not inside a drive command: the data model's
+    // drive-map mutex comes before the drive's own locks).
+    QObject::connect(
+        operation, &DriveOperation::updateProgress, operation,
+        [&](std::string, OperationCode, int) {
+            if (locked < 0)
+                locked = scope.state(drive.name).driveLocked ? 1 : 0;
+        },
+        Qt::DirectConnection);
     auto recorded = run_Operation(scope, operation);
     // The fix holds its drive against the polling while it runs.
     QCOMPARE(locked.load(), 1);

@@ -282,10 +282,10 @@ void GenericTest::stopWhileReading()
     Generic* operation = new Generic(scope.model(), drive.name, GenericType(type));
     // The request arrives while the drive reads; the read tests leave the drive unlocked.
     std::atomic<int> locked{-1};
+    std::atomic<bool> asked{false};
     drive.ata->faults().add(SimAtaFault::when([&, operation, at](const SimAtaTaskFile& taskFile) {
-        if (taskFile.command == ATA_READ_DMA_EXT && taskFile.lba == at && locked < 0)
+        if (taskFile.command == ATA_READ_DMA_EXT && taskFile.lba == at && !asked.exchange(true))
         {
-            locked = scope.state(drive.name).driveLocked ? 1 : 0;
             if (terminate)
                 operation->terminateThread();
             else
@@ -294,6 +294,15 @@ void GenericTest::stopWhileReading()
         return false;
     }));
     drive.ata->clear_Commands();
+    // Read on the operation's thread as it starts (not inside a drive command: the data model's
+    // drive-map mutex comes before the drive's own locks).
+    QObject::connect(
+        operation, &DriveOperation::updateOperationStatus, operation,
+        [&](std::string, OperationCode, OperationStatus status) {
+            if (status == OP_STATUS_STARTED)
+                locked = scope.state(drive.name).driveLocked ? 1 : 0;
+        },
+        Qt::DirectConnection);
 
     auto recorded = run_Operation(scope, operation);
     QCOMPARE(locked.load(), 0);
