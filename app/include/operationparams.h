@@ -28,7 +28,7 @@ inline void set_Psid(_tInstantSecureEraseParam& param, const char* text)
     memset(param.psid, 0, sizeof(param.psid));
     if (text != nullptr)
     {
-        strncpy(param.psid, text, sizeof(param.psid) - 1);
+        memcpy(param.psid, text, strnlen(text, sizeof(param.psid) - 1));
     }
 }
 
