@@ -63,3 +63,25 @@ eReturnValues get_SCSI_Error_History(tDevice* device, uint8_t bufferID, const ch
                                      bool useReadBuffer16, const char* fileExtension, bool toBuffer, uint8_t* myBuf,
                                      uint32_t bufSize, const char* filePath, uint32_t transferSizeBytes,
                                      char* fileNameUsed);
+
+// ---- Log pullers and listings ----
+// Modes of the pullers: 0 prints a hex dump with printable characters, 1 saves a log file named
+// after the drive in the folder (the current one when null); no operation of the application
+// calls them.
+
+// Log `logNum` read whole (nvmeLogSizeBytes 0: the size nvme_Get_Log_Size gives); the file
+// "LOG_PAGE_<n>" goes to the current folder. NOT_SUPPORTED when the size or the read fails,
+// BAD_PARAMETER for another mode (after the read).
+eReturnValues pull_Supported_NVMe_Logs(tDevice* device, uint8_t logNum, uint32_t mode, uint32_t nvmeLogSizeBytes);
+// Any log by address (ATA), page and subpage (SCSI) or identifier (NVMe, nvmeLogSizeBytes as
+// above), named "GENERIC_LOG-<page>[-<subpage>]".
+eReturnValues pull_Generic_Log(tDevice* device, uint8_t logNum, uint8_t subpage, uint32_t mode, const char* filePath,
+                               uint32_t transferSizeBytes, uint32_t nvmeLogSizeBytes);
+eReturnValues pull_Generic_SCSI_Log(tDevice* device, uint8_t logNum, uint8_t subpage, uint32_t mode,
+                                    const char* filePath, const char* logName);
+eReturnValues pull_Generic_ATA_Log(tDevice* device, uint8_t logNum, uint32_t mode, const char* filePath,
+                                   uint32_t transferSizeBytes, const char* logName);
+// Error history buffer `bufferID` (no new snapshot), named "GENERIC_ERROR_HISTORY-<id>".
+eReturnValues pull_Generic_Error_History(tDevice* device, uint8_t bufferID, uint32_t mode, const char* filePath,
+                                         uint32_t transferSizeBytes);
+
