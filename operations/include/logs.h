@@ -85,3 +85,20 @@ eReturnValues pull_Generic_ATA_Log(tDevice* device, uint8_t logNum, uint32_t mod
 eReturnValues pull_Generic_Error_History(tDevice* device, uint8_t bufferID, uint32_t mode, const char* filePath,
                                          uint32_t transferSizeBytes);
 
+// The logs the drive offers, by drive type (flags are not used); NOT_SUPPORTED for other drive
+// types and where no directory or list can be had.
+eReturnValues print_Supported_Logs(tDevice* device, uint64_t flags);
+// ATA: both log directories (or the SMART logs identify implies), a "!" on logs a directory
+// reports in the other access's place, and a WARNING after them.
+eReturnValues print_Supported_ATA_Logs(tDevice* device, uint64_t flags);
+// SCSI: the supported pages and subpages (else pages) list with each page's size.
+eReturnValues print_Supported_SCSI_Logs(tDevice* device, uint64_t flags);
+// NVMe: the supported log pages log (LPA bit 5), the maker's list (family 200000h), or the logs
+// Identify Controller implies.
+eReturnValues print_Supported_NVMe_Logs(tDevice* device, uint64_t flags);
+// One line of the ATA listing.
+void format_print_ata_logs_info(uint8_t logAddress, uint32_t logSize, bool smartAccess, bool gplAccess,
+                                bool nonStandard);
+// The error history buffers of the SCSI error history directory.
+eReturnValues print_Supported_SCSI_Error_History_Buffer_IDs(tDevice* device, uint64_t flags);
+

@@ -167,7 +167,12 @@ struct SimNvmeMakerLogs
     uint16_t superCapMaxKelvin = 0;
     // CBh PCIe statistics: the 18 counters at bytes 4, 8, ... 72.
     std::array<uint32_t, 18> pcieCounters = {};
+    // C5h supported logs (sim_nvme_maker_supported_logs.cpp): identifier, signature, version of
+    // each; the count as reported (-1: the entries').
+    std::vector<std::array<uint32_t, 3>> supportedLogs;
+    int64_t supportedLogsCount = -1;
 };
+std::vector<uint8_t> sim_Nvme_Maker_Supported_Logs(const SimNvmeMakerLogs& maker);
 
 struct SimNvmeControllerConfig
 {
