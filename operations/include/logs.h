@@ -102,3 +102,21 @@ void format_print_ata_logs_info(uint8_t logAddress, uint32_t logSize, bool smart
 // The error history buffers of the SCSI error history directory.
 eReturnValues print_Supported_SCSI_Error_History_Buffer_IDs(tDevice* device, uint64_t flags);
 
+// Telemetry: host-initiated (currentOrSaved true: ATA log 24h, the current internal status
+// buffer of the SCSI error history, NVMe log 07h, new data captured with page 0) or controller-
+// initiated (25h, the saved buffer, 08h) data up to the last page of data area islDataSet (1-3,
+// 4 on SCSI; an empty area falls back on the one before it). Saved as "TELEMETRY" in the folder,
+// or copied into ptrData (dataSize bytes). transferSizeBytes per command (0: 4096) must be a
+// multiple of 512 (else BAD_PARAMETER before any command). A failed read ends with FAILURE after
+// what was read is saved; READ BUFFER (10) offsets past FFFFFFh end with TRUNCATED_FILE.
+eReturnValues pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                 uint8_t* ptrData, uint32_t dataSize, const char* filePath, uint32_t transferSizeBytes);
+eReturnValues ata_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                     uint8_t* ptrData, uint32_t dataSize, const char* filePath,
+                                     uint32_t transferSizeBytes);
+eReturnValues scsi_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                      uint8_t* ptrData, uint32_t dataSize, const char* filePath,
+                                      uint32_t transferSizeBytes);
+eReturnValues nvme_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                      uint8_t* ptrData, uint32_t dataSize, const char* filePath,
+                                      uint32_t transferSizeBytes);

@@ -23,6 +23,7 @@
 #include "sim_medium.h"
 #include "sim_nvme_command.h"
 #include "sim_nvme_faults.h"
+#include "sim_nvme_telemetry.h"
 
 #include <array>
 #include <utility>
@@ -228,6 +229,8 @@ struct SimNvmeControllerConfig
     SimNvmeMakerLogs makerLogs;
     // Further log pages given whole, by identifier (e.g. a header-sized log for a size test).
     std::map<uint8_t, std::vector<uint8_t>> wholeLogs;
+    // Telemetry logs 07h and 08h (sim_nvme_telemetry.h; LPA bit 3 tells of them); null: none.
+    std::shared_ptr<SimNvmeTelemetry> telemetry;
     uint64_t hostId = 0x0102030405060708ULL; // the host identifier this host registers with
 
     // Behaviour.
@@ -410,6 +413,8 @@ class SimNvmeController
     bool host_Identifier(SimNvmeCommand& command);                // sim_nvme_info_host_id.cpp
     bool host_Memory_Buffer(SimNvmeCommand& command, bool set);   // sim_nvme_features_hmb.cpp
     bool maker_Log(uint8_t lid, std::vector<uint8_t>& log) const; // sim_nvme_logs_maker.cpp
+    void telemetry_Log(SimNvmeCommand& command, uint8_t lid, uint64_t offset,
+                       uint64_t dwords); // sim_nvme_telemetry.cpp
     // sim_nvme_maintenance.cpp
     void device_Self_Test(SimNvmeCommand& command);
     void finish_Self_Test(uint8_t result);
