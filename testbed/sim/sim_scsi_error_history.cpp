@@ -80,12 +80,13 @@ bool SimScsiDisk::history_Buffer(SimScsiCommand& command)
     const uint64_t offset = sixteen ? sim_Get_Be(command.cdb, 2, 8) : sim_Get_Be(command.cdb, 3, 3);
     const uint32_t allocation =
         static_cast<uint32_t>(sixteen ? sim_Get_Be(command.cdb, 10, 4) : sim_Get_Be(command.cdb, 6, 3));
-    std::vector<uint8_t> data;
+    std::vector<uint8_t> directory;
+    const std::vector<uint8_t>* data = &directory;
     if (id <= LAST_DIRECTORY_ID)
     {
         if (id >= FIRST_SNAPSHOT_ID && id < LAST_DIRECTORY_ID)
             ++history.snapshots;
-        data = history.directory();
+        directory = history.directory();
     }
     else if (id == CLEAR_NEXUS || id == CLEAR_NEXUS_AND_SNAPSHOT)
         return true;
@@ -98,15 +99,19 @@ bool SimScsiDisk::history_Buffer(SimScsiCommand& command)
             invalid_Field(command, sixteen ? 14 : 2);
             return true;
         }
-        data = found->data;
+        data = &found->data;
     }
-    if (offset > data.size())
+    if (offset > data->size())
     {
         invalid_Field(command, sixteen ? 2 : 3);
         return true;
     }
-    data.erase(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(offset));
-    reply(command, data, allocation);
+    // Only the part asked for, however large the buffer.
+    const size_t end = static_cast<size_t>(std::min<uint64_t>(data->size(), offset + allocation));
+    reply(command,
+          std::vector<uint8_t>(data->begin() + static_cast<std::ptrdiff_t>(offset),
+                               data->begin() + static_cast<std::ptrdiff_t>(end)),
+          allocation);
     return true;
 }
 
