@@ -174,14 +174,16 @@ if [[ -z $busydisk || -z $busysg ]]; then
   fail "the mounted disk is missing"
 else
   mkdir -p "$work/busy"
-  mkfs.ext4 -q -F "/dev/$busydisk" >>"$results" 2>&1 || fail "mkfs.ext4 on $busydisk failed"
-  mount "/dev/$busydisk" "$work/busy" >>"$results" 2>&1 || fail "mounting $busydisk failed"
+  # Quiet once synced: no inode tables or journal zeroed in the background, no access times.
+  mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0 "/dev/$busydisk" >>"$results" 2>&1 ||
+    fail "mkfs.ext4 on $busydisk failed"
+  mount -o noatime "/dev/$busydisk" "$work/busy" >>"$results" 2>&1 || fail "mounting $busydisk failed"
   dd if=/dev/urandom of="$work/busy/data" bs=1M count=2 status=none
   sync
   echo 3 >/proc/sys/vm/drop_caches
   before=$(sha256sum <"/dev/$busydisk" | cut -d' ' -f1)
   blocks=$(($(blockdev --getsize64 "/dev/$busydisk") / $(blockdev --getss "/dev/$busydisk")))
-  destructive=(setmaxlba:$((blocks / 2)) tunable:$((blocks / 2)))
+  destructive=(setmaxlba:$((blocks / 2)) tunable:$((blocks / 2)) overwrite writesame:0:$((blocks / 2)) writesame:8:16 ise)
   run_Core "$busysg" "${destructive[@]}" >"$work/busy.txt"
   for spec in "${destructive[@]}"; do
     line=$(grep -F " spec=$spec " "$work/busy.txt" | tail -n 1)

@@ -7,7 +7,8 @@
 //          runs the operations one after another on the drive, one line per outcome:
 //          "result drive=<name> operation=<code> status=<status> failure=<code> gui=<last status>
 //           seconds=<wall time> extra=<text>"
-//          operations: generic:<type> overwrite setmaxlba:<lba> tunable:<lba>
+//          operations: generic:<type> overwrite writesame:<start>:<count> ise setmaxlba:<lba>
+//                      tunable:<lba>
 //        app_guest_core poll <seconds>
 //          runs the background polling of every drive for that long:
 //          "polling drives=<count> seconds=<wall time> cpu=<cpu time> share=<cpu / wall>"
@@ -88,7 +89,20 @@ bool start_Operation(DataModel* model, const std::string& drive, const QString& 
     if (!numeric)
         return false;
     const size_t count = arguments.size();
-    if (name == QLatin1String("setmaxlba") && count == 1)
+    if (name == QLatin1String("generic") && count == 1)
+        model->generic(drive, static_cast<GenericType>(arguments[0]));
+    else if (name == QLatin1String("overwrite") && count == 0)
+        model->overwriteEraseFull(drive);
+    else if (name == QLatin1String("writesame") && count == 2)
+        model->writeSameErase(drive, _tWriteSameEraseParam{arguments[0], arguments[1]});
+    else if (name == QLatin1String("ise") && count == 0)
+    {
+        // A PSID no drive has: the operation must refuse before it sends anything.
+        _tInstantSecureEraseParam param;
+        set_Psid(param, "DREVANEGUESTTESTPSID");
+        model->instantSecureErase(drive, param);
+    }
+    else if (name == QLatin1String("setmaxlba") && count == 1)
         model->setMaxLBA(drive, _tSetMaxLBAParam{arguments[0], false});
     else if (name == QLatin1String("tunable") && count == 1)
         model->tunable(drive, _tTunableParam{arguments[0]});
