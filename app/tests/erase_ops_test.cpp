@@ -5,12 +5,15 @@
 #include "core_test_support.h"
 
 #include "core/overwriteerasefull.h"
+#include "core/sanitizetest.h"
 #include "core/writesameerase.h"
 #include "uimodel.h"
 
 #include "ata_names.h"
+#include "nvme_names.h"
 #include "sim_queue_limits.h"
 #include "sim_scsi_disk_security.h"
+#include "writesame.h"
 
 #include <QtTest>
 
@@ -40,6 +43,8 @@ struct ErasedDrive
     SimSecureScsiDisk* sas = nullptr;        // SAS only
     SimNvmeController* controller = nullptr; // NVMe only
     uint64_t maxLba = 0;
+    // A crypto erase gives an NVMe namespace a new medium: always looked up afresh.
+    SimMedium& media() const { return controller != nullptr ? controller->medium(1) : *medium; }
 };
 
 SimAtaDriveConfig small_Ata_Config(uint64_t maxLba)
@@ -50,7 +55,9 @@ SimAtaDriveConfig small_Ata_Config(uint64_t maxLba)
 }
 
 ErasedDrive add_Drive(CoreTestScope& scope, DriveKind kind, uint64_t maxLba = SMALL_MAX_LBA,
-                      const std::function<void(SimAtaDriveConfig&)>& shapeAta = nullptr)
+                      const std::function<void(SimAtaDriveConfig&)>& shapeAta = nullptr,
+                      const std::function<void(SimNvmeControllerConfig&)>& shapeNvme = nullptr,
+                      const std::function<void(SimScsiSecurityConfig&)>& shapeSas = nullptr)
 {
     ErasedDrive drive;
     drive.maxLba = maxLba;
@@ -68,7 +75,10 @@ ErasedDrive add_Drive(CoreTestScope& scope, DriveKind kind, uint64_t maxLba = SM
     {
         SimScsiDiskConfig config = sim_Sas_Disk_Config();
         config.maxLba = maxLba;
-        SimScsiDevice& device = sim_Add_Secure_Sas_Disk(scope.sim(), SimNodes("sg0", "sda"), config);
+        SimScsiSecurityConfig security;
+        if (shapeSas)
+            shapeSas(security);
+        SimScsiDevice& device = sim_Add_Secure_Sas_Disk(scope.sim(), SimNodes("sg0", "sda"), config, security);
         drive.scsi = &device;
         drive.sas = &sim_Secure_Disk(device);
         drive.medium = &drive.sas->medium();
@@ -77,10 +87,12 @@ ErasedDrive add_Drive(CoreTestScope& scope, DriveKind kind, uint64_t maxLba = SM
     {
         SimNvmeControllerConfig config = sim_Nvme_Controller_Config();
         config.namespaces = {sim_Nvme_Namespace_Config(1, maxLba + 1)};
+        if (shapeNvme)
+            shapeNvme(config);
         drive.controller = &scope.sim().add_Nvme_Controller(config);
         drive.medium = &drive.controller->medium(1);
     }
-    drive.medium->stamp(0, maxLba + 1);
+    drive.media().stamp(0, maxLba + 1);
     if (!scope.discover())
         QTest::qFail("discovery did not end", __FILE__, __LINE__);
     UIModelInformationMap records;
@@ -93,13 +105,13 @@ ErasedDrive add_Drive(CoreTestScope& scope, DriveKind kind, uint64_t maxLba = SM
 bool any_Stamped(const ErasedDrive& drive, uint64_t first, uint64_t end)
 {
     uint64_t found = 0;
-    return drive.medium->first_Stamped(first, end - first, found);
+    return drive.media().first_Stamped(first, end - first, found);
 }
 
 bool all_Stamped(const ErasedDrive& drive, uint64_t first, uint64_t end)
 {
     uint64_t found = 0;
-    return !drive.medium->first_Unstamped(first, end - first, found);
+    return !drive.media().first_Unstamped(first, end - first, found);
 }
 
 // Media writes of an ATA drive: first LBA and block count (a count of 0 means 65536).
@@ -167,13 +179,13 @@ void stale_Busy_Mount(SimMachine& sim)
     sim.fail_Umount("/mnt/stale", EBUSY);
 }
 
-// Calls `act` on the operation's thread when it reports this progress value.
+// Calls `act` on the operation's thread when it reports this progress value (any value: -1).
 void at_Progress(DriveOperation* operation, int value, const std::function<void(DriveOperation*)>& act)
 {
     QObject::connect(
         operation, &DriveOperation::updateProgress, operation,
         [operation, value, act](std::string, OperationCode, int percent) {
-            if (percent == value)
+            if (percent == value || value < 0)
                 act(operation);
         },
         Qt::DirectConnection);
@@ -229,6 +241,84 @@ bool ata_Read_At(const SimAtaDevice& ata, uint64_t lba)
     return false;
 }
 
+constexpr uint16_t ATA_SANITIZE_STATUS = 0x0000;
+constexpr uint16_t ATA_SANITIZE_CRYPTO = 0x0011;
+constexpr uint16_t ATA_SANITIZE_BLOCK = 0x0012;
+constexpr uint16_t ATA_SANITIZE_OVERWRITE = 0x0014;
+constexpr uint8_t NVME_SANITIZE_STATUS_LOG = 0x81;
+constexpr uint32_t NVME_SANITIZE_EXIT_FAILURE = 1;
+constexpr uint32_t NVME_SANITIZE_BLOCK_ERASE = 2;
+
+// Sanitize operations the ATA drive was asked to start.
+int ata_Sanitize_Starts(const SimAtaDevice& ata)
+{
+    int count = 0;
+    for (const SimAtaExecuted& command : ata.commands())
+    {
+        const uint16_t feature = command.taskFile.feature;
+        count += command.taskFile.command == ATA_SANITIZE_DEVICE &&
+                         (feature == ATA_SANITIZE_CRYPTO || feature == ATA_SANITIZE_BLOCK ||
+                          feature == ATA_SANITIZE_OVERWRITE)
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
+// Sanitize commands of the NVMe controller with this action (SANACT, CDW10 bits 2:0).
+int nvme_Sanitize_Commands(SimMachine& sim, uint32_t action)
+{
+    int count = 0;
+    for (const SimCommandRecord& record : sim.log().all())
+        if (record.nvme.admin() && record.nvme.opcode() == NVME_ADMIN_SANITIZE && (record.nvme.cdw[10] & 0x7) == action)
+            ++count;
+    return count;
+}
+
+uint64_t whole_Seconds(VirtualClock& clock)
+{
+    return clock.now_Nanoseconds() / 1000000000ULL;
+}
+
+// Virtual-clock seconds of every sanitize status read, from now on.
+std::shared_ptr<QList<int>> spy_Sanitize_Status_Reads(const ErasedDrive& drive, VirtualClock& clock)
+{
+    auto times = std::make_shared<QList<int>>();
+    VirtualClock* watched = &clock;
+    const uint64_t start = whole_Seconds(clock);
+    if (drive.ata != nullptr)
+    {
+        drive.ata->faults().add(SimAtaFault::when([times, watched, start](const SimAtaTaskFile& taskFile) {
+            if (taskFile.command == ATA_SANITIZE_DEVICE && taskFile.feature == ATA_SANITIZE_STATUS)
+                times->push_back(static_cast<int>(whole_Seconds(*watched) - start));
+            return false;
+        }));
+    }
+    else if (drive.controller != nullptr)
+    {
+        drive.controller->faults().add(SimNvmeFault::when([times, watched, start](const SimNvmeFaultView& view) {
+            const SimNvmeCommand* command = view.command;
+            if (command != nullptr && command->queue == SimNvmeQueue::admin &&
+                (command->cdw[0] & 0xFF) == NVME_ADMIN_GET_LOG_PAGE &&
+                (command->cdw[10] & 0xFF) == NVME_SANITIZE_STATUS_LOG)
+                times->push_back(static_cast<int>(whole_Seconds(*watched) - start));
+            return false;
+        }));
+    }
+    return times;
+}
+
+// Freezes sanitize on the drive, as a BIOS may do at boot (SANITIZE FREEZE LOCK EXT).
+void freeze_Sanitize(SimAtaDevice& ata)
+{
+    SimAtaCommand command;
+    command.taskFile.command = ATA_SANITIZE_DEVICE;
+    command.taskFile.feature = 0x0020;
+    command.taskFile.lba = 0x46724C6BULL; // "FrLk"
+    ata.execute(command);
+    QVERIFY(ata.sanitize_Frozen());
+}
+
 void check_Ended(CoreTestScope& scope, const std::string& name)
 {
     QVERIFY(!scope.model()->isOperationRunning(name));
@@ -260,6 +350,22 @@ class EraseOpsTest : public QObject
     void writeSamePollsAtTheInterval();
     void writeSameStops_data();
     void writeSameStops();
+    void sanitizePasses_data();
+    void sanitizePasses();
+    void sanitizePollsAtTheInterval_data();
+    void sanitizePollsAtTheInterval();
+    void sanitizeThatFailsIsFailed_data();
+    void sanitizeThatFailsIsFailed();
+    void sanitizeRefusals_data();
+    void sanitizeRefusals();
+    void sanitizeInTheFailureState();
+    void sanitizeTerminatedRunsOnInTheDrive_data();
+    void sanitizeTerminatedRunsOnInTheDrive();
+    void sanitizeIgnoresCancel();
+    void longWaitsEndOnARequest_data();
+    void longWaitsEndOnARequest();
+    void startersSetTheCodes_data();
+    void startersSetTheCodes();
 };
 
 void EraseOpsTest::overwriteCoversEveryLba_data()
@@ -284,7 +390,7 @@ void EraseOpsTest::overwriteCoversEveryLba()
     auto recorded = run_Operation(scope, new OverwriteEraseFull(scope.model(), drive.name));
     QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
     QVERIFY(!any_Stamped(drive, 0, maxLba + 1));
-    QVERIFY(drive.medium->block(maxLba) == std::vector<uint8_t>(drive.medium->block_Bytes(), 0));
+    QVERIFY(drive.media().block(maxLba) == std::vector<uint8_t>(drive.media().block_Bytes(), 0));
     QVERIFY(progress_Sound(recorded->progress()));
     const auto events = scope.operationEvents();
     QCOMPARE(events.back().operationCode, int(OP_SIMPLE_OVERWRITE));
@@ -568,7 +674,11 @@ void EraseOpsTest::writeSamePollInterval()
 {
     QFETCH(quint64, mebibytes);
     QFETCH(uint, seconds);
-    QCOMPARE(WriteSameErase::pollSeconds((mebibytes << 20) + 1023), seconds);
+    tDevice device;
+    memset(&device, 0, sizeof(device));
+    device.driveInfo.logicalBlockSize = 4096;
+    // The range in whole MiB, the rest of the last MiB ignored.
+    QCOMPARE(get_Writesame_Poll_Seconds(&device, (mebibytes << 8) + 255), seconds);
 }
 
 void EraseOpsTest::writeSamePollsAtTheInterval()
@@ -642,6 +752,332 @@ void EraseOpsTest::writeSameStops()
     QCOMPARE(ata_Read_At(*drive.ata, SMALL_MAX_LBA - 1), !terminate);
     QCOMPARE(drive.ata->sct_Write_Same_Running(), terminate);
     QVERIFY(all_Stamped(drive, 2000, SMALL_MAX_LBA + 1));
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::sanitizePasses_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("code");
+    const int crypto = SANITIZE_CRYPTO_ERASE, block = SANITIZE_BLOCK_ERASE, overwrite = SANITIZE_OVERWRITE;
+    const struct
+    {
+        const char* name;
+        DriveKind kind;
+    } kinds[] = {{"ATA", ATA_KIND}, {"SAS", SAS_KIND}, {"NVMe", NVME_KIND}};
+    for (const auto& drive : kinds)
+    {
+        QTest::addRow("%s, crypto erase", drive.name) << int(drive.kind) << crypto << int(OP_SANITIZE_CRYPTO_ERASE);
+        QTest::addRow("%s, block erase", drive.name) << int(drive.kind) << block << int(OP_SANITIZE_BLOCK_ERASE);
+        QTest::addRow("%s, overwrite", drive.name) << int(drive.kind) << overwrite << int(OP_SANITIZE_OVERWRITE);
+    }
+}
+
+void EraseOpsTest::sanitizePasses()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(int, code);
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, DriveKind(kind));
+    auto* operation = new SanitizeTest(scope.model(), drive.name, SanitizeType(type));
+    QCOMPARE(int(operation->getOperationCode()), code);
+    QVERIFY(operation->locksDrive());
+
+    auto recorded = run_Operation(scope, operation);
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+    QCOMPARE(recorded->progress().back(), 100);
+    const auto event = scope.operationEvents().back();
+    QCOMPARE(event.operationCode, code);
+    QCOMPARE(event.failureCode, 0);
+    uint64_t found = 0;
+    QVERIFY2(!drive.media().first_Stamped(0, SMALL_MAX_LBA + 1, found), qPrintable(QString::number(found)));
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::sanitizePollsAtTheInterval_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("runMs"); // how long the drive sanitizes
+    QTest::addColumn<QList<int>>("reads");
+    // The first read is the check before the sanitize starts.
+    QTest::newRow("ATA crypto erase: every 5 s")
+        << int(ATA_KIND) << int(SANITIZE_CRYPTO_ERASE) << 12000 << QList<int>({0, 5, 10, 15});
+    QTest::newRow("NVMe crypto erase: every second")
+        << int(NVME_KIND) << int(SANITIZE_CRYPTO_ERASE) << 3000 << QList<int>({0, 1, 2, 3});
+    QTest::newRow("ATA block erase: every second")
+        << int(ATA_KIND) << int(SANITIZE_BLOCK_ERASE) << 2500 << QList<int>({0, 1, 2, 3});
+    QTest::newRow("ATA overwrite: every 600 s, then every 60 s from 95 %")
+        << int(ATA_KIND) << int(SANITIZE_OVERWRITE) << 3100000
+        << QList<int>({0, 600, 1200, 1800, 2400, 3000, 3060, 3120});
+}
+
+void EraseOpsTest::sanitizePollsAtTheInterval()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(int, runMs);
+    QFETCH(QList<int>, reads);
+    CoreTestScope scope;
+    ErasedDrive drive;
+    if (kind == NVME_KIND)
+    {
+        drive = add_Drive(scope, NVME_KIND, SMALL_MAX_LBA, nullptr, [runMs](SimNvmeControllerConfig& config) {
+            config.cryptoEraseSeconds = static_cast<uint32_t>(runMs / 1000);
+        });
+    }
+    else
+    {
+        drive = add_Drive(scope, ATA_KIND, SMALL_MAX_LBA,
+                          [runMs](SimAtaDriveConfig& config) { config.sanitizeMs = static_cast<uint32_t>(runMs); });
+    }
+    auto times = spy_Sanitize_Status_Reads(drive, scope.clock());
+
+    auto recorded = run_Operation(scope, new SanitizeTest(scope.model(), drive.name, SanitizeType(type)));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+    QCOMPARE(*times, reads);
+}
+
+void EraseOpsTest::sanitizeThatFailsIsFailed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ATA") << int(ATA_KIND);
+    QTest::newRow("SAS") << int(SAS_KIND);
+    QTest::newRow("NVMe: the progress read itself succeeds") << int(NVME_KIND);
+}
+
+void EraseOpsTest::sanitizeThatFailsIsFailed()
+{
+    QFETCH(int, kind);
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, DriveKind(kind));
+    if (drive.ata != nullptr)
+        drive.ata->fail_Next_Sanitize();
+    else if (drive.sas != nullptr)
+        drive.sas->fail_Next_Sanitize();
+    else
+        drive.controller->fail_Next_Sanitize();
+
+    auto recorded =
+        run_Operation(scope, new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE)));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
+    QVERIFY(scope.operationEvents().back().failureCode != SUCCESS);
+    const std::vector<int> progress = recorded->progress();
+    QVERIFY(std::find(progress.begin(), progress.end(), 100) == progress.end());
+    QVERIFY(all_Stamped(drive, 0, SMALL_MAX_LBA + 1));
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::sanitizeRefusals_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("state"); // 0 idle, 1 mounted, 2 a file system stays mounted, 3 frozen
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("failure");
+    const int block = SANITIZE_BLOCK_ERASE;
+    QTest::newRow("an unknown type") << 0 << 0 << int(OP_SANITIZE_BLOCK_ERASE) << int(FAILURE_INVALID_PARAMETERS);
+    QTest::newRow("a drive in use") << block << 1 << int(OP_SANITIZE_BLOCK_ERASE) << int(FAILURE_BOOT_DRIVE);
+    QTest::newRow("a file system stays mounted") << block << 2 << int(OP_SANITIZE_BLOCK_ERASE) << int(FAILURE);
+    QTest::newRow("frozen") << int(SANITIZE_CRYPTO_ERASE) << 3 << int(OP_SANITIZE_CRYPTO_ERASE) << int(FROZEN);
+}
+
+void EraseOpsTest::sanitizeRefusals()
+{
+    QFETCH(int, type);
+    QFETCH(int, state);
+    QFETCH(int, code);
+    QFETCH(int, failure);
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, ATA_KIND);
+    if (state == 1)
+    {
+        scope.sim().add_Partition("sda", 1);
+        scope.sim().add_Mount("/dev/sda1", "/");
+    }
+    else if (state == 2)
+    {
+        stale_Busy_Mount(scope.sim());
+    }
+    else if (state == 3)
+    {
+        freeze_Sanitize(*drive.ata);
+    }
+    drive.ata->clear_Commands();
+
+    auto recorded = run_Operation(scope, new SanitizeTest(scope.model(), drive.name, SanitizeType(type)));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
+    const auto event = scope.operationEvents().back();
+    QCOMPARE(event.operationCode, code);
+    QCOMPARE(event.failureCode, failure);
+    QCOMPARE(ata_Sanitize_Starts(*drive.ata), 0);
+    QVERIFY(all_Stamped(drive, 0, SMALL_MAX_LBA + 1));
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::sanitizeInTheFailureState()
+{
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, NVME_KIND);
+    drive.controller->fail_Next_Sanitize();
+    auto failed = run_Operation(scope, new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE)));
+    QCOMPARE(failed->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
+    QCOMPARE(nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_EXIT_FAILURE), 0);
+    QCOMPARE(nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_BLOCK_ERASE), 1);
+
+    // The failed sanitize ran in restricted mode: the controller refuses to leave the failure.
+    auto recorded =
+        run_Operation(scope, new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE)));
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
+    QVERIFY(scope.operationEvents().back().failureCode != SUCCESS);
+    QCOMPARE(nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_EXIT_FAILURE), 1);
+    QCOMPARE(nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_BLOCK_ERASE), 1);
+    QVERIFY(all_Stamped(drive, 0, SMALL_MAX_LBA + 1));
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::sanitizeTerminatedRunsOnInTheDrive_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ATA") << int(ATA_KIND);
+    QTest::newRow("SAS") << int(SAS_KIND);
+    QTest::newRow("NVMe") << int(NVME_KIND);
+}
+
+void EraseOpsTest::sanitizeTerminatedRunsOnInTheDrive()
+{
+    QFETCH(int, kind);
+    CoreTestScope scope;
+    // A block erase of 100 s.
+    ErasedDrive drive = add_Drive(
+        scope, DriveKind(kind), SMALL_MAX_LBA, [](SimAtaDriveConfig& config) { config.sanitizeMs = 100000; },
+        [](SimNvmeControllerConfig& config) { config.blockEraseSeconds = 100; },
+        [](SimScsiSecurityConfig& config) { config.sanitizeSeconds = 100; });
+    auto* operation = new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE));
+    at_Progress(operation, -1, [](DriveOperation* op) { op->terminateThread(); });
+    auto recorded = run_Operation(scope, operation);
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED}));
+    auto event = scope.operationEvents().back();
+    QCOMPARE(event.operationStatus, int(OP_STATUS_ABORTED));
+    QCOMPARE(event.failureCode, int(FAILURE_ABORTED_TOOL_CLOSED));
+    check_Ended(scope, drive.name);
+    const auto sanitizing = [&drive]() {
+        if (drive.ata != nullptr)
+            return drive.ata->sanitize_In_Progress();
+        if (drive.sas != nullptr)
+            return drive.sas->sanitize_Running();
+        return drive.controller->sanitize_Running();
+    };
+    QVERIFY(sanitizing());
+
+    // The next one finds it running and starts nothing.
+    const size_t sanitizesBefore = drive.sas != nullptr ? drive.sas->sanitizes().size() : 0;
+    const int nvmeBefore = nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_BLOCK_ERASE);
+    if (drive.ata != nullptr)
+        drive.ata->clear_Commands();
+    auto second = run_Operation(scope, new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE)));
+    QCOMPARE(second->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_FAILED}));
+    QCOMPARE(scope.operationEvents().back().failureCode, int(FAILURE_ALREADY_IN_PROGRESS));
+    if (drive.ata != nullptr)
+        QCOMPARE(ata_Sanitize_Starts(*drive.ata), 0);
+    if (drive.sas != nullptr)
+        QCOMPARE(drive.sas->sanitizes().size(), sanitizesBefore);
+    QCOMPARE(nvme_Sanitize_Commands(scope.sim(), NVME_SANITIZE_BLOCK_ERASE), nvmeBefore);
+    QVERIFY(sanitizing());
+}
+
+void EraseOpsTest::sanitizeIgnoresCancel()
+{
+    CoreTestScope scope;
+    ErasedDrive drive =
+        add_Drive(scope, ATA_KIND, SMALL_MAX_LBA, [](SimAtaDriveConfig& config) { config.sanitizeMs = 3000; });
+    auto* operation = new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_BLOCK_ERASE));
+    QVERIFY(!operation->canCancelOperation());
+    at_Progress(operation, 33, [](DriveOperation* op) { op->cancelOperation(); });
+    auto recorded = run_Operation(scope, operation);
+    QCOMPARE(recorded->statuses(), std::vector<int>({OP_STATUS_STARTED, OP_STATUS_PASSED}));
+    QCOMPARE(recorded->progress(), std::vector<int>({33, 66, 100}));
+}
+
+void EraseOpsTest::longWaitsEndOnARequest_data()
+{
+    QTest::addColumn<bool>("sanitize"); // else a write same watched every 300 s
+    QTest::addColumn<bool>("terminate");
+    QTest::addColumn<int>("status");
+    QTest::newRow("write same, cancel") << false << false << int(OP_STATUS_CANCELLED);
+    QTest::newRow("write same, terminate") << false << true << int(OP_STATUS_ABORTED);
+    QTest::newRow("overwrite sanitize, terminate") << true << true << int(OP_STATUS_ABORTED);
+}
+
+void EraseOpsTest::longWaitsEndOnARequest()
+{
+    QFETCH(bool, sanitize);
+    QFETCH(bool, terminate);
+    QFETCH(int, status);
+    constexpr uint64_t count = 108000ULL * 2048; // 108000 MiB
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, ATA_KIND, count, [](SimAtaDriveConfig& config) {
+        config.sanitizeMs = 3100000;
+        config.sctWriteSameBlocksPerMs = 1;
+    });
+    DriveOperation* operation = nullptr;
+    if (sanitize)
+        operation = new SanitizeTest(scope.model(), drive.name, SanitizeType(SANITIZE_OVERWRITE));
+    else
+        operation = new WriteSameErase(scope.model(), drive.name, {0, count});
+    // The request comes 20 s into the run, inside the first long wait.
+    uint64_t waited = 0;
+    scope.clock().on_Wait([&waited, operation, terminate](uint64_t ns) {
+        waited += ns;
+        if (waited == 20000000000ULL)
+        {
+            if (terminate)
+                operation->terminateThread();
+            else
+                operation->cancelOperation();
+        }
+    });
+    auto recorded = run_Operation(scope, operation);
+    scope.clock().on_Wait(nullptr);
+    QCOMPARE(scope.operationEvents().back().operationStatus, status);
+    QCOMPARE(waited, 20000000000ULL);
+    check_Ended(scope, drive.name);
+}
+
+void EraseOpsTest::startersSetTheCodes_data()
+{
+    QTest::addColumn<int>("starter"); // 0 overwrite, 1 sanitize, 2 write same
+    QTest::addColumn<int>("parameter");
+    QTest::addColumn<int>("code");
+    QTest::newRow("simple overwrite") << 0 << 0 << int(OP_SIMPLE_OVERWRITE);
+    QTest::newRow("sanitize crypto erase") << 1 << int(SANITIZE_CRYPTO_ERASE) << int(OP_SANITIZE_CRYPTO_ERASE);
+    QTest::newRow("sanitize block erase") << 1 << int(SANITIZE_BLOCK_ERASE) << int(OP_SANITIZE_BLOCK_ERASE);
+    QTest::newRow("sanitize overwrite") << 1 << int(SANITIZE_OVERWRITE) << int(OP_SANITIZE_OVERWRITE);
+    QTest::newRow("sanitize of an unknown type") << 1 << 0 << int(OP_SANITIZE_BLOCK_ERASE);
+    QTest::newRow("write same") << 2 << 0 << int(OP_WRITE_SAME_ERASE);
+}
+
+void EraseOpsTest::startersSetTheCodes()
+{
+    QFETCH(int, starter);
+    QFETCH(int, parameter);
+    QFETCH(int, code);
+    CoreTestScope scope;
+    ErasedDrive drive = add_Drive(scope, ATA_KIND);
+    if (starter == 0)
+        scope.model()->overwriteEraseFull(drive.name);
+    else if (starter == 1)
+        scope.model()->sanitizeTest(drive.name, SanitizeType(parameter));
+    else
+        scope.model()->writeSameErase(drive.name, {0, SMALL_MAX_LBA + 1});
+    QVERIFY(scope.waitUntilIdle(drive.name));
+    const auto events = scope.operationEvents();
+    QCOMPARE(events.size(), size_t(2));
+    QCOMPARE(events.front().operationStatus, int(OP_STATUS_STARTED));
+    QCOMPARE(events.back().operationCode, code);
+    QCOMPARE(events.back().operationStatus,
+             parameter == 0 && starter == 1 ? int(OP_STATUS_FAILED) : int(OP_STATUS_PASSED));
     check_Ended(scope, drive.name);
 }
 

@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QtTest>
 
-#include <linux/fs.h>
-
 #include <cstring>
 
 namespace
@@ -98,15 +96,6 @@ int tcg_Methods(const SimTcgTper& tper, const std::string& what)
     int count = 0;
     for (const SimTcgEvent& event : tper.events())
         if (event.what == what)
-            ++count;
-    return count;
-}
-
-int partition_Rereads(SimMachine& sim)
-{
-    int count = 0;
-    for (const SimCommandRecord& record : sim.log().all())
-        if (record.request == BLKRRPART)
             ++count;
     return count;
 }

@@ -19,6 +19,10 @@ bool is_Write_Same_Supported(tDevice* device, uint64_t startingLBA, uint64_t req
 eReturnValues writesame(tDevice* device, uint64_t startingLba, uint64_t numberOfLogicalBlocks, bool pollForProgress,
                         uint8_t* pattern, uint32_t patternLength);
 
+// Seconds between progress reads of an ATA write same over `range` blocks: longer for larger
+// ranges (1 s up to 180 MiB, 5 s below 10800 MiB, 30 s below 108000 MiB, else 300 s).
+uint32_t get_Writesame_Poll_Seconds(const tDevice* device, uint64_t range);
+
 // ATA only. SUCCESS while a write same runs (writeSameInProgress set) or once one completed
 // without error (100 percent); ABORTED when a host command or a security lock ended it; FAILURE
 // for any other ending or an SCT status that names another command.

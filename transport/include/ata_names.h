@@ -143,6 +143,10 @@ constexpr uint8_t ATA_NV_CACHE_FLUSH = 0x14;
 constexpr uint8_t ATA_NV_CACHE_ENABLE = 0x15;
 constexpr uint8_t ATA_NV_CACHE_DISABLE = 0x16;
 
+// ---- Returned status and error register bits ----
+constexpr uint8_t ATA_STATUS_REGISTER_ERROR = 0x01; // ERR: the error register tells why
+constexpr uint8_t ATA_ERROR_REGISTER_ABORT = 0x04;  // ABRT: the command was refused
+
 // ---- Log addresses ----
 constexpr uint8_t ATA_LOG_DIRECTORY = 0x00;
 constexpr uint8_t ATA_LOG_SUMMARY_SMART_ERROR = 0x01;

@@ -2,6 +2,7 @@
 #include "datamodel.h"
 
 #include "core/overwriteerasefull.h"
+#include "core/sanitizetest.h"
 #include "core/writesameerase.h"
 
 void DataModel::overwriteEraseFull(std::string driveName)
@@ -12,4 +13,9 @@ void DataModel::overwriteEraseFull(std::string driveName)
 void DataModel::writeSameErase(std::string driveName, _tWriteSameEraseParam param)
 {
     startOperation(new WriteSameErase(this, driveName, param));
+}
+
+void DataModel::sanitizeTest(std::string driveName, SanitizeType type)
+{
+    startOperation(new SanitizeTest(this, driveName, type));
 }

@@ -12,24 +12,6 @@ WriteSameErase::WriteSameErase(DataModel* parent, const std::string& name, const
 {
 }
 
-uint32_t WriteSameErase::pollSeconds(uint64_t rangeBytes)
-{
-    const uint64_t mebibytes = rangeBytes >> 20;
-    if (mebibytes <= 180)
-    {
-        return 1;
-    }
-    if (mebibytes < 10800)
-    {
-        return 5;
-    }
-    if (mebibytes < 108000)
-    {
-        return 30;
-    }
-    return 300;
-}
-
 // LBA 0 to the max LBA inclusive; the request must lie inside and cover something.
 bool WriteSameErase::rangeValid() const
 {
@@ -95,7 +77,7 @@ void WriteSameErase::processOperation()
 void WriteSameErase::watchAtaWriteSame(HeldDrive& held)
 {
     waitSeconds(1);
-    const uint32_t interval = pollSeconds(static_cast<uint64_t>(device.driveInfo.logicalBlockSize) * range);
+    const uint32_t interval = get_Writesame_Poll_Seconds(&device, range);
     double percent = 0.0;
     bool running = true;
     int lastProgress = 0;

@@ -12,9 +12,6 @@ class WriteSameErase : public EraseOperation
     WriteSameErase(DataModel* parent, const std::string& name, const _tWriteSameEraseParam& param);
     void processOperation() override;
 
-    // Seconds between progress reads for a range of this many bytes.
-    static uint32_t pollSeconds(uint64_t rangeBytes);
-
   private:
     bool rangeValid() const;
     // A checkpoint: a cancel first makes the drive give up its background write same.

@@ -11,3 +11,5 @@ void mount_Drive(SimMachine& sim, const std::string& block);
 // The mount table names a partition of the block device (one the kernel no longer lists) that
 // cannot be unmounted: the unmount fails with EBUSY.
 void add_Stale_Unmountable_Mount(SimMachine& sim, const std::string& block);
+// How often the partition table was re-read (BLKRRPART), as an operation does after its erase.
+int partition_Rereads(SimMachine& sim);

@@ -15,18 +15,6 @@ constexpr uint64_t COMMAND_FIELD_MAX_BLOCKS = 0xFFFFFFFFULL;
 constexpr uint64_t WRITE_SAME_10_MAX_BLOCKS = 0xFFFFULL;
 constexpr uint8_t SCSI_VERSION_WITH_16_BYTE_FORM = 4;
 
-// The poll interval grows with the size of the range (in MiB).
-uint32_t poll_Seconds(uint64_t mebibytes)
-{
-    if (mebibytes <= 180)
-        return 1;
-    if (mebibytes < 10800)
-        return 5;
-    if (mebibytes < 108000)
-        return 30;
-    return 300;
-}
-
 // The most blocks one command takes: the drive's limit, else what the CDB can carry.
 uint64_t blocks_Per_Command(const tDevice* device, uint64_t driveLimit)
 {
@@ -52,8 +40,7 @@ eReturnValues write_Same_In_Pieces(tDevice* device, uint64_t start, uint64_t blo
 
 eReturnValues poll_Ata_Write_Same(tDevice* device, uint64_t start, uint64_t range)
 {
-    const uint64_t mebibytes = (static_cast<uint64_t>(device->driveInfo.logicalBlockSize) * range) >> 20;
-    const uint32_t interval = poll_Seconds(mebibytes);
+    const uint32_t interval = get_Writesame_Poll_Seconds(device, range);
     if (health::verbose(device))
     {
         uint8_t minutes = 0;
@@ -96,6 +83,18 @@ bool erase_detail::ends_At_Last_Lba(const tDevice* device, uint64_t start, uint6
 bool erase_detail::write_Same_Can_Cover(tDevice* device, uint64_t start, uint64_t count, uint64_t* limit)
 {
     return is_Write_Same_Supported(device, start, ends_At_Last_Lba(device, start, count) ? 1 : count, limit);
+}
+
+uint32_t get_Writesame_Poll_Seconds(const tDevice* device, uint64_t range)
+{
+    const uint64_t mebibytes = (static_cast<uint64_t>(device->driveInfo.logicalBlockSize) * range) >> 20;
+    if (mebibytes <= 180)
+        return 1;
+    if (mebibytes < 10800)
+        return 5;
+    if (mebibytes < 108000)
+        return 30;
+    return 300;
 }
 
 eReturnValues writesame(tDevice* device, uint64_t startingLba, uint64_t numberOfLogicalBlocks, bool pollForProgress,
