@@ -183,7 +183,8 @@ else
   echo 3 >/proc/sys/vm/drop_caches
   before=$(sha256sum <"/dev/$busydisk" | cut -d' ' -f1)
   blocks=$(($(blockdev --getsize64 "/dev/$busydisk") / $(blockdev --getss "/dev/$busydisk")))
-  destructive=(setmaxlba:$((blocks / 2)) tunable:$((blocks / 2)) overwrite writesame:0:$((blocks / 2)) writesame:8:16 ise)
+  destructive=(setmaxlba:$((blocks / 2)) tunable:$((blocks / 2)) overwrite writesame:0:$((blocks / 2)) writesame:8:16
+    sanitize:1 sanitize:2 sanitize:3 format ise)
   run_Core "$busysg" "${destructive[@]}" >"$work/busy.txt"
   for spec in "${destructive[@]}"; do
     line=$(grep -F " spec=$spec " "$work/busy.txt" | tail -n 1)

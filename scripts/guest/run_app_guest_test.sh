@@ -31,7 +31,7 @@ EXPECT_SG=5
 EXPECT_NVME=1
 PARAMS
 
-timeout -k 10 "${DREVANE_GUEST_TIMEOUT:-1500}" "$qemu" \
+timeout -k 10 "${DREVANE_GUEST_TIMEOUT:-1800}" "$qemu" \
   -machine pc -accel tcg -cpu max -smp 2 -m 1536 \
   -nodefaults -nographic -no-reboot -monitor none -serial "file:$work/console.log" \
   -kernel "$cache/vmlinuz" -initrd "$cache/initramfs.cpio.gz" \

@@ -7,8 +7,8 @@
 //          runs the operations one after another on the drive, one line per outcome:
 //          "result drive=<name> operation=<code> status=<status> failure=<code> gui=<last status>
 //           seconds=<wall time> extra=<text>"
-//          operations: generic:<type> overwrite writesame:<start>:<count> ise setmaxlba:<lba>
-//                      tunable:<lba>
+//          operations: generic:<type> overwrite writesame:<start>:<count> sanitize:<type> format
+//                      ise setmaxlba:<lba> tunable:<lba>
 //        app_guest_core poll <seconds>
 //          runs the background polling of every drive for that long:
 //          "polling drives=<count> seconds=<wall time> cpu=<cpu time> share=<cpu / wall>"
@@ -101,6 +101,17 @@ bool start_Operation(DataModel* model, const std::string& drive, const QString& 
         _tInstantSecureEraseParam param;
         set_Psid(param, "DREVANEGUESTTESTPSID");
         model->instantSecureErase(drive, param);
+    }
+    else if (name == QLatin1String("sanitize") && count == 1)
+        model->sanitizeTest(drive, static_cast<SanitizeType>(arguments[0]));
+    else if (name == QLatin1String("format") && count == 0)
+    {
+        // What the Format dialog gives when nothing is changed: the drive's defaults.
+        _tFormatParam param;
+        std::memset(&param, 0, sizeof(param));
+        param.scsi.useDefaultOptions = true;
+        param.scsi.keepBlockSize = true;
+        model->formatTest(drive, param);
     }
     else if (name == QLatin1String("setmaxlba") && count == 1)
         model->setMaxLBA(drive, _tSetMaxLBAParam{arguments[0], false});
