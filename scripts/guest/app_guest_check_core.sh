@@ -81,6 +81,29 @@ last_Block_Bytes() {
     grep -v '^$' | sort -u | tr '\n' ' ' | sed 's/ $//'
 }
 
+# Where the SCSI pass-through path itself stands: sg_dd reads of the whole disk in 1-MiB transfers
+# through the generic node (copied by the sg driver, then mapped directly) and through the block
+# node's SG_IO, each against dd. Printed only.
+reference_Reads() {
+  local disk=$1 sg=$2 ddSeconds=$3 block blocks allowDio start seconds mode
+  command -v sg_dd >/dev/null || return
+  block=$(blockdev --getss "/dev/$disk")
+  blocks=$(($(blockdev --getsize64 "/dev/$disk") / block))
+  allowDio=$(cat /proc/scsi/sg/allow_dio 2>/dev/null)
+  echo 1 >/proc/scsi/sg/allow_dio 2>/dev/null
+  for mode in "if=$sg" "if=$sg dio=1" "if=/dev/$disk blk_sgio=1"; do
+    start=$(now)
+    # shellcheck disable=SC2086 # the mode is separate words
+    if sg_dd $mode of=/dev/null bs="$block" bpt=$((1048576 / block)) count="$blocks" >/dev/null 2>>"$core_errors"; then
+      seconds=$(seconds_Since "$start")
+      benchmark "reference read of $disk: sg_dd $mode bpt=1MiB $seconds s, ratio to dd $(ratio "$ddSeconds" "$seconds")"
+    else
+      benchmark "reference read of $disk: sg_dd $mode bpt=1MiB failed"
+    fi
+  done
+  [[ -n $allowDio ]] && echo "$allowDio" >/proc/scsi/sg/allow_dio
+}
+
 [[ -x $core ]] || fail "app_guest_core is missing beside $report"
 timeout 600 "$core" drives >"$out/app_core_drives.txt" 2>&1
 cat "$out/app_core_drives.txt" >>"$results"
@@ -104,6 +127,8 @@ else
   line=$(run_Core "$debugsg" generic:1 | tail -n 1)
   expect_Result "$line" "long generic test of the clean disk" 5 0
   benchmark "long generic test of $debugdisk ($((last + 1)) LBAs): core $(field "$line" seconds) s, dd iflag=direct bs=1M $ddRead s, ratio $(ratio "$ddRead" "$(field "$line" seconds)")"
+
+  reference_Reads "$debugdisk" "$debugsg" "$ddRead"
 
   savedOptions=$(cat "$scsi_debug_options")
   savedStart=$(cat "$scsi_debug_parameters/medium_error_start")
