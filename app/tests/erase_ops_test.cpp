@@ -843,17 +843,22 @@ void EraseOpsTest::sanitizePollsAtTheInterval()
 void EraseOpsTest::sanitizeThatFailsIsFailed_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("ATA") << int(ATA_KIND);
-    QTest::newRow("SAS") << int(SAS_KIND);
-    QTest::newRow("NVMe: the progress read itself succeeds") << int(NVME_KIND);
+    QTest::addColumn<bool>("refused"); // the command itself refused, else the sanitize fails
+    QTest::newRow("ATA") << int(ATA_KIND) << false;
+    QTest::newRow("SAS") << int(SAS_KIND) << false;
+    QTest::newRow("NVMe: the progress read itself succeeds") << int(NVME_KIND) << false;
+    QTest::newRow("NVMe: the command refused") << int(NVME_KIND) << true;
 }
 
 void EraseOpsTest::sanitizeThatFailsIsFailed()
 {
     QFETCH(int, kind);
+    QFETCH(bool, refused);
     CoreTestScope scope;
     ErasedDrive drive = add_Drive(scope, DriveKind(kind));
-    if (drive.ata != nullptr)
+    if (refused)
+        drive.controller->refuse_Next_Sanitize(SimNvmeStatus::INVALID_FIELD);
+    else if (drive.ata != nullptr)
         drive.ata->fail_Next_Sanitize();
     else if (drive.sas != nullptr)
         drive.sas->fail_Next_Sanitize();

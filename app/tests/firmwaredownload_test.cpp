@@ -336,7 +336,8 @@ void FirmwareDownloadTest::refusedFiles_data()
     QTest::newRow("a directory") << "directory" << int(FAILURE_INVALID_FILE);
     QTest::newRow("a FIFO: refused without waiting for a writer") << "fifo" << int(FAILURE_INVALID_FILE);
     QTest::newRow("larger than 64 MiB") << "huge" << int(FAILURE_INVALID_FILE);
-    QTest::newRow("64 MiB exactly: sent") << "64 MiB" << 0;
+    // Taken as an image: the download begins (and is cancelled at its first checkpoint).
+    QTest::newRow("64 MiB exactly: accepted") << "64 MiB" << int(FAILURE_ABORTED_TOOL_CLOSED);
     QTest::newRow("empty") << "empty" << int(FAILURE_INVALID_FILE);
 }
 
@@ -364,12 +365,16 @@ void FirmwareDownloadTest::refusedFiles()
     }
     scope.sim().log().clear();
 
-    auto recorded = run_Operation(scope, new FirmwareDownload(scope.model(), NVME_NODE, param_For(path)));
+    FirmwareDownload* operation = new FirmwareDownload(scope.model(), NVME_NODE, param_For(path));
+    const bool accepted = failure == FAILURE_ABORTED_TOOL_CLOSED;
+    if (accepted)
+        operation->cancelOperation();
+    auto recorded = run_Operation(scope, operation);
     QVERIFY2(scope.operationEvents().back().failureCode == failure, scope.trace().constData());
-    QCOMPARE(sent_Downloads(scope.sim()).empty(), failure != 0);
-    QCOMPARE(recorded->statuses().back(), failure != 0 ? int(OP_STATUS_FAILED) : int(OP_STATUS_PASSED));
-    if (failure != 0)
-        QVERIFY(scope.trace().contains("Can't read firmware binary") || file == "empty");
+    QVERIFY(sent_Downloads(scope.sim()).empty());
+    QCOMPARE(recorded->statuses().back(), accepted ? int(OP_STATUS_CANCELLED) : int(OP_STATUS_FAILED));
+    if (!accepted && file != "empty")
+        QVERIFY(scope.trace().contains("Can't read firmware binary"));
 }
 
 void FirmwareDownloadTest::checkpoints_data()

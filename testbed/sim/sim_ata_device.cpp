@@ -623,6 +623,7 @@ bool SimAtaDevice::media_Gate(SimAtaCommand& command)
 
 void SimAtaDevice::reset()
 {
+    interrupt_Self_Test();
     power_ = SimAtaPowerMode::active;
     previousOpcode_ = 0;
     previousOk_ = false;

@@ -572,6 +572,8 @@ class SimAtaDevice
     void finish_Idd();
     bool power_Telemetry_Request(SimAtaCommand& command, uint16_t page, const uint8_t* data);
     void add_Self_Test_Result(uint8_t test, uint8_t status, uint64_t failingLba);
+    // A reset ends a background self-test (ACS-4: status 2, interrupted by a reset).
+    void interrupt_Self_Test();
     std::vector<uint8_t> self_Test_Log_Page(uint8_t log, uint16_t page) const; // 06h or 07h
     void sanitize_Erase(uint16_t subcommand, uint16_t count, uint32_t pattern);
     bool password_Matches(const uint8_t* block, bool& master) const;

@@ -25,6 +25,7 @@ const Attribute attributes[] = {
 constexpr uint8_t SELF_TEST_IN_PROGRESS = 0xF0;
 constexpr uint8_t SELF_TEST_ABORTED_BY_HOST = 0x10;
 constexpr uint8_t SELF_TEST_READ_FAILURE = 0x70;
+constexpr uint8_t SELF_TEST_INTERRUPTED = 0x20;
 
 // SCT extended status codes.
 constexpr uint16_t SCT_OK = 0x0000;
@@ -240,6 +241,15 @@ void SimAtaDevice::start_Self_Test(SimAtaCommand& command, uint8_t test)
     selfTestStartNs_ = sim_Ata_Now_Ns();
     selfTestMs_ = ms;
     selfTestStatus_ = static_cast<uint8_t>(SELF_TEST_IN_PROGRESS | 0x09);
+}
+
+void SimAtaDevice::interrupt_Self_Test()
+{
+    update_Background();
+    if (selfTestRunning_ == 0 || selfTestRunning_ == 0x70 || selfTestRunning_ == 0x71)
+        return;
+    add_Self_Test_Result(selfTestRunning_, SELF_TEST_INTERRUPTED, 0);
+    selfTestRunning_ = 0;
 }
 
 void SimAtaDevice::update_Background()

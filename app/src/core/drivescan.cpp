@@ -6,6 +6,8 @@
 #include "lba_io.h"
 #include "memory_safety.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 ReadPass::ReadPass(tDevice* device, uint32_t preferredBytes, uint32_t minimumBytes) : device_(device)
@@ -81,4 +83,9 @@ DriveWalkEnd walk_Drive(ReadPass& pass, uint64_t maxLba, const DriveWalkHooks& h
         }
     }
     return DriveWalkEnd::completed;
+}
+
+std::string failed_Lba_Text(uint64_t lba)
+{
+    return QCoreApplication::translate("DriveOperation", "Failed LBA %1").arg(lba).toStdString();
 }

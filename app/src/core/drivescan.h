@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class ReadPass
 {
@@ -54,3 +55,6 @@ enum class DriveWalkEnd
 
 // LBAs 0 to the max LBA inclusive in chunks; a failed chunk is read again LBA by LBA.
 DriveWalkEnd walk_Drive(ReadPass& pass, uint64_t maxLba, const DriveWalkHooks& hooks);
+
+// "Failed LBA %1", translated: the extra text of an operation that names one LBA.
+std::string failed_Lba_Text(uint64_t lba);

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -80,8 +81,9 @@ bool FirmwareDownload::readImage(Image& image, QString& error)
     if (ok)
     {
         image.size = static_cast<uint32_t>(status.st_size);
-        // Zeros after the image up to the next 512 bytes: an ATA drive takes whole blocks.
-        const size_t bufferBytes = round_Up_To_Ata_Unit(image.size) + ATA_TRANSFER_UNIT;
+        // Zeros after the image up to the next 512 bytes: an ATA drive takes whole blocks. An
+        // empty file still gets a buffer; it is refused after the support query.
+        const size_t bufferBytes = std::max(round_Up_To_Ata_Unit(image.size), ATA_TRANSFER_UNIT);
         image.bytes = std::unique_ptr<uint8_t, void (*)(void*)>(
             static_cast<uint8_t*>(safe_calloc_aligned(bufferBytes, 1, device.osInfo.minimumAlignment)), free_aligned);
         if (!image.bytes)

@@ -17,12 +17,6 @@ namespace
 constexpr uint64_t NO_DEADLINE = std::numeric_limits<uint64_t>::max();
 const char FAILED_BLOCK[] = QT_TRANSLATE_NOOP("DriveOperation", "Failed LBA Block [%1 : %2]");
 const char FAILED_BLOAK[] = QT_TRANSLATE_NOOP("DriveOperation", "Failed LBA Bloak [%1 : %2]");
-const char FAILED_LBA[] = QT_TRANSLATE_NOOP("DriveOperation", "Failed LBA %1");
-
-std::string failed_Lba_Text(uint64_t lba)
-{
-    return QCoreApplication::translate("DriveOperation", FAILED_LBA).arg(lba).toStdString();
-}
 } // namespace
 
 Generic::Generic(DataModel* parent, const std::string& name, GenericType type)
