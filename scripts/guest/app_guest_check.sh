@@ -2,7 +2,8 @@
 # Runs inside the test guest (in a chroot of the host's root) for the application's OS helpers:
 # every drive reads unused; then a file system on one scratch disk and swap on another read in use,
 # with the used bytes that df gives; then the hot-plug listener sees exactly one add and one remove
-# of a scsi_debug device. Findings go to <output>/app_results.txt, "FAIL" lines for mismatches.
+# of a scsi_debug device; last the application core's checks (app_guest_check_core.sh).
+# Findings go to <output>/app_results.txt, "FAIL" lines for mismatches.
 # Usage: app_guest_check.sh <output folder> <app_guest_report>
 set -uo pipefail
 
@@ -127,6 +128,9 @@ wait "$listener"
 cat "$out/app_hotplug.txt" >>"$results"
 expected=$(printf 'add /dev/%s\nremove /dev/%s' "$added" "$added")
 [[ $(cat "$out/app_hotplug.txt") == "$expected" ]] || fail "hot-plug events differ from one add and one remove of $added"
+
+# 4. The application core: operations, their refusals on a mounted disk, and the benchmarks.
+source "$(dirname "$0")/app_guest_check_core.sh"
 
 cp "$work"/drevdebug.txt "$out/app_drevdebug.txt" 2>/dev/null
 note "failures: $failures"

@@ -1,0 +1,277 @@
+// Runs inside the test guest against the real kernel: drives the application core with no window.
+// It discovers the drives through the data model, starts operations by the data model's starters
+// and waits for their outcomes, which it reads back from the event log.
+// Usage: app_guest_core drives
+//          one line per discovered drive: "drive <name> model=<model> serial=<serial>"
+//        app_guest_core run <drive> <operation>...
+//          runs the operations one after another on the drive, one line per outcome:
+//          "result drive=<name> operation=<code> status=<status> failure=<code> gui=<last status>
+//           seconds=<wall time> extra=<text>"
+//          operations: generic:<type> overwrite writesame:<start>:<count> sanitize:<type> format
+//                      ise setmaxlba:<lba> tunable:<lba>
+//        app_guest_core poll <seconds>
+//          runs the background polling of every drive for that long:
+//          "polling drives=<count> seconds=<wall time> cpu=<cpu time> share=<cpu / wall>"
+#include "datamodel.h"
+#include "drevconfig.h"
+#include "driveoperation.h"
+#include "registerevent.h"
+#include "uimodel.h"
+#include "utils/operationinformation.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QThread>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace
+{
+// Bounds a hang only: a long test of a large disk in an emulated guest takes minutes.
+constexpr qint64 OPERATION_LIMIT_MS = 1800 * 1000;
+
+void spin_Events()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(2);
+}
+
+bool wait_Until(const std::function<bool()>& done, qint64 limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done())
+    {
+        if (timer.elapsed() > limitMs)
+            return false;
+        spin_Events();
+    }
+    return true;
+}
+
+// The data model after one discovery, with or without its polling and hot-plug threads; null
+// (with an error line) when the discovery did not end.
+DataModel* discovered_Model(bool backgroundThreads)
+{
+    DataModel* model = DataModel::getInstance();
+    DataModel::setBackgroundThreadsEnabled(backgroundThreads);
+    model->discoverDrives();
+    if (!wait_Until([model]() { return !model->isDiscoveryRunning(); }, 600 * 1000))
+    {
+        printf("error discovery did not end\n");
+        return nullptr;
+    }
+    return model;
+}
+
+// Starts one operation, "name" or "name:argument", through the data model's starter; false for
+// a name or argument it does not know.
+bool start_Operation(DataModel* model, const std::string& drive, const QString& spec)
+{
+    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QString name = parts.at(0);
+    bool numeric = true;
+    std::vector<unsigned long long> arguments;
+    for (int i = 1; i < parts.size(); ++i)
+    {
+        bool ok = false;
+        arguments.push_back(parts.at(i).toULongLong(&ok));
+        numeric = numeric && ok;
+    }
+    if (!numeric)
+        return false;
+    const size_t count = arguments.size();
+    if (name == QLatin1String("generic") && count == 1)
+        model->generic(drive, static_cast<GenericType>(arguments[0]));
+    else if (name == QLatin1String("overwrite") && count == 0)
+        model->overwriteEraseFull(drive);
+    else if (name == QLatin1String("writesame") && count == 2)
+        model->writeSameErase(drive, _tWriteSameEraseParam{arguments[0], arguments[1]});
+    else if (name == QLatin1String("ise") && count == 0)
+    {
+        // A PSID no drive has: the operation must refuse before it sends anything.
+        _tInstantSecureEraseParam param;
+        set_Psid(param, "DREVANEGUESTTESTPSID");
+        model->instantSecureErase(drive, param);
+    }
+    else if (name == QLatin1String("sanitize") && count == 1)
+        model->sanitizeTest(drive, static_cast<SanitizeType>(arguments[0]));
+    else if (name == QLatin1String("format") && count == 0)
+    {
+        // What the Format dialog gives when nothing is changed: the drive's defaults.
+        _tFormatParam param;
+        std::memset(&param, 0, sizeof(param));
+        param.scsi.useDefaultOptions = true;
+        param.scsi.keepBlockSize = true;
+        model->formatTest(drive, param);
+    }
+    else if (name == QLatin1String("setmaxlba") && count == 1)
+        model->setMaxLBA(drive, _tSetMaxLBAParam{arguments[0], false});
+    else if (name == QLatin1String("tunable") && count == 1)
+        model->tunable(drive, _tTunableParam{arguments[0]});
+    else
+        return false;
+    return true;
+}
+
+// The newest outcome (any status but Started) of the operation on the drive with this serial.
+bool last_Outcome(const char* serial, std::vector<_tEventInfo>::size_type known, _tEventDriveOperationInfo& outcome)
+{
+    std::vector<_tEventInfo> events;
+    RegisterEvent::readEventFile(events); // newest first
+    if (events.size() <= known)
+        return false;
+    for (std::vector<_tEventInfo>::size_type i = 0; i < events.size() - known; ++i)
+    {
+        const _tEventInfo& event = events[i];
+        if (event.eventType == EVENT_DRIVE_OPERATION && event.eventData.driveOperation.operationStatus != 2 &&
+            std::strncmp(event.eventData.driveOperation.serialNumber, serial, 20) == 0)
+        {
+            outcome = event.eventData.driveOperation;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<_tEventInfo>::size_type event_Count()
+{
+    std::vector<_tEventInfo> events;
+    RegisterEvent::readEventFile(events);
+    return events.size();
+}
+
+int run_Operations(const std::string& drive, const QStringList& specs)
+{
+    // Nothing else touches the drive while the operations (and their timings) run.
+    DataModel* model = discovered_Model(false);
+    if (model == nullptr)
+        return 1;
+    _tDeviceState state = {};
+    if (!model->copyDeviceState(drive, &state))
+    {
+        printf("error drive=%s not discovered\n", drive.c_str());
+        return 1;
+    }
+    int status = 0;
+    for (const QString& spec : specs)
+    {
+        const auto known = event_Count();
+        QElapsedTimer timer;
+        timer.start();
+        if (!start_Operation(model, drive, spec))
+        {
+            printf("error unknown operation %s\n", spec.toLocal8Bit().constData());
+            status = 2;
+            continue;
+        }
+        const bool ended = wait_Until(
+            [model, &drive]() {
+                return !model->isOperationRunning(drive) &&
+                       model->findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+            },
+            OPERATION_LIMIT_MS);
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        _tEventDriveOperationInfo outcome = {};
+        if (!ended || !last_Outcome(state.serialNumber, known, outcome))
+        {
+            printf("result drive=%s spec=%s ended=%d outcome=none seconds=%.3f\n", drive.c_str(),
+                   spec.toLocal8Bit().constData(), ended ? 1 : 0, seconds);
+            status = 1;
+            fflush(stdout);
+            continue;
+        }
+        UIModelInformation gui;
+        const int guiStatus = UIModel::getDriveRecordCopy(drive, gui) ? gui.lastStatus : -1;
+        char extra[sizeof(outcome.additionalInfo) + 1] = {};
+        std::memcpy(extra, outcome.additionalInfo, sizeof(outcome.additionalInfo));
+        printf("result drive=%s spec=%s operation=%d status=%d failure=%d gui=%d seconds=%.3f extra=%s\n",
+               drive.c_str(), spec.toLocal8Bit().constData(), outcome.operationCode, outcome.operationStatus,
+               outcome.failureCode, guiStatus, seconds, extra);
+        fflush(stdout);
+    }
+    return status;
+}
+
+double cpu_Seconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The idle cost of the application: the polling (and hot-plug) threads over every drive, with
+// the configured 5-s interval, measured from the end of the first discovery.
+int run_Polling(int seconds)
+{
+    if (discovered_Model(true) == nullptr)
+        return 1;
+    UIModelInformationMap drives;
+    UIModel::getDeviceInformationList(drives);
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = cpu_Seconds();
+    while (timer.elapsed() < qint64(seconds) * 1000)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(200);
+    }
+    const double wall = timer.nsecsElapsed() / 1e9;
+    const double cpu = cpu_Seconds() - cpuStart;
+    printf("polling drives=%zu interval=%u seconds=%.3f cpu=%.3f share=%.5f\n", drives.size(),
+           unsigned(DrevConfig::getEventPollingInterval()), wall, cpu, cpu / wall);
+    return 0;
+}
+
+int list_Drives()
+{
+    DataModel* model = discovered_Model(false);
+    if (model == nullptr)
+        return 1;
+    UIModelInformationMap drives;
+    UIModel::getDeviceInformationList(drives);
+    for (const auto& entry : drives)
+    {
+        _tDeviceState state = {};
+        model->copyDeviceState(entry.first, &state);
+        printf("drive %s model=%s serial=%s\n", entry.first.c_str(), state.modelNumber, state.serialNumber);
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    qRegisterMetaType<std::string>("std::string");
+    OperationInformation::registerMetaTypes();
+    DrevConfig::initializeObject();
+    RegisterEvent::initializeObject();
+    DataModel::initializeObject();
+    UIModel::initializeObject();
+
+    const QStringList arguments = application.arguments();
+    int status = 2;
+    if (arguments.size() == 2 && arguments.at(1) == QLatin1String("drives"))
+        status = list_Drives();
+    else if (arguments.size() >= 4 && arguments.at(1) == QLatin1String("run"))
+        status = run_Operations(arguments.at(2).toStdString(), arguments.mid(3));
+    else if (arguments.size() == 3 && arguments.at(1) == QLatin1String("poll") && arguments.at(2).toInt() > 0)
+        status = run_Polling(arguments.at(2).toInt());
+    else
+        fprintf(stderr, "usage: %s drives | run <drive> <operation>... | poll <seconds>\n", argv[0]);
+
+    DataModel::deInitializeObject();
+    UIModel::deInitializeObject();
+    RegisterEvent::deInitializeObject();
+    DrevConfig::deInitializeObject();
+    return status;
+}

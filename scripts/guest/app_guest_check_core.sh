@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Sourced by app_guest_check.sh inside the test guest: the application core (app_guest_core)
+# against the real kernel and the kernel's own tools.
+# - The long generic test of the scsi_debug disk with medium errors switched on in sysfs fails and
+#   names the first LBA that badblocks finds; an error on the last LBA is found too.
+# - The simple overwrite of a disk filled with a pattern leaves every LBA, the last one included,
+#   reading zeros through the block device.
+# - Every destructive operation on a disk with a mounted file system is refused with 37 and the
+#   disk's checksum stays the same.
+# - Benchmarks, printed and never judged: the long generic test and the simple overwrite against
+#   dd with direct I/O and 1-MiB blocks on the same disk, and the CPU share of the idle polling.
+# Uses note, fail, disk_With_Model, $out, $work, $results and $report of the calling script.
+# shellcheck disable=SC2154 # those are set by the calling script
+
+core=$(dirname "$report")/app_guest_core
+core_log=$out/app_core.txt
+core_errors=$out/app_core_stderr.txt
+: >"$core_log"
+: >"$core_errors"
+scsi_debug_options=/sys/bus/pseudo/drivers/scsi_debug/opts
+scsi_debug_parameters=/sys/module/scsi_debug/parameters
+
+# The SCSI generic node of a block device, as the data model names drives.
+sg_Of() {
+  local node
+  node=$(ls "/sys/block/$1/device/scsi_generic" 2>/dev/null | head -n 1)
+  [[ -n $node ]] && echo "/dev/$node"
+}
+now() { date +%s.%N; }
+seconds_Since() { awk -v start="$1" -v end="$(now)" 'BEGIN { printf "%.3f", end - start }'; }
+# One field of a result line; extra= is last and may hold spaces.
+field() {
+  if [[ $2 == extra ]]; then
+    sed -n 's/.* extra=//p' <<<"$1"
+  else
+    sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<<"$1"
+  fi
+}
+# Runs the operations on the drive; the result lines go to the log and to stdout.
+run_Core() {
+  timeout 1800 "$core" run "$@" 2>>"$core_errors" | tee -a "$core_log"
+}
+# Checks one result line: status, failure code, and that the GUI model holds the same status.
+expect_Result() {
+  local line=$1 what=$2 status=$3 failure=$4
+  if [[ $line != result*status=* ]]; then
+    fail "$what: no outcome (${line:-nothing printed})"
+    return 1
+  fi
+  [[ $(field "$line" status) == "$status" ]] || fail "$what: status $(field "$line" status), expected $status"
+  if [[ $failure == nonzero ]]; then
+    [[ $(field "$line" failure) != 0 ]] || fail "$what: failure code 0, expected a read error code"
+  else
+    [[ $(field "$line" failure) == "$failure" ]] || fail "$what: failure code $(field "$line" failure), expected $failure"
+  fi
+  [[ $(field "$line" gui) == "$(field "$line" status)" ]] ||
+    fail "$what: the GUI model's last status is $(field "$line" gui), the event's $(field "$line" status)"
+}
+ratio() { awk -v dd="$1" -v core="$2" 'BEGIN { if (core > 0) printf "%.3f", dd / core; else print "n/a" }'; }
+benchmark() { note "BENCHMARK: $*"; }
+# The first number in a text.
+first_Number() { grep -oE '[0-9]+' <<<"$1" | head -n 1; }
+# The whole device read with direct I/O against zeros: empty when equal, else cmp's finding with
+# the LBA of the first differing byte.
+compare_With_Zeros() {
+  local size block finding byte
+  size=$(blockdev --getsize64 "/dev/$1")
+  block=$(blockdev --getss "/dev/$1")
+  finding=$(dd if="/dev/$1" iflag=direct bs=1M status=none | cmp -n "$size" - /dev/zero 2>&1)
+  [[ -z $finding ]] && return
+  byte=$(sed -n 's/.*differ: \(byte\|char\) \([0-9]*\).*/\2/p' <<<"$finding")
+  [[ -n $byte ]] && finding="$finding (LBA $(((byte - 1) / block)))"
+  echo "$finding"
+}
+# The distinct byte values (hex) of the last logical block, read with direct I/O.
+last_Block_Bytes() {
+  local block last
+  block=$(blockdev --getss "/dev/$1")
+  last=$(($(blockdev --getsize64 "/dev/$1") / block - 1))
+  dd if="/dev/$1" iflag=direct bs="$block" skip="$last" count=1 status=none | od -An -tx1 -v | tr -s ' ' '\n' |
+    grep -v '^$' | sort -u | tr '\n' ' ' | sed 's/ $//'
+}
+
+# Where the SCSI pass-through path itself stands: sg_dd reads of the whole disk in 1-MiB transfers
+# through the generic node (copied by the sg driver, then mapped directly) and through the block
+# node's SG_IO, each against dd. Printed only.
+reference_Reads() {
+  local disk=$1 sg=$2 ddSeconds=$3 block blocks allowDio start seconds mode
+  command -v sg_dd >/dev/null || return
+  block=$(blockdev --getss "/dev/$disk")
+  blocks=$(($(blockdev --getsize64 "/dev/$disk") / block))
+  allowDio=$(cat /proc/scsi/sg/allow_dio 2>/dev/null)
+  echo 1 >/proc/scsi/sg/allow_dio 2>/dev/null
+  for mode in "if=$sg" "if=$sg dio=1" "if=/dev/$disk blk_sgio=1"; do
+    start=$(now)
+    # shellcheck disable=SC2086 # the mode is separate words
+    if sg_dd $mode of=/dev/null bs="$block" bpt=$((1048576 / block)) count="$blocks" >/dev/null 2>>"$core_errors"; then
+      seconds=$(seconds_Since "$start")
+      benchmark "reference read of $disk: sg_dd $mode bpt=1MiB $seconds s, ratio to dd $(ratio "$ddSeconds" "$seconds")"
+    else
+      benchmark "reference read of $disk: sg_dd $mode bpt=1MiB failed"
+    fi
+  done
+  [[ -n $allowDio ]] && echo "$allowDio" >/proc/scsi/sg/allow_dio
+}
+
+[[ -x $core ]] || fail "app_guest_core is missing beside $report"
+timeout 600 "$core" drives >"$out/app_core_drives.txt" 2>&1
+cat "$out/app_core_drives.txt" >>"$results"
+[[ -s $out/app_core_drives.txt ]] || fail "the data model discovered no drive"
+
+# 1. The long generic test of the scsi_debug disk: clean first (the read benchmark), then with
+# medium errors injected, once inside the disk and once on its last LBA.
+debugdisk=$(disk_With_Model "scsi_debug")
+debugsg=$(sg_Of "$debugdisk")
+note "scsi_debug disk: $debugdisk ($debugsg)"
+if [[ -z $debugdisk || -z $debugsg ]]; then
+  fail "the scsi_debug disk is missing"
+elif ! grep -q "^drive $debugsg " "$out/app_core_drives.txt"; then
+  fail "the data model did not discover $debugsg"
+else
+  block=$(blockdev --getss "/dev/$debugdisk")
+  last=$(($(blockdev --getsize64 "/dev/$debugdisk") / block - 1))
+  start=$(now)
+  dd if="/dev/$debugdisk" of=/dev/null iflag=direct bs=1M status=none || fail "dd could not read $debugdisk"
+  ddRead=$(seconds_Since "$start")
+  line=$(run_Core "$debugsg" generic:1 | tail -n 1)
+  expect_Result "$line" "long generic test of the clean disk" 5 0
+  benchmark "long generic test of $debugdisk ($((last + 1)) LBAs): core $(field "$line" seconds) s, dd iflag=direct bs=1M $ddRead s, ratio $(ratio "$ddRead" "$(field "$line" seconds)")"
+
+  reference_Reads "$debugdisk" "$debugsg" "$ddRead"
+
+  savedOptions=$(cat "$scsi_debug_options")
+  savedStart=$(cat "$scsi_debug_parameters/medium_error_start")
+  savedCount=$(cat "$scsi_debug_parameters/medium_error_count")
+  # inject <first LBA> <count> <what>: the test must fail and name the first unreadable LBA.
+  # badblocks reads through the page cache, so it finds the pages around the errors; dd with
+  # direct I/O then tells which LBAs of those cannot be read.
+  inject() {
+    local first=$1 count=$2 what=$3 found named lba
+    echo "$first" >"$scsi_debug_parameters/medium_error_start"
+    echo "$count" >"$scsi_debug_parameters/medium_error_count"
+    echo $((savedOptions | 2)) >"$scsi_debug_options"
+    badblocks -b "$block" "/dev/$debugdisk" >"$work/badblocks.txt" 2>>"$results"
+    : >"$work/unreadable.txt"
+    while read -r lba; do
+      dd if="/dev/$debugdisk" of=/dev/null iflag=direct bs="$block" skip="$lba" count=1 status=none 2>/dev/null ||
+        echo "$lba" >>"$work/unreadable.txt"
+    done <"$work/badblocks.txt"
+    found=$(head -n 1 "$work/unreadable.txt")
+    note "$what: medium errors at $first (+$count); badblocks finds $(wc -l <"$work/badblocks.txt") LBAs, of them dd iflag=direct cannot read: $(tr '\n' ' ' <"$work/unreadable.txt")"
+    [[ $found == "$first" ]] || fail "$what: the first LBA that badblocks and dd find is ${found:-none}, the error starts at $first"
+    line=$(run_Core "$debugsg" generic:1 | tail -n 1)
+    expect_Result "$line" "long generic test, $what" 7 nonzero
+    named=$(first_Number "$(field "$line" extra)")
+    [[ -n $found && $named == "$found" ]] ||
+      fail "$what: the test names LBA ${named:-none} ('$(field "$line" extra)'), badblocks finds ${found:-nothing}"
+    echo "$savedOptions" >"$scsi_debug_options"
+  }
+  inject $((last / 2 + 7)) 3 "errors inside the disk"
+  inject "$last" 1 "an error on the last LBA"
+  echo "$savedOptions" >"$scsi_debug_options"
+  echo "$savedStart" >"$scsi_debug_parameters/medium_error_start"
+  echo "$savedCount" >"$scsi_debug_parameters/medium_error_count"
+  note "scsi_debug options back to $(cat "$scsi_debug_options")"
+fi
+
+# 2. The simple overwrite of a disk filled with a pattern (after the write benchmark of dd).
+erasedisk=$(disk_With_Model "ERASE TEST DISK")
+erasesg=$(sg_Of "$erasedisk")
+note "overwrite disk: $erasedisk ($erasesg)"
+if [[ -z $erasedisk || -z $erasesg ]]; then
+  fail "the overwrite disk is missing"
+else
+  size=$(blockdev --getsize64 "/dev/$erasedisk")
+  start=$(now)
+  dd if=/dev/zero of="/dev/$erasedisk" oflag=direct bs=1M count=$((size / 1048576)) status=none ||
+    fail "dd could not write $erasedisk"
+  ddWrite=$(seconds_Since "$start")
+  tr '\0' '\132' </dev/zero | dd of="/dev/$erasedisk" oflag=direct bs=1M count=$((size / 1048576)) iflag=fullblock status=none
+  lastBytes=$(last_Block_Bytes "$erasedisk")
+  [[ $lastBytes == 5a ]] || fail "the last LBA of $erasedisk holds bytes '$lastBytes' after the fill, expected 5a"
+  line=$(run_Core "$erasesg" overwrite | tail -n 1)
+  expect_Result "$line" "simple overwrite" 5 0
+  benchmark "simple overwrite of $erasedisk ($size bytes): core $(field "$line" seconds) s, dd oflag=direct bs=1M $ddWrite s, ratio $(ratio "$ddWrite" "$(field "$line" seconds)")"
+  blockdev --flushbufs "/dev/$erasedisk"
+  difference=$(compare_With_Zeros "$erasedisk")
+  [[ -z $difference ]] || fail "after the simple overwrite $erasedisk differs from zeros: $difference"
+  lastBytes=$(last_Block_Bytes "$erasedisk")
+  [[ $lastBytes == 00 ]] || fail "the last LBA of $erasedisk holds bytes '$lastBytes' after the overwrite, expected 00"
+fi
+
+# 3. A disk with a mounted file system: every destructive operation is refused with 37 and
+# nothing on the disk changes.
+busydisk=$(disk_With_Model "BUSY TEST DISK")
+busysg=$(sg_Of "$busydisk")
+note "mounted disk: $busydisk ($busysg)"
+if [[ -z $busydisk || -z $busysg ]]; then
+  fail "the mounted disk is missing"
+else
+  mkdir -p "$work/busy"
+  # Quiet once synced: no inode tables or journal zeroed in the background, no access times.
+  mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0 "/dev/$busydisk" >>"$results" 2>&1 ||
+    fail "mkfs.ext4 on $busydisk failed"
+  mount -o noatime "/dev/$busydisk" "$work/busy" >>"$results" 2>&1 || fail "mounting $busydisk failed"
+  dd if=/dev/urandom of="$work/busy/data" bs=1M count=2 status=none
+  sync
+  echo 3 >/proc/sys/vm/drop_caches
+  before=$(sha256sum <"/dev/$busydisk" | cut -d' ' -f1)
+  blocks=$(($(blockdev --getsize64 "/dev/$busydisk") / $(blockdev --getss "/dev/$busydisk")))
+  destructive=(setmaxlba:$((blocks / 2)) tunable:$((blocks / 2)) overwrite writesame:0:$((blocks / 2)) writesame:8:16
+    sanitize:1 sanitize:2 sanitize:3 format ise)
+  run_Core "$busysg" "${destructive[@]}" >"$work/busy.txt"
+  for spec in "${destructive[@]}"; do
+    line=$(grep -F " spec=$spec " "$work/busy.txt" | tail -n 1)
+    expect_Result "$line" "$spec on the mounted disk" 4 37
+  done
+  sync
+  echo 3 >/proc/sys/vm/drop_caches
+  after=$(sha256sum <"/dev/$busydisk" | cut -d' ' -f1)
+  [[ $after == "$before" ]] || fail "the mounted disk's checksum changed: $before before, $after after"
+  findmnt -rn "$work/busy" >/dev/null || fail "$busydisk is no longer mounted"
+  umount "$work/busy"
+fi
+
+# 4. The idle cost of the polling of every drive at the configured interval.
+line=$(timeout 300 "$core" poll 60 2>>"$core_errors" | tee -a "$core_log" | tail -n 1)
+[[ $line == polling* ]] || fail "the polling run printed no result (${line:-nothing})"
+benchmark "idle polling of $(field "$line" drives) drives at $(field "$line" interval) s: cpu $(field "$line" cpu) s in $(field "$line" seconds) s, share $(field "$line" share)"
