@@ -1,5 +1,7 @@
 // The binary log pullers: what each reads on each drive type and the file it leaves, and the
 // grown defect list read in 4096-byte chunks.
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "log_pull_fixture.h"
@@ -276,6 +278,28 @@ TEST_F(BinaryLogs, NvmeHasNoRowButTheSelfTestLog)
         EXPECT_EQ("", pulled([&] { return row.pull(device.get(), folder().path().c_str()); }, result));
         EXPECT_EQ(NOT_SUPPORTED, result);
     }
+}
+
+TEST_F(BinaryLogs, NvmeSelfTestLogGoesToTheCurrentFolder)
+{
+    open_Nvme();
+    TempDir elsewhere(0700, secure_Test_Base());
+    ASSERT_TRUE(elsewhere.valid());
+    char previous[4096] = {};
+    ASSERT_NE(nullptr, getcwd(previous, sizeof(previous)));
+    ASSERT_EQ(0, chdir(folder().path().c_str()));
+    eReturnValues result = UNKNOWN;
+    const std::string file = pulled([&] { return get_DST_Log(device.get(), elsewhere.path().c_str()); }, result);
+    EXPECT_EQ(0, chdir(previous));
+    ASSERT_EQ(SUCCESS, result) << log_Text();
+    expect_Name(file, "LOG_PAGE_6", "bin");
+    EXPECT_TRUE(files_In(elsewhere.path()).empty()) << "the folder is not passed to the NVMe puller";
+    EXPECT_EQ(564u, file_Bytes(folder().file(file)).size()) << "the whole Device Self-test log";
+    size_t selfTestReads = 0;
+    for (const SimCommandRecord& record : sim->machine().log().all())
+        selfTestReads += record.nvme.present() && record.nvme.queue == 'A' && record.nvme.opcode() == 0x02 &&
+                         (record.nvme.cdw[10] & 0xFF) == 0x06;
+    EXPECT_EQ(1u, selfTestReads);
 }
 
 TEST_F(BinaryLogs, SelfTestLogOfADriveWithoutGplIsTheSmartOne)

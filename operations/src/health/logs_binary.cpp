@@ -156,6 +156,11 @@ eReturnValues get_DST_Log(tDevice* device, const char* filePath)
     {
         return get_ATA_DST_Log(device, device->driveInfo.ataCapabilityFlags.gplSupported, filePath);
     }
+    if (device->driveInfo.driveType == NVME_DRIVE)
+    {
+        // The NVMe log puller saves to the current folder; it takes no folder path.
+        return pull_Supported_NVMe_Logs(device, NVME_LOG_DEVICE_SELF_TEST, LOG_PULL_TO_FILE, 0);
+    }
     const pullerRow row = {NO_ATA, scsiSource::logPage, LOG_PAGE_SELF_TEST_RESULTS, 0, "Self_Test_Results", BIN};
     return pull_Row(device, row, filePath);
 }

@@ -27,6 +27,8 @@ constexpr uint8_t LOG_SUBPAGE_KILN_STICKY = 0xC2;
 
 // ---- NVMe ----
 constexpr uint8_t NVME_LOG_DEVICE_SELF_TEST = 0x06;
+// pull_Supported_NVMe_Logs: mode 1 saves a log file.
+constexpr uint32_t LOG_PULL_TO_FILE = 1;
 
 // ---- READ DEFECT DATA (12) ----
 constexpr uint8_t DEFECT_FORMAT_LONG_BLOCK = 3; // 8-byte address descriptors
