@@ -120,3 +120,56 @@ eReturnValues scsi_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint
 eReturnValues nvme_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
                                       uint8_t* ptrData, uint32_t dataSize, const char* filePath,
                                       uint32_t transferSizeBytes);
+
+// ---- Binary log pulls, the grown defect list and the KILN log ----
+// Each puller saves one log as a binary log file in the folder (the current one when null),
+// named through create_And_Open_Secure_Log_File_Dev_EZ. NOT_SUPPORTED for a drive type that
+// does not have the log.
+
+eReturnValues get_SMART_Extended_Comprehensive_Error_Log(tDevice* device, const char* filePath); // ATA 03h
+// extLog: log 07h by READ LOG EXT, else log 06h by SMART READ LOG.
+eReturnValues get_ATA_DST_Log(tDevice* device, bool extLog, const char* filePath);
+// ATA: get_ATA_DST_Log (GPL when the drive has it); SCSI: page 10h; NVMe: log 06h.
+eReturnValues get_DST_Log(tDevice* device, const char* filePath);
+eReturnValues get_Pending_Defect_List(tDevice* device, const char* filePath);                // ATA 0Ch, SCSI 15h/01h
+eReturnValues get_Identify_Device_Data_Log(tDevice* device, const char* filePath);           // ATA 30h
+eReturnValues get_SATA_Phy_Event_Counters_Log(tDevice* device, const char* filePath);        // ATA 11h
+eReturnValues get_Device_Statistics_Log(tDevice* device, const char* filePath);              // ATA 04h, SCSI 19h
+eReturnValues get_EPC_log(tDevice* device, const char* filePath);                            // ATA 08h, SCSI VPD 8Ah
+eReturnValues pull_SCSI_Informational_Exceptions_Log(tDevice* device, const char* filePath); // SCSI 2Fh
+
+// The grown defect list in long block format, 4096 bytes a command, into the file "GLIST". A
+// chunk the drive fails ends the pull with FAILURE; what was saved before it stays.
+eReturnValues pull_SCSI_G_List(tDevice* device, const char* filePath);
+
+// KILN log: ATA log A6h (time series C6h), SCSI log page 3Dh.
+bool is_KILN_Log_Supported(tDevice* device);             // ATA A6h or SCSI 3Dh/03h
+bool is_Factory_KILN_Log_Supported(tDevice* device);     // SCSI 3Dh/04h
+bool is_KILN_Time_Series_Log_Supported(tDevice* device); // ATA C6h or SCSI 3Dh/10h
+bool is_KILN_Sticky_Log_Supported(tDevice* device);      // SCSI 3Dh/C2h
+bool is_KILN_Long_Saved_Log_Supported(tDevice* device);  // SCSI 3Dh/C0h
+
+// Output of the KILN pulls: a dump with characters, a plain dump, or (any other value) a file.
+constexpr uint32_t KILN_OUTPUT_DUMP = 0;
+constexpr uint32_t KILN_OUTPUT_FILE = 1;
+constexpr uint32_t KILN_OUTPUT_BUFFER = 2; // not served by pull_KILN_LogPage
+constexpr uint32_t KILN_OUTPUT_PIPE = 3;
+// Kinds: of log A6h (any other: the current KILN log) ...
+constexpr uint32_t KILN_KIND_P_AND_S = 1;
+constexpr uint32_t KILN_KIND_PREVIOUS = 2;
+constexpr uint32_t KILN_KIND_FACTORY = 3;
+// ... of log C6h (any other: the disc time series) ...
+constexpr uint32_t KILN_KIND_TIME_SERIES_FLASH = 2;
+constexpr uint32_t KILN_KIND_WLTR = 3;
+constexpr uint32_t KILN_KIND_NEURAL_NETWORK = 4;
+// ... and of a SCSI drive (any other: subpage 03h).
+constexpr uint32_t KILN_KIND_SCSI_FACTORY = 4;
+
+// logAddress C6h reads the time series, any other log A6h; transferSizeBytes as get_ATA_Log.
+eReturnValues pull_KILN_Log(tDevice* device, const char* filePath, uint32_t transferSizeBytes, uint32_t kind,
+                            uint8_t logAddress, uint32_t mode);
+// KILN page N (log pages N x 32 to N x 32 + 31 of the log) into the file "KILN_PAGE_<N>", 32
+// pages a command (1 behind a bridge) or transferSizeBytes / 512. Files only; a transfer size
+// above 16384 bytes or one that is not whole pages is BAD_PARAMETER.
+eReturnValues pull_KILN_LogPage(tDevice* device, const char* filePath, uint32_t transferSizeBytes, uint16_t feature,
+                                uint32_t kilnPageNumber, uint8_t logAddress, uint32_t mode);

@@ -179,6 +179,9 @@ struct SimAtaDriveConfig
     uint16_t sctMinErcTime = 0;                     // bytes 216-217, 100 ms units
     std::map<uint8_t, uint16_t> gplLogPages;        // pages of a log by READ LOG EXT, beside the drive's own
     std::map<uint8_t, uint16_t> smartLogPages;      // the same by SMART READ LOG
+    // The maker's KILN logs A6h and C6h (GPL only), each this many pages, with data per feature
+    // value 0-3 (sim_ata_kiln_logs.cpp); 0: the drive has neither.
+    uint16_t kilnLogPages = 0;
     // Time the long operations take inside the device (moves an installed VirtualClock).
     uint32_t flushMs = 0;
     uint32_t spinUpMs = 0;   // a media access from standby
@@ -510,6 +513,7 @@ class SimAtaDevice
     void cmd_Download_Microcode(SimAtaCommand& command);
     void cmd_Trusted(SimAtaCommand& command);
     void cmd_Read_Log(SimAtaCommand& command);
+    bool kiln_Log(SimAtaCommand& command); // READ LOG EXT of A6h or C6h; false when it is not that
     void cmd_Write_Log(SimAtaCommand& command);
     void cmd_Smart(SimAtaCommand& command);
     void cmd_Security(SimAtaCommand& command);

@@ -48,6 +48,8 @@ uint16_t SimAtaDevice::log_Pages(uint8_t log, bool gpl) const
         return gpl ? static_cast<uint16_t>(c.powerTelemetry->log_Bytes() / 512) : 0;
     if (log >= 0x80 && log <= 0x9F)
         return 16;
+    if ((log == 0xA6 || log == 0xC6) && c.kilnLogPages)
+        return gpl ? c.kilnLogPages : 0;
     if (log == 0x24 || log == 0x25)
         return internal_Status_Pages(log);
     if (c.extraLogs.count(log))
@@ -413,6 +415,8 @@ void SimAtaDevice::cmd_Read_Log(SimAtaCommand& command)
             return abort(command);
         return reply(command, data);
     }
+    if (kiln_Log(command))
+        return;
     if (log == 0x24 && first == 0 && (tf.feature & 0x0001))
         capture_Internal_Status(); // FEATURE bit 0: new current internal status data first
     std::vector<uint8_t> data;

@@ -352,6 +352,9 @@ void SimSatLayer::pass_Through(SimScsiCommand& command)
             return invalid("transfer length beyond the host's buffer", transferByte, 1);
     }
 
+    if (satConfig_.maxTransferBytes != 0 && data && record.transferBytes > satConfig_.maxTransferBytes)
+        return invalid("transfer beyond what the bridge moves at once", transferByte, 1);
+
     SimAtaCommand ata;
     ata.taskFile = cdb.taskFile;
     ata.protocol = p;

@@ -75,6 +75,9 @@ struct SimSatConfig
     // bridge translates it into the Security feature set (sim_sat_security.cpp). False: libata,
     // which refuses protocol EFh as an invalid field.
     bool ataSecurityProtocol = false;
+    // A bridge that moves at most this many bytes with one ATA PASS-THROUGH (e.g. 512: one log
+    // page); longer ones are refused as an invalid field. 0: no limit.
+    uint32_t maxTransferBytes = 0;
 };
 
 // One ATA PASS-THROUGH the SAT layer received, with what it made of it.

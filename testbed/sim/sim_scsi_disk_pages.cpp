@@ -1,6 +1,7 @@
 // Mode pages and log pages of the simulated SCSI disk (SPC-5, SBC-4).
 #include "sim_bytes.h"
 #include "sim_scsi_disk.h"
+#include "sim_scsi_kiln_pages.h"
 
 #include <algorithm>
 
@@ -389,6 +390,8 @@ void SimScsiDisk::build_Log_Pages()
             parameters.push_back({0x0001, 0x03, {0, 0, 0, 0}});
         else if (code == 0x2F00)
             parameters.push_back({0x0000, 0x03, {0x00, 0x00, config_.temperature, 0x00}});
+        else if (page == SIM_KILN_LOG_PAGE)
+            parameters = sim_Kiln_Log_Parameters(static_cast<uint8_t>(code));
         logPages_[code] = parameters;
     }
     logDefaults_ = logPages_;

@@ -108,6 +108,12 @@ inline bool last_Sense_Is(const tDevice* device, uint8_t senseKey, uint8_t asc, 
     return sense.senseKey == senseKey && sense.asc == asc && sense.ascq == ascq;
 }
 
+// A drive behind a USB or IEEE 1394 bridge, which moves one log page a command.
+inline bool behind_Bridge(const tDevice* device)
+{
+    return device->driveInfo.interfaceType == USB_INTERFACE || device->driveInfo.interfaceType == IEEE_1394_INTERFACE;
+}
+
 inline bool verbose(const tDevice* device)
 {
     return device->verbosity >= VERBOSITY_DEFAULT;
