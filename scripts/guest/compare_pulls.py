@@ -17,6 +17,7 @@ import re
 SCSI_DEBUG_LOGS_STRICT_UNDER_NLP = False
 
 NVME_LOGS = (2, 3)
+ATA_PULLED_LOGS = (0x01, 0x06)  # the SMART logs QEMU keeps
 TIMESTAMP = r"\d{8}T\d{6}"
 
 
@@ -120,6 +121,25 @@ class Pulls:
         for log in NVME_LOGS:
             self.nvme_log(drive, ns, log, found, folder, serial)
         self.telemetry(drive, ns, found, folder, ident)
+        self.nvme_listing(drive, ns, found, ident)
+
+    def nvme_listing(self, drive, ns, found, ident):
+        """The listing against nvme-cli's supported log pages log, and the logs the identify fields
+        nvme-cli reads imply."""
+        lines, result, _ = found.get("listing", ([], None, 0))
+        source = "nvme id-ctrl -o json"
+        self.check.same(drive, "nvme listing result", result, "SUCCESS (0)", source)
+        supported = read_bytes(self.path(ns + ".log0.bin")) if self.status(ns + ".log0.bin") == "0" else None
+        mine_log = nvme_listed(lines, "Log Pages (from supported pages log page)")
+        theirs_log = None
+        if supported:
+            theirs_log = [index for index in range(min(256, len(supported) // 4)) if supported[4 * index] & 1]
+        self.check.expect(drive, "nvme listing from log 00h", mine_log == theirs_log, mine_log, theirs_log,
+                          "nvme get-log --log-id=0 --log-len=1024 -b (None: refused)")
+        # A controller that lists its logs in log 00h gets no list from identify data.
+        implied = None if ident.get("lpa", 0) & 0x20 and supported else implied_nvme_logs(ident)
+        mine_implied = nvme_listed(lines, "Log Pages  (Generated based on identify data)")
+        self.check.expect(drive, "nvme listing from identify", mine_implied == implied, mine_implied, implied, source)
 
     def nvme_log(self, drive, ns, log, found, folder, serial):
         source = "nvme get-log --log-id=%d --log-len=512 -b" % log
@@ -177,6 +197,7 @@ class Pulls:
                           "smartctl's JSON", source)
         if not isinstance(ref, dict):
             return
+        self.ata_pulls(drive, sg, sections(lib_text), file_id(ref.get("serial_number")))
         mine = ata_listing(lines)
         directory = ata_directory(ref)
         if directory:
@@ -184,8 +205,11 @@ class Pulls:
             self.check.same(drive, "ata listing logs", format_logs(mine), format_logs(directory), source)
             return
         expected = implied_ata_logs(ref)
-        self.check.note(drive, "smartctl reads neither log directory of this drive; the listing is held against the "
-                               "logs its SMART capabilities imply (%s)" % format_logs(expected))
+        said = [line.strip() for line in (self.read_text(self.path(sg + ".smartctl_directory.txt")) or "").splitlines()
+                if re.search(r"director", line, re.I)]
+        self.check.note(drive, "smartctl reads neither log directory of this drive (%s); the listing is held against "
+                               "the logs its SMART capabilities imply (%s)" % ("; ".join(said) or "no directory shown",
+                                                                            format_logs(expected)))
         if not expected:
             self.check.same(drive, "ata listing result", result, "NOT_SUPPORTED (2)", source)
             return
@@ -194,6 +218,25 @@ class Pulls:
         note = [line for line in lines if line.startswith("NOTE: SMART log detection came from identify")]
         self.check.expect(drive, "ata listing identify note", bool(note), note, "the NOTE lines",
                           "a drive without a SMART log directory")
+
+    def ata_pulls(self, drive, sg, found, drive_id):
+        """The library's files of the SMART logs smartctl dumps, byte for byte."""
+        for address in ATA_PULLED_LOGS:
+            source = "smartctl -T permissive -l smartlog,0x%02x" % address
+            theirs = smartctl_log_bytes(self.read_text(self.path("%s.smartlog_%02x.txt" % (sg, address))))
+            _, result, _ = found.get("pull_%02X_00" % address, ([], None, 0))
+            what = "pull log %02Xh" % address
+            if theirs is None:
+                self.check.note(drive, "%s shows no log %02Xh: the library's pull (%s) is not compared" %
+                                (source, address, result))
+                continue
+            if not self.check.same(drive, what + " result", result, "SUCCESS (0)", source):
+                continue
+            mine = self.one_file(self.check.expect, drive, what, self.path("files", sg), "GENERIC_LOG-%d" % address,
+                                 drive_id, source)
+            if mine is not None:
+                self.check.expect(drive, what + " bytes", mine == theirs, mine.hex(), theirs.hex(),
+                                  source + " (first difference %s)" % first_difference(mine, theirs))
 
     # ---- scsi_debug ----
 
@@ -247,8 +290,8 @@ class Pulls:
             _, result, _ = found.get(name, ([], None, 0))
             what = "pull page %02Xh/%02Xh" % (page, subpage)
             page_source = "sg_logs -r -p 0x%02x,0x%02x" % (page, subpage)
-            judge(drive, what + " result", result == ("SUCCESS (0)" if raw else result) and result is not None,
-                  result, "SUCCESS (0)" if raw else "(sg_logs failed)", page_source)
+            judge(drive, what + " result", result is not None and (result == "SUCCESS (0)") == (raw is not None),
+                  result, "SUCCESS (0)" if raw else "a failure, as sg_logs's", page_source)
             if raw is None or result != "SUCCESS (0)":
                 continue
             log_name = "GENERIC_LOG-%d-%d" % (page, subpage) if subpage else "GENERIC_LOG-%d" % page
@@ -257,6 +300,43 @@ class Pulls:
             if mine_bytes is not None:
                 judge(drive, what + " bytes", mine_bytes == raw, mine_bytes.hex(), raw.hex(),
                       page_source + " (first difference %s)" % first_difference(mine_bytes, raw))
+
+
+def nvme_listed(lines, heading):
+    """The log identifiers (decimal column) listed after a heading of the NVMe listing, up to the
+    next heading; None without the heading."""
+    logs, inside = None, False
+    for line in lines:
+        if line.strip().startswith("Log Pages"):
+            inside = line.strip() == heading.strip()
+            if inside:
+                logs = []
+            continue
+        match = re.match(r"^\s+(\d+) \([0-9A-F]+h\)", line)
+        if inside and match:
+            logs.append(int(match.group(1)))
+    return logs
+
+
+def implied_nvme_logs(ident):
+    """The logs a controller's identify fields imply, as the listing derives them."""
+    lpa, oaes, oacs = ident.get("lpa", 0), ident.get("oaes", 0), ident.get("oacs", 0)
+    ctratt, oncs, sanicap = ident.get("ctratt", 0), ident.get("oncs", 0), ident.get("sanicap", 0)
+    rules = [(0x04, oaes >> 8), (0x05, lpa >> 1), (0x06, oacs >> 4), (0x07, lpa >> 3), (0x08, lpa >> 3),
+             (0x09, ctratt >> 4), (0x0A, ctratt >> 5), (0x0B, oaes >> 12), (0x0C, oaes >> 11), (0x0D, lpa >> 4),
+             (0x0E, oacs >> 9), (0x0F, oaes >> 14), (0x70, oaes >> 31), (0x80, oncs >> 5), (0x81, int(sanicap != 0))]
+    return [1, 2, 3] + [log for log, bit in rules if bit & 1]
+
+
+def smartctl_log_bytes(text):
+    """The bytes of smartctl -l smartlog's hex dump ("0000000: 01 00 ... |...|" lines); None
+    without a dump."""
+    data = bytearray()
+    for line in (text or "").splitlines():
+        match = re.match(r"^([0-9a-fA-F]{5,8}):((?:\s[0-9a-fA-F]{2}){1,16})", line)
+        if match and int(match.group(1), 16) == len(data):
+            data.extend(bytes.fromhex(match.group(2).replace(" ", "")))
+    return bytes(data) if data else None
 
 
 def field_after(text, label):

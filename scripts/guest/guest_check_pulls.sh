@@ -40,6 +40,7 @@ pulls_nvme() {
     mkdir -p "$dir/files/$ns"
     # Telemetry: the controller's answer to the host-initiated log, for the record.
     run "$dir/$ns.log7.bin" nvme get-log "/dev/$name" --log-id=7 --log-len=512 -b
+    run "$dir/$ns.log0.bin" nvme get-log "/dev/$name" --log-id=0 --log-len=1024 -b
     run "$dir/$ns.log3.bin" nvme get-log "/dev/$name" --log-id=3 --log-len=512 -b
     # The health log brackets the library's run: no other command comes in between.
     run "$dir/$ns.log2_before.bin" nvme get-log "/dev/$name" --log-id=2 --log-len=512 -b
@@ -59,7 +60,15 @@ pulls_ata() {
     # One run (each is slow here): both log directories, and the capabilities and identity that
     # decide the logs a drive without a SMART directory has.
     run "$dir/$sg.smartctl.json" smartctl -i -c -l directory -j "$block"
-    run "$dir/$sg.lib.txt" "$report" pulls ata "/dev/$sg"
+    # The text form says why a directory is missing.
+    run "$dir/$sg.smartctl_directory.txt" smartctl -l directory "$block"
+    # The summary error log and the self-test log, the two SMART logs QEMU keeps, as hex dumps
+    # (permissive: without a SMART log directory smartctl reads no log otherwise).
+    for address in 01 06; do
+      run "$dir/$sg.smartlog_$address.txt" smartctl -T permissive -l "smartlog,0x$address" "$block"
+    done
+    mkdir -p "$dir/files/$sg"
+    run "$dir/$sg.lib.txt" "$report" pulls ata "/dev/$sg" "$dir/files/$sg" 01 06
   done
 }
 
