@@ -78,8 +78,8 @@ def listed(path):
 
 
 class Pulls:
-    def __init__(self, check, out, read_text):
-        self.check, self.out, self.read_text = check, out, read_text
+    def __init__(self, check, out, read_text, hdparm_words):
+        self.check, self.out, self.read_text, self.hdparm_words = check, out, read_text, hdparm_words
         self.dir = os.path.join(out, "pulls")
 
     def path(self, *names):
@@ -195,21 +195,25 @@ class Pulls:
         ref = load_json(self.path(sg + ".smartctl.json"))
         self.check.expect(drive, "ata listing reference", isinstance(ref, dict), "read" if ref else None,
                           "smartctl's JSON", source)
-        if not isinstance(ref, dict):
+        words = self.hdparm_words(self.read_text(os.path.join(self.out, "ref", sg + ".hdparm_raw.txt")))
+        self.check.expect(drive, "ata identify (hdparm)", words is not None, "read" if words else None,
+                          "256 words", "hdparm --Istdout")
+        if not isinstance(ref, dict) or words is None:
             return
-        self.ata_pulls(drive, sg, sections(lib_text), file_id(ref.get("serial_number")))
+        smart = smart_logging(ref, words)
+        self.ata_pulls(drive, sg, sections(lib_text), file_id(ref.get("serial_number")), smart)
         mine = ata_listing(lines)
         directory = ata_directory(ref)
         if directory:
             self.check.same(drive, "ata listing result", result, "SUCCESS (0)", source)
             self.check.same(drive, "ata listing logs", format_logs(mine), format_logs(directory), source)
             return
-        expected = implied_ata_logs(ref)
+        expected = implied_ata_logs(ref, words) if smart else {}
         said = [line.strip() for line in (self.read_text(self.path(sg + ".smartctl_directory.txt")) or "").splitlines()
                 if re.search(r"director", line, re.I)]
         self.check.note(drive, "smartctl reads neither log directory of this drive (%s); the listing is held against "
-                               "the logs its SMART capabilities imply (%s)" % ("; ".join(said) or "no directory shown",
-                                                                            format_logs(expected)))
+                               "the logs its identify and SMART capabilities imply (%s)" % (
+                                   "; ".join(said) or "no directory shown", format_logs(expected) or "none"))
         if not expected:
             self.check.same(drive, "ata listing result", result, "NOT_SUPPORTED (2)", source)
             return
@@ -219,8 +223,9 @@ class Pulls:
         self.check.expect(drive, "ata listing identify note", bool(note), note, "the NOTE lines",
                           "a drive without a SMART log directory")
 
-    def ata_pulls(self, drive, sg, found, drive_id):
-        """The library's files of the SMART logs smartctl dumps, byte for byte."""
+    def ata_pulls(self, drive, sg, found, drive_id, smart):
+        """The library's files of the SMART logs smartctl dumps, byte for byte. The generic pull
+        reads them with SMART READ LOG only when identify data claims SMART error logging."""
         for address in ATA_PULLED_LOGS:
             source = "smartctl -T permissive -l smartlog,0x%02x" % address
             theirs = smartctl_log_bytes(self.read_text(self.path("%s.smartlog_%02x.txt" % (sg, address))))
@@ -229,6 +234,12 @@ class Pulls:
             if theirs is None:
                 self.check.note(drive, "%s shows no log %02Xh: the library's pull (%s) is not compared" %
                                 (source, address, result))
+                continue
+            if not smart:
+                self.check.same(drive, what + " result", result, "NOT_SUPPORTED (2)",
+                                "identify words 84/87 (hdparm): no SMART error logging")
+                self.check.note(drive, "identify data claims no SMART error logging, so the library does not pull "
+                                       "SMART log %02Xh, which smartctl reads permissively" % address)
                 continue
             if not self.check.same(drive, what + " result", result, "SUCCESS (0)", source):
                 continue
@@ -395,19 +406,28 @@ def ata_directory(ref):
     return found
 
 
-def implied_ata_logs(ref):
-    """The SMART logs a drive without a SMART log directory has, from smartctl's identify and SMART
-    capabilities: the error logs with error logging (the extended one from ATA-6), the self-test
-    log with self-tests, the selective one with selective self-tests."""
-    support = ref.get("smart_support") or {}
+def identify_bit(words, word, bit):
+    """A bit of an identify word whose bits 15:14 must read 01b to count."""
+    value = words[word]
+    return value not in (0, 0xFFFF) and value >> 14 == 1 and bool(value >> bit & 1)
+
+
+def smart_logging(ref, words):
+    """SMART enabled (smartctl) with SMART error logging in identify word 84 or 87 bit 0 (hdparm)."""
+    enabled = (ref.get("smart_support") or {}).get("enabled")
+    return bool(enabled) and (identify_bit(words, 84, 0) or identify_bit(words, 87, 0))
+
+
+def implied_ata_logs(ref, words):
+    """The SMART logs a drive with SMART error logging but no SMART log directory has: the error
+    log, the extended one from ATA-6 (word 80), the self-test log when identify and the SMART data
+    claim self-tests, the selective one with selective self-tests."""
     caps = (ref.get("ata_smart_data") or {}).get("capabilities") or {}
-    if not (support.get("enabled") and caps.get("error_logging_supported")):
-        return {}
     logs = {0x01: (1, True, False)}
-    major = (ref.get("ata_version") or {}).get("major_value")
-    if isinstance(major, int) and major not in (0, 0xFFFF) and major & 0xFFC0:
+    if words[80] not in (0, 0xFFFF) and words[80] & 0xFFC0:
         logs[0x02] = (1, True, False)
-    if caps.get("self_tests_supported"):
+    self_test = identify_bit(words, 84, 1) or identify_bit(words, 87, 1)
+    if self_test and caps.get("exec_offline_immediate_supported") and caps.get("self_tests_supported"):
         logs[0x06] = (1, True, False)
         if caps.get("selective_self_test_supported"):
             logs[0x09] = (1, True, False)
@@ -419,8 +439,9 @@ def format_logs(logs):
                     for address, (pages, sl, gp) in sorted(logs.items()))
 
 
-def compare_pulls(check, out, read_text):
-    pulls = Pulls(check, out, read_text)
+def compare_pulls(check, out, read_text, hdparm_words):
+    """hdparm_words: the 256 identify words of hdparm --Istdout's text (None when it has none)."""
+    pulls = Pulls(check, out, read_text, hdparm_words)
     nvme = listed(pulls.path("nvme.list"))
     ahci = listed(pulls.path("ahci.list"))
     debug = listed(pulls.path("scsi_debug.list"))
