@@ -146,10 +146,12 @@ class Pulls:
         names = ["log2_before", "log2_after"] if log == 2 else ["log%d" % log]
         refs = [read_bytes(self.path("%s.%s.bin" % (ns, name))) if self.status("%s.%s.bin" % (ns, name)) == "0"
                 else None for name in names]
-        lines, result, _ = found.get("pull_log_%d" % log, ([], None, 0))
+        lines, result, commands = found.get("pull_log_%d" % log, ([], None, None))
         if not self.check.same(drive, "pull log %02Xh result" % log, result,
                                "SUCCESS (0)" if refs[0] else "(nvme-cli failed)", source):
             return
+        # A log of fixed size: one Get Log Page of the whole log.
+        self.check.same(drive, "pull log %02Xh commands" % log, commands, 1, "one Get Log Page of 512 bytes", "int")
         mine = self.one_file(self.check.expect, drive, "pull log %02Xh" % log, folder, "LOG_PAGE_%d" % log, serial,
                              source)
         if mine is None:
