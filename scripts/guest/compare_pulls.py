@@ -258,7 +258,9 @@ class Pulls:
         lib_text = self.read_text(self.path(sg + ".lib.txt"))
         lib, found = key_values(lib_text), sections(lib_text)
         nlp = lib.get("pulls.quirks_before.nlp") == "1"
-        lenient = nlp and not SCSI_DEBUG_LOGS_STRICT_UNDER_NLP
+        # A function the library lacks is no matter of the quirk.
+        missing = any((result or "").startswith("MISSING") for _, result, _ in found.values())
+        lenient = nlp and not missing and not SCSI_DEBUG_LOGS_STRICT_UNDER_NLP
         cause = "the identification set NLP (no log pages) on this drive"
 
         def judge(drive_name, field, ok, mine, theirs, source):
@@ -308,11 +310,12 @@ class Pulls:
             if raw is None or result != "SUCCESS (0)":
                 continue
             log_name = "GENERIC_LOG-%d-%d" % (page, subpage) if subpage else "GENERIC_LOG-%d" % page
-            mine_bytes = self.one_file(judge, drive, what, self.path("files", sg), re.escape(log_name), drive_id,
-                                       page_source)
+            # What a pull that succeeded wrote is held strictly, quirk or not.
+            mine_bytes = self.one_file(self.check.expect, drive, what, self.path("files", sg), re.escape(log_name),
+                                       drive_id, page_source)
             if mine_bytes is not None:
-                judge(drive, what + " bytes", mine_bytes == raw, mine_bytes.hex(), raw.hex(),
-                      page_source + " (first difference %s)" % first_difference(mine_bytes, raw))
+                self.check.expect(drive, what + " bytes", mine_bytes == raw, mine_bytes.hex(), raw.hex(),
+                                  page_source + " (first difference %s)" % first_difference(mine_bytes, raw))
 
 
 def nvme_listed(lines, heading):
