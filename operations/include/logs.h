@@ -63,3 +63,60 @@ eReturnValues get_SCSI_Error_History(tDevice* device, uint8_t bufferID, const ch
                                      bool useReadBuffer16, const char* fileExtension, bool toBuffer, uint8_t* myBuf,
                                      uint32_t bufSize, const char* filePath, uint32_t transferSizeBytes,
                                      char* fileNameUsed);
+
+// ---- Log pullers and listings ----
+// Modes of the pullers: 0 prints a hex dump with printable characters, 1 saves a log file named
+// after the drive in the folder (the current one when null); no operation of the application
+// calls them.
+
+// Log `logNum` read whole (nvmeLogSizeBytes 0: the size nvme_Get_Log_Size gives); the file
+// "LOG_PAGE_<n>" goes to the current folder. NOT_SUPPORTED when the size or the read fails,
+// BAD_PARAMETER for another mode (after the read).
+eReturnValues pull_Supported_NVMe_Logs(tDevice* device, uint8_t logNum, uint32_t mode, uint32_t nvmeLogSizeBytes);
+// Any log by address (ATA), page and subpage (SCSI) or identifier (NVMe, nvmeLogSizeBytes as
+// above), named "GENERIC_LOG-<page>[-<subpage>]".
+eReturnValues pull_Generic_Log(tDevice* device, uint8_t logNum, uint8_t subpage, uint32_t mode, const char* filePath,
+                               uint32_t transferSizeBytes, uint32_t nvmeLogSizeBytes);
+eReturnValues pull_Generic_SCSI_Log(tDevice* device, uint8_t logNum, uint8_t subpage, uint32_t mode,
+                                    const char* filePath, const char* logName);
+eReturnValues pull_Generic_ATA_Log(tDevice* device, uint8_t logNum, uint32_t mode, const char* filePath,
+                                   uint32_t transferSizeBytes, const char* logName);
+// Error history buffer `bufferID` (no new snapshot), named "GENERIC_ERROR_HISTORY-<id>".
+eReturnValues pull_Generic_Error_History(tDevice* device, uint8_t bufferID, uint32_t mode, const char* filePath,
+                                         uint32_t transferSizeBytes);
+
+// The logs the drive offers, by drive type (flags are not used); NOT_SUPPORTED for other drive
+// types and where no directory or list can be had.
+eReturnValues print_Supported_Logs(tDevice* device, uint64_t flags);
+// ATA: both log directories (or the SMART logs identify implies), a "!" on logs a directory
+// reports in the other access's place, and a WARNING after them.
+eReturnValues print_Supported_ATA_Logs(tDevice* device, uint64_t flags);
+// SCSI: the supported pages and subpages (else pages) list with each page's size.
+eReturnValues print_Supported_SCSI_Logs(tDevice* device, uint64_t flags);
+// NVMe: the supported log pages log (LPA bit 5), the maker's list (family 200000h), or the logs
+// Identify Controller implies.
+eReturnValues print_Supported_NVMe_Logs(tDevice* device, uint64_t flags);
+// One line of the ATA listing.
+void format_print_ata_logs_info(uint8_t logAddress, uint32_t logSize, bool smartAccess, bool gplAccess,
+                                bool nonStandard);
+// The error history buffers of the SCSI error history directory.
+eReturnValues print_Supported_SCSI_Error_History_Buffer_IDs(tDevice* device, uint64_t flags);
+
+// Telemetry: host-initiated (currentOrSaved true: ATA log 24h, the current internal status
+// buffer of the SCSI error history, NVMe log 07h, new data captured with page 0) or controller-
+// initiated (25h, the saved buffer, 08h) data up to the last page of data area islDataSet (1-3,
+// 4 on SCSI; an empty area falls back on the one before it). Saved as "TELEMETRY" in the folder,
+// or copied into ptrData (dataSize bytes). transferSizeBytes per command (0: 4096) must be a
+// multiple of 512 (else BAD_PARAMETER before any command). A failed read ends with FAILURE after
+// what was read is saved; READ BUFFER (10) offsets past FFFFFFh end with TRUNCATED_FILE.
+eReturnValues pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                 uint8_t* ptrData, uint32_t dataSize, const char* filePath, uint32_t transferSizeBytes);
+eReturnValues ata_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                     uint8_t* ptrData, uint32_t dataSize, const char* filePath,
+                                     uint32_t transferSizeBytes);
+eReturnValues scsi_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                      uint8_t* ptrData, uint32_t dataSize, const char* filePath,
+                                      uint32_t transferSizeBytes);
+eReturnValues nvme_Pull_Telemetry_Log(tDevice* device, bool currentOrSaved, uint8_t islDataSet, bool saveToFile,
+                                      uint8_t* ptrData, uint32_t dataSize, const char* filePath,
+                                      uint32_t transferSizeBytes);

@@ -19,6 +19,7 @@
 #include "sim_medium.h"
 #include "sim_vornake_diagnostics.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -203,6 +204,10 @@ struct SimAtaDriveConfig
     bool dsmXl = false;               // DATA SET MANAGEMENT XL (identify log page 03h bit 50)
     bool removable = false;           // removable media (word 0 bit 7), MEDIA EJECT
     uint16_t internalStatusPages = 0; // pages of the Current Device Internal Status log (24h); 0: none
+    // The last pages of data areas 1-3 in the header of logs 24h/25h (sim_ata_internal_status.cpp);
+    // all 0: 1, 2 and the last page. The log then reaches the largest of them and of the pages
+    // above, beyond the FFFFh pages the directory can tell.
+    std::array<uint16_t, 3> internalStatusLastPages = {};
     bool savedInternalStatus = false; // the Saved Device Internal Status log (25h) holds data
     bool securityCompliance = false;  // TRUSTED RECEIVE 00h/0002h: a FIPS 140 compliance descriptor
     // sim_ata_device_sector_config.cpp: log 2Fh by descriptor index (non-empty: SET SECTOR
@@ -522,7 +527,8 @@ class SimAtaDevice
     void cmd_Data_Set_Management_Xl(SimAtaCommand& command);
     void cmd_Media_Eject(SimAtaCommand& command);
     std::vector<uint8_t> zoned_Device_Information() const; // identify log page 09h
-    uint16_t internal_Status_Pages(uint8_t log) const;
+    uint16_t internal_Status_Pages(uint8_t log) const;     // as the directory tells it
+    uint32_t internal_Status_Log_Pages(uint8_t log) const;
     bool internal_Status_Page(uint8_t log, uint16_t page, std::vector<uint8_t>& out) const;
     void capture_Internal_Status();
     std::vector<uint8_t> compliance_Data() const;

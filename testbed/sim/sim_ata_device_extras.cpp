@@ -1,17 +1,11 @@
 // Commands and data a few simulated drives have: DATA SET MANAGEMENT XL (16-byte ranges), MEDIA
-// EJECT on a removable drive, the zone commands, the Current and Saved Device Internal Status
-// logs (24h, 25h) with their data areas and the capture of new data (READ LOG EXT page 0 with
-// FEATURE bit 0), security compliance information, and a self-test log index set by a test.
+// EJECT on a removable drive, the zone commands, security compliance information, and a
+// self-test log index set by a test.
 #include "sim_ata_device.h"
 #include "sim_ata_device_util.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace
-{
-constexpr uint32_t ORGANIZATION_ID = 0x0050C2; // an IEEE company identifier of the sim's own
-} // namespace
 
 void SimAtaDevice::add_Extra_Commands()
 {
@@ -71,48 +65,6 @@ void SimAtaDevice::cmd_Media_Eject(SimAtaCommand& command)
 {
     (void)command;
     ejected_ = true;
-}
-
-uint16_t SimAtaDevice::internal_Status_Pages(uint8_t log) const
-{
-    const uint16_t pages = config_.internalStatusPages;
-    if (pages == 0)
-        return config_.extraLogs.count(log) ? 1 : 0;
-    return log == 0x24 || config_.savedInternalStatus ? pages : 0;
-}
-
-bool SimAtaDevice::internal_Status_Page(uint8_t log, uint16_t page, std::vector<uint8_t>& out) const
-{
-    if (page >= internal_Status_Pages(log))
-        return false;
-    out.assign(512, 0);
-    if (config_.internalStatusPages == 0)
-        return true; // only listed: reads as zeros
-    const uint16_t pages = config_.internalStatusPages;
-    const uint8_t generation = log == 0x24 ? internalStatusGeneration_ : 1;
-    if (page != 0)
-    {
-        for (size_t i = 0; i < out.size(); ++i)
-            out[i] = static_cast<uint8_t>(log ^ page ^ generation ^ i);
-        return true;
-    }
-    // Header: log address, organization identifier, the last page of data areas 1, 2 and 3.
-    out[0] = log;
-    sim_Ata_Put_Le(out, 4, ORGANIZATION_ID, 4);
-    const uint16_t last = static_cast<uint16_t>(pages - 1);
-    sim_Ata_Put_Le(out, 8, std::min<uint16_t>(last, 1), 2);
-    sim_Ata_Put_Le(out, 10, std::min<uint16_t>(last, 2), 2);
-    sim_Ata_Put_Le(out, 12, last, 2);
-    out[382] = log == 0x24 && config_.savedInternalStatus ? 1 : 0; // SAVED DATA AVAILABLE
-    out[383] = log == 0x24 ? generation : 1;                       // data generation number
-    std::memcpy(&out[384], "DREVSIM INTERNAL STATUS", 23);         // reason identifier
-    return true;
-}
-
-void SimAtaDevice::capture_Internal_Status()
-{
-    if (config_.internalStatusPages != 0)
-        internalStatusGeneration_ = static_cast<uint8_t>(internalStatusGeneration_ + 1);
 }
 
 std::vector<uint8_t> SimAtaDevice::compliance_Data() const

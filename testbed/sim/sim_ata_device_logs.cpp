@@ -280,11 +280,11 @@ bool SimAtaDevice::log_Page(uint8_t log, uint16_t page, bool gpl, std::vector<ui
         out = custom->second;
         return true;
     }
+    if (log == 0x24 || log == 0x25)
+        return internal_Status_Page(log, page, out); // may reach past what the directory tells
     const uint16_t pages = log_Pages(log, gpl);
     if (page >= pages)
         return false;
-    if (log == 0x24 || log == 0x25)
-        return internal_Status_Page(log, page, out);
     if (log == SIM_POWER_TELEMETRY_LOG && config_.powerTelemetry)
     {
         const std::vector<uint8_t> all = config_.powerTelemetry->log();

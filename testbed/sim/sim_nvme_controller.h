@@ -23,6 +23,7 @@
 #include "sim_medium.h"
 #include "sim_nvme_command.h"
 #include "sim_nvme_faults.h"
+#include "sim_nvme_telemetry.h"
 
 #include <array>
 #include <utility>
@@ -167,7 +168,12 @@ struct SimNvmeMakerLogs
     uint16_t superCapMaxKelvin = 0;
     // CBh PCIe statistics: the 18 counters at bytes 4, 8, ... 72.
     std::array<uint32_t, 18> pcieCounters = {};
+    // C5h supported logs (sim_nvme_maker_supported_logs.cpp): identifier, signature, version of
+    // each; the count as reported (-1: the entries').
+    std::vector<std::array<uint32_t, 3>> supportedLogs;
+    int64_t supportedLogsCount = -1;
 };
+std::vector<uint8_t> sim_Nvme_Maker_Supported_Logs(const SimNvmeMakerLogs& maker);
 
 struct SimNvmeControllerConfig
 {
@@ -223,6 +229,8 @@ struct SimNvmeControllerConfig
     SimNvmeMakerLogs makerLogs;
     // Further log pages given whole, by identifier (e.g. a header-sized log for a size test).
     std::map<uint8_t, std::vector<uint8_t>> wholeLogs;
+    // Telemetry logs 07h and 08h (sim_nvme_telemetry.h; LPA bit 3 tells of them); null: none.
+    std::shared_ptr<SimNvmeTelemetry> telemetry;
     uint64_t hostId = 0x0102030405060708ULL; // the host identifier this host registers with
 
     // Behaviour.
@@ -405,6 +413,8 @@ class SimNvmeController
     bool host_Identifier(SimNvmeCommand& command);                // sim_nvme_info_host_id.cpp
     bool host_Memory_Buffer(SimNvmeCommand& command, bool set);   // sim_nvme_features_hmb.cpp
     bool maker_Log(uint8_t lid, std::vector<uint8_t>& log) const; // sim_nvme_logs_maker.cpp
+    void telemetry_Log(SimNvmeCommand& command, uint8_t lid, uint64_t offset,
+                       uint64_t dwords); // sim_nvme_telemetry.cpp
     // sim_nvme_maintenance.cpp
     void device_Self_Test(SimNvmeCommand& command);
     void finish_Self_Test(uint8_t result);

@@ -228,6 +228,14 @@ void SimNvmeController::get_Log_Page(SimNvmeCommand& command)
     }
     const uint32_t nsid = command.nsid();
     const bool controllerScope = nsid == 0 || nsid == 0xFFFFFFFFu;
+    if ((lid == 0x07 || lid == 0x08) && config_.telemetry)
+    {
+        if (!extended && (command.cdw[12] || command.cdw[13]))
+            command.fail(SimNvmeStatus::INVALID_FIELD, 48);
+        else
+            telemetry_Log(command, lid, offset, dwords);
+        return;
+    }
     std::vector<uint8_t> log;
     switch (lid)
     {

@@ -50,6 +50,9 @@ bool SimNvmeController::maker_Log(uint8_t lid, std::vector<uint8_t>& log) const
         sim_Put_Le(log, 0, maker.superCapCurrentKelvin, 2);
         sim_Put_Le(log, 2, maker.superCapMaxKelvin, 2);
         return true;
+    case 0xC5:
+        log = sim_Nvme_Maker_Supported_Logs(maker);
+        return true;
     case 0xCB:
         log.assign(PCIE_BYTES, 0);
         for (size_t i = 0; i < maker.pcieCounters.size(); ++i)

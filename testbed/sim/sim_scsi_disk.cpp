@@ -120,6 +120,7 @@ void SimScsiDisk::build_Command_Table()
         all.push_back({0x7F, 0x000D, variable_Length_Usage(0x000D, 0xF9), same, true, 0});
     }
     add_Firmware_Commands(all);
+    add_Error_History_Commands(all);
     if (!config_.info.diagnosticPages.empty())
         all.push_back(
             {0x1C, -1, {0x1C, 0x01, 0xFF, 0xFF, 0xFF, CONTROL}, &SimScsiDisk::cmd_Receive_Diagnostic, false, 30});

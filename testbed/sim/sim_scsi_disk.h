@@ -9,6 +9,7 @@
 #include "sim_medium.h"
 #include "sim_scsi_info_pages.h"
 #include "sim_scsi_command.h"
+#include "sim_scsi_error_history.h"
 #include "sim_vornake_diagnostics.h"
 
 #include <cstdint>
@@ -168,10 +169,12 @@ struct SimScsiDiskConfig
     uint8_t formatProtectionTypes = 0x01;
     uint32_t formatSeconds = 0;
     bool formatFails = false;
-    SimScsiInfoPages info;                   // further pages (sim_scsi_info_pages.h)
+    SimScsiInfoPages info; // further pages (sim_scsi_info_pages.h)
     // The maker's IDD (page 98h) and power telemetry (buffer 54h, page 99h); sim_vornake_diagnostics.h.
     SimVornakeIdd idd;
     std::shared_ptr<SimPowerTelemetry> powerTelemetry;
+    // The error history of READ BUFFER mode 1Ch (sim_scsi_error_history.h); null: none.
+    std::shared_ptr<SimScsiErrorHistory> errorHistory;
 };
 
 class SimScsiDisk : public SimScsiLogicalUnit
@@ -287,6 +290,9 @@ class SimScsiDisk : public SimScsiLogicalUnit
     bool vendor_Diagnostic_Page(SimScsiCommand& command, size_t parameterLength);
     bool vendor_Diagnostic_Results(SimScsiCommand& command, uint8_t page);
     bool error_History(SimScsiCommand& command);
+    // sim_scsi_error_history.cpp: READ BUFFER (10)/(16) of the error history; its table entries.
+    bool history_Buffer(SimScsiCommand& command);
+    void add_Error_History_Commands(std::vector<CommandEntry>& table) const;
     bool idd_Page(SimScsiCommand& command);
     bool power_Request_Page(SimScsiCommand& command);
     void advance_Idd();

@@ -65,7 +65,8 @@ void SimScsiDisk::add_Firmware_Commands(std::vector<CommandEntry>& table) const
     if (config_.readBufferOffsetExponent >= 0)
         table.push_back({READ_BUFFER,
                          -1,
-                         {READ_BUFFER, 0x1F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00},
+                         {READ_BUFFER, static_cast<uint8_t>(config_.errorHistory ? 0xFF : 0x1F), 0xFF, 0xFF, 0xFF, 0xFF,
+                          0xFF, 0xFF, 0xFF, 0x00},
                          &SimScsiDisk::cmd_Read_Buffer,
                          false,
                          30});
@@ -78,7 +79,7 @@ void SimScsiDisk::add_Firmware_Commands(std::vector<CommandEntry>& table) const
 void SimScsiDisk::cmd_Read_Buffer(SimScsiCommand& command)
 {
     const uint8_t mode = command.cdb[1] & 0x1F;
-    if (error_History(command))
+    if (history_Buffer(command) || error_History(command))
         return;
     if (mode != READ_BUFFER_DESCRIPTOR)
     {

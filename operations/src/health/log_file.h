@@ -28,6 +28,9 @@ class logFileWriter
     const char* path() const { return path_.c_str(); }
     // A failed write prints errorText through perror at verbosity 1 or more and closes the file.
     bool write(const uint8_t* data, size_t bytes, const char* errorText);
+    // Flush and keep open; a failure prints "Error flushing data!\n" through perror at verbosity 1
+    // or more and closes the file.
+    bool flush();
     // Flush and close: ERROR_WRITING_FILE when the flush fails ("Error flushing data!\n"), else
     // SUCCESS; "Error closing file!" at every verbosity when the close fails.
     eReturnValues finish();

@@ -97,6 +97,24 @@ bool logFileWriter::write(const uint8_t* data, size_t bytes, const char* errorTe
     return false;
 }
 
+bool logFileWriter::flush()
+{
+    if (file_ == nullptr)
+    {
+        return false;
+    }
+    if (secure_Flush_File(file_) == SFE_SUCCESS)
+    {
+        return true;
+    }
+    if (verbose(device_))
+    {
+        drev_perror("Error flushing data!\n");
+    }
+    close();
+    return false;
+}
+
 eReturnValues logFileWriter::finish()
 {
     if (file_ == nullptr)
