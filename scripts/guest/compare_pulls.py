@@ -258,9 +258,7 @@ class Pulls:
         lib_text = self.read_text(self.path(sg + ".lib.txt"))
         lib, found = key_values(lib_text), sections(lib_text)
         nlp = lib.get("pulls.quirks_before.nlp") == "1"
-        # A function the library lacks is no matter of the quirk.
-        missing = any((result or "").startswith("MISSING") for _, result, _ in found.values())
-        lenient = nlp and not missing and not SCSI_DEBUG_LOGS_STRICT_UNDER_NLP
+        lenient = nlp and not SCSI_DEBUG_LOGS_STRICT_UNDER_NLP
         cause = "the identification set NLP (no log pages) on this drive"
 
         def judge(drive_name, field, ok, mine, theirs, source):

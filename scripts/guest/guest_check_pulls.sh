@@ -101,7 +101,14 @@ pulls_check() {
   local out=$1 report=$2
   local dir=$out/pulls
   mkdir -p "$dir/files"
+  # The library writes log files only below folders no one else may write to; the guest's /run
+  # (which holds the output share) is a tmpfs open to all while the pulls run.
+  local run_mode
+  run_mode=$(stat -c %a /run)
+  chmod go-w /run
+  echo "run_mode=$run_mode during=$(stat -c %a /run)" >"$dir/folder_modes.txt"
   pulls_nvme "$dir" "$report"
   pulls_ata "$dir" "$report"
   pulls_scsi_debug "$dir" "$report"
+  chmod "$run_mode" /run
 }

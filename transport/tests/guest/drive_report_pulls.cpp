@@ -26,60 +26,6 @@
 
 namespace
 {
-// The pullers and listings of the logs unit, bound where the library declares them: a build
-// whose library lacks one (or declares it otherwise) reports its sections as MISSING, which the
-// comparison fails on. Each takes the device type as a template parameter so that the name is
-// looked up only when the call is made.
-struct callResult
-{
-    bool present;
-    eReturnValues result;
-};
-
-template <typename Device>
-auto call_Pull_NVMe_Log(Device* device, uint8_t log)
-    -> decltype(callResult{true, pull_Supported_NVMe_Logs(device, log, 1, 0)})
-{
-    return {true, pull_Supported_NVMe_Logs(device, log, 1, 0)}; // mode 1: to a file
-}
-callResult call_Pull_NVMe_Log(...)
-{
-    return {false, UNKNOWN};
-}
-
-template <typename Device>
-auto call_Pull_Generic_Log(Device* device, uint8_t page, uint8_t subpage, const char* folder)
-    -> decltype(callResult{true, pull_Generic_Log(device, page, subpage, 1, folder, 0, 0)})
-{
-    return {true, pull_Generic_Log(device, page, subpage, 1, folder, 0, 0)}; // mode 1: to a file
-}
-callResult call_Pull_Generic_Log(...)
-{
-    return {false, UNKNOWN};
-}
-
-template <typename Device>
-auto call_Print_Supported_Logs(Device* device) -> decltype(callResult{true, print_Supported_Logs(device, 0)})
-{
-    return {true, print_Supported_Logs(device, 0)};
-}
-callResult call_Print_Supported_Logs(...)
-{
-    return {false, UNKNOWN};
-}
-
-template <typename Device>
-auto call_Pull_Telemetry_Log(Device* device, bool hostInitiated, uint8_t dataArea, bool toFile, uint8_t* buffer,
-                             uint32_t bufferSize) -> decltype(callResult{
-    true, pull_Telemetry_Log(device, hostInitiated, dataArea, toFile, buffer, bufferSize, ".", 0)})
-{
-    return {true, pull_Telemetry_Log(device, hostInitiated, dataArea, toFile, buffer, bufferSize, ".", 0)};
-}
-callResult call_Pull_Telemetry_Log(...)
-{
-    return {false, UNKNOWN};
-}
-
 // Counts the ioctls (the commands) that pass to the real system.
 class CountingOs final : public drevOsInterface
 {
@@ -163,7 +109,7 @@ void section(CountingOs& os, const char* name, Call call)
     CaptureSink sink;
     drevOutputSink* previous = set_Thread_Output_Sink(&sink);
     os.take();
-    const callResult result = call();
+    const eReturnValues result = call();
     const unsigned long commands = os.take();
     set_Thread_Output_Sink(previous);
     printf("@@ %s\n", name);
@@ -171,8 +117,7 @@ void section(CountingOs& os, const char* name, Call call)
     if (!sink.text_.empty() && sink.text_.back() != '\n')
         printf("\n");
     print_Prefixed(sink.errors, "!! ");
-    printf("@@ %s result=%s commands=%lu\n", name,
-           result.present ? return_Name(result.result).c_str() : "MISSING (not in the library)", commands);
+    printf("@@ %s result=%s commands=%lu\n", name, return_Name(result).c_str(), commands);
     fflush(stdout);
 }
 
@@ -222,16 +167,17 @@ int run_Nvme(const char* node, const char* folder)
     printf("pulls.lpa=%u\n", controller[261]);
     CountingOs os;
     // The health log first: nothing but opening the drive lies between nvme-cli's read and this one.
-    section(os, "pull_log_2", [device] { return call_Pull_NVMe_Log(device, 0x02); });
-    section(os, "pull_log_3", [device] { return call_Pull_NVMe_Log(device, 0x03); });
-    section(os, "telemetry_host_file", [device] { return call_Pull_Telemetry_Log(device, true, 1, true, nullptr, 0); });
+    section(os, "pull_log_2", [device] { return pull_Supported_NVMe_Logs(device, 0x02, 1, 0); });
+    section(os, "pull_log_3", [device] { return pull_Supported_NVMe_Logs(device, 0x03, 1, 0); });
+    section(os, "telemetry_host_file",
+            [device] { return pull_Telemetry_Log(device, true, 1, true, nullptr, 0, ".", 0); });
     section(os, "telemetry_controller_file",
-            [device] { return call_Pull_Telemetry_Log(device, false, 3, true, nullptr, 0); });
+            [device] { return pull_Telemetry_Log(device, false, 3, true, nullptr, 0, ".", 0); });
     AlignedBuffer buffer(65536);
     section(os, "telemetry_host_buffer", [device, &buffer] {
-        return call_Pull_Telemetry_Log(device, true, 1, false, buffer.data(), static_cast<uint32_t>(buffer.size()));
+        return pull_Telemetry_Log(device, true, 1, false, buffer.data(), static_cast<uint32_t>(buffer.size()), ".", 0);
     });
-    section(os, "listing", [device] { return call_Print_Supported_Logs(device); });
+    section(os, "listing", [device] { return print_Supported_Logs(device, 0); });
     close_Device(device);
     return 0;
 }
@@ -253,7 +199,7 @@ void pull_Each(CountingOs& os, tDevice* device, const char* folder, int count, c
         char name[32];
         snprintf(name, sizeof(name), "pull_%02X_%02X", page, subpage);
         section(os, name, [device, folder, page, subpage] {
-            return call_Pull_Generic_Log(device, static_cast<uint8_t>(page), static_cast<uint8_t>(subpage), folder);
+            return pull_Generic_Log(device, static_cast<uint8_t>(page), static_cast<uint8_t>(subpage), 1, folder, 0, 0);
         });
     }
 }
@@ -266,7 +212,7 @@ int run_Ata(const char* node, const char* folder, int count, char** logs)
     if (device == nullptr)
         return 1;
     CountingOs os;
-    section(os, "listing", [device] { return call_Print_Supported_Logs(device); });
+    section(os, "listing", [device] { return print_Supported_Logs(device, 0); });
     pull_Each(os, device, folder, count, logs);
     close_Device(device);
     return 0;
@@ -281,7 +227,7 @@ int run_Scsi(const char* node, const char* folder, int count, char** pages)
         return 1;
     print_Log_Quirks(*device, "before");
     CountingOs os;
-    section(os, "listing", [device] { return call_Print_Supported_Logs(device); });
+    section(os, "listing", [device] { return print_Supported_Logs(device, 0); });
     pull_Each(os, device, folder, count, pages);
     print_Log_Quirks(*device, "after");
     close_Device(device);
