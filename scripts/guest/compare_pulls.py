@@ -295,7 +295,8 @@ class Pulls:
         judge(drive, "scsi listing pages", mine == theirs, format_pages(mine), format_pages(theirs),
               source + " and the length of each page's sg_logs -r answer")
         if nlp:
-            self.check.note(drive, "%s: sg_logs lists %s" % (cause, format_pages(theirs)))
+            self.check.note(drive, "%s; the listing %s sg_logs's pages %s" % (
+                cause, "matches" if mine == theirs else "differs from", format_pages(theirs)))
         drive_id = file_id(field_after(self.read_text(os.path.join(self.out, "ref", sg + ".sg_vpd_sn.txt")),
                                        "Unit serial number"))
         for (page, subpage), raw in sorted(lengths.items()):
