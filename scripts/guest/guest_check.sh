@@ -176,6 +176,7 @@ source "$(dirname "$0")/guest_check_erase.sh"
 erase_check "$out" "$report"
 
 source "$(dirname "$0")/guest_check_nvmeops.sh" && nvmeops_check "$out" "$report" # NVMe printers vs nvme-cli
+source "$(dirname "$0")/guest_check_pulls.sh" && pulls_check "$out" "$report" # log pulls and listings vs the tools
 
 # SMART, self-tests and repair against smartctl and nvme-cli; last, since it reloads scsi_debug.
 source "$(dirname "$0")/guest_check_health.sh"

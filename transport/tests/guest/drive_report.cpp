@@ -345,7 +345,8 @@ void usage()
                     "       drive_report speed <node> <mebibytes>\n"
                     "       drive_report health report|dst|repair ...\n"
                     "       drive_report format support|unit|nvme ...\n"
-                    "       drive_report nvmeops <nvme-node>\n");
+                    "       drive_report nvmeops <nvme-node>\n"
+                    "       drive_report pulls nvme|ata|scsi <node> <folder> ...\n");
 }
 } // namespace
 
@@ -453,6 +454,10 @@ int main(int argc, char** argv)
     if (argc >= 3 && strcmp(argv[1], "format") == 0)
     {
         return run_Format_Command(argc - 2, argv + 2);
+    }
+    if (argc >= 3 && strcmp(argv[1], "pulls") == 0)
+    {
+        return run_Pulls_Command(argc - 2, argv + 2);
     }
     usage();
     return 2;

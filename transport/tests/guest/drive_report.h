@@ -73,3 +73,5 @@ int run_Overwrite_Bench(const char* node, uint32_t transferKiB);
 int run_Format_Command(int argc, char** argv);
 // The NVMe printer sections of one namespace (drive_report_nvmeops.cpp).
 int run_Nvmeops_Command(const char* node);
+// The log pulls and listings (drive_report_pulls.cpp): argv after "pulls".
+int run_Pulls_Command(int argc, char** argv);
