@@ -11,10 +11,10 @@ import json
 import os
 import re
 
-# The identification of scsi_debug takes the SAT layer's quirks, NLP among them, so the library
-# asks it for no log page. While that stands, the scsi_debug listing and pull mismatches of a run
-# whose record had NLP set are notes naming the cause; True makes them failures again.
-SCSI_DEBUG_LOGS_STRICT_UNDER_NLP = False
+# scsi_debug names a SAT layer but translates no ATA command: its record must not take the layer's
+# quirks (NLP among them). Should one carry NLP again, its listing and pull mismatches fail; False
+# would turn them into notes naming the cause.
+SCSI_DEBUG_LOGS_STRICT_UNDER_NLP = True
 
 NVME_LOGS = (2, 3)
 ATA_PULLED_LOGS = (0x01, 0x06)  # the SMART logs QEMU keeps
