@@ -21,12 +21,15 @@ QByteArray start_Line(const char* operation, const std::string& drive)
     return QByteArray("Starting Operation ") + operation + ", on drive " + drive.c_str();
 }
 
-// Three SATA drives, discovered; the first `selected` of them selected.
+// Three small SATA drives (the read tests cover them quickly), discovered; the first `selected`
+// of them selected.
 void add_Drives(CoreTestScope& scope, size_t selected)
 {
-    add_Ata_Drive(scope.sim(), "sg0", "sda", 0);
-    add_Ata_Drive(scope.sim(), "sg1", "sdb", 1);
-    add_Ata_Drive(scope.sim(), "sg2", "sdc", 2);
+    SimAtaDriveConfig config = sim_Ata_Drive_Config();
+    config.identity.maxLba = 16383;
+    add_Ata_Drive(scope.sim(), "sg0", "sda", 0, config);
+    add_Ata_Drive(scope.sim(), "sg1", "sdb", 1, config);
+    add_Ata_Drive(scope.sim(), "sg2", "sdc", 2, config);
     QVERIFY(scope.discover());
     for (size_t i = 0; i < selected; ++i)
         UIModel::setSelectedDrive(DRIVES[i], true);
