@@ -255,6 +255,10 @@ TEST(BlockRouteCommands, OnlyTheCommandsThatMoveLbaDataAreTakenForTheBlockNode)
         cdb[9] = command;
         return cdb;
     };
+    auto from_Device = [](std::vector<uint8_t> cdb) {
+        cdb[2] |= 0x08; // T_DIR
+        return cdb;
+    };
     auto variable = [](uint16_t action) {
         std::vector<uint8_t> cdb(32, 0);
         cdb[0] = 0x7F;
@@ -280,6 +284,9 @@ TEST(BlockRouteCommands, OnlyTheCommandsThatMoveLbaDataAreTakenForTheBlockNode)
         {"ATA PASS-THROUGH (16) READ LOG EXT", ata16(0x2F), false},
         {"ATA PASS-THROUGH (16) IDENTIFY DEVICE", ata16(0xEC), false},
         {"ATA PASS-THROUGH (12) SMART", ata12(0xB0), false},
+        {"ATA PASS-THROUGH (16) WRITE SAME (E9h, data out)", ata16(0xE9), true},
+        {"ATA PASS-THROUGH (16) READ BUFFER DMA (E9h, data in)", from_Device(ata16(0xE9)), false},
+        {"ATA PASS-THROUGH (12) READ BUFFER DMA (E9h, data in)", from_Device(ata12(0xE9)), false},
         {"INQUIRY", {0x12, 0, 0, 0, 96, 0}, false},
         {"READ BUFFER (10)", std::vector<uint8_t>{0x3C, 0x02, 0, 0, 0, 0, 0, 0, 0x10, 0}, false},
         {"SECURITY PROTOCOL IN", std::vector<uint8_t>{0xA2, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}, false},

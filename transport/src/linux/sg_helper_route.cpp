@@ -4,12 +4,14 @@
 #include "linux/sg_helper_internal.h"
 
 #include "ata_names.h"
+#include "sat/sat_helper.h"
 #include "scsi_names.h"
 
 namespace
 {
 constexpr uint32_t SAT_12_COMMAND_BYTE = 9;
 constexpr uint32_t SAT_16_COMMAND_BYTE = 14;
+constexpr uint32_t SAT_PROTOCOL_FLAGS_BYTE = 2; // T_DIR, BYT_BLOK, T_LENGTH
 constexpr uint32_t VARIABLE_SERVICE_ACTION_BYTE = 8;
 
 bool is_Ata_Sector_Transfer(uint8_t command)
@@ -39,6 +41,17 @@ bool is_Ata_Sector_Transfer(uint8_t command)
     default:
         return false;
     }
+}
+
+// The ATA command of a pass-through CDB moves LBA data. E9h is both the obsolete WRITE SAME
+// (data out) and READ BUFFER DMA (data in): only the first counts.
+bool is_Ata_Pass_Through_Transfer(const uint8_t* cdb, uint32_t cdbLength, uint32_t commandByte)
+{
+    if (cdbLength <= commandByte || !is_Ata_Sector_Transfer(cdb[commandByte]))
+    {
+        return false;
+    }
+    return !(cdb[commandByte] == ATA_WRITE_SAME && (cdb[SAT_PROTOCOL_FLAGS_BYTE] & SAT_T_DIR_IN) != 0);
 }
 
 bool is_Variable_Length_Transfer(const uint8_t* cdb, uint32_t cdbLength)
@@ -79,9 +92,9 @@ bool is_Lba_Data_Command(const uint8_t* cdb, uint32_t cdbLength)
     case SCSI_OP_VARIABLE_LENGTH:
         return is_Variable_Length_Transfer(cdb, cdbLength);
     case ATA_PASS_THROUGH_12:
-        return cdbLength > SAT_12_COMMAND_BYTE && is_Ata_Sector_Transfer(cdb[SAT_12_COMMAND_BYTE]);
+        return is_Ata_Pass_Through_Transfer(cdb, cdbLength, SAT_12_COMMAND_BYTE);
     case ATA_PASS_THROUGH_16:
-        return cdbLength > SAT_16_COMMAND_BYTE && is_Ata_Sector_Transfer(cdb[SAT_16_COMMAND_BYTE]);
+        return is_Ata_Pass_Through_Transfer(cdb, cdbLength, SAT_16_COMMAND_BYTE);
     default:
         return false;
     }
