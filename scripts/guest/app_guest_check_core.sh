@@ -211,9 +211,9 @@ else
   destructive=(setmaxlba:$((blocks / 2)) tunable:$((blocks / 2)) overwrite writesame:0:$((blocks / 2)) writesame:8:16
     sanitize:1 sanitize:2 sanitize:3 format ise)
   run_Core "$busysg" "${destructive[@]}" >"$work/busy.txt"
-  for spec in "${destructive[@]}"; do
-    line=$(grep -F " spec=$spec " "$work/busy.txt" | tail -n 1)
-    expect_Result "$line" "$spec on the mounted disk" 4 37
+  for request in "${destructive[@]}"; do
+    line=$(grep -F " request=$request " "$work/busy.txt" | tail -n 1)
+    expect_Result "$line" "$request on the mounted disk" 4 37
   done
   sync
   echo 3 >/proc/sys/vm/drop_caches

@@ -74,9 +74,9 @@ DataModel* discovered_Model(bool backgroundThreads)
 
 // Starts one operation, "name" or "name:argument", through the data model's starter; false for
 // a name or argument it does not know.
-bool start_Operation(DataModel* model, const std::string& drive, const QString& spec)
+bool start_Operation(DataModel* model, const std::string& drive, const QString& request)
 {
-    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList parts = request.split(QLatin1Char(':'));
     const QString name = parts.at(0);
     bool numeric = true;
     std::vector<unsigned long long> arguments;
@@ -149,7 +149,7 @@ std::vector<_tEventInfo>::size_type event_Count()
     return events.size();
 }
 
-int run_Operations(const std::string& drive, const QStringList& specs)
+int run_Operations(const std::string& drive, const QStringList& requests)
 {
     // Nothing else touches the drive while the operations (and their timings) run.
     DataModel* model = discovered_Model(false);
@@ -162,14 +162,14 @@ int run_Operations(const std::string& drive, const QStringList& specs)
         return 1;
     }
     int status = 0;
-    for (const QString& spec : specs)
+    for (const QString& request : requests)
     {
         const auto known = event_Count();
         QElapsedTimer timer;
         timer.start();
-        if (!start_Operation(model, drive, spec))
+        if (!start_Operation(model, drive, request))
         {
-            printf("error unknown operation %s\n", spec.toLocal8Bit().constData());
+            printf("error unknown operation %s\n", request.toLocal8Bit().constData());
             status = 2;
             continue;
         }
@@ -183,8 +183,8 @@ int run_Operations(const std::string& drive, const QStringList& specs)
         _tEventDriveOperationInfo outcome = {};
         if (!ended || !last_Outcome(state.serialNumber, known, outcome))
         {
-            printf("result drive=%s spec=%s ended=%d outcome=none seconds=%.3f\n", drive.c_str(),
-                   spec.toLocal8Bit().constData(), ended ? 1 : 0, seconds);
+            printf("result drive=%s request=%s ended=%d outcome=none seconds=%.3f\n", drive.c_str(),
+                   request.toLocal8Bit().constData(), ended ? 1 : 0, seconds);
             status = 1;
             fflush(stdout);
             continue;
@@ -193,8 +193,8 @@ int run_Operations(const std::string& drive, const QStringList& specs)
         const int guiStatus = UIModel::getDriveRecordCopy(drive, gui) ? gui.lastStatus : -1;
         char extra[sizeof(outcome.additionalInfo) + 1] = {};
         std::memcpy(extra, outcome.additionalInfo, sizeof(outcome.additionalInfo));
-        printf("result drive=%s spec=%s operation=%d status=%d failure=%d gui=%d seconds=%.3f extra=%s\n",
-               drive.c_str(), spec.toLocal8Bit().constData(), outcome.operationCode, outcome.operationStatus,
+        printf("result drive=%s request=%s operation=%d status=%d failure=%d gui=%d seconds=%.3f extra=%s\n",
+               drive.c_str(), request.toLocal8Bit().constData(), outcome.operationCode, outcome.operationStatus,
                outcome.failureCode, guiStatus, seconds, extra);
         fflush(stdout);
     }
