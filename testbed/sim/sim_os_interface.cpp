@@ -1,5 +1,6 @@
 #include "sim_os_interface.h"
 
+#include "sim_answer_gate.h"
 #include "sim_machine.h"
 
 #include <algorithm>
@@ -138,6 +139,7 @@ int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
     lock.unlock();
     // Only the drive is held while it works: commands to other drives go on meanwhile.
     std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
+    SimAnswerGate::pass(file.path);
     return file.device->ioctl(machine_, file.path, request, argument);
 }
 
