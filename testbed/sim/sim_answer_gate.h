@@ -1,9 +1,9 @@
 #pragma once
 // A gate in front of one node's answers, for tests of code that must not wait for a slow drive.
-// While the gate is closed every command sent to the node waits with the drive busy (as a hung
-// command or a bridge timing out would), until the test opens the gate or the gate's safety limit
-// runs out (real time), so that a broken test never hangs. The gate also notes which thread sent
-// each command to the node, in the order the drive ran them.
+// While the gate is closed every command sent to the node waits (as behind a hung command or a
+// bridge timing out), until the test opens the gate or the gate's safety limit runs out (real
+// time), so that a broken test never hangs. The gate also notes which thread sent each command to
+// the node, in the order they reached it.
 //
 //   SimAnswerGate gate("/dev/sg0");           // closed from here on
 //   std::thread slow([] { ... talks to /dev/sg0 ... });
@@ -35,7 +35,7 @@ class SimAnswerGate
     // The sending thread of every command that reached the node since the gate was made.
     std::vector<std::thread::id> senders() const;
 
-    // Called by the OS interface for every ioctl, with the drive behind the node held.
+    // Called by the OS interface for every ioctl, before the drive behind the node takes it.
     static void pass(const std::string& node);
 
   private:

@@ -138,8 +138,8 @@ int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
     OpenFile file = found->second;
     lock.unlock();
     // Only the drive is held while it works: commands to other drives go on meanwhile.
-    std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
     SimAnswerGate::pass(file.path);
+    std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
     return file.device->ioctl(machine_, file.path, request, argument);
 }
 
