@@ -2,19 +2,25 @@
 // while a polling pass or a details refresh talks to it on another thread; meanwhile every entry
 // point the GUI thread calls returns within a bound of real time far below the hold. The
 // operation started on the held drive waits on its own thread and sends nothing while the polling
-// is on the drive; once the gate opens everything ends.
+// is on the drive; once the gate opens everything ends. A drive removed while the polling waits
+// for it is not brought back by what the polling then reads.
 #include "core/datamodel_test_access.h"
 #include "core/setmaxlba.h"
 #include "core/spindown.h"
 #include "core_test_support.h"
 
-#include "sim_answer_gate.h"
+#include "registerevent.h"
 #include "uimodel.h"
+
+#include "ata_names.h"
+#include "sim_answer_gate.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <thread>
@@ -70,6 +76,7 @@ class HeldDriveTest : public QObject
   private slots:
     void guiEntryPointsDoNotWait_data();
     void guiEntryPointsDoNotWait();
+    void driveRemovedDuringItsPollingIsSkipped();
 };
 
 void HeldDriveTest::guiEntryPointsDoNotWait_data()
@@ -190,6 +197,48 @@ void HeldDriveTest::guiEntryPointsDoNotWait()
         const auto last = std::find(senders.rbegin(), senders.rend(), blockedId).base();
         QCOMPARE(count_Of(std::vector<std::thread::id>(first, last), operationId), size_t(0));
     }
+}
+
+// The drive leaves (hot plug) while the polling waits for its answer: the removal does not wait
+// for the drive, and the change the polling then reads raises no event and brings no record back.
+void HeldDriveTest::driveRemovedDuringItsPollingIsSkipped()
+{
+    CoreTestScope scope;
+    SimSataDrive drive = add_Ata_Drive(scope.sim(), "sg0", "sda", 0);
+    QVERIFY(scope.discover());
+    DataModelTestAccess::processDriveMonitoring(true, false);
+    drive.ata.set_Power_Mode(SimAtaPowerMode::idle);
+    drive.ata.clear_Commands();
+
+    SimAnswerGate gate(HELD);
+    std::thread blocked([]() { DataModelTestAccess::processDriveMonitoring(true, false); });
+    ReleaseOnExit release{gate, blocked};
+    QVERIFY(gate.wait_Until_Holding());
+
+    _tEventOSSpecificInfo removal;
+    std::memset(&removal, 0, sizeof(removal));
+    snprintf(removal.devicePath, sizeof(removal.devicePath), "%s", HELD);
+    removal.action = HOT_PLUG_REMOVED;
+    QElapsedTimer timer;
+    timer.start();
+    DataModelTestAccess::processHotPlugEvents(removal);
+    QVERIFY(timer.elapsed() < RETURN_BOUND_MS);
+
+    gate.open();
+    blocked.join();
+    QVERIFY(!gate.timed_Out());
+    _tDeviceState state;
+    QVERIFY(!scope.model()->copyDeviceState(HELD, &state));
+    UIModelInformation record;
+    QVERIFY(!UIModel::getDriveRecordCopy(HELD, record));
+    const std::vector<SimAtaExecuted> read = drive.ata.commands(); // the polling did read the change
+    QVERIFY(std::any_of(read.begin(), read.end(), [](const SimAtaExecuted& command) {
+        return command.taskFile.command == ATA_CHECK_POWER_MODE;
+    }));
+    std::vector<_tEventInfo> events;
+    RegisterEvent::readEventFile(events);
+    QVERIFY(std::none_of(events.begin(), events.end(),
+                         [](const _tEventInfo& event) { return event.eventType == EVENT_ATA_POWER_STATE; }));
 }
 
 QTEST_GUILESS_MAIN(HeldDriveTest)
