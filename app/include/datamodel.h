@@ -4,7 +4,8 @@
 // and the running-operation map.
 //
 // Locks, outermost first: discoveryMutex_, driveMapMutex, the GUI model's mutex. The drive-map
-// and running-operation mutexes are never held together.
+// and running-operation mutexes are never held together. No drive command is sent while either
+// is held, so the GUI thread, which takes both, never waits for a drive.
 #include "operationparams.h"
 #include "utils/constants.h"
 #include "utils/drivestates.h"
@@ -18,16 +19,21 @@
 #include <QObject>
 #include <QSharedPointer>
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <vector>
 
 struct DeviceInformation;
 class DiscoverDrives;
 class DriveOperation;
 class MonitorDrive;
 class OSSpecificHandler;
+struct DataModelTestAccess;
 
 // The polling state of one drive.
 struct _tDeviceState
@@ -62,8 +68,8 @@ class DataModel : public QObject
     static void setDeviceInformationList(DeviceInformationMap& list, eReturnValues result);
     bool isDiscoveryRunning();
 
-    // Single drives.
-    static eReturnValues getDeviceHandle(std::string driveName, tDevice* device);
+    // Single drives. getDeviceDetails runs on an operation's thread: it waits there while the
+    // polling talks to the drive, then opens it.
     eReturnValues getDeviceDetails(const std::string& driveName, tDevice* device, char* serial, char* model, bool lock);
     void getDeviceStateInfo(std::string driveName, _tDeviceState* state);
     void refreshDriveDetails(const std::string& driveName);
@@ -95,8 +101,31 @@ class DataModel : public QObject
     void cancelOperation(std::string driveName);
     bool isOperationRunning(const std::string& driveName);
 
-    // Background polling (datamodel_polling.cpp): one pass over every drive; the checks and
-    // setters run inside it, with driveMapMutex held.
+    // Whether the first discovery starts the polling and hot-plug threads (default true). Tests
+    // that do not look at them switch them off, so that nothing polls their drives meanwhile.
+    static void setBackgroundThreadsEnabled(bool enabled);
+
+  public slots:
+    void updateDriveDiscoveryStatusSlot();
+    void processCompleteSlot(std::string driveName);
+
+  private:
+    // The core's own threads reach the polling, hot-plug and open entry points; so do its tests.
+    friend class MonitorDrive;
+    friend class OSSpecificHandler;
+    friend struct DataModelTestAccess;
+
+    DataModel();
+    ~DataModel() override;
+
+    static eReturnValues getDeviceHandle(std::string driveName, tDevice* device);
+    // Runs use on the drive's record with driveMapMutex held; false when it is not in the map.
+    bool whileListed(const std::string& driveName, const std::function<void(_tDeviceState&)>& use);
+
+    // Background polling (datamodel_polling.cpp): one pass over every drive. The pass copies a
+    // drive's record and marks the drive as polled under driveMapMutex, talks to the drive without
+    // any lock, and takes the mutex again only to raise an event and store the change; a drive
+    // that left the map meanwhile is skipped. The setters are called with driveMapMutex held.
     static void processDriveMonitoring(bool events, bool smart);
     void checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
     void checkAndGenerateSMARTEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
@@ -106,23 +135,22 @@ class DataModel : public QObject
     void setATAAPMInfo(std::string driveName, const _tAPMInfoATA* apmInfo);
     void setSMARTData(std::string driveName, const _tSMARTData* smartData);
 
-    // Whether the first discovery starts the polling and hot-plug threads (default true). Tests
-    // that do not look at them switch them off, so that nothing polls their drives meanwhile.
-    static void setBackgroundThreadsEnabled(bool enabled);
+    enum class PollEntry
+    {
+        entered, // marked as polled, its record copied
+        locked,  // an operation that locks the drive runs on it
+        skipped, // gone from the map, or another pass is on it
+    };
+    std::vector<std::string> driveNames();
+    PollEntry enterPolledDrive(const std::string& driveName, _tDeviceState* state);
+    void leavePolledDrive(const std::string& driveName);
+    void pollDrive(const std::string& driveName, tDevice* device, const _tDeviceState* state, bool events, bool smart);
 
     // Hot plug (datamodel_hotplug.cpp), on the hot-plug thread. The addition answers whether
     // the drive was new.
     static void processHotPlugEvents(_tEventOSSpecificInfo record);
     static bool addDeviceInListOnHotPlug(std::string driveName, QSharedPointer<DeviceInformation>& information);
     static void removeDeviceFromListOnHotPlug(std::string path);
-
-  public slots:
-    void updateDriveDiscoveryStatusSlot();
-    void processCompleteSlot(std::string driveName);
-
-  private:
-    DataModel();
-    ~DataModel() override;
     void refuseOperation(DriveOperation* operation);
     static void storeDeviceState(_tDeviceState& state, const DeviceInformation& info);
     // The polling and hot-plug threads: started after the first discovery, stopped (and waited
@@ -137,6 +165,10 @@ class DataModel : public QObject
     uint32_t raidDriveCount = 0;
     std::map<std::string, QSharedPointer<DataModelInformation>> driveMap;
     std::mutex driveMapMutex;
+    // The drives a polling pass talks to now (driveMapMutex); an operation's thread waits on
+    // pollLeftDrive until its drive is not among them.
+    std::set<std::string> polledDrives;
+    std::condition_variable pollLeftDrive;
     MonitorDrive* monitorDrive = nullptr;
     OSSpecificHandler* osSpecificHandler = nullptr;
     std::mutex operationMapMutex;

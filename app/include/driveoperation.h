@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
 class DataModel;
@@ -98,14 +97,11 @@ class DriveOperation : public QThread
     bool admitOutcome();
     bool stopPending();
 
-    bool canTerminate;
-    std::mutex canTerminateMutex;
-    bool terminate;
-    std::mutex terminateMutex;
-    bool canCancel;
-    std::mutex canCancelMutex;
-    bool cancel;
-    std::mutex cancelMutex;
+    // Set on one thread and read on another, each on its own.
+    std::atomic<bool> canTerminate;
+    std::atomic<bool> terminate;
+    std::atomic<bool> canCancel;
+    std::atomic<bool> cancel;
 
     std::atomic<int> outcomes_{0};
 };

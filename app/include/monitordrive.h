@@ -5,8 +5,8 @@
 // cycle, so changes apply while it runs.
 #include <QThread>
 
+#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 class MonitorDrive : public QThread
 {
@@ -24,6 +24,5 @@ class MonitorDrive : public QThread
     // Sleeps through the library clock in one-second steps, ending early on a terminate request.
     void sleepSeconds(uint32_t seconds);
 
-    bool terminate = false;
-    std::mutex terminateMutex;
+    std::atomic<bool> terminate{false}; // set by the GUI thread, read by the polling
 };

@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,8 +30,7 @@ class OSSpecificHandler : public QThread
     void run() override;
 
   private:
-    bool terminate = false;
-    std::mutex terminateMutex;
+    std::atomic<bool> terminate{false};
     std::mutex queueMutex;
     std::deque<_tEventInfo> eventQueue;
     std::condition_variable queueCondition;

@@ -1,5 +1,6 @@
 // Discovery on the simulated machine: the drive map and the GUI model filled from what the drive
 // library finds, rescans that never overlap, an empty machine, and the single-drive services.
+#include "core/datamodel_test_access.h"
 #include "core_test_support.h"
 
 #include "uimodel.h"
@@ -118,7 +119,7 @@ void DiscoveryTest::singleDriveServicesOnAnUnknownDrive()
     QVERIFY(!scope.model()->copyDeviceState("/dev/sg7", &state));
 
     std::unique_ptr<tDevice> device(new tDevice);
-    QVERIFY(DataModel::getDeviceHandle("/dev/sg7", device.get()) != SUCCESS);
+    QVERIFY(DataModelTestAccess::getDeviceHandle("/dev/sg7", device.get()) != SUCCESS);
     QVERIFY(device->osInfo.fd < 0); // a failed open leaves no handle behind
     QVERIFY(scope.trace().contains("Device /dev/sg7 get_Device failed"));
 }

@@ -1,6 +1,7 @@
 // The fix through the data model on a simulated ATA drive: the short fix's self-test cycles and
 // repairs, the long fix's walk over every LBA (the last included), the limits of 50 repairs, the
 // refusals of the drive, and cancel and terminate at their checkpoints.
+#include "core/datamodel_test_access.h"
 #include "core_test_support.h"
 #include "read_test_drives.h"
 
@@ -123,7 +124,7 @@ void FixTest::shortFix()
     if (setup == "running")
     {
         tDevice other = {};
-        QCOMPARE(DataModel::getDeviceHandle(drive.name, &other), SUCCESS);
+        QCOMPARE(DataModelTestAccess::getDeviceHandle(drive.name, &other), SUCCESS);
         QCOMPARE(send_DST(&other, DST_TYPE_SHORT, false, 15), SUCCESS);
         close_Device(&other);
     }

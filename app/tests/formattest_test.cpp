@@ -2,6 +2,7 @@
 // kind of drive gets (read back from the waits of the virtual clock), the progress signals, the
 // refusals before any command (a drive in use, an ATA drive, a format already running, a failed
 // unmount), a failure at the end of the format, and termination while the drive formats.
+#include "core/datamodel_test_access.h"
 #include "core_test_support.h"
 #include "drive_use_test_support.h"
 
@@ -133,7 +134,7 @@ void start_Format_Elsewhere(const std::string& name)
 {
     std::unique_ptr<tDevice> device(new tDevice);
     memset(device.get(), 0, sizeof(tDevice));
-    QCOMPARE(DataModel::getDeviceHandle(name, device.get()), SUCCESS);
+    QCOMPARE(DataModelTestAccess::getDeviceHandle(name, device.get()), SUCCESS);
     formatUnitParameters parameters = to_Format_Unit_Parameters(default_Request().scsi);
     QCOMPARE(run_Format_Unit(device.get(), parameters, false), SUCCESS);
     close_Device(device.get());

@@ -1,6 +1,7 @@
 // Hot plug on the simulated machine: additions and removals update the data model and the GUI
 // model and record their events, a RAID drive takes the next number and a repeated addition none,
 // and the handler thread processes its queue in order and drops it on termination.
+#include "core/datamodel_test_access.h"
 #include "core_test_support.h"
 #include "utils/threadjoin.h"
 
@@ -109,7 +110,7 @@ class HotPlugTest : public QObject
         scope.plugSecondDrive();
         QSignalSpy discovered(UIModel::getInstance(), &UIModel::driveDiscoveryComplete);
 
-        DataModel::processHotPlugEvents(hot_Plug(PLUGGED, HOT_PLUG_ADDED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug(PLUGGED, HOT_PLUG_ADDED));
         QVERIFY(in_Data_Model(scope, PLUGGED));
         QVERIFY(in_GUI_Model(PLUGGED));
         QCOMPARE(discovered.count(), 1);
@@ -117,7 +118,7 @@ class HotPlugTest : public QObject
         QVERIFY(!scope.state(PLUGGED).driveLocked);
 
         // The kernel's path may differ in letter case from the stored one.
-        DataModel::processHotPlugEvents(hot_Plug("/DEV/SG1", HOT_PLUG_REMOVED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug("/DEV/SG1", HOT_PLUG_REMOVED));
         QVERIFY(!in_Data_Model(scope, PLUGGED));
         QVERIFY(!in_GUI_Model(PLUGGED));
         QVERIFY(in_Data_Model(scope, FIRST));
@@ -132,8 +133,8 @@ class HotPlugTest : public QObject
         QVERIFY(scope.discover());
         scope.plugSecondDrive();
         QSignalSpy discovered(UIModel::getInstance(), &UIModel::driveDiscoveryComplete);
-        DataModel::processHotPlugEvents(hot_Plug(PLUGGED, HOT_PLUG_ADDED));
-        DataModel::processHotPlugEvents(hot_Plug(PLUGGED, HOT_PLUG_ADDED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug(PLUGGED, HOT_PLUG_ADDED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug(PLUGGED, HOT_PLUG_ADDED));
         QCOMPARE(discovered.count(), 1);
         QCOMPARE(hot_Plug_Events().size(), size_t(2));
         QVERIFY(scope.trace().contains("Plugged Drive /dev/sg1, already in DataModel Map"));
@@ -143,10 +144,10 @@ class HotPlugTest : public QObject
     {
         HotPlugScope scope;
         QVERIFY(scope.discover());
-        DataModel::processHotPlugEvents(hot_Plug("/dev/sg7", HOT_PLUG_REMOVED));
-        DataModel::processHotPlugEvents(hot_Plug(FIRST, 5));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug("/dev/sg7", HOT_PLUG_REMOVED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug(FIRST, 5));
         // A node that cannot be opened: no record and no event.
-        DataModel::processHotPlugEvents(hot_Plug("/dev/sg9", HOT_PLUG_ADDED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug("/dev/sg9", HOT_PLUG_ADDED));
         QVERIFY(!in_Data_Model(scope, "/dev/sg9"));
         QCOMPARE(hot_Plug_Events(), (std::vector<std::pair<std::string, int>>{{"/dev/sg7", HOT_PLUG_REMOVED}}));
         QVERIFY(in_Data_Model(scope, FIRST));
@@ -167,9 +168,9 @@ class HotPlugTest : public QObject
         hpsa.add_Physical_Drive(sim_Ciss_Lun_Address(0), sim_Sas_Disk_Config());
         hpsa.add_Physical_Drive(sim_Ciss_Lun_Address(1), sim_Sas_Disk_Config());
 
-        DataModel::processHotPlugEvents(hot_Plug("ciss:sg5:0", HOT_PLUG_ADDED));
-        DataModel::processHotPlugEvents(hot_Plug("ciss:sg5:0", HOT_PLUG_ADDED));
-        DataModel::processHotPlugEvents(hot_Plug("ciss:sg5:1", HOT_PLUG_ADDED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug("ciss:sg5:0", HOT_PLUG_ADDED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug("ciss:sg5:0", HOT_PLUG_ADDED));
+        DataModelTestAccess::processHotPlugEvents(hot_Plug("ciss:sg5:1", HOT_PLUG_ADDED));
         QVERIFY(in_GUI_Model("ciss:sg5:1"));
         QCOMPARE(scope.state("ciss:sg5:0").osDriveNumber, 0u);
         QCOMPARE(scope.state("ciss:sg5:1").osDriveNumber, 1u);
@@ -244,7 +245,8 @@ class HotPlugTest : public QObject
         std::atomic<bool> stop{false};
         std::thread plugging([&stop]() {
             for (int i = 0; i < 20 && !stop.load(); ++i)
-                DataModel::processHotPlugEvents(hot_Plug(PLUGGED, i % 2 == 0 ? HOT_PLUG_ADDED : HOT_PLUG_REMOVED));
+                DataModelTestAccess::processHotPlugEvents(
+                    hot_Plug(PLUGGED, i % 2 == 0 ? HOT_PLUG_ADDED : HOT_PLUG_REMOVED));
         });
         std::thread reading([&stop]() {
             while (!stop.load())

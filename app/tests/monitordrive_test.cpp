@@ -2,6 +2,7 @@
 // state as its old value and followed by both models; failed queries change nothing; a locked
 // drive is not opened; the loop's SMART countdown and settings changed while it runs, checked as
 // the waits the virtual clock recorded.
+#include "core/datamodel_test_access.h"
 #include "core_test_support.h"
 #include "utils/threadjoin.h"
 
@@ -95,7 +96,7 @@ class PollingScope : public CoreTestScope
     {
         if (!discover())
             return false;
-        DataModel::processDriveMonitoring(true, false);
+        DataModelTestAccess::processDriveMonitoring(true, false);
         return true;
     }
 
@@ -124,7 +125,7 @@ class MonitorDriveTest : public QObject
         set_Features(scope.ata(), 0x05, 0xFE);
         scope.ata().set_User_Password(std::vector<uint8_t>(32, 0x41), false);
         scope.ata().faults().add(smart_Tripped());
-        DataModel::processDriveMonitoring(true, false);
+        DataModelTestAccess::processDriveMonitoring(true, false);
 
         const auto power = events_Of_Type(EVENT_ATA_POWER_STATE);
         QVERIFY(!power.empty());
@@ -156,7 +157,7 @@ class MonitorDriveTest : public QObject
         QCOMPARE(gui.smartData.overallStatus, int32_t(SMART_STATUS_TRIP));
 
         // The same answers again: nothing new.
-        DataModel::processDriveMonitoring(true, false);
+        DataModelTestAccess::processDriveMonitoring(true, false);
         QCOMPARE(event_Count(), eventsBefore + 4);
     }
 
@@ -167,8 +168,8 @@ class MonitorDriveTest : public QObject
         QCOMPARE(scope.state(NVME).smartHealth, int32_t(SMART_STATUS_GOOD));
         const size_t eventsBefore = event_Count();
         scope.nvme().health().criticalWarning = 0x04;
-        DataModel::processDriveMonitoring(true, false);
-        DataModel::processDriveMonitoring(true, false);
+        DataModelTestAccess::processDriveMonitoring(true, false);
+        DataModelTestAccess::processDriveMonitoring(true, false);
         QCOMPARE(event_Count(), eventsBefore + 1);
         QCOMPARE(events_Of_Type(EVENT_SMART_STATUS).back().severity, int32_t(EVENT_SEVERITY_CRITICAL));
         QCOMPARE(scope.state(NVME).smartHealth, int32_t(SMART_STATUS_TRIP));
@@ -218,7 +219,7 @@ class MonitorDriveTest : public QObject
         const size_t auditsBefore = audit_Count();
 
         change(scope);
-        DataModel::processDriveMonitoring(true, true);
+        DataModelTestAccess::processDriveMonitoring(true, true);
 
         QCOMPARE(event_Count(), eventsBefore);
         const _tDeviceState after = scope.state(name);
@@ -244,7 +245,7 @@ class MonitorDriveTest : public QObject
         const size_t opens = scope.sim().opens().size();
         scope.ata().set_Power_Mode(SimAtaPowerMode::idle);
 
-        DataModel::processDriveMonitoring(true, true);
+        DataModelTestAccess::processDriveMonitoring(true, true);
 
         QCOMPARE(scope.sim().log().sg_Io(ATA).size(), commands);
         size_t ataOpens = 0;
@@ -262,7 +263,7 @@ class MonitorDriveTest : public QObject
         QVERIFY(scope.settle());
         const size_t auditsBefore = audit_Count();
         const size_t commands = scope.sim().log().sg_Io(SAS).size();
-        DataModel::processDriveMonitoring(true, true);
+        DataModelTestAccess::processDriveMonitoring(true, true);
         QVERIFY(scope.sim().log().sg_Io(SAS).size() > commands); // the open identifies it
         std::vector<_tSMARTAuditInfo> audits;
         RegisterEvent::readSMARTFile(audits);

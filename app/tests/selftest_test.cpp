@@ -1,6 +1,7 @@
 // The drive self-test through the data model on simulated drives: the poll table on the virtual
 // clock (interval and stall window doubling, the time-outs), how each end of the drive's test is
 // reported, and cancel and terminate at each of its checkpoints.
+#include "core/datamodel_test_access.h"
 #include "core_test_support.h"
 #include "read_test_drives.h"
 
@@ -106,7 +107,7 @@ TestDrive ata_Drive(CoreTestScope& scope, uint32_t shortMs, uint32_t extendedMs,
 int newest_Logged_Status(CoreTestScope& scope, const std::string& name)
 {
     tDevice device = {};
-    if (DataModel::getDeviceHandle(name, &device) != SUCCESS)
+    if (DataModelTestAccess::getDeviceHandle(name, &device) != SUCCESS)
         return -1;
     selfTestLog log = {};
     int status = -1;
@@ -227,7 +228,7 @@ void SelfTestTest::outcomes()
     if (setup == "unreadable")
         drive.medium->add_Unreadable(4242);
     tDevice other = {};
-    QCOMPARE(DataModel::getDeviceHandle(drive.name, &other), SUCCESS);
+    QCOMPARE(DataModelTestAccess::getDeviceHandle(drive.name, &other), SUCCESS);
     std::atomic<bool> otherUsed{false};
     if (setup == "host abort" || setup == "reset")
     {

@@ -1,5 +1,6 @@
 #include "sim_os_interface.h"
 
+#include "sim_answer_gate.h"
 #include "sim_machine.h"
 
 #include <algorithm>
@@ -137,6 +138,7 @@ int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
     OpenFile file = found->second;
     lock.unlock();
     // Only the drive is held while it works: commands to other drives go on meanwhile.
+    SimAnswerGate::pass(file.path);
     std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
     return file.device->ioctl(machine_, file.path, request, argument);
 }

@@ -44,14 +44,17 @@ DataModel::~DataModel()
     {
         joinThread(discovery);
     }
-    std::lock_guard<std::mutex> lock(operationMapMutex);
-    for (auto& entry : operationMap)
     {
-        if (entry.second->canTerminateThread())
+        std::lock_guard<std::mutex> lock(operationMapMutex);
+        for (auto& entry : operationMap)
         {
-            entry.second->terminateThread();
+            if (entry.second->canTerminateThread())
+            {
+                entry.second->terminateThread();
+            }
         }
     }
+    // Joined without the lock: an ending operation may still ask the data model something.
     for (DriveOperation* operation : findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly))
     {
         joinThread(operation);
@@ -79,18 +82,26 @@ eReturnValues DataModel::getDeviceHandle(std::string driveName, tDevice* device)
 eReturnValues DataModel::getDeviceDetails(const std::string& driveName, tDevice* device, char* serial, char* model,
                                           bool lock)
 {
-    std::lock_guard<std::mutex> guard(driveMapMutex);
-    auto found = driveMap.find(driveName);
-    if (found == driveMap.end())
     {
-        TRACE_OBJECT::PRINT(ERRO, "Error::getDeviceDetails, drive %s not found in DataModel Map", driveName.c_str());
-        return UNKNOWN;
+        std::unique_lock<std::mutex> guard(driveMapMutex);
+        auto found = driveMap.find(driveName);
+        if (found == driveMap.end())
+        {
+            TRACE_OBJECT::PRINT(ERRO, "Error::getDeviceDetails, drive %s not found in DataModel Map",
+                                driveName.c_str());
+            return UNKNOWN;
+        }
+        // Locked first: a polling pass that has not reached the drive yet leaves it alone.
+        found->second->driveLocked = lock;
+        memcpy(serial, found->second->serialNumber, sizeof(found->second->serialNumber));
+        memcpy(model, found->second->modelNumber, sizeof(found->second->modelNumber));
+        if (polledDrives.count(driveName) != 0)
+        {
+            // On the operation's own thread: the drive answers one of them at a time.
+            TRACE_OBJECT::PRINT(INFO, "Drive %s is being polled, the operation waits for it", driveName.c_str());
+            pollLeftDrive.wait(guard, [this, &driveName]() { return polledDrives.count(driveName) == 0; });
+        }
     }
-    found->second->driveLocked = lock;
-    _tDeviceState state;
-    getDeviceStateInfo(driveName, &state);
-    memcpy(serial, state.serialNumber, sizeof(state.serialNumber));
-    memcpy(model, state.modelNumber, sizeof(state.modelNumber));
     return getDeviceHandle(driveName, device);
 }
 
@@ -101,12 +112,18 @@ void DataModel::getDeviceStateInfo(std::string driveName, _tDeviceState* state)
 
 bool DataModel::copyDeviceState(const std::string& driveName, _tDeviceState* state)
 {
+    return whileListed(driveName, [state](_tDeviceState& stored) { *state = stored; });
+}
+
+bool DataModel::whileListed(const std::string& driveName, const std::function<void(_tDeviceState&)>& use)
+{
     std::lock_guard<std::mutex> guard(driveMapMutex);
-    if (driveMap.count(driveName) == 0)
+    auto found = driveMap.find(driveName);
+    if (found == driveMap.end())
     {
         return false;
     }
-    getDeviceStateInfo(driveName, state);
+    use(*found->second);
     return true;
 }
 

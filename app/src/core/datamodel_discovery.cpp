@@ -196,13 +196,13 @@ void DataModel::setDeviceInformationList(DeviceInformationMap& list, eReturnValu
 
 void DataModel::refreshDriveDetails(const std::string& driveName)
 {
-    std::lock_guard<std::mutex> lock(driveMapMutex);
-    auto found = driveMap.find(driveName);
-    if (found == driveMap.end())
+    uint32_t raidIndex = 0;
+    if (!whileListed(driveName, [&](_tDeviceState& state) { raidIndex = state.osDriveNumber; }))
     {
         TRACE_OBJECT::PRINT(ERRO, "Error::refreshDriveDetails, drive %s not found in DataModel Map", driveName.c_str());
         return;
     }
+    // The drive is read without the lock; only the result is stored under it.
     std::unique_ptr<tDevice> device(new tDevice);
     const eReturnValues opened = getDeviceHandle(driveName, device.get());
     if (opened != SUCCESS)
@@ -211,10 +211,13 @@ void DataModel::refreshDriveDetails(const std::string& driveName)
                             static_cast<int>(opened));
         return;
     }
-    QSharedPointer<DeviceInformation> info = read_Device_Information(device.get(), found->second->osDriveNumber);
+    QSharedPointer<DeviceInformation> info = read_Device_Information(device.get(), raidIndex);
     close_Device(device.get());
-    storeDeviceState(*found->second, *info);
-    gui_Refresh_Drive_Details(driveName, info);
+    // A drive that left the map meanwhile stays out of both models.
+    whileListed(driveName, [&](_tDeviceState& state) {
+        storeDeviceState(state, *info);
+        gui_Refresh_Drive_Details(driveName, info);
+    });
 }
 
 void DataModel::updateDriveDiscoveryStatusSlot()

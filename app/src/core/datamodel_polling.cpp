@@ -1,6 +1,7 @@
 // The data model's side of the background polling: one pass over the drive map, the comparison
 // of each drive's power, security, APM and SMART state with the stored one, and the SMART audit.
-// Every event is raised before the stored state (and the GUI model's copy) takes the new value.
+// Every event is raised before the stored state (and the GUI model's copy) takes the new value,
+// both in one hold of the drive-map mutex; no drive command is sent while it is held.
 // A query that fails changes nothing.
 #include "datamodel.h"
 #include "utils/threadjoin.h"
@@ -103,30 +104,72 @@ void DataModel::processDriveMonitoring(bool events, bool smart)
     std::unique_ptr<tDevice> device(new (std::nothrow) tDevice());
     if (!device)
         return;
-    std::lock_guard<std::mutex> lock(model->driveMapMutex);
-    for (const auto& entry : model->driveMap)
+    for (const std::string& driveName : model->driveNames())
     {
-        const std::string& driveName = entry.first;
         _tDeviceState state;
         std::memset(&state, 0, sizeof(state));
-        model->getDeviceStateInfo(driveName, &state);
+        const PollEntry entry = model->enterPolledDrive(driveName, &state);
         // A locking operation owns the drive: not even opened, since opening sends commands too.
-        if (state.driveLocked)
-        {
+        if (entry == PollEntry::locked)
             TRACE_OBJECT::PRINT(INFO, "Drive %s is locked, skipping the polling", driveName.c_str());
+        if (entry != PollEntry::entered)
             continue;
-        }
-        if (getDeviceHandle(driveName, device.get()) != SUCCESS)
-            continue;
-        if (events)
+        struct LeaveOnExit
         {
-            model->checkAndGenerateDriveEvents(driveName, device.get(), &state);
-            model->checkAndGenerateSMARTEvents(driveName, device.get(), &state);
-        }
-        if (smart)
-            model->collectSMARTData(driveName, device.get(), &state);
-        close_Device(device.get());
+            DataModel* model;
+            const std::string& driveName;
+            ~LeaveOnExit() { model->leavePolledDrive(driveName); }
+        } leave{model, driveName};
+        model->pollDrive(driveName, device.get(), &state, events, smart);
     }
+}
+
+std::vector<std::string> DataModel::driveNames()
+{
+    std::lock_guard<std::mutex> lock(driveMapMutex);
+    std::vector<std::string> names;
+    for (const auto& entry : driveMap)
+        names.push_back(entry.first);
+    return names;
+}
+
+DataModel::PollEntry DataModel::enterPolledDrive(const std::string& driveName, _tDeviceState* state)
+{
+    std::lock_guard<std::mutex> lock(driveMapMutex);
+    const auto found = driveMap.find(driveName);
+    if (found == driveMap.end() || polledDrives.count(driveName) != 0)
+        return PollEntry::skipped;
+    if (found->second->driveLocked)
+        return PollEntry::locked;
+    // Marked in the same hold in which the lock was looked at: an operation that locks the
+    // drive after this waits for the mark to go.
+    polledDrives.insert(driveName);
+    getDeviceStateInfo(driveName, state);
+    return PollEntry::entered;
+}
+
+void DataModel::leavePolledDrive(const std::string& driveName)
+{
+    {
+        std::lock_guard<std::mutex> lock(driveMapMutex);
+        polledDrives.erase(driveName);
+    }
+    pollLeftDrive.notify_all();
+}
+
+void DataModel::pollDrive(const std::string& driveName, tDevice* device, const _tDeviceState* state, bool events,
+                          bool smart)
+{
+    if (getDeviceHandle(driveName, device) != SUCCESS)
+        return;
+    if (events)
+    {
+        checkAndGenerateDriveEvents(driveName, device, state);
+        checkAndGenerateSMARTEvents(driveName, device, state);
+    }
+    if (smart)
+        collectSMARTData(driveName, device, state);
+    close_Device(device);
 }
 
 void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state)
@@ -139,8 +182,10 @@ void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* devi
         const PowerStateATA powerState = power_State_Of_Count(count);
         if (powerState != state->powerState)
         {
-            RegisterEvent::generateATAPowerStateChangeEvent(state->modelNumber, state->powerState, powerState);
-            setATAPowerMode(driveName, powerState);
+            whileListed(driveName, [&](_tDeviceState&) {
+                RegisterEvent::generateATAPowerStateChangeEvent(state->modelNumber, state->powerState, powerState);
+                setATAPowerMode(driveName, powerState);
+            });
         }
     }
     // Security and APM both read IDENTIFY DEVICE: fresh data, or neither is compared.
@@ -153,14 +198,18 @@ void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* devi
     if (security.ataSecurityState != 0 && (security.ataSecurityState != state->securityStatus.ataSecurityState ||
                                            security.securityCountExpired != state->securityStatus.securityCountExpired))
     {
-        RegisterEvent::generateATASecurityStateChangeEvent(state->modelNumber, &state->securityStatus, &security);
-        setATASecurityInfo(driveName, &security);
+        whileListed(driveName, [&](_tDeviceState&) {
+            RegisterEvent::generateATASecurityStateChangeEvent(state->modelNumber, &state->securityStatus, &security);
+            setATASecurityInfo(driveName, &security);
+        });
     }
     const _tAPMInfoATA apm = apm_From_Identify(device);
     if (apm.enabled != state->apmInfo.enabled || apm.level != state->apmInfo.level)
     {
-        RegisterEvent::generateATAAPMStateChangeEvent(state->modelNumber, &state->apmInfo, &apm);
-        setATAAPMInfo(driveName, &apm);
+        whileListed(driveName, [&](_tDeviceState&) {
+            RegisterEvent::generateATAAPMStateChangeEvent(state->modelNumber, &state->apmInfo, &apm);
+            setATAAPMInfo(driveName, &apm);
+        });
     }
 }
 
@@ -173,8 +222,10 @@ void DataModel::checkAndGenerateSMARTEvents(std::string driveName, tDevice* devi
         return;
     if (smart->overallStatus != state->smartHealth)
     {
-        RegisterEvent::generateSMARTEvent(state->modelNumber, smart.get());
-        setSMARTData(driveName, smart.get());
+        whileListed(driveName, [&](_tDeviceState&) {
+            RegisterEvent::generateSMARTEvent(state->modelNumber, smart.get());
+            setSMARTData(driveName, smart.get());
+        });
     }
 }
 

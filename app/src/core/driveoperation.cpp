@@ -64,38 +64,32 @@ void DriveOperation::processOperation() {}
 
 void DriveOperation::terminateThread()
 {
-    std::lock_guard<std::mutex> lock(terminateMutex);
-    terminate = true;
+    terminate.store(true);
 }
 
 bool DriveOperation::canTerminateThread()
 {
-    std::lock_guard<std::mutex> lock(canTerminateMutex);
-    return canTerminate;
+    return canTerminate.load();
 }
 
 void DriveOperation::cancelOperation()
 {
-    std::lock_guard<std::mutex> lock(cancelMutex);
-    cancel = true;
+    cancel.store(true);
 }
 
 bool DriveOperation::canCancelOperation()
 {
-    std::lock_guard<std::mutex> lock(canCancelMutex);
-    return canCancel;
+    return canCancel.load();
 }
 
 bool DriveOperation::needToTerminate()
 {
-    std::lock_guard<std::mutex> lock(terminateMutex);
-    return terminate;
+    return terminate.load();
 }
 
 bool DriveOperation::needToCancelOperation()
 {
-    std::lock_guard<std::mutex> lock(cancelMutex);
-    return cancel;
+    return cancel.load();
 }
 
 bool DriveOperation::admitOutcome()
@@ -195,10 +189,6 @@ bool DriveOperation::refuseWhenDriveInUse()
 
 void DriveOperation::clearCapabilities()
 {
-    {
-        std::lock_guard<std::mutex> lock(canTerminateMutex);
-        canTerminate = false;
-    }
-    std::lock_guard<std::mutex> lock(canCancelMutex);
-    canCancel = false;
+    canTerminate.store(false);
+    canCancel.store(false);
 }

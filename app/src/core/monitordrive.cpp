@@ -31,14 +31,12 @@ MonitorDrive::~MonitorDrive()
 
 void MonitorDrive::setTerminateFlag(bool value)
 {
-    std::lock_guard<std::mutex> lock(terminateMutex);
-    terminate = value;
+    terminate.store(value);
 }
 
 bool MonitorDrive::needToTerminate()
 {
-    std::lock_guard<std::mutex> lock(terminateMutex);
-    return terminate;
+    return terminate.load();
 }
 
 void MonitorDrive::sleepSeconds(uint32_t seconds)

@@ -33,10 +33,7 @@ void OSSpecificHandler::insertEventToOSEventQ(const _tEventInfo& event)
 void OSSpecificHandler::setTerminateFlag(bool value)
 {
     OSWrapper::deregisterForHotPlugEvent();
-    {
-        std::lock_guard<std::mutex> lock(terminateMutex);
-        terminate = value;
-    }
+    terminate.store(value);
     std::lock_guard<std::mutex> lock(queueMutex);
     terminateSignalled = value;
     queueCondition.notify_all();
@@ -44,8 +41,7 @@ void OSSpecificHandler::setTerminateFlag(bool value)
 
 bool OSSpecificHandler::needToTerminate()
 {
-    std::lock_guard<std::mutex> lock(terminateMutex);
-    return terminate;
+    return terminate.load();
 }
 
 void OSSpecificHandler::run()
