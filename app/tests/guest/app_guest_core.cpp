@@ -18,7 +18,6 @@
 #include "driveoperation.h"
 #include "registerevent.h"
 #include "uimodel.h"
-#include "utils/operationinformation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,6 @@
 #include "core_test_support.h"
 
 #include "registerevent.h"
-#include "uimodel.h"
-#include "utils/operationinformation.h"
 
 #include <QCoreApplication>
 #include <QTest>
