@@ -2,14 +2,17 @@
 // The application's dealings with the Linux system that are not drive commands: process, thread
 // and host identity, a drive's node size, name and number, its kernel driver, whether the system
 // uses it (mounted, swap, stacked devices), and the hot-plug listener's start and stop.
-#include "aenhelper.h"
 #include "utils/drivestates.h"
+#include "utils/eventinfo.h"
 
 #include "common_public.h"
 
 #include <cstdint>
 #include <string>
 #include <sys/types.h>
+
+// Receives each hot-plug event record of the listener, on the listener's thread.
+typedef void (*HotPlugCallback)(void* user, _tEventInfo event);
 
 class OSWrapper
 {

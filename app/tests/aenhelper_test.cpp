@@ -1,7 +1,7 @@
 // The hot-plug listener: parsing of uevents, and the thread on a scripted netlink socket that
 // delivers datagrams with chosen senders: only the kernel's scsi_generic add and remove events of
 // sg nodes reach the callback; socket failures end it, and it is released exactly once.
-#include "aenhelper.h"
+#include "services/aenhelper.h"
 #include "event_test_support.h"
 #include "oswrapper.h"
 #include "services/ueventsocket.h"

@@ -4,7 +4,7 @@
 #include "checkforupdate.h"
 #include "drevconfig.h"
 #include "test_tls_server.h"
-#include "toolupdateworker.h"
+#include "services/toolupdateworker.h"
 #include "utils/threadjoin.h"
 
 #include <QEventLoop>

@@ -2,7 +2,7 @@
 // many threads in one file.
 #include "app_test_files.h"
 #include "drevconfig.h"
-#include "drevtraceio.h"
+#include "services/drevtraceio.h"
 #include "drevtracer.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "utils/threadjoin.h"
 
 #include "drevconfig.h"
-#include "osspecifichandler.h"
+#include "core/osspecifichandler.h"
 #include "registerevent.h"
 #include "services/ueventsocket.h"
 #include "uimodel.h"

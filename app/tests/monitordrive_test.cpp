@@ -7,7 +7,7 @@
 #include "utils/threadjoin.h"
 
 #include "drevconfig.h"
-#include "monitordrive.h"
+#include "core/monitordrive.h"
 #include "registerevent.h"
 #include "uimodel.h"
 

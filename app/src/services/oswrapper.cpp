@@ -2,6 +2,7 @@
 #include "oswrapper.h"
 #include "utils/threadjoin.h"
 
+#include "aenhelper.h"
 #include "drevtracer.h"
 #include "processrunner.h"
 

@@ -12,12 +12,12 @@
 //        app_guest_core poll <seconds>
 //          runs the background polling of every drive for that long:
 //          "polling drives=<count> seconds=<wall time> cpu=<cpu time> share=<cpu / wall>"
+#include "appcore.h"
 #include "datamodel.h"
 #include "drevconfig.h"
 #include "driveoperation.h"
 #include "registerevent.h"
 #include "uimodel.h"
-#include "utils/operationinformation.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -251,12 +251,13 @@ int list_Drives()
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    qRegisterMetaType<std::string>("std::string");
-    OperationInformation::registerMetaTypes();
-    DrevConfig::initializeObject();
-    RegisterEvent::initializeObject();
-    DataModel::initializeObject();
-    UIModel::initializeObject();
+    AppCore::registerMetaTypes();
+    AppCore core;
+    if (!core.isRunning())
+    {
+        printf("error %s\n", core.failureText());
+        return 1;
+    }
 
     const QStringList arguments = application.arguments();
     int status = 2;
@@ -269,9 +270,6 @@ int main(int argc, char** argv)
     else
         fprintf(stderr, "usage: %s drives | run <drive> <operation>... | poll <seconds>\n", argv[0]);
 
-    DataModel::deInitializeObject();
-    UIModel::deInitializeObject();
-    RegisterEvent::deInitializeObject();
-    DrevConfig::deInitializeObject();
+    core.shutdown();
     return status;
 }

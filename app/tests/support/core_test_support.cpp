@@ -1,8 +1,6 @@
 #include "core_test_support.h"
 
 #include "registerevent.h"
-#include "uimodel.h"
-#include "utils/operationinformation.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -32,28 +30,28 @@ bool wait_Until(const std::function<bool()>& done)
 
 CoreTestScope::CoreTestScope()
 {
-    qRegisterMetaType<std::string>("std::string");
-    OperationInformation::registerMetaTypes();
-    // Only the tests of the polling and hot plug want those threads beside their operations.
+    AppCore::registerMetaTypes();
+    // Only the tests of the polling and hot plug want those threads beside their operations; the
+    // first discovery reads this.
     DataModel::setBackgroundThreadsEnabled(false);
-    DataModel::initializeObject();
-    UIModel::initializeObject();
-    dataModelUp_ = true;
+    if (!core_.isRunning())
+    {
+        QTest::qFail(core_.failureText(), __FILE__, __LINE__);
+    }
 }
 
-CoreTestScope::~CoreTestScope()
+CoreTestScope::~CoreTestScope() = default;
+
+QByteArray CoreTestScope::trace() const
 {
-    shutDownDataModel();
-    UIModel::deInitializeObject();
+    return read_Whole_File(dir_.file(QStringLiteral("drevdebug.txt")));
 }
 
 void CoreTestScope::shutDownDataModel()
 {
-    if (dataModelUp_)
-    {
-        DataModel::deInitializeObject();
-        dataModelUp_ = false;
-    }
+    // The rest stays up, so that the test can still read the GUI model and the logs; the owner
+    // takes it down with the scope (a data model already gone is left alone).
+    DataModel::deInitializeObject();
 }
 
 bool CoreTestScope::discover()

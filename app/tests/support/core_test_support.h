@@ -1,9 +1,11 @@
 #pragma once
-// The application core under test: a working directory with the configuration store and the
-// event register, the simulated machine, the virtual clock, the data model and the GUI model, for
-// the lifetime of one scope in a QCoreApplication test. Operation tests reuse it.
+// The application core under test: a working directory, the virtual clock, the simulated machine
+// and the whole core started by its owner (configuration store, event register, data model, GUI
+// model, language service), for the lifetime of one scope in a QCoreApplication test. Operation
+// tests reuse it.
 #include "event_test_support.h"
 
+#include "appcore.h"
 #include "datamodel.h"
 #include "driveoperation.h"
 #include "sim_machine.h"
@@ -28,7 +30,8 @@ class CoreTestScope
     SimMachine& sim() { return sim_.machine(); }
     VirtualClock& clock() { return clock_.clock(); }
     DataModel* model() const { return DataModel::getInstance(); }
-    QByteArray trace() const { return events_.trace(); }
+    QByteArray trace() const;
+    AppCore& core() { return core_; }
 
     // Runs one discovery (and a queued rescan) to its end.
     bool discover();
@@ -42,10 +45,10 @@ class CoreTestScope
     _tDeviceState state(const std::string& driveName) const;
 
   private:
-    EventRegisterScope events_;
+    TempWorkingDir dir_;
     ScopedVirtualClock clock_;
     ScopedSimMachine sim_;
-    bool dataModelUp_ = false;
+    AppCore core_;
 };
 
 // The three signals of one operation, recorded from before its start.

@@ -1,14 +1,13 @@
 #pragma once
 // The hot-plug listener: a thread on the kernel's uevent netlink socket that turns the arrival
 // and removal of SCSI generic nodes into hot-plug event records for one callback.
+#include "oswrapper.h"
 #include "utils/eventinfo.h"
 
 #include <QThread>
 
 #include <mutex>
 #include <string>
-
-typedef void (*HotPlugCallback)(void* user, _tEventInfo event);
 
 class AENHelper : public QThread
 {
