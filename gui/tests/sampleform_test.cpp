@@ -67,6 +67,7 @@ FormRow row(const QString& name, const QString& className, const QString& parent
 FormTable sample_Table()
 {
     FormRow window = row(QStringLiteral("SampleFormW"), QStringLiteral("QWidget"), QString());
+    window.size = QSize(400, 200);
     window.styleSheet = QString::fromUtf8(GREY_BAR_STYLE);
     window.text = QStringLiteral("Sample");
     window.windowFlags = Qt::Window | Qt::CustomizeWindowHint;
@@ -156,6 +157,9 @@ void SampleFormTest::wrongRowIsReported_data()
     r = ok;
     r.text = QStringLiteral("Cancel");
     QTest::newRow("text") << r << "row 5 (okPB): text \"OK\", expected \"Cancel\"";
+    r = table.at(0);
+    r.size = QSize(786, 510);
+    QTest::newRow("window size") << r << "row 5 (SampleFormW): size 400x200, expected 786x510";
     r = table.at(0);
     r.windowFlags = Qt::Window;
     QTest::newRow("window flags") << r << "row 5 (SampleFormW): window flags 0x02000001, expected 0x00000001";

@@ -50,6 +50,11 @@ void check_Widget(const QWidget* widget, const FormRow& row, QStringList& mismat
     {
         mismatches << QStringLiteral("geometry %1, expected %2").arg(rect_Text(widget->geometry()), rect_Text(*row.geometry));
     }
+    if (row.size && widget->size() != *row.size)
+    {
+        mismatches << QStringLiteral("size %1x%2, expected %3x%4")
+                          .arg(widget->width()).arg(widget->height()).arg(row.size->width()).arg(row.size->height());
+    }
     const QFont font = widget->font();
     if (!row.fontFamily.isEmpty() && font.family() != row.fontFamily)
     {
@@ -122,7 +127,7 @@ QStringList check_Form(const QObject* root, const FormTable& rows)
         {
             check_Widget(widget, row, mismatches);
         }
-        else if (row.geometry || !row.fontFamily.isEmpty() || row.pointSize >= 0 || row.weight >= 0 || row.styleSheet ||
+        else if (row.geometry || row.size || !row.fontFamily.isEmpty() || row.pointSize >= 0 || row.weight >= 0 || row.styleSheet ||
                  row.windowFlags)
         {
             mismatches << QStringLiteral("not a widget, so it has no geometry, font, sheet or flags");

@@ -2,6 +2,7 @@
 // Checks a built widget tree against a form's table: one row per object, every field that is set
 // is compared, every mismatch is reported with its row, so one run shows all that is wrong.
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -17,6 +18,7 @@ struct FormRow
     QString className;            // metaObject()->className(); empty: not checked
     QString parent;               // the parent's object name; empty: not checked
     std::optional<QRect> geometry; // x, y, width, height relative to the parent
+    std::optional<QSize> size;     // the size alone, for a window, whose place the window manager picks
     QString fontFamily;
     int pointSize = -1; // -1: not checked
     int weight = -1;    // QFont::weight(), 50 normal, 75 bold; -1: not checked
