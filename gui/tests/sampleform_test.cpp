@@ -4,6 +4,8 @@
 #include "gui_test_main.h"
 #include "guistyles.h"
 
+#include "ui_sampleuiw.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -105,6 +107,7 @@ class SampleFormTest : public QObject
     void wrongRowIsReported();
     void everyMismatchOfOneRowIsListed();
     void textsGoThroughTheFormsContext();
+    void designerFormIsCheckedAndTranslatedInItsClass();
 };
 
 void SampleFormTest::formMatchesItsTable()
@@ -206,6 +209,40 @@ void SampleFormTest::textsGoThroughTheFormsContext()
     }
     form.retranslate();
     QCOMPARE(form.title->text(), QStringLiteral("Selected Drive"));
+}
+
+// A designer form, as the dialogs and pages are written: built by its generated class, checked
+// with its table, and its texts translated in the context of the form's class.
+void SampleFormTest::designerFormIsCheckedAndTranslatedInItsClass()
+{
+    QWidget window;
+    Ui::SampleUiW form;
+    form.setupUi(&window);
+    FormRow root = row(QStringLiteral("SampleUiW"), QStringLiteral("QWidget"), QString());
+    root.size = QSize(300, 120);
+    root.styleSheet = QString::fromUtf8(GREY_BAR_STYLE);
+    root.text = QStringLiteral("Sample Form");
+    FormRow page = row(QStringLiteral("pageFrame"), QStringLiteral("QFrame"), QStringLiteral("SampleUiW"));
+    page.geometry = QRect(0, 0, 300, 70);
+    page.styleSheet = QString::fromUtf8(WHITE_PAGE_STYLE);
+    FormRow title = row(QStringLiteral("selectedDriveTXT"), QStringLiteral("QLabel"), QStringLiteral("pageFrame"));
+    title.geometry = QRect(20, 20, 220, 25);
+    title.fontFamily = QString::fromUtf8(DIALOG_TITLE_FONT_FAMILY);
+    title.pointSize = DIALOG_TITLE_FONT_POINT_SIZE;
+    title.weight = DIALOG_TITLE_FONT_WEIGHT;
+    title.text = QStringLiteral("Selected Drive");
+    FormRow cancel = row(QStringLiteral("cancelPB"), QStringLiteral("QPushButton"), QStringLiteral("SampleUiW"));
+    cancel.geometry = QRect(180, 75, 100, 40);
+    cancel.text = QStringLiteral("Cancel");
+    CHECK_FORM(&window, (FormTable{root, page, title, cancel}));
+    QCOMPARE(form.pageFrame->frameShape(), QFrame::StyledPanel);
+
+    MarkerTranslations markers;
+    QVERIFY(markers.isLoaded());
+    form.retranslateUi(&window);
+    QCOMPARE(form.selectedDriveTXT->text(), marker("SampleUiW", QStringLiteral("Selected Drive")));
+    QCOMPARE(form.cancelPB->text(), marker("SampleUiW", QStringLiteral("Cancel")));
+    QCOMPARE(window.windowTitle(), marker("SampleUiW", QStringLiteral("Sample Form")));
 }
 
 GUI_TEST_MAIN(SampleFormTest)
