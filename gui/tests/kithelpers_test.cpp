@@ -157,12 +157,12 @@ void KitHelpersTest::deleteOnCloseWindowIsGone()
     driver.plan(ModalStep::reject()).plan(ModalStep::reject());
     QDialog* deleting = small_Dialog(QStringLiteral("deletes itself"));
     deleting->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<QObject> gone(deleting);
+    QPointer<QDialog> gone(deleting);
     deleting->exec();
     QVERIFY(is_Deleted_After_Events(gone));
 
     QDialog* staying = small_Dialog(QStringLiteral("stays"));
-    QPointer<QObject> kept(staying);
+    QPointer<QDialog> kept(staying);
     staying->exec();
     QVERIFY(!is_Deleted_After_Events(kept));
     delete staying;

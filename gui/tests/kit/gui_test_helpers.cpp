@@ -26,11 +26,10 @@ void route_Urls_To(UrlCatcher* catcher)
 }
 } // namespace
 
-bool is_Deleted_After_Events(const QPointer<QObject>& object)
+void run_Deferred_Deletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    return object.isNull();
 }
 
 bool wait_For_Emissions(QSignalSpy& spy, int count, int timeoutMs)

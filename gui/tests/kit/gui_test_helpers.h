@@ -11,9 +11,16 @@
 #include <QUrl>
 #include <QVariant>
 
-// Runs the deferred deletions (as the event loop does after a close) and tells whether the object
-// is gone.
-bool is_Deleted_After_Events(const QPointer<QObject>& object);
+// Runs the deferred deletions and pending events, as the event loop does after a window closes.
+void run_Deferred_Deletions();
+
+// Whether a window (or any object) watched by the pointer is gone once the deferred deletions ran.
+template <typename T>
+bool is_Deleted_After_Events(const QPointer<T>& object)
+{
+    run_Deferred_Deletions();
+    return object.isNull();
+}
 
 // Processes events until the spy has recorded `count` emissions or `timeoutMs` has passed.
 bool wait_For_Emissions(QSignalSpy& spy, int count = 1, int timeoutMs = 5000);
