@@ -1,0 +1,74 @@
+// The simulated machine of the GUI tests.
+#include "simulated_machine.h"
+
+#include "core_test_support.h"
+#include "datamodel.h"
+#include "driveoperation.h"
+#include "kit_core.h"
+
+#include <QtTest>
+
+const char* const SIM_SATA_HDD = "/dev/sg0";
+const char* const SIM_SATA_SSD = "/dev/sg1";
+const char* const SIM_SAS_DISK = "/dev/sg2";
+const char* const SIM_NVME_SSD = "/dev/nvme0n1";
+const char* const SIM_BOOT_DISK = "/dev/sg3";
+
+namespace
+{
+// Only bounds a hang: the work itself takes no time on the virtual clock.
+constexpr int WAIT_LIMIT_MS = 60000;
+
+SimAtaDriveConfig sata_Drive(const char* model, const char* serial, bool ssd)
+{
+    SimAtaDriveConfig config = sim_Ata_Drive_Config();
+    config.identity.model = model;
+    config.identity.serial = serial;
+    if (ssd)
+    {
+        config.identity.rotationRate = 1;
+    }
+    return config;
+}
+
+void build_Drives(SimMachine& sim)
+{
+    add_Ata_Drive(sim, "sg0", "sda", 0, sata_Drive("DREVSIM SATA HDD", "SIMHDD0001", false));
+    add_Ata_Drive(sim, "sg1", "sdb", 1, sata_Drive("DREVSIM SATA SSD", "SIMSSD0002", true));
+    SimScsiDiskConfig sas = sim_Sas_Disk_Config();
+    sas.serial = "SIMSAS0003";
+    sim.add_Sas_Disk({"sg2", "sdc", SimScsiAddress(2, 0, 3, 0)}, sas);
+    add_Ata_Drive(sim, "sg3", "sdd", 3, sata_Drive("DREVSIM BOOT HDD", "SIMBOOT0004", false));
+    sim.add_Partition("sdd", 1);
+    sim.add_Mount("/dev/sdd1", "/");
+    sim.add_Nvme_Controller(sim_Nvme_Controller_Config());
+}
+} // namespace
+
+SimulatedMachine::SimulatedMachine(ThemeType theme) : work_(theme)
+{
+    build_Drives(sim_.machine());
+    start_Core();
+}
+
+SimulatedMachine::~SimulatedMachine()
+{
+    stop_Core();
+}
+
+bool SimulatedMachine::discover()
+{
+    DataModel::getInstance()->discoverDrives();
+    return QTest::qWaitFor([]() { return !DataModel::getInstance()->isDiscoveryRunning(); }, WAIT_LIMIT_MS);
+}
+
+bool SimulatedMachine::waitUntilIdle(const std::string& driveName)
+{
+    return QTest::qWaitFor(
+        [driveName]() {
+            DataModel* model = DataModel::getInstance();
+            return !model->isOperationRunning(driveName) &&
+                   model->findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+        },
+        WAIT_LIMIT_MS);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The simulated machine under the real services and core: five drives that the core's own
+// discovery finds, the virtual clock (self-tests and erasures end at once) and the command log
+// (what reached each drive). The core runs from construction to destruction.
+#include "gui_work_dir.h"
+
+#include "sim_machine.h"
+#include "virtual_clock.h"
+
+#include <string>
+
+// The OS device names the core keys the drives by.
+extern const char* const SIM_SATA_HDD;  // SATA HDD behind libata
+extern const char* const SIM_SATA_SSD;  // SATA SSD behind libata
+extern const char* const SIM_SAS_DISK;  // SAS HDD
+extern const char* const SIM_NVME_SSD;  // NVMe namespace
+extern const char* const SIM_BOOT_DISK; // SATA HDD whose first partition is mounted as "/"
+
+class SimulatedMachine
+{
+  public:
+    explicit SimulatedMachine(ThemeType theme = THEME_GREEN);
+    ~SimulatedMachine();
+    SimulatedMachine(const SimulatedMachine&) = delete;
+    SimulatedMachine& operator=(const SimulatedMachine&) = delete;
+
+    GuiWorkDir& workDir() { return work_; }
+    SimMachine& sim() { return sim_.machine(); }
+    VirtualClock& clock() { return clock_.clock(); }
+    const SimCommandLog& commandLog() { return sim_.machine().log(); }
+
+    // One discovery (and a rescan it queued) to its end; false after a minute of real time.
+    bool discover();
+    // Until no operation runs on the drive and its finished thread is gone.
+    bool waitUntilIdle(const std::string& driveName);
+
+  private:
+    GuiWorkDir work_;
+    ScopedVirtualClock clock_;
+    ScopedSimMachine sim_;
+};
