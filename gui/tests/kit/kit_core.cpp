@@ -1,25 +1,31 @@
-// The application core of a GUI test.
+// The application core of a GUI test, brought up and taken down by the core's owner.
 #include "kit_core.h"
 
+#include "appcore.h"
 #include "datamodel.h"
-#include "uimodel.h"
-#include "utils/operationinformation.h"
 
-#include <QMetaType>
+#include <QtTest>
 
-#include <string>
+#include <memory>
+
+namespace
+{
+std::unique_ptr<AppCore>& core_Owner()
+{
+    static std::unique_ptr<AppCore> owner;
+    return owner;
+}
+} // namespace
 
 void start_Core()
 {
-    qRegisterMetaType<std::string>("std::string");
-    OperationInformation::registerMetaTypes();
+    AppCore::registerMetaTypes();
     DataModel::setBackgroundThreadsEnabled(false);
-    DataModel::initializeObject();
-    UIModel::initializeObject();
+    core_Owner().reset(new AppCore());
+    QVERIFY2(core_Owner()->isRunning(), core_Owner()->failureText());
 }
 
 void stop_Core()
 {
-    DataModel::deInitializeObject();
-    UIModel::deInitializeObject();
+    core_Owner().reset();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Starts and stops the application core (data model and GUI model) for a GUI test. One place, so
+// Starts and stops the application core for a GUI test through the core's owner. One place, so
 // that the tests follow the core's owner when its start-up changes.
 
 // Registers the queued-signal types and brings the models up, without the polling and hot-plug
