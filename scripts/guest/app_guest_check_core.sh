@@ -228,7 +228,8 @@ benchmark "idle polling of $(field "$line" drives) drives at $(field "$line" int
 # 5. Hot plug while the core runs with its polling and hot-plug threads: during the long generic
 # test of the slow disk a scsi_debug host is added, and the models list its disk with the product
 # and unit serial number that sg_inq and sg_vpd read; the host is removed and the models drop the
-# disk; the test on the slow disk goes on and passes.
+# disk; the event register records one addition and one removal; the test on the slow disk goes on
+# and passes.
 # core_Line <prefix>: the first line of the hot-plug run that starts so, waiting up to 2 minutes
 # while the run lasts.
 core_Line() {
@@ -286,8 +287,10 @@ else
       note "the core: ${removed:-nothing}, in $(seconds_Since "$step") s"
       if [[ -z $removed ]]; then
         fail "the removed scsi_debug disk stays in the models"
-      elif [[ $(field "$removed" running) != 1 ]]; then
-        fail "the test on $slowsg had ended before the disk was removed"
+      else
+        [[ $(field "$removed" running) == 1 ]] || fail "the test on $slowsg had ended before the disk was removed"
+        [[ $(field "$removed" recorded) == 1,1 ]] ||
+          fail "the event register holds $(field "$removed" recorded) (adds,removes) for the disk, expected one of each"
       fi
     fi
   fi

@@ -16,8 +16,9 @@
 //          with the polling and hot-plug threads on, starts the operation on the drive and prints
 //          "ready drives=<count>"; then, as the caller adds a drive and removes it again,
 //          "added drive=<name> path=<path> running=<0|1> serial=<serial> model=<model>" once both
-//          models list it and "removed drive=<name> running=<0|1>" once neither does (running: the
-//          operation on the other drive still runs); last the operation's "result ..." line
+//          models list it and "removed drive=<name> running=<0|1> recorded=<adds>,<removes>" once
+//          neither does (running: the operation on the other drive still runs; recorded: the event
+//          register's hot-plug records of the drive); last the operation's "result ..." line
 #include "guest_uevent_listener.h"
 
 #include "datamodel.h"
@@ -47,6 +48,8 @@ namespace
 constexpr qint64 OPERATION_LIMIT_MS = 1800 * 1000;
 // Bounds each step of the hot-plug check: the listener coming up, an addition, a removal.
 constexpr qint64 HOT_PLUG_LIMIT_MS = 120 * 1000;
+// Bounds the wait for the event register's record of a removal the models have seen.
+constexpr qint64 RECORD_LIMIT_MS = 10 * 1000;
 
 void spin_Events()
 {
@@ -229,6 +232,27 @@ int run_Operations(const std::string& drive, const QStringList& requests)
     return status;
 }
 
+// The event register's hot-plug records of one device path among the events after "known":
+// how many say added and how many removed.
+void hot_Plug_Records(const std::string& path, std::vector<_tEventInfo>::size_type known, int& added, int& removed)
+{
+    added = 0;
+    removed = 0;
+    std::vector<_tEventInfo> events;
+    RegisterEvent::readEventFile(events); // newest first
+    for (std::vector<_tEventInfo>::size_type i = 0; i + known < events.size(); ++i)
+    {
+        const _tEventOSSpecificInfo& record = events[i].eventData.osSpecific;
+        if (events[i].eventType != EVENT_HOT_PLUG ||
+            path != std::string(record.devicePath, strnlen(record.devicePath, sizeof(record.devicePath))))
+            continue;
+        if (record.action == HOT_PLUG_ADDED)
+            ++added;
+        else if (record.action == HOT_PLUG_REMOVED)
+            ++removed;
+    }
+}
+
 std::set<std::string> listed_Drives()
 {
     UIModelInformationMap records;
@@ -307,7 +331,20 @@ int run_Hot_Plug(const std::string& other, const QString& request)
                record.deviceInformation.serialNumber, record.deviceInformation.modelNumber);
         fflush(stdout);
         if (wait_Until([model, &added]() { return !in_Either_Model(model, added); }, HOT_PLUG_LIMIT_MS))
-            printf("removed drive=%s running=%d\n", added.c_str(), model->isOperationRunning(other) ? 1 : 0);
+        {
+            const bool running = model->isOperationRunning(other);
+            // The removal is recorded just after the drive leaves the models.
+            int additions = 0;
+            int removals = 0;
+            const std::string path = record.deviceInformation.drivePath;
+            wait_Until(
+                [&]() {
+                    hot_Plug_Records(path, known, additions, removals);
+                    return removals > 0;
+                },
+                RECORD_LIMIT_MS);
+            printf("removed drive=%s running=%d recorded=%d,%d\n", added.c_str(), running ? 1 : 0, additions, removals);
+        }
         else
         {
             printf("error drive=%s stays in the models\n", added.c_str());
