@@ -12,7 +12,8 @@
 #   another disk goes on and passes.
 # - Benchmarks, printed and never judged: the long generic test and the simple overwrite against
 #   dd with direct I/O and 1-MiB blocks on the same disk, and the CPU share of the idle polling.
-# Uses note, fail, disk_With_Model, sg_Of, $out, $work, $results and $report of the calling script.
+# Uses note, fail, field, expect_Result, disk_With_Model, sg_Of, $out, $work, $results and $report
+# of the calling script.
 # shellcheck disable=SC2154 # those are set by the calling script
 
 core=$(dirname "$report")/app_guest_core
@@ -25,33 +26,9 @@ scsi_debug_parameters=/sys/module/scsi_debug/parameters
 
 now() { date +%s.%N; }
 seconds_Since() { awk -v start="$1" -v end="$(now)" 'BEGIN { printf "%.3f", end - start }'; }
-# One field of a result line; extra= is last and may hold spaces.
-field() {
-  if [[ $2 == extra ]]; then
-    sed -n 's/.* extra=//p' <<<"$1"
-  else
-    sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<<"$1"
-  fi
-}
 # Runs the operations on the drive; the result lines go to the log and to stdout.
 run_Core() {
   timeout 1800 "$core" run "$@" 2>>"$core_errors" | tee -a "$core_log"
-}
-# Checks one result line: status, failure code, and that the GUI model holds the same status.
-expect_Result() {
-  local line=$1 what=$2 status=$3 failure=$4
-  if [[ $line != result*status=* ]]; then
-    fail "$what: no outcome (${line:-nothing printed})"
-    return 1
-  fi
-  [[ $(field "$line" status) == "$status" ]] || fail "$what: status $(field "$line" status), expected $status"
-  if [[ $failure == nonzero ]]; then
-    [[ $(field "$line" failure) != 0 ]] || fail "$what: failure code 0, expected a read error code"
-  else
-    [[ $(field "$line" failure) == "$failure" ]] || fail "$what: failure code $(field "$line" failure), expected $failure"
-  fi
-  [[ $(field "$line" gui) == "$(field "$line" status)" ]] ||
-    fail "$what: the GUI model's last status is $(field "$line" gui), the event's $(field "$line" status)"
 }
 ratio() { awk -v dd="$1" -v core="$2" 'BEGIN { if (core > 0) printf "%.3f", dd / core; else print "n/a" }'; }
 benchmark() { note "BENCHMARK: $*"; }

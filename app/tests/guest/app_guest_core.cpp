@@ -4,7 +4,8 @@
 // Usage: app_guest_core drives
 //          one line per discovered drive: "drive <name> inuse=<0|1> model=<model> serial=<serial>"
 //        app_guest_core run <drive> <operation>...
-//          runs the operations one after another on the drive, one line per outcome:
+//          prints the drive lines as "drives" does, then runs the operations one after another on
+//          the drive, one line per outcome:
 //          "result drive=<name> operation=<code> status=<status> failure=<code> gui=<last status>
 //           seconds=<wall time> extra=<text>"
 //          operations: generic:<type> overwrite writesame:<start>:<count> sanitize:<type> format
@@ -207,6 +208,25 @@ bool await_Outcome(DataModel* model, const std::string& drive, const char* seria
     return true;
 }
 
+// One line per drive of the GUI model, with its identity from the data model.
+void print_Drives(DataModel* model)
+{
+    UIModelInformationMap drives;
+    UIModel::getDeviceInformationList(drives);
+    for (const auto& entry : drives)
+    {
+        _tDeviceState state = {};
+        model->copyDeviceState(entry.first, &state);
+        UIModelInformation record;
+        UIModel::getRecordCopy(entry.second, record);
+        // In use as the GUI model's record has it (the support rules refuse destructive operations then).
+        const bool inUse = record.deviceInformation.bootDriveState != BOOT_DRIVE_NOT_MOUNTED;
+        printf("drive %s inuse=%d model=%s serial=%s\n", entry.first.c_str(), inUse ? 1 : 0, state.modelNumber,
+               state.serialNumber);
+    }
+    fflush(stdout);
+}
+
 int run_Operations(const std::string& drive, const QStringList& requests)
 {
     // Nothing else touches the drive while the operations (and their timings) run.
@@ -214,6 +234,7 @@ int run_Operations(const std::string& drive, const QStringList& requests)
     DataModel* model = model_With_Drive(false, drive, state);
     if (model == nullptr)
         return 1;
+    print_Drives(model);
     int status = 0;
     for (const QString& request : requests)
     {
@@ -392,17 +413,7 @@ int list_Drives()
     DataModel* model = discovered_Model(false);
     if (model == nullptr)
         return 1;
-    UIModelInformationMap drives;
-    UIModel::getDeviceInformationList(drives);
-    for (const auto& entry : drives)
-    {
-        _tDeviceState state = {};
-        model->copyDeviceState(entry.first, &state);
-        // In use as the GUI model's record has it (the support rules refuse destructive operations then).
-        const bool inUse = entry.second->deviceInformation.bootDriveState != BOOT_DRIVE_NOT_MOUNTED;
-        printf("drive %s inuse=%d model=%s serial=%s\n", entry.first.c_str(), inUse ? 1 : 0, state.modelNumber,
-               state.serialNumber);
-    }
+    print_Drives(model);
     return 0;
 }
 } // namespace
