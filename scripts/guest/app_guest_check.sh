@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs inside the test guest (in a chroot of the host's root) for the application's OS helpers:
 # every drive reads unused; then a file system on one scratch disk and swap on another read in use,
-# with the used bytes that df gives; then the hot-plug listener sees exactly one add and one remove
+# with the used bytes that df gives, both by the OS helpers and in the application core's model; then the hot-plug listener sees exactly one add and one remove
 # of a scsi_debug device; last the application core's checks (app_guest_check_core.sh).
 # Findings go to <output>/app_results.txt, "FAIL" lines for mismatches.
 # Usage: app_guest_check.sh <output folder> <app_guest_report>
@@ -28,6 +28,36 @@ disk_With_Model() {
       return
     fi
   done
+}
+# The SCSI generic node of a block device, as the data model names drives.
+sg_Of() {
+  local node
+  node=$(ls "/sys/block/$1/device/scsi_generic" 2>/dev/null | head -n 1)
+  [[ -n $node ]] && echo "/dev/$node"
+}
+# One field of a result line; extra= is last and may hold spaces.
+field() {
+  if [[ $2 == extra ]]; then
+    sed -n 's/.* extra=//p' <<<"$1"
+  else
+    sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<<"$1"
+  fi
+}
+# Checks one result line: status, failure code, and that the GUI model holds the same status.
+expect_Result() {
+  local line=$1 what=$2 status=$3 failure=$4
+  if [[ $line != result*status=* ]]; then
+    fail "$what: no outcome (${line:-nothing printed})"
+    return 1
+  fi
+  [[ $(field "$line" status) == "$status" ]] || fail "$what: status $(field "$line" status), expected $status"
+  if [[ $failure == nonzero ]]; then
+    [[ $(field "$line" failure) != 0 ]] || fail "$what: failure code 0, expected a read error code"
+  else
+    [[ $(field "$line" failure) == "$failure" ]] || fail "$what: failure code $(field "$line" failure), expected $failure"
+  fi
+  [[ $(field "$line" gui) == "$(field "$line" status)" ]] ||
+    fail "$what: the GUI model's last status is $(field "$line" gui), the event's $(field "$line" status)"
 }
 # In use by the kernel's own tools: 1 when lsblk shows a mount point or [SWAP] on the disk or any
 # device below it; the same from findmnt's device numbers and /proc/swaps.
@@ -94,6 +124,25 @@ else
   others=$(awk -v a="/dev/$fsdisk" -v b="/dev/$swapdisk" '$2 != a && $2 != b && $3 != "state=0"' "$out/app_usage_after.txt")
   [[ -z $others ]] || fail "other drives read in use: $others"
   compare_With_Tools "mounted and swapping" "$out/app_usage_after.txt"
+  # The same through the application core: the GUI model's record of each drive after a
+  # discovery; and the simple overwrite of the swap disk is refused as for a mounted one, with
+  # nothing written.
+  swapBefore=$(sha256sum <"/dev/$swapdisk" | cut -d' ' -f1)
+  fssg=$(sg_Of "$fsdisk")
+  swapsg=$(sg_Of "$swapdisk")
+  timeout 600 "$(dirname "$report")/app_guest_core" run "$swapsg" overwrite >"$out/app_core_drives_in_use.txt" 2>&1
+  cat "$out/app_core_drives_in_use.txt" >>"$results"
+  for sg in "$fssg" "$swapsg"; do
+    grep -q "^drive $sg inuse=1 " "$out/app_core_drives_in_use.txt" || fail "the core's model does not hold $sg in use"
+  done
+  others=$(awk -v a="$fssg" -v b="$swapsg" '$1 == "drive" && $2 != a && $2 != b && $3 != "inuse=0"' \
+    "$out/app_core_drives_in_use.txt")
+  [[ -z $others ]] || fail "the core's model holds other drives in use: $others"
+  expect_Result "$(grep '^result' "$out/app_core_drives_in_use.txt" | tail -n 1)" "simple overwrite of the swap disk" 4 37
+  grep -qx "/dev/$swapdisk .*" /proc/swaps || fail "$swapdisk no longer swaps"
+  [[ $(sha256sum <"/dev/$swapdisk" | cut -d' ' -f1) == "$swapBefore" ]] || fail "the swap disk's checksum changed"
+  [[ $(grep -c '^drive ' "$out/app_core_drives_in_use.txt") == $(grep -c . "$out/app_usage_after.txt") ]] ||
+    fail "the core's model lists another number of drives than the OS helpers"
   { lsblk; findmnt -rn -o SOURCE,TARGET,MAJ:MIN; cat /proc/swaps; } >>"$results" 2>&1
   swapoff "/dev/$swapdisk"
   umount "$work/mnt"

@@ -7,9 +7,13 @@
 #   reading zeros through the block device.
 # - Every destructive operation on a disk with a mounted file system is refused with 37 and the
 #   disk's checksum stays the same.
+# - A scsi_debug disk added while the core runs reaches both models with the identity that sg_inq
+#   and sg_vpd read, and leaves them when its host is removed, while the long generic test of
+#   another disk goes on and passes.
 # - Benchmarks, printed and never judged: the long generic test and the simple overwrite against
 #   dd with direct I/O and 1-MiB blocks on the same disk, and the CPU share of the idle polling.
-# Uses note, fail, disk_With_Model, $out, $work, $results and $report of the calling script.
+# Uses note, fail, field, expect_Result, disk_With_Model, sg_Of, $out, $work, $results and $report
+# of the calling script.
 # shellcheck disable=SC2154 # those are set by the calling script
 
 core=$(dirname "$report")/app_guest_core
@@ -20,41 +24,11 @@ core_errors=$out/app_core_stderr.txt
 scsi_debug_options=/sys/bus/pseudo/drivers/scsi_debug/opts
 scsi_debug_parameters=/sys/module/scsi_debug/parameters
 
-# The SCSI generic node of a block device, as the data model names drives.
-sg_Of() {
-  local node
-  node=$(ls "/sys/block/$1/device/scsi_generic" 2>/dev/null | head -n 1)
-  [[ -n $node ]] && echo "/dev/$node"
-}
 now() { date +%s.%N; }
 seconds_Since() { awk -v start="$1" -v end="$(now)" 'BEGIN { printf "%.3f", end - start }'; }
-# One field of a result line; extra= is last and may hold spaces.
-field() {
-  if [[ $2 == extra ]]; then
-    sed -n 's/.* extra=//p' <<<"$1"
-  else
-    sed -n "s/.* $2=\([^ ]*\).*/\1/p" <<<"$1"
-  fi
-}
 # Runs the operations on the drive; the result lines go to the log and to stdout.
 run_Core() {
   timeout 1800 "$core" run "$@" 2>>"$core_errors" | tee -a "$core_log"
-}
-# Checks one result line: status, failure code, and that the GUI model holds the same status.
-expect_Result() {
-  local line=$1 what=$2 status=$3 failure=$4
-  if [[ $line != result*status=* ]]; then
-    fail "$what: no outcome (${line:-nothing printed})"
-    return 1
-  fi
-  [[ $(field "$line" status) == "$status" ]] || fail "$what: status $(field "$line" status), expected $status"
-  if [[ $failure == nonzero ]]; then
-    [[ $(field "$line" failure) != 0 ]] || fail "$what: failure code 0, expected a read error code"
-  else
-    [[ $(field "$line" failure) == "$failure" ]] || fail "$what: failure code $(field "$line" failure), expected $failure"
-  fi
-  [[ $(field "$line" gui) == "$(field "$line" status)" ]] ||
-    fail "$what: the GUI model's last status is $(field "$line" gui), the event's $(field "$line" status)"
 }
 ratio() { awk -v dd="$1" -v core="$2" 'BEGIN { if (core > 0) printf "%.3f", dd / core; else print "n/a" }'; }
 benchmark() { note "BENCHMARK: $*"; }
@@ -227,3 +201,78 @@ fi
 line=$(timeout 300 "$core" poll 60 2>>"$core_errors" | tee -a "$core_log" | tail -n 1)
 [[ $line == polling* ]] || fail "the polling run printed no result (${line:-nothing})"
 benchmark "idle polling of $(field "$line" drives) drives at $(field "$line" interval) s: cpu $(field "$line" cpu) s in $(field "$line" seconds) s, share $(field "$line" share)"
+
+# 5. Hot plug while the core runs with its polling and hot-plug threads: during the long generic
+# test of the slow disk a scsi_debug host is added, and the models list its disk with the product
+# and unit serial number that sg_inq and sg_vpd read; the host is removed and the models drop the
+# disk; the event register records one addition and one removal; the test on the slow disk goes on
+# and passes.
+# core_Line <prefix>: the first line of the hot-plug run that starts so, waiting up to 2 minutes
+# while the run lasts.
+core_Line() {
+  local line
+  for _ in $(seq 1200); do
+    line=$(grep -m 1 "^$1" "$work/core_hotplug.txt")
+    [[ -n $line ]] && { echo "$line"; return; }
+    kill -0 "$corePid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -m 1 "^$1" "$work/core_hotplug.txt"
+}
+trimmed() { sed 's/^ *//; s/ *$//' <<<"$1"; }
+hotPlugStart=$SECONDS
+slowdisk=$(disk_With_Model "SLOW TEST DISK")
+slowsg=$(sg_Of "$slowdisk")
+note "hot plug during the long generic test of $slowdisk ($slowsg)"
+if [[ -z $slowdisk || -z $slowsg ]]; then
+  fail "the slow disk is missing"
+else
+  scsi_debug_hosts=/sys/bus/pseudo/drivers/scsi_debug/add_host
+  : >"$work/core_hotplug.txt"
+  timeout 600 "$core" hotplug "$slowsg" generic:1 >"$work/core_hotplug.txt" 2>>"$core_errors" &
+  corePid=$!
+  ready=$(core_Line ready)
+  note "the core came up in $((SECONDS - hotPlugStart)) s"
+  if [[ -z $ready ]]; then
+    fail "the hot-plug run did not come up: $(grep '^error' "$work/core_hotplug.txt")"
+  else
+    ls /sys/class/scsi_generic >"$work/sg_before_core"
+    step=$(now)
+    echo 1 >"$scsi_debug_hosts"
+    added=$(core_Line added)
+    note "the addition reached the models in $(seconds_Since "$step") s"
+    node=$(ls /sys/class/scsi_generic | grep -vxF -f "$work/sg_before_core" | head -n 1)
+    note "the kernel added ${node:-nothing}; the core: ${added:-nothing}"
+    if [[ -z $added || -z $node ]]; then
+      fail "the added scsi_debug disk did not reach the models"
+    else
+      [[ $(field "$added" drive) == "/dev/$node" ]] || fail "the models added $(field "$added" drive), the kernel /dev/$node"
+      product=$(trimmed "$(sg_inq "/dev/$node" 2>&1 | sed -n 's/^ *Product identification: *//p')")
+      serial=$(trimmed "$(sg_vpd -p sn "/dev/$node" 2>&1 | sed -n 's/^ *Unit serial number: *//p')")
+      model=$(trimmed "$(sed -n 's/.* model=//p' <<<"$added")")
+      note "sg_inq product '$product', sg_vpd serial '$serial'"
+      [[ -n $product && $model == "$product" ]] || fail "the models name the added disk '$model', sg_inq '$product'"
+      [[ -n $serial && $(field "$added" serial) == "$serial" ]] ||
+        fail "the models give the added disk serial '$(field "$added" serial)', sg_vpd '$serial'"
+      [[ $(field "$added" running) == 1 ]] || fail "the test on $slowsg had ended before the disk was added"
+    fi
+    # The newest scsi_debug host goes, whether or not the models saw it come.
+    step=$(now)
+    echo -1 >"$scsi_debug_hosts"
+    if [[ -n $added ]]; then
+      removed=$(core_Line removed)
+      note "the core: ${removed:-nothing}, in $(seconds_Since "$step") s"
+      if [[ -z $removed ]]; then
+        fail "the removed scsi_debug disk stays in the models"
+      else
+        [[ $(field "$removed" running) == 1 ]] || fail "the test on $slowsg had ended before the disk was removed"
+        [[ $(field "$removed" recorded) == 1,1 ]] ||
+          fail "the event register holds $(field "$removed" recorded) (adds,removes) for the disk, expected one of each"
+      fi
+    fi
+  fi
+  wait "$corePid"
+  tee -a "$core_log" <"$work/core_hotplug.txt" >>"$results"
+  expect_Result "$(grep '^result' "$work/core_hotplug.txt" | tail -n 1)" "long generic test of $slowsg during hot plug" 5 0
+fi
+note "the hot-plug check of the core took $((SECONDS - hotPlugStart)) s"

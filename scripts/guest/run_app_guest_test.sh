@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Boots the test guest under QEMU with a few scratch drives and runs the application's OS-helper
 # check in it (app_guest_check.sh): drive use against mounts and swap, and hot-plug events; then
-# the application core's operations with their benchmarks (app_guest_check_core.sh, which runs
-# app_guest_core from beside the report program).
+# the application core's operations with their benchmarks and its hot-plug handling
+# (app_guest_check_core.sh, which runs app_guest_core from beside the report program).
 # Usage: scripts/guest/run_app_guest_test.sh --report <app_guest_report> --cache <folder> --work <folder>
 # Exits 0 only when the guest ran and every check held.
 set -euo pipefail
@@ -21,13 +21,17 @@ for drive in fs swap nvme busy; do
   truncate -s 64M "$work/images/$drive.img"
 done
 truncate -s 128M "$work/images/erase.img"
+truncate -s 32M "$work/images/slow.img"
 img() { echo "if=none,format=raw,cache=unsafe,id=$1,file=$work/images/$1.img"; }
+# The disk whose long read test runs through the hot-plug check: its reads are held to 2 MiB/s,
+# so the test lasts about 16 s however fast the host, longer than a drive's addition and removal.
+slow_reads=throttling.bps-read=2097152
 
 cat >"$work/out/params" <<PARAMS
 CHECK_SCRIPT='$here/app_guest_check.sh'
 REPORT_PROGRAM='$report'
 SCSI_DEBUG_ARGS='dev_size_mb=128'
-EXPECT_SG=5
+EXPECT_SG=6
 EXPECT_NVME=1
 PARAMS
 
@@ -45,6 +49,7 @@ timeout -k 10 "${DREVANE_GUEST_TIMEOUT:-1800}" "$qemu" \
   -drive "$(img swap)" -device "scsi-hd,bus=vscsi0.0,drive=swap,vendor=DREVANE,product=SWAP TEST DISK,serial=DRVAPPSW001" \
   -drive "$(img erase)" -device "scsi-hd,bus=vscsi0.0,drive=erase,vendor=DREVANE,product=ERASE TEST DISK,serial=DRVAPPER001" \
   -drive "$(img busy)" -device "scsi-hd,bus=vscsi0.0,drive=busy,vendor=DREVANE,product=BUSY TEST DISK,serial=DRVAPPBS001" \
+  -drive "$(img slow),$slow_reads" -device "scsi-hd,bus=vscsi0.0,drive=slow,vendor=DREVANE,product=SLOW TEST DISK,serial=DRVAPPSL001" \
   -drive "$(img nvme)" -device "nvme,drive=nvme,serial=DRVAPPNV001" \
   </dev/null >"$work/qemu.log" 2>&1 || true
 rm -rf "$work/images"

@@ -2,9 +2,10 @@
 // It discovers the drives through the data model, starts operations by the data model's starters
 // and waits for their outcomes, which it reads back from the event log.
 // Usage: app_guest_core drives
-//          one line per discovered drive: "drive <name> model=<model> serial=<serial>"
+//          one line per discovered drive: "drive <name> inuse=<0|1> model=<model> serial=<serial>"
 //        app_guest_core run <drive> <operation>...
-//          runs the operations one after another on the drive, one line per outcome:
+//          prints the drive lines as "drives" does, then runs the operations one after another on
+//          the drive, one line per outcome:
 //          "result drive=<name> operation=<code> status=<status> failure=<code> gui=<last status>
 //           seconds=<wall time> extra=<text>"
 //          operations: generic:<type> overwrite writesame:<start>:<count> sanitize:<type> format
@@ -12,7 +13,16 @@
 //        app_guest_core poll <seconds>
 //          runs the background polling of every drive for that long:
 //          "polling drives=<count> seconds=<wall time> cpu=<cpu time> share=<cpu / wall>"
+//        app_guest_core hotplug <drive> <operation>
+//          with the polling and hot-plug threads on, starts the operation on the drive and prints
+//          "ready drives=<count>"; then, as the caller adds a drive and removes it again,
+//          "added drive=<name> path=<path> running=<0|1> serial=<serial> model=<model>" once both
+//          models list it and "removed drive=<name> running=<0|1> recorded=<adds>,<removes>" once
+//          neither does (running: the operation on the other drive still runs; recorded: the event
+//          register's hot-plug records of the drive); last the operation's "result ..." line
 #include "appcore.h"
+#include "guest_uevent_listener.h"
+
 #include "datamodel.h"
 #include "drevconfig.h"
 #include "driveoperation.h"
@@ -28,6 +38,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -36,6 +47,10 @@ namespace
 {
 // Bounds a hang only: a long test of a large disk in an emulated guest takes minutes.
 constexpr qint64 OPERATION_LIMIT_MS = 1800 * 1000;
+// Bounds each step of the hot-plug check: the listener coming up, an addition, a removal.
+constexpr qint64 HOT_PLUG_LIMIT_MS = 120 * 1000;
+// Bounds the wait for the event register's record of a removal the models have seen.
+constexpr qint64 RECORD_LIMIT_MS = 10 * 1000;
 
 void spin_Events()
 {
@@ -67,6 +82,19 @@ DataModel* discovered_Model(bool backgroundThreads)
     if (!wait_Until([model]() { return !model->isDiscoveryRunning(); }, 600 * 1000))
     {
         printf("error discovery did not end\n");
+        return nullptr;
+    }
+    return model;
+}
+
+// The discovered data model and the state of one drive in it; null (with an error line) when the
+// drive was not discovered.
+DataModel* model_With_Drive(bool backgroundThreads, const std::string& drive, _tDeviceState& state)
+{
+    DataModel* model = discovered_Model(backgroundThreads);
+    if (model != nullptr && !model->copyDeviceState(drive, &state))
+    {
+        printf("error drive=%s not discovered\n", drive.c_str());
         return nullptr;
     }
     return model;
@@ -149,18 +177,64 @@ std::vector<_tEventInfo>::size_type event_Count()
     return events.size();
 }
 
+// Waits for the operation started after "known" events to end, then prints its result line from
+// the event log and the GUI model; false when it did not end or left no outcome.
+bool await_Outcome(DataModel* model, const std::string& drive, const char* serial, const QString& request,
+                   std::vector<_tEventInfo>::size_type known, const QElapsedTimer& timer)
+{
+    const bool ended = wait_Until(
+        [model, &drive]() {
+            return !model->isOperationRunning(drive) &&
+                   model->findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+        },
+        OPERATION_LIMIT_MS);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    _tEventDriveOperationInfo outcome = {};
+    if (!ended || !last_Outcome(serial, known, outcome))
+    {
+        printf("result drive=%s request=%s ended=%d outcome=none seconds=%.3f\n", drive.c_str(),
+               request.toLocal8Bit().constData(), ended ? 1 : 0, seconds);
+        fflush(stdout);
+        return false;
+    }
+    UIModelInformation gui;
+    const int guiStatus = UIModel::getDriveRecordCopy(drive, gui) ? gui.lastStatus : -1;
+    char extra[sizeof(outcome.additionalInfo) + 1] = {};
+    std::memcpy(extra, outcome.additionalInfo, sizeof(outcome.additionalInfo));
+    printf("result drive=%s request=%s operation=%d status=%d failure=%d gui=%d seconds=%.3f extra=%s\n", drive.c_str(),
+           request.toLocal8Bit().constData(), outcome.operationCode, outcome.operationStatus, outcome.failureCode,
+           guiStatus, seconds, extra);
+    fflush(stdout);
+    return true;
+}
+
+// One line per drive of the GUI model, with its identity from the data model.
+void print_Drives(DataModel* model)
+{
+    UIModelInformationMap drives;
+    UIModel::getDeviceInformationList(drives);
+    for (const auto& entry : drives)
+    {
+        _tDeviceState state = {};
+        model->copyDeviceState(entry.first, &state);
+        UIModelInformation record;
+        UIModel::getRecordCopy(entry.second, record);
+        // In use as the GUI model's record has it (the support rules refuse destructive operations then).
+        const bool inUse = record.deviceInformation.bootDriveState != BOOT_DRIVE_NOT_MOUNTED;
+        printf("drive %s inuse=%d model=%s serial=%s\n", entry.first.c_str(), inUse ? 1 : 0, state.modelNumber,
+               state.serialNumber);
+    }
+    fflush(stdout);
+}
+
 int run_Operations(const std::string& drive, const QStringList& requests)
 {
     // Nothing else touches the drive while the operations (and their timings) run.
-    DataModel* model = discovered_Model(false);
+    _tDeviceState state = {};
+    DataModel* model = model_With_Drive(false, drive, state);
     if (model == nullptr)
         return 1;
-    _tDeviceState state = {};
-    if (!model->copyDeviceState(drive, &state))
-    {
-        printf("error drive=%s not discovered\n", drive.c_str());
-        return 1;
-    }
+    print_Drives(model);
     int status = 0;
     for (const QString& request : requests)
     {
@@ -173,31 +247,134 @@ int run_Operations(const std::string& drive, const QStringList& requests)
             status = 2;
             continue;
         }
-        const bool ended = wait_Until(
-            [model, &drive]() {
-                return !model->isOperationRunning(drive) &&
-                       model->findChildren<DriveOperation*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
-            },
-            OPERATION_LIMIT_MS);
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        _tEventDriveOperationInfo outcome = {};
-        if (!ended || !last_Outcome(state.serialNumber, known, outcome))
-        {
-            printf("result drive=%s request=%s ended=%d outcome=none seconds=%.3f\n", drive.c_str(),
-                   request.toLocal8Bit().constData(), ended ? 1 : 0, seconds);
+        if (!await_Outcome(model, drive, state.serialNumber, request, known, timer))
             status = 1;
-            fflush(stdout);
+    }
+    return status;
+}
+
+// The event register's hot-plug records of one device path among the events after "known":
+// how many say added and how many removed.
+void hot_Plug_Records(const std::string& path, std::vector<_tEventInfo>::size_type known, int& added, int& removed)
+{
+    added = 0;
+    removed = 0;
+    std::vector<_tEventInfo> events;
+    RegisterEvent::readEventFile(events); // newest first
+    for (std::vector<_tEventInfo>::size_type i = 0; i + known < events.size(); ++i)
+    {
+        const _tEventOSSpecificInfo& record = events[i].eventData.osSpecific;
+        if (events[i].eventType != EVENT_HOT_PLUG ||
+            path != std::string(record.devicePath, strnlen(record.devicePath, sizeof(record.devicePath))))
             continue;
+        if (record.action == HOT_PLUG_ADDED)
+            ++added;
+        else if (record.action == HOT_PLUG_REMOVED)
+            ++removed;
+    }
+}
+
+std::set<std::string> listed_Drives()
+{
+    UIModelInformationMap records;
+    UIModel::getDeviceInformationList(records);
+    std::set<std::string> names;
+    for (const auto& entry : records)
+        names.insert(entry.first);
+    return names;
+}
+
+// In both models: the GUI model's record and the data model's state (with the same serial).
+bool in_Both_Models(DataModel* model, const std::string& drive, UIModelInformation& record)
+{
+    _tDeviceState state = {};
+    return UIModel::getDriveRecordCopy(drive, record) && model->copyDeviceState(drive, &state) &&
+           std::strncmp(state.serialNumber, record.deviceInformation.serialNumber, sizeof(state.serialNumber)) == 0;
+}
+
+bool in_Either_Model(DataModel* model, const std::string& drive)
+{
+    UIModelInformation record;
+    _tDeviceState state = {};
+    return UIModel::getDriveRecordCopy(drive, record) || model->copyDeviceState(drive, &state);
+}
+
+// Hot plug while the core runs with its background threads: an operation is started on another
+// drive, then the check script adds a drive and takes it away again; the models must follow, and
+// the operation must go on to its end.
+int run_Hot_Plug(const std::string& other, const QString& request)
+{
+    _tDeviceState state = {};
+    DataModel* model = model_With_Drive(true, other, state);
+    if (model == nullptr)
+        return 1;
+    // The hot-plug thread starts once the first discovery's end has been handled.
+    if (!wait_Until(uevent_Listener_Bound, HOT_PLUG_LIMIT_MS))
+    {
+        printf("error the hot-plug listener did not come up\n");
+        return 1;
+    }
+    const std::set<std::string> before = listed_Drives();
+    const auto known = event_Count();
+    QElapsedTimer timer;
+    timer.start();
+    if (!start_Operation(model, other, request))
+    {
+        printf("error unknown operation %s\n", request.toLocal8Bit().constData());
+        return 2;
+    }
+    printf("ready drives=%zu\n", before.size());
+    fflush(stdout);
+
+    std::string added;
+    UIModelInformation record;
+    const bool listed = wait_Until(
+        [model, &before, &added, &record]() {
+            for (const std::string& name : listed_Drives())
+                if (before.count(name) == 0 && in_Both_Models(model, name, record))
+                {
+                    added = name;
+                    return true;
+                }
+            return false;
+        },
+        HOT_PLUG_LIMIT_MS);
+    int status = 0;
+    if (!listed)
+    {
+        printf("error no drive was added to the models\n");
+        status = 1;
+    }
+    else
+    {
+        printf("added drive=%s path=%s running=%d serial=%s model=%s\n", added.c_str(),
+               record.deviceInformation.drivePath, model->isOperationRunning(other) ? 1 : 0,
+               record.deviceInformation.serialNumber, record.deviceInformation.modelNumber);
+        fflush(stdout);
+        if (wait_Until([model, &added]() { return !in_Either_Model(model, added); }, HOT_PLUG_LIMIT_MS))
+        {
+            const bool running = model->isOperationRunning(other);
+            // The removal is recorded just after the drive leaves the models.
+            int additions = 0;
+            int removals = 0;
+            const std::string path = record.deviceInformation.drivePath;
+            wait_Until(
+                [&]() {
+                    hot_Plug_Records(path, known, additions, removals);
+                    return removals > 0;
+                },
+                RECORD_LIMIT_MS);
+            printf("removed drive=%s running=%d recorded=%d,%d\n", added.c_str(), running ? 1 : 0, additions, removals);
         }
-        UIModelInformation gui;
-        const int guiStatus = UIModel::getDriveRecordCopy(drive, gui) ? gui.lastStatus : -1;
-        char extra[sizeof(outcome.additionalInfo) + 1] = {};
-        std::memcpy(extra, outcome.additionalInfo, sizeof(outcome.additionalInfo));
-        printf("result drive=%s request=%s operation=%d status=%d failure=%d gui=%d seconds=%.3f extra=%s\n",
-               drive.c_str(), request.toLocal8Bit().constData(), outcome.operationCode, outcome.operationStatus,
-               outcome.failureCode, guiStatus, seconds, extra);
+        else
+        {
+            printf("error drive=%s stays in the models\n", added.c_str());
+            status = 1;
+        }
         fflush(stdout);
     }
+    if (!await_Outcome(model, other, state.serialNumber, request, known, timer))
+        status = 1;
     return status;
 }
 
@@ -236,14 +413,7 @@ int list_Drives()
     DataModel* model = discovered_Model(false);
     if (model == nullptr)
         return 1;
-    UIModelInformationMap drives;
-    UIModel::getDeviceInformationList(drives);
-    for (const auto& entry : drives)
-    {
-        _tDeviceState state = {};
-        model->copyDeviceState(entry.first, &state);
-        printf("drive %s model=%s serial=%s\n", entry.first.c_str(), state.modelNumber, state.serialNumber);
-    }
+    print_Drives(model);
     return 0;
 }
 } // namespace
@@ -267,8 +437,12 @@ int main(int argc, char** argv)
         status = run_Operations(arguments.at(2).toStdString(), arguments.mid(3));
     else if (arguments.size() == 3 && arguments.at(1) == QLatin1String("poll") && arguments.at(2).toInt() > 0)
         status = run_Polling(arguments.at(2).toInt());
+    else if (arguments.size() == 4 && arguments.at(1) == QLatin1String("hotplug"))
+        status = run_Hot_Plug(arguments.at(2).toStdString(), arguments.at(3));
     else
-        fprintf(stderr, "usage: %s drives | run <drive> <operation>... | poll <seconds>\n", argv[0]);
+        fprintf(stderr,
+                "usage: %s drives | run <drive> <operation>... | poll <seconds> | hotplug <drive> <operation>\n",
+                argv[0]);
 
     core.shutdown();
     return status;

@@ -5,6 +5,8 @@
 //        app_guest_report hotplug <ready file> <stop file>
 //          listens; creates the ready file once its uevent socket is bound, prints one line per
 //          event ("add /dev/sgN", "remove /dev/sgN") and ends when the stop file appears.
+#include "guest_uevent_listener.h"
+
 #include "drevconfig.h"
 #include "oswrapper.h"
 
@@ -19,7 +21,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <unistd.h>
 
 namespace
 {
@@ -62,26 +63,10 @@ int report_Usage()
     return 0;
 }
 
-// Bound when /proc/net/netlink lists a uevent socket (protocol 15) of this process.
-bool listener_Bound()
-{
-    QFile table(QStringLiteral("/proc/net/netlink"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray pid = QByteArray::number(getpid());
-    for (const QByteArray& line : table.readAll().split('\n'))
-    {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 3 && fields[1] == "15" && fields[2] == pid)
-            return true;
-    }
-    return false;
-}
-
 int listen_For_Hot_Plug(const QString& readyFile, const QString& stopFile)
 {
     OSWrapper::registerForHotPlugEvent(nullptr, print_Event);
-    for (int i = 0; i < 600 && !listener_Bound(); ++i)
+    for (int i = 0; i < 600 && !uevent_Listener_Bound(); ++i)
         QThread::msleep(100);
     QFile ready(readyFile);
     ready.open(QIODevice::WriteOnly);
