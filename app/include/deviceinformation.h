@@ -13,10 +13,6 @@
 #include <cstdint>
 #include <type_traits>
 
-constexpr size_t DEVINFO_SERIAL_SIZE = 21;
-constexpr size_t DEVINFO_MODEL_SIZE = 41;
-constexpr size_t DEVINFO_FIRMWARE_SIZE = 9;
-constexpr size_t DEVINFO_PATH_SIZE = 121;
 constexpr size_t DEVINFO_DRIVER_TEXT_SIZE = 31;
 constexpr size_t DEVINFO_DRIVER_DATE_SIZE = 72;
 constexpr size_t DEVINFO_FORM_FACTOR_SIZE = 21;
