@@ -3,8 +3,8 @@
 
 #include "memory_safety.h"
 
-alignedBuffer::alignedBuffer(size_t count, size_t size, size_t alignment) noexcept
-    : data_(static_cast<uint8_t*>(safe_calloc_aligned(count, size, alignment)))
+alignedBuffer::alignedBuffer(size_t count, size_t size, size_t alignment, bool secret) noexcept
+    : data_(static_cast<uint8_t*>(safe_calloc_aligned(count, size, alignment))), secret_(secret)
 {
     if (data_ != nullptr)
     {
@@ -17,7 +17,8 @@ alignedBuffer::~alignedBuffer()
     reset();
 }
 
-alignedBuffer::alignedBuffer(alignedBuffer&& other) noexcept : data_(other.data_), size_(other.size_)
+alignedBuffer::alignedBuffer(alignedBuffer&& other) noexcept
+    : data_(other.data_), size_(other.size_), secret_(other.secret_)
 {
     other.data_ = nullptr;
     other.size_ = 0;
@@ -30,6 +31,7 @@ alignedBuffer& alignedBuffer::operator=(alignedBuffer&& other) noexcept
         reset();
         data_ = other.data_;
         size_ = other.size_;
+        secret_ = other.secret_;
         other.data_ = nullptr;
         other.size_ = 0;
     }
@@ -38,6 +40,10 @@ alignedBuffer& alignedBuffer::operator=(alignedBuffer&& other) noexcept
 
 void alignedBuffer::reset() noexcept
 {
+    if (secret_ && data_ != nullptr)
+    {
+        explicit_zeroes(data_, size_);
+    }
     safe_Free_aligned(&data_);
     size_ = 0;
 }
