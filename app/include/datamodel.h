@@ -38,9 +38,9 @@ struct DataModelTestAccess;
 // The polling state of one drive.
 struct _tDeviceState
 {
-    char serialNumber[21];
-    char modelNumber[41];
-    char drivePath[121];
+    char serialNumber[DEVINFO_SERIAL_SIZE];
+    char modelNumber[DEVINFO_MODEL_SIZE];
+    char drivePath[DEVINFO_PATH_SIZE];
     PowerStateATA powerState;
     ataSecurityStatus securityStatus;
     _tAPMInfoATA apmInfo;

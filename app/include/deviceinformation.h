@@ -7,15 +7,12 @@
 
 #include "ata_Security.h"
 #include "common_public.h"
+#include "power_control.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
-constexpr size_t DEVINFO_SERIAL_SIZE = 21;
-constexpr size_t DEVINFO_MODEL_SIZE = 41;
-constexpr size_t DEVINFO_FIRMWARE_SIZE = 9;
-constexpr size_t DEVINFO_PATH_SIZE = 121;
 constexpr size_t DEVINFO_DRIVER_TEXT_SIZE = 31;
 constexpr size_t DEVINFO_DRIVER_DATE_SIZE = 72;
 constexpr size_t DEVINFO_FORM_FACTOR_SIZE = 21;
@@ -138,18 +135,18 @@ struct DeviceInformation
     void refreshDeviceDetails(tDevice* device, const char* path, uint32_t raidIndex);
 };
 
+// The drive library's power and APM readings in the application's terms: the power states have
+// the library's values, APM keeps the IDENTIFY bit (08h) of what is supported and enabled.
+constexpr PowerStateATA power_State_Of(eATAPowerState state)
+{
+    return static_cast<PowerStateATA>(state);
+}
+_tAPMInfoATA apm_Info_Of(const ataAPMInfo& apm);
+
 // The power state that an ATA CHECK POWER MODE count stands for.
 inline PowerStateATA power_State_From_Check_Power_Mode(uint8_t count)
 {
-    if (count <= 0x01)
-        return POWER_STATE_STANDBY;
-    if (count == 0x40 || count == 0x41)
-        return POWER_STATE_ACTIVE;
-    if (count >= 0x80 && count <= 0x83)
-        return POWER_STATE_IDLE;
-    if (count == 0xFF)
-        return POWER_STATE_ACTIVE_OR_IDLE;
-    return POWER_STATE_UNKNOWN;
+    return power_State_Of(ata_Power_State_From_Count(count));
 }
 
 // Sets the flags of the erase methods the drive offers; leaves them untouched when the list
@@ -157,3 +154,9 @@ inline PowerStateATA power_State_From_Check_Power_Mode(uint8_t count)
 void generatedEraseSupportInfo(tDevice* device, _tEraseSupportInfo* eraseSupport);
 
 static_assert(std::is_trivially_copyable<DeviceInformation>::value, "DeviceInformation copies by value");
+static_assert(power_State_Of(ATA_POWER_STATE_UNKNOWN) == POWER_STATE_UNKNOWN &&
+                  power_State_Of(ATA_POWER_STATE_ACTIVE) == POWER_STATE_ACTIVE &&
+                  power_State_Of(ATA_POWER_STATE_IDLE) == POWER_STATE_IDLE &&
+                  power_State_Of(ATA_POWER_STATE_STANDBY) == POWER_STATE_STANDBY &&
+                  power_State_Of(ATA_POWER_STATE_ACTIVE_OR_IDLE) == POWER_STATE_ACTIVE_OR_IDLE,
+              "the library's power states are the application's");

@@ -5,6 +5,7 @@
 // through the library clock that end on a cancel or terminate request, and the in-use check of
 // the destructive operations.
 #include "utils/constants.h"
+#include "utils/drivestates.h"
 #include "utils/operationinformation.h"
 #include "utils/stringmetatype.h"
 
@@ -88,8 +89,8 @@ class DriveOperation : public QThread
 
     std::string driveName;
     const OperationCode operationCode;
-    char serialNumber[21];
-    char modelNumber[41];
+    char serialNumber[DEVINFO_SERIAL_SIZE];
+    char modelNumber[DEVINFO_MODEL_SIZE];
     tDevice device;
     const bool lockDrive;
 

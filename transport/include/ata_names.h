@@ -143,6 +143,17 @@ constexpr uint8_t ATA_NV_CACHE_FLUSH = 0x14;
 constexpr uint8_t ATA_NV_CACHE_ENABLE = 0x15;
 constexpr uint8_t ATA_NV_CACHE_DISABLE = 0x16;
 
+// ---- CHECK POWER MODE: the power mode in the returned count register (ACS-4) ----
+constexpr uint8_t ATA_POWER_MODE_STANDBY_Z = 0x00;
+constexpr uint8_t ATA_POWER_MODE_STANDBY_Y = 0x01;
+constexpr uint8_t ATA_POWER_MODE_NV_CACHE_SPUN_DOWN = 0x40; // NV Cache power mode, spindle spun or spinning down
+constexpr uint8_t ATA_POWER_MODE_NV_CACHE_SPUN_UP = 0x41;
+constexpr uint8_t ATA_POWER_MODE_IDLE = 0x80;
+constexpr uint8_t ATA_POWER_MODE_IDLE_A = 0x81;
+constexpr uint8_t ATA_POWER_MODE_IDLE_B = 0x82;
+constexpr uint8_t ATA_POWER_MODE_IDLE_C = 0x83;
+constexpr uint8_t ATA_POWER_MODE_ACTIVE_OR_IDLE = 0xFF;
+
 // ---- Returned status and error register bits ----
 constexpr uint8_t ATA_STATUS_REGISTER_ERROR = 0x01; // ERR: the error register tells why
 constexpr uint8_t ATA_ERROR_REGISTER_ABORT = 0x04;  // ABRT: the command was refused
@@ -218,6 +229,7 @@ constexpr size_t ATA_ID_DOWNLOAD_MAX_BLOCKS = 235;
 // ---- IDENTIFY DEVICE bits the predicates below test ----
 constexpr uint16_t ATA_ID_CAP_DMA = 0x0100;                 // word 49
 constexpr uint16_t ATA_ID_CMD_SMART = 0x0001;               // words 82 and 85
+constexpr uint16_t ATA_ID_CMD2_APM = 0x0008;                // words 83 and 86: advanced power management
 constexpr uint16_t ATA_ID_CMD2_48BIT = 0x0400;              // word 83
 constexpr uint16_t ATA_ID_EXT_SMART_ERROR_LOGGING = 0x0001; // words 84 and 87
 constexpr uint16_t ATA_ID_EXT_SMART_SELF_TEST = 0x0002;     // words 84 and 87
@@ -235,6 +247,7 @@ constexpr uint16_t ATA_ID_SECURITY_SUPPORTED = 0x0001;      // word 128
 constexpr uint16_t ATA_ID_SECURITY_ENABLED = 0x0002;
 constexpr uint16_t ATA_ID_SECURITY_LOCKED = 0x0004;
 constexpr uint16_t ATA_ID_SECURITY_FROZEN = 0x0008;
+constexpr uint16_t ATA_ID_APM_LEVEL_MASK = 0x00FF; // word 91: the current APM level
 
 constexpr uint32_t ATA_ID_DEFAULT_SECTOR_BYTES = 512;
 

@@ -1,6 +1,13 @@
 #pragma once
-// States of a drive that the monitoring compares and the events record.
+// States of a drive that the monitoring compares and the events record, and the sizes of the
+// identity texts (terminator included) that the application's drive records keep.
+#include <cstddef>
 #include <cstdint>
+
+constexpr size_t DEVINFO_SERIAL_SIZE = 21;
+constexpr size_t DEVINFO_MODEL_SIZE = 41;
+constexpr size_t DEVINFO_FIRMWARE_SIZE = 9;
+constexpr size_t DEVINFO_PATH_SIZE = 121;
 
 // From the count of ATA CHECK POWER MODE.
 enum PowerStateATA : int32_t

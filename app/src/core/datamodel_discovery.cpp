@@ -49,7 +49,7 @@ void close_Opened(tDevice* devices, uint32_t count)
 QSharedPointer<DeviceInformation> read_Device_Information(tDevice* device, uint32_t raidIndex)
 {
     QSharedPointer<DeviceInformation> info(new DeviceInformation());
-    char path[121] = {};
+    char path[DEVINFO_PATH_SIZE] = {};
     OSWrapper::getDrivePath(device, path);
     info->refreshDeviceDetails(device, path, raidIndex);
     return info;

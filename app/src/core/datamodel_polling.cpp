@@ -15,9 +15,7 @@
 #include "uimodel.h"
 
 #include "ata_Security.h"
-#include "ata_cmds_power.h"
-#include "ata_helper.h"
-#include "ata_names.h"
+#include "power_control.h"
 #include "sg_helper.h"
 
 #include <atomic>
@@ -29,30 +27,6 @@ namespace
 {
 std::atomic<bool> backgroundThreadsOn{true};
 
-// Words 83 and 86: advanced power management supported and enabled.
-constexpr uint16_t ATA_ID_CMD2_APM_FEATURE = 0x0008;
-constexpr uint16_t ATA_ID_APM_LEVEL_BYTE = 0x00FF;
-
-uint16_t identify_Word(const tDevice* device, size_t word)
-{
-    const uint8_t* data = device->driveInfo.identifyData.ataIdentify;
-    return static_cast<uint16_t>(data[2 * word] | (data[2 * word + 1] << 8));
-}
-
-_tAPMInfoATA apm_From_Identify(const tDevice* device)
-{
-    _tAPMInfoATA apm = {};
-    apm.supported =
-        static_cast<uint8_t>(identify_Word(device, ATA_ID_COMMAND_SET_SUPPORTED_2) & ATA_ID_CMD2_APM_FEATURE);
-    if (apm.supported != 0)
-    {
-        apm.enabled =
-            static_cast<uint8_t>(identify_Word(device, ATA_ID_COMMAND_SET_ENABLED_2) & ATA_ID_CMD2_APM_FEATURE);
-        apm.level = identify_Word(device, ATA_ID_APM_LEVEL) & ATA_ID_APM_LEVEL_BYTE;
-    }
-    return apm;
-}
-
 // The summary of an ATA or NVMe drive; false when the drive told nothing (status unknown), so
 // that an unread log is never taken for a change.
 bool read_SMART_Summary(tDevice* device, _tSMARTData* smart)
@@ -63,20 +37,6 @@ bool read_SMART_Summary(tDevice* device, _tSMARTData* smart)
     else if (device->driveInfo.driveType == NVME_DRIVE)
         NVMESupport::generateNVMESMARTInfo(device, smart);
     return smart->overallStatus != SMART_STATUS_UNKNOWN;
-}
-
-// The power state that an ATA CHECK POWER MODE count stands for.
-PowerStateATA power_State_Of_Count(uint8_t count)
-{
-    if (count <= 0x01)
-        return POWER_STATE_STANDBY;
-    if (count == 0x40 || count == 0x41)
-        return POWER_STATE_ACTIVE;
-    if (count >= 0x80 && count <= 0x83)
-        return POWER_STATE_IDLE;
-    if (count == 0xFF)
-        return POWER_STATE_ACTIVE_OR_IDLE;
-    return POWER_STATE_UNKNOWN;
 }
 
 // Changes the stored state of a drive in the map (driveMapMutex held); false when it is not there.
@@ -176,10 +136,10 @@ void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* devi
 {
     if (device->driveInfo.driveType != ATA_DRIVE)
         return;
-    uint8_t count = 0;
-    if (ata_Check_Power_Mode(device, &count) == SUCCESS)
+    ataPowerStateInfo power = {};
+    if (get_ATA_Power_State(device, &power) == SUCCESS)
     {
-        const PowerStateATA powerState = power_State_Of_Count(count);
+        const PowerStateATA powerState = power_State_Of(power.state);
         if (powerState != state->powerState)
         {
             whileListed(driveName, [&](_tDeviceState&) {
@@ -188,8 +148,10 @@ void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* devi
             });
         }
     }
-    // Security and APM both read IDENTIFY DEVICE: fresh data, or neither is compared.
-    if (ata_Identify(device, device->driveInfo.identifyData.ataIdentify, ATA_IDENTIFY_SIZE) != SUCCESS)
+    // The APM reading refreshes the record's IDENTIFY data, which the security state is read from:
+    // fresh data, or neither is compared.
+    ataAPMInfo apmReading = {};
+    if (get_ATA_APM_Info(device, &apmReading) != SUCCESS)
         return;
     ataSecurityStatus security;
     std::memset(&security, 0, sizeof(security));
@@ -203,7 +165,7 @@ void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* devi
             setATASecurityInfo(driveName, &security);
         });
     }
-    const _tAPMInfoATA apm = apm_From_Identify(device);
+    const _tAPMInfoATA apm = apm_Info_Of(apmReading);
     if (apm.enabled != state->apmInfo.enabled || apm.level != state->apmInfo.level)
     {
         whileListed(driveName, [&](_tDeviceState&) {

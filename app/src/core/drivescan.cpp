@@ -4,7 +4,6 @@
 #include "drevtracer.h"
 
 #include "lba_io.h"
-#include "memory_safety.h"
 
 #include <QCoreApplication>
 
@@ -18,13 +17,7 @@ ReadPass::ReadPass(tDevice* device, uint32_t preferredBytes, uint32_t minimumByt
         return;
     }
     bufferBytes_ = std::max(chunkBlocks_ * device->driveInfo.logicalBlockSize, minimumBytes);
-    const size_t alignment = std::max<size_t>(device->osInfo.minimumAlignment, sizeof(void*));
-    buffer_ = static_cast<uint8_t*>(calloc_aligned(bufferBytes_, 1, alignment));
-}
-
-ReadPass::~ReadPass()
-{
-    safe_Free_aligned(&buffer_);
+    buffer_ = alignedBuffer(bufferBytes_, 1, device->osInfo.minimumAlignment);
 }
 
 const char* ReadPass::driveName() const
@@ -39,11 +32,11 @@ eReturnValues ReadPass::read(uint64_t lba, uint32_t count)
 
 eReturnValues ReadPass::readBytes(uint64_t lba, uint32_t bytes)
 {
-    if (buffer_ == nullptr || bytes == 0 || bytes > bufferBytes_)
+    if (!buffer_ || bytes == 0 || bytes > bufferBytes_)
     {
         return BAD_PARAMETER;
     }
-    return read_LBA(device_, lba, false, buffer_, bytes);
+    return read_LBA(device_, lba, false, buffer_.get(), bytes);
 }
 
 DriveWalkEnd walk_Drive(ReadPass& pass, uint64_t maxLba, const DriveWalkHooks& hooks)

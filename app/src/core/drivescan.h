@@ -2,6 +2,7 @@
 // Reads over a drive: one aligned buffer for a whole pass, sized by the drive's and the kernel's
 // transfer limits, and the walk over every LBA (0 to the max LBA, the last one included) that
 // re-reads a failed chunk block by block.
+#include "aligned_buffer.h"
 #include "common_public.h"
 #include "return_codes.h"
 
@@ -14,12 +15,9 @@ class ReadPass
   public:
     // Chunks of the preferred size cut to the limits; the buffer also holds minimumBytes.
     explicit ReadPass(tDevice* device, uint32_t preferredBytes = DEFAULT_PREFERRED_BYTES, uint32_t minimumBytes = 0);
-    ~ReadPass();
-    ReadPass(const ReadPass&) = delete;
-    ReadPass& operator=(const ReadPass&) = delete;
 
     // False when the buffer could not be had (or the drive has no block size).
-    bool valid() const { return buffer_ != nullptr; }
+    bool valid() const { return static_cast<bool>(buffer_); }
     uint32_t chunkBlocks() const { return chunkBlocks_; }
     const char* driveName() const;
     // Reads count blocks at lba (count up to what the buffer holds), never with forced unit access.
@@ -33,7 +31,7 @@ class ReadPass
     tDevice* device_;
     uint32_t chunkBlocks_ = 0;
     uint32_t bufferBytes_ = 0;
-    uint8_t* buffer_ = nullptr;
+    alignedBuffer buffer_;
 };
 
 // What the walk asks its caller. Each answer of true ends the walk.

@@ -5,7 +5,6 @@
 
 #include "ata_names.h"
 #include "firmware_download.h"
-#include "memory_safety.h"
 #include "scsi_helper.h"
 #include "scsi_names.h"
 #include "sg_helper.h"
@@ -84,8 +83,7 @@ bool FirmwareDownload::readImage(Image& image, QString& error)
         // Zeros after the image up to the next 512 bytes: an ATA drive takes whole blocks. An
         // empty file still gets a buffer; it is refused after the support query.
         const size_t bufferBytes = std::max(round_Up_To_Ata_Unit(image.size), ATA_TRANSFER_UNIT);
-        image.bytes = std::unique_ptr<uint8_t, void (*)(void*)>(
-            static_cast<uint8_t*>(safe_calloc_aligned(bufferBytes, 1, device.osInfo.minimumAlignment)), free_aligned);
+        image.bytes = alignedBuffer(bufferBytes, 1, device.osInfo.minimumAlignment);
         if (!image.bytes)
         {
             error = QStringLiteral("Out of memory for ") + filePath;

@@ -5,12 +5,12 @@
 #include "driveoperation.h"
 #include "operationparams.h"
 
+#include "aligned_buffer.h"
 #include "cmds.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 class FirmwareDownload : public DriveOperation
 {
@@ -30,7 +30,7 @@ class FirmwareDownload : public DriveOperation
   private:
     struct Image
     {
-        std::unique_ptr<uint8_t, void (*)(void*)> bytes{nullptr, nullptr};
+        alignedBuffer bytes;
         uint32_t size = 0; // bytes of the file; the buffer holds zeros up to the next 512 bytes
     };
     // False with the reason when the file cannot be taken as an image.

@@ -3,21 +3,12 @@
 #include "core/transfersize.h"
 #include "drevtracer.h"
 
+#include "aligned_buffer.h"
 #include "lba_io.h"
-#include "memory_safety.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <memory>
-
-namespace
-{
-struct AlignedFree
-{
-    void operator()(uint8_t* block) const { free_aligned(block); }
-};
-} // namespace
 
 OverwriteEraseFull::OverwriteEraseFull(DataModel* parent, const std::string& name)
     : EraseOperation(parent, name, {OP_SIMPLE_OVERWRITE, true, true, true})
@@ -47,8 +38,7 @@ void OverwriteEraseFull::processOperation()
         return;
     }
     // One zeroed buffer serves every write.
-    std::unique_ptr<uint8_t, AlignedFree> zeros(
-        static_cast<uint8_t*>(safe_calloc_aligned(blocksPerWrite, blockSize, device.osInfo.minimumAlignment)));
+    const alignedBuffer zeros(blocksPerWrite, blockSize, device.osInfo.minimumAlignment);
     if (!zeros)
     {
         TRACE_OBJECT::PRINT(ERRO, "Device %s, Memory Failure Read LBA", driveName.c_str());

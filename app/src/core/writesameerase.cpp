@@ -2,8 +2,8 @@
 
 #include "drevtracer.h"
 
+#include "aligned_buffer.h"
 #include "lba_io.h"
-#include "memory_safety.h"
 #include "writesame.h"
 
 WriteSameErase::WriteSameErase(DataModel* parent, const std::string& name, const _tWriteSameEraseParam& param)
@@ -143,14 +143,13 @@ bool WriteSameErase::stopped()
 void WriteSameErase::abandonWriteSame()
 {
     const uint32_t blockSize = device.driveInfo.logicalBlockSize;
-    uint8_t* block = static_cast<uint8_t*>(safe_calloc_aligned(1, blockSize, device.osInfo.minimumAlignment));
-    if (block == nullptr)
+    const alignedBuffer block(1, blockSize, device.osInfo.minimumAlignment);
+    if (!block)
     {
         return;
     }
-    if (read_LBA(&device, device.driveInfo.maxLba - 1, false, block, blockSize) != SUCCESS)
+    if (read_LBA(&device, device.driveInfo.maxLba - 1, false, block.get(), blockSize) != SUCCESS)
     {
         TRACE_OBJECT::PRINT(ERRO, "Device %s, read_lba abort failed", driveName.c_str());
     }
-    free_aligned(block);
 }

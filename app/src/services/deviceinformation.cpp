@@ -8,10 +8,10 @@
 #include "oswrapper.h"
 #include "services/deviceinformation_fill.h"
 
+#include "aligned_buffer.h"
 #include "drive_info.h"
 #include "dst.h"
 #include "maker_family.h"
-#include "memory_safety.h"
 
 #include <cstdio>
 
@@ -19,36 +19,37 @@ namespace
 {
 constexpr size_t MAX_PATH_CHARS = 119;
 
-// The drive library's records of one refresh; each is zeroed and freed with the refresh.
-struct LibraryRecords
+// One of the drive library's records of a refresh: zeroed, freed with the refresh.
+class LibraryRecord
 {
-    deviceInformationRecord* ata = nullptr;
-    deviceInformationRecord* nvme = nullptr;
-    deviceInformationRecord* scsi = nullptr;
-    deviceInformationRecord* merged = nullptr;
-    LibraryRecords() = default;
-    LibraryRecords(const LibraryRecords&) = delete;
-    LibraryRecords& operator=(const LibraryRecords&) = delete;
-    ~LibraryRecords()
+  public:
+    // False, traced, when there is no memory for it.
+    bool make(int32_t type, const char* name)
     {
-        safe_free_drive_info(&ata);
-        safe_free_drive_info(&nvme);
-        safe_free_drive_info(&scsi);
-        safe_free_drive_info(&merged);
+        block_ = aligned_Record<deviceInformationRecord>();
+        if (!block_)
+        {
+            TRACE_OBJECT::PRINT(ERRO, "Memory allocation failed for %s", name);
+            return false;
+        }
+        get()->infoType = type;
+        return true;
     }
+    deviceInformationRecord* get() const { return block_.as<deviceInformationRecord>(); }
+    deviceInformationRecord* operator->() const { return get(); }
+    explicit operator bool() const { return static_cast<bool>(block_); }
+
+  private:
+    alignedBuffer block_;
 };
 
-// Null, traced, when there is no memory for it.
-deviceInformationRecord* new_Record(int32_t type, const char* name)
+struct LibraryRecords
 {
-    auto* record = static_cast<deviceInformationRecord*>(
-        safe_calloc_aligned(1, sizeof(deviceInformationRecord), alignof(deviceInformationRecord)));
-    if (record == nullptr)
-        TRACE_OBJECT::PRINT(ERRO, "Memory allocation failed for %s", name);
-    else
-        record->infoType = type;
-    return record;
-}
+    LibraryRecord ata;
+    LibraryRecord nvme;
+    LibraryRecord scsi;
+    LibraryRecord merged;
+};
 
 void trace_Gather(const tDevice* device, const char* gatherer, eReturnValues result)
 {
@@ -119,15 +120,15 @@ void DeviceInformation::refreshDeviceDetails(tDevice* device, const char* path, 
     const bool ataRecord = drive.driveType == ATA_DRIVE ||
                            (drive.passthroughHacks.ataHacks.possibleUsbNvme && drive.driveType != NVME_DRIVE);
     LibraryRecords records;
-    if (ataRecord && (records.ata = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "ataDriveInfo")) == nullptr)
+    if (ataRecord && !records.ata.make(DEVICE_INFO_TYPE_SAS_SATA, "ataDriveInfo"))
         return;
-    if (drive.driveType == NVME_DRIVE && (records.nvme = new_Record(DEVICE_INFO_TYPE_NVME, "nvmeDriveInfo")) == nullptr)
+    if (drive.driveType == NVME_DRIVE && !records.nvme.make(DEVICE_INFO_TYPE_NVME, "nvmeDriveInfo"))
         return;
-    if ((records.scsi = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "scsiDriveInfo")) == nullptr)
+    if (!records.scsi.make(DEVICE_INFO_TYPE_SAS_SATA, "scsiDriveInfo"))
         return;
-    if (records.ata != nullptr)
+    if (records.ata)
         trace_Gather(device, "get_ATA_Drive_Information", get_ATA_Drive_Information(device, &records.ata->sasSata));
-    if (records.nvme != nullptr)
+    if (records.nvme)
         trace_Gather(device, "get_NVMe_Drive_Information", get_NVMe_Drive_Information(device, &records.nvme->nvme));
     const eReturnValues scsiResult = get_SCSI_Drive_Information(device, &records.scsi->sasSata);
     trace_Gather(device, "get_SCSI_Drive_Information", scsiResult);
@@ -135,25 +136,25 @@ void DeviceInformation::refreshDeviceDetails(tDevice* device, const char* path, 
     if (scsiResult == SUCCESS)
     {
         const bool bridge = drive.interfaceType == IEEE_1394_INTERFACE || drive.interfaceType == USB_INTERFACE;
-        if (bridge && records.ata != nullptr && drive.driveType == ATA_DRIVE)
+        if (bridge && records.ata && drive.driveType == ATA_DRIVE)
         {
-            if ((records.merged = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "usbDriveInfo")) == nullptr)
+            if (!records.merged.make(DEVICE_INFO_TYPE_SAS_SATA, "usbDriveInfo"))
                 return;
             generate_External_Drive_Information(&records.merged->sasSata, &records.scsi->sasSata,
                                                 &records.ata->sasSata);
             fill_From_Ata_Record(*this, device, records.merged->sasSata);
         }
-        else if (drive.interfaceType == USB_INTERFACE && records.nvme != nullptr)
+        else if (drive.interfaceType == USB_INTERFACE && records.nvme)
         {
-            if ((records.merged = new_Record(DEVICE_INFO_TYPE_SAS_SATA, "usbDriveInfo")) == nullptr)
+            if (!records.merged.make(DEVICE_INFO_TYPE_SAS_SATA, "usbDriveInfo"))
                 return;
             generate_External_NVMe_Drive_Information(&records.merged->sasSata, &records.scsi->sasSata,
                                                      &records.nvme->nvme);
             fill_From_Bridged_Nvme_Record(*this, records.merged->sasSata, records.nvme->nvme);
         }
-        else if (drive.driveType == ATA_DRIVE && records.ata != nullptr)
+        else if (drive.driveType == ATA_DRIVE && records.ata)
             fill_From_Ata_Record(*this, device, records.ata->sasSata);
-        else if (drive.driveType == NVME_DRIVE && records.nvme != nullptr)
+        else if (drive.driveType == NVME_DRIVE && records.nvme)
             fill_From_Nvme_Record(*this, device, records.nvme->nvme);
         else
             fill_From_Scsi_Record(*this, records.scsi->sasSata);

@@ -3,10 +3,7 @@
 
 #include "oswrapper.h"
 
-#include "ata_cmds_power.h"
-#include "ata_helper.h"
 #include "ata_names.h"
-#include "memory_safety.h"
 #include "string_utils.h"
 
 #include <cstdio>
@@ -116,28 +113,18 @@ bool names_Ncq(const char* feature)
 
 void fill_Power_State(DeviceInformation& info, tDevice* device)
 {
-    info.powerState = POWER_STATE_UNKNOWN;
-    uint8_t count = 0;
-    if (ata_Check_Power_Mode(device, &count) == SUCCESS)
-        info.powerState = power_State_From_Check_Power_Mode(count);
+    ataPowerStateInfo power = {};
+    info.powerState =
+        get_ATA_Power_State(device, &power) == SUCCESS ? power_State_Of(power.state) : POWER_STATE_UNKNOWN;
 }
 
 void fill_Apm(DeviceInformation& info, tDevice* device)
 {
-    uint16_t* identify = static_cast<uint16_t*>(safe_calloc_aligned(1, 512, device->osInfo.minimumAlignment));
-    if (identify == nullptr)
-        return;
-    if (ata_Identify(device, reinterpret_cast<uint8_t*>(identify), 512) == SUCCESS)
-    {
-        info.apmInfo.supported = static_cast<uint8_t>(identify[ATA_ID_COMMAND_SET_SUPPORTED_2] & ATA_ID_CMD2_APM);
-        if (info.apmInfo.supported != 0)
-        {
-            info.apmInfo.enabled = static_cast<uint8_t>(identify[ATA_ID_COMMAND_SET_ENABLED_2] & ATA_ID_CMD2_APM);
-            info.apmInfo.level = identify[ATA_ID_APM_LEVEL] & ATA_ID_APM_LEVEL_MASK;
-        }
-    }
-    safe_Free_aligned(&identify);
+    ataAPMInfo apm = {};
+    if (get_ATA_APM_Info(device, &apm) == SUCCESS)
+        info.apmInfo = apm_Info_Of(apm);
 }
+
 // By the serial speed code; codes beyond 6 Gbps have no text here.
 constexpr size_t SERIAL_SPEED_TEXTS = 4;
 const char* const SUPPORTED_SERIAL_SPEEDS[SERIAL_SPEED_TEXTS] = {NOT_REPORTED, "1.5 Gbps", "3.0 Gbps, 1.5 Gbps",
@@ -149,6 +136,15 @@ const char* serial_Speed_Text(uint8_t code, const char* const (&texts)[SERIAL_SP
     return code < SERIAL_SPEED_TEXTS ? texts[code] : UNKNOWN_TEXT;
 }
 } // namespace
+
+_tAPMInfoATA apm_Info_Of(const ataAPMInfo& apm)
+{
+    _tAPMInfoATA info = {};
+    info.supported = static_cast<uint8_t>(apm.supported ? ATA_ID_CMD2_APM : 0);
+    info.enabled = static_cast<uint8_t>(apm.enabled ? ATA_ID_CMD2_APM : 0);
+    info.level = apm.level;
+    return info;
+}
 
 void fill_Feature_Flags(DeviceInformation& info, const sasSataDeviceInformation& record)
 {

@@ -7,10 +7,6 @@
 
 #include <cstdint>
 
-// IDENTIFY DEVICE word 83 (supported) and word 86 (enabled): advanced power management.
-constexpr uint16_t ATA_ID_CMD2_APM = 0x0008;
-constexpr uint16_t ATA_ID_APM_LEVEL_MASK = 0x00FF;
-
 // Identity and health from an ATA drive's record or the merged record of a bridged ATA drive.
 // Sends CHECK POWER MODE and IDENTIFY DEVICE for the power state and APM.
 void fill_From_Ata_Record(DeviceInformation& info, tDevice* device, const sasSataDeviceInformation& record);

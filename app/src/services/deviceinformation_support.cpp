@@ -4,9 +4,9 @@
 #include "drevtracer.h"
 #include "services/deviceinformation_fill.h"
 
+#include "aligned_buffer.h"
 #include "format.h"
 #include "maker_ids.h"
-#include "memory_safety.h"
 #include "operations.h"
 
 #include <cstdio>
@@ -79,8 +79,8 @@ void fill_Format_Support(DeviceInformation& info, tDevice* device)
         TRACE_OBJECT::PRINT(INFO, "Device %s, number os supported sector size : %d", handle, 0);
         return;
     }
-    auto* formats = static_cast<supportedFormatList*>(
-        safe_calloc_aligned(1, supported_Format_List_Bytes(count), alignof(supportedFormatList)));
+    const alignedBuffer block = aligned_Record<supportedFormatList>(supported_Format_List_Bytes(count));
+    auto* formats = block.as<supportedFormatList>();
     if (formats == nullptr)
     {
         TRACE_OBJECT::PRINT(ERRO, "Memory allocation failed for the supported formats of %s", handle);
@@ -91,7 +91,6 @@ void fill_Format_Support(DeviceInformation& info, tDevice* device)
     if (result != SUCCESS)
     {
         TRACE_OBJECT::PRINT(ERRO, "Device %s, get_Supported_Formats failed %d", handle, static_cast<int>(result));
-        safe_Free_aligned(&formats);
         return;
     }
     _tFormatSupportInfo& support = info.formatSupport;
@@ -110,7 +109,6 @@ void fill_Format_Support(DeviceInformation& info, tDevice* device)
         snprintf(support.sectorSizes[texts++], DEVINFO_SECTOR_SIZE_TEXT_SIZE, "%d",
                  static_cast<int>(formats->sectorSizes[i].logicalBlockLength));
     }
-    safe_Free_aligned(&formats);
     if (device->driveInfo.driveType == NVME_DRIVE)
     {
         nvmeFormatSupport nvme = {};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "aligned_buffer.h"
 #include "ata_identify.h"
 #include "common_public.h"
 #include "memory_safety.h"
@@ -16,36 +17,32 @@ class commandBuffer
 {
   public:
     commandBuffer(const tDevice* device, size_t bytes)
-        : bytes_(bytes), alignment_(device->osInfo.minimumAlignment),
-          data_(static_cast<uint8_t*>(safe_calloc_aligned(bytes, sizeof(uint8_t), alignment_)))
+        : alignment_(device->osInfo.minimumAlignment), block_(bytes, sizeof(uint8_t), alignment_), bytes_(bytes)
     {
     }
-    ~commandBuffer() { safe_Free_aligned(&data_); }
-    commandBuffer(const commandBuffer&) = delete;
-    commandBuffer& operator=(const commandBuffer&) = delete;
 
-    bool ok() const { return data_ != nullptr; }
-    uint8_t* get() const { return data_; }
+    bool ok() const { return static_cast<bool>(block_); }
+    uint8_t* get() const { return block_.get(); }
     size_t size() const { return bytes_; }
-    uint8_t& operator[](size_t at) const { return data_[at]; }
+    uint8_t& operator[](size_t at) const { return block_[at]; }
     void zero() const
     {
-        if (data_ != nullptr)
-            safe_memset(data_, bytes_, 0, bytes_);
+        if (block_)
+            safe_memset(block_.get(), bytes_, 0, bytes_);
     }
     // A new zeroed block of this size in place of the old one; false (and no buffer) on failure.
     bool resize(size_t bytes)
     {
-        safe_Free_aligned(&data_);
+        block_.reset();
         bytes_ = bytes;
-        data_ = static_cast<uint8_t*>(safe_calloc_aligned(bytes, sizeof(uint8_t), alignment_));
-        return data_ != nullptr;
+        block_ = alignedBuffer(bytes, sizeof(uint8_t), alignment_);
+        return ok();
     }
 
   private:
-    size_t bytes_;
     uint8_t alignment_;
-    uint8_t* data_;
+    alignedBuffer block_;
+    size_t bytes_;
 };
 
 inline uint16_t le16(const uint8_t* bytes)

@@ -50,21 +50,6 @@ eReturnValues send_Password_Command(tDevice* device, bool useSAT, const ataSecur
 
 namespace ata_security_detail
 {
-securityBlock::securityBlock(const tDevice* device)
-    : data_(static_cast<uint8_t*>(
-          safe_calloc_aligned(SECURITY_BLOCK_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment)))
-{
-}
-
-securityBlock::~securityBlock()
-{
-    if (data_ != nullptr)
-    {
-        explicit_zeroes(data_, SECURITY_BLOCK_BYTES);
-        safe_Free_aligned(&data_);
-    }
-}
-
 passwordWipe::~passwordWipe()
 {
     explicit_zeroes(&password_, sizeof(password_));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "aligned_buffer.h"
 #include "ata_Security.h"
 #include "common_public.h"
 #include "return_codes.h"
@@ -30,15 +31,15 @@ constexpr uint32_t SECURITY_BLOCK_BYTES = 512;
 class securityBlock
 {
   public:
-    explicit securityBlock(const tDevice* device);
-    ~securityBlock();
-    securityBlock(const securityBlock&) = delete;
-    securityBlock& operator=(const securityBlock&) = delete;
-    uint8_t* data() const { return data_; }
-    bool valid() const { return data_ != nullptr; }
+    explicit securityBlock(const tDevice* device)
+        : block_(SECURITY_BLOCK_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment, true)
+    {
+    }
+    uint8_t* data() const { return block_.get(); }
+    bool valid() const { return static_cast<bool>(block_); }
 
   private:
-    uint8_t* data_;
+    alignedBuffer block_;
 };
 
 // Zeroes a password record (a by-value copy) when the scope ends.

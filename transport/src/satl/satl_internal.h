@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "aligned_buffer.h"
 #include "ata_names.h"
 #include "ata_types.h"
 #include "common_public.h"
@@ -151,18 +152,16 @@ void satl_Status_Return_Descriptor(const ataReturnedRegisters& regs, bool extend
 class satlBuffer
 {
   public:
-    satlBuffer(const tDevice* device, size_t bytes, bool secret = false);
-    ~satlBuffer();
-    satlBuffer(const satlBuffer&) = delete;
-    satlBuffer& operator=(const satlBuffer&) = delete;
-    uint8_t* data() { return data_; }
-    size_t size() const { return size_; }
-    bool ok() const { return data_ != nullptr; }
+    satlBuffer(const tDevice* device, size_t bytes, bool secret = false)
+        : block_(bytes, 1, device->osInfo.minimumAlignment, secret)
+    {
+    }
+    uint8_t* data() { return block_.get(); }
+    size_t size() const { return block_.size(); }
+    bool ok() const { return static_cast<bool>(block_); }
 
   private:
-    uint8_t* data_;
-    size_t size_;
-    bool secret_;
+    alignedBuffer block_;
 };
 
 // ---- The Power Conditions log (08h), pages 0 and 1 ----

@@ -203,13 +203,13 @@ eReturnValues legacy_Start_Stop(startStop& s, uint8_t pc, uint8_t modifier)
         }
         switch (mode)
         {
-        case 0x00:
+        case ATA_POWER_MODE_STANDBY_Z:
             return s.failed(ata_Standby(device, 0)) ? s.command_Error() : SUCCESS;
-        case 0x40:
-        case 0x41:
-        case 0xFF:
+        case ATA_POWER_MODE_NV_CACHE_SPUN_DOWN:
+        case ATA_POWER_MODE_NV_CACHE_SPUN_UP:
+        case ATA_POWER_MODE_ACTIVE_OR_IDLE:
             return s.failed(ata_Idle(device, 0)) || s.failed(s.spin_Up(SEED_LU_CONTROL)) ? s.command_Error() : SUCCESS;
-        case 0x80:
+        case ATA_POWER_MODE_IDLE:
             return s.failed(ata_Idle(device, 0)) ? s.command_Error() : SUCCESS;
         default:
             satl_Sense(device, s.ctx(), SENSE_KEY_ILLEGAL_REQUEST, ASC_INVALID_FIELD_IN_CDB, ASCQ_INVALID_FIELD_IN_CDB);

@@ -5,7 +5,6 @@
 
 #include "ata_cmds_power.h"
 #include "ata_identify.h"
-#include "memory_safety.h"
 #include "satl/satl_internal.h"
 
 namespace
@@ -437,17 +436,3 @@ void satl_Status_Return_Descriptor(const ataReturnedRegisters& r, bool extend, u
     }
 }
 
-satlBuffer::satlBuffer(const tDevice* device, size_t bytes, bool secret)
-    : data_(static_cast<uint8_t*>(safe_calloc_aligned(bytes, 1, device->osInfo.minimumAlignment))),
-      size_(data_ != nullptr ? bytes : 0), secret_(secret)
-{
-}
-
-satlBuffer::~satlBuffer()
-{
-    if (secret_ && data_ != nullptr)
-    {
-        explicit_zeroes(data_, size_);
-    }
-    safe_Free_aligned(&data_);
-}

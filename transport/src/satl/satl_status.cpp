@@ -119,13 +119,13 @@ void request_Sense_Answer(tDevice* device, uint8_t* sense, bool descriptor)
         sanitize_In_Progress_Sense(device, sense, SATL_SENSE_SIZE, descriptor);
         return;
     }
-    if (powerMode == 0x00 || powerMode == 0x01)
+    if (powerMode == ATA_POWER_MODE_STANDBY_Z || powerMode == ATA_POWER_MODE_STANDBY_Y)
     {
         set_Sense_Data_For_Translation(sense, SATL_SENSE_SIZE, SENSE_KEY_NO_ERROR, ASC_POWER_STATE_CHANGE,
                                        ASCQ_TO_STANDBY, descriptor, nullptr, 0);
         return;
     }
-    if (powerMode >= 0x80 && powerMode <= 0x83)
+    if (powerMode >= ATA_POWER_MODE_IDLE && powerMode <= ATA_POWER_MODE_IDLE_C)
     {
         set_Sense_Data_For_Translation(sense, SATL_SENSE_SIZE, SENSE_KEY_NO_ERROR, ASC_POWER_STATE_CHANGE, ASCQ_TO_IDLE,
                                        descriptor, nullptr, 0);
