@@ -53,19 +53,40 @@ private slots:
     QCOMPARE(translator.translate("ConsumerMain", "English"), QString());
   }
 
-  // The menu finds its entries by comparing texts: every catalogue that translates one entry of the title-bar
-  // menu translates all four, and to four different texts.
-  void menuEntriesStayDistinct() {
+  // Texts that the program tells apart by their translation (the title-bar menu finds its entry by comparing the
+  // action's text) or that a user must tell apart (operation names in titles, status words on the tiles): a
+  // catalogue translates all of a group or none of it, and never two of them to the same text.
+  void groupsStayDistinct_data() {
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QStringList>("sources");
+    QTest::newRow("title-bar menu") << QStringLiteral("ConsumerMain")
+                                    << QStringList{"Events", "About", "Settings", "Help"};
+    QTest::newRow("tabs") << QStringLiteral("ConsumerMain") << QStringList{"Health", "Advanced", "Erase", "Utility"};
+    QTest::newRow("operation names")
+        << QStringLiteral("OperationInformation")
+        << QStringList{"Firmware Update",   "Fix All Short",     "Fix All Long",         "Format",
+                       "Instant Secure Erase", "Long Generic Test", "Long Self Test",    "Sanitize Crypto Erase",
+                       "Sanitize Overwrite", "Set Max LBA",       "Short Generic Test", "Short Self Test",
+                       "Simple Overwrite",  "Spin Down",         "Tunable Capacity",     "Two Minute Test",
+                       "Write Same Erase",  "Sanitize Block Erase"};
+    QTest::newRow("status words") << QStringLiteral("OperationInformation")
+                                  << QStringList{"Failed To Start", "Started", "Aborted", "Failed", "Passed",
+                                                 "Cancelled", "Unknown"};
+  }
+
+  void groupsStayDistinct() {
+    QFETCH(QString, context);
+    QFETCH(QStringList, sources);
     for (const Language &language : kLanguages) {
       QTranslator translator;
       QVERIFY(translator.load(QString::fromLatin1(language.locale), QStringLiteral(":/translations")));
-      QStringList entries;
-      for (const char *entry : {"Events", "About", "Settings", "Help"})
-        entries << translator.translate("ConsumerMain", entry);
-      const int translated = int(std::count_if(entries.begin(), entries.end(), [](const QString &t) { return !t.isEmpty(); }));
-      QVERIFY2(translated == 0 || translated == 4, language.locale);
-      entries.removeDuplicates();
-      QVERIFY2(translated == 0 || entries.size() == 4, language.locale);
+      QStringList texts;
+      for (const QString &source : sources)
+        texts << translator.translate(context.toLatin1().constData(), source.toLatin1().constData());
+      const int translated = int(texts.size() - texts.count(QString()));
+      QVERIFY2(translated == 0 || translated == sources.size(), language.locale);
+      texts.removeDuplicates();
+      QVERIFY2(translated == 0 || texts.size() == sources.size(), language.locale);
     }
   }
 };

@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>Alles reparieren (kurz)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>Alles reparieren (lang)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatieren</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>Sofortiges sicheres Löschen</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>Langer allgemeiner Test</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>Langer Selbsttest</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize: kryptografisches Löschen</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize: Überschreiben</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>Höchste LBA festlegen</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>Kurzer allgemeiner Test</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>Kurzer Selbsttest</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>Einfaches Überschreiben</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>Laufwerk anhalten</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>Einstellbare Kapazität</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>Zwei-Minuten-Test</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Löschen mit Write Same</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize: Blocklöschung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>Das gewählte Laufwerk ist das Startlaufwerk</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>Protokoll nur teilweise ausgelesen</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>Mehrere Laufwerke für den Vorgang ausgewählt</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>Vorgang wird vom Laufwerk nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>Das Programm kann diesen Vorgang nicht ausführen</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Vorgang läuft bereits</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>Vorgang abgebrochen, da das Programm geschlossen wurde</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>Ungültige Parameter für den Vorgang</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>Zu viele Lesefehler bei LBAs</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>Zu viele LBAs zu reparieren</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>Reparatur der LBA fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>Selbsttest abgebrochen</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>Selbsttest nicht gestartet</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>Selbsttest fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>Keine gültige fehlerhafte LBA gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>Ungültige Datei</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>Start fehlgeschlagen</translation>
     </message>

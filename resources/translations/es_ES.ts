@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>Reparar todo (corto)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>Reparar todo (largo)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatear</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>Borrado seguro instantáneo</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>Prueba genérica larga</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>Autoprueba larga</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize: borrado criptográfico</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize: sobrescritura</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>Establecer LBA máximo</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>Prueba genérica corta</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>Autoprueba corta</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>Sobrescritura simple</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>Detener giro</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>Capacidad ajustable</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>Prueba de dos minutos</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Borrado con Write Same</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize: borrado de bloques</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>La unidad seleccionada es la unidad de arranque</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>Registro extraído parcialmente</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>Varias unidades seleccionadas para la operación</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>La unidad no admite la operación</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>La herramienta no puede procesar esta operación</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>La operación ya está en curso</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>Operación interrumpida porque se cerró la herramienta</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>Parámetros no válidos para la operación</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>Se superó el número de errores de lectura de LBA</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>Se superó el número de LBA que reparar</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>Error al reparar el LBA</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>Autoprueba interrumpida</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>Autoprueba no iniciada</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>Autoprueba fallida</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>No se encontró ningún LBA erróneo válido</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>Archivo no válido</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>No se pudo iniciar</translation>
     </message>

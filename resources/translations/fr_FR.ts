@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>Tout réparer (court)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>Tout réparer (long)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>Effacement sécurisé instantané</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>Test générique long</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>Autotest long</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize : effacement cryptographique</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize : réécriture</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>Définir le LBA maximal</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>Test générique court</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>Autotest court</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>Réécriture simple</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>Arrêt de la rotation</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>Capacité ajustable</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>Test de deux minutes</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Effacement par Write Same</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize : effacement des blocs</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>Le disque sélectionné est le disque de démarrage</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>Journal extrait en partie</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>Plusieurs disques sélectionnés pour l'opération</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>Opération non prise en charge par le disque</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>L'outil ne peut pas traiter cette opération</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Opération déjà en cours</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>Opération interrompue car l'outil a été fermé</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>Paramètres de l'opération non valides</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>Nombre d'erreurs de lecture de LBA dépassé</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>Nombre de LBA à réparer dépassé</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>Échec de la réparation du LBA</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>Autotest interrompu</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>Autotest non démarré</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>Échec de l'autotest</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>Aucun LBA en erreur valide trouvé</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>Fichier non valide</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>Échec du démarrage</translation>
     </message>

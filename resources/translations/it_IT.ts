@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>Aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>Ripara tutto (breve)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>Ripara tutto (lungo)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatta</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>Cancellazione sicura istantanea</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>Test generico lungo</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>Autotest lungo</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize: cancellazione crittografica</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize: sovrascrittura</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>Imposta LBA massimo</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>Test generico breve</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>Autotest breve</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>Sovrascrittura semplice</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>Arresto rotazione</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>Capacità regolabile</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>Test di due minuti</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Cancellazione con Write Same</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize: cancellazione dei blocchi</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>L'unità selezionata è l'unità di avvio</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>Registro estratto in parte</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>Più unità selezionate per l'operazione</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>Operazione non supportata dall'unità</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>Lo strumento non può elaborare questa operazione</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Operazione già in corso</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>Operazione interrotta perché lo strumento è stato chiuso</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>Parametri non validi per l'operazione</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>Superato il numero di errori di lettura LBA</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>Superato il numero di LBA da riparare</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>Riparazione dell'LBA non riuscita</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>Autotest interrotto</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>Autotest non avviato</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>Autotest non riuscito</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>Nessun LBA in errore valido trovato</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>File non valido</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>Avvio non riuscito</translation>
     </message>

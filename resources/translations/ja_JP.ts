@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>すべて修復 (ショート)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>すべて修復 (ロング)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>フォーマット</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>インスタント セキュア消去</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>ロング汎用テスト</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>ロング セルフテスト</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>サニタイズ (暗号消去)</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>サニタイズ (上書き)</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>最大 LBA の設定</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>ショート汎用テスト</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>ショート セルフテスト</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>単純上書き</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>スピンダウン</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>容量の調整</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>2 分間テスト</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Write Same による消去</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>サニタイズ (ブロック消去)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>選択したドライブはブートドライブです</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>ログの一部のみを取得しました</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>操作に複数のドライブが選択されています</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>この操作はドライブでサポートされていません</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>ツールはこの操作を処理できません</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>操作はすでに実行中です</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>ツールが終了したため操作を中止しました</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>操作のパラメーターが無効です</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>LBA の読み取りエラー数が上限を超えました</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>修復する LBA の数が上限を超えました</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>LBA の修復に失敗しました</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>セルフテストが中止されました</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>セルフテストが開始されませんでした</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>セルフテストに失敗しました</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>有効なエラー LBA が見つかりません</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>無効なファイルです</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>開始できませんでした</translation>
     </message>

@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>모두 수정 (짧게)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>모두 수정 (길게)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>포맷</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>즉시 보안 삭제</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>긴 일반 테스트</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>긴 자가 테스트</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize 암호화 삭제</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize 덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>최대 LBA 설정</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>짧은 일반 테스트</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>짧은 자가 테스트</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>단순 덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>스핀 다운</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>조정 가능한 용량</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>2분 테스트</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Write Same 삭제</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize 블록 삭제</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>선택한 드라이브는 부팅 드라이브입니다</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>로그가 일부만 추출되었습니다</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>작업에 여러 드라이브가 선택되었습니다</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>드라이브가 지원하지 않는 작업입니다</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>도구가 이 작업을 처리할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>작업이 이미 진행 중입니다</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>도구가 닫혀 작업이 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>작업 매개변수가 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>LBA 읽기 오류 수를 초과했습니다</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>복구할 LBA 수를 초과했습니다</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>LBA 복구에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>자가 테스트가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>자가 테스트가 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>자가 테스트에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>유효한 오류 LBA를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>잘못된 파일입니다</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>시작 실패</translation>
     </message>

@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>Atualização de firmware</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>Reparar tudo (curto)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>Reparar tudo (longo)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formatar</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>Apagamento seguro instantâneo</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>Teste genérico longo</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>Autoteste longo</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize: apagamento criptográfico</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize: sobrescrita</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>Definir LBA máximo</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>Teste genérico curto</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>Autoteste curto</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>Sobrescrita simples</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>Parar rotação</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>Capacidade ajustável</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>Teste de dois minutos</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Apagamento com Write Same</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize: apagamento de blocos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>A unidade selecionada é a unidade de inicialização</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>Log extraído parcialmente</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>Várias unidades selecionadas para a operação</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>Operação não suportada pela unidade</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>A ferramenta não pode processar esta operação</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Operação já em andamento</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>Operação interrompida porque a ferramenta foi fechada</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>Parâmetros inválidos para a operação</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>Limite de erros de leitura de LBA excedido</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>Limite de LBAs a reparar excedido</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>Falha ao reparar o LBA</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>Autoteste interrompido</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>Autoteste não iniciado</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>Autoteste falhou</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>Nenhum LBA com erro válido encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>Arquivo inválido</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>Falha ao iniciar</translation>
     </message>

@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>Обновление микропрограммы</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>Исправить всё (быстро)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>Исправить всё (полностью)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Форматирование</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>Мгновенное безопасное стирание</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>Длинный общий тест</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>Длинный самотест</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize: криптографическое стирание</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize: перезапись</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>Задать максимальный LBA</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>Короткий общий тест</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>Короткий самотест</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>Простая перезапись</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>Остановка вращения</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>Настраиваемая ёмкость</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>Двухминутный тест</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Стирание командой Write Same</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize: стирание блоков</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>Выбранный диск является загрузочным</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>Журнал извлечён частично</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>Для операции выбрано несколько дисков</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>Диск не поддерживает эту операцию</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>Программа не может выполнить эту операцию</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Операция уже выполняется</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>Операция прервана, так как программа была закрыта</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>Недопустимые параметры операции</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>Превышено число ошибок чтения LBA</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>Превышено число LBA для исправления</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>Не удалось исправить LBA</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>Самотест прерван</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>Самотест не запущен</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>Самотест не пройден</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>Не найдено допустимых LBA с ошибками</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>Недопустимый файл</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>Не удалось запустить</translation>
     </message>

@@ -133,8 +133,16 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Failed To Start</source>
+        <translation>เริ่มต้นไม่สำเร็จ</translation>
+    </message>
+    <message>
         <source>Started</source>
         <translation>เริ่มแล้ว</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>ถูกหยุดกลางคัน</translation>
     </message>
     <message>
         <source>Failed</source>

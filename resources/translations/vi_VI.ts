@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>Cập nhật firmware</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>Sửa tất cả (ngắn)</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>Sửa tất cả (dài)</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Định dạng</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>Xóa an toàn tức thì</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>Kiểm tra chung dài</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>Tự kiểm tra dài</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize: xóa mật mã</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize: ghi đè</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>Đặt LBA tối đa</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>Kiểm tra chung ngắn</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>Tự kiểm tra ngắn</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>Ghi đè đơn giản</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>Dừng quay</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>Dung lượng điều chỉnh được</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>Kiểm tra hai phút</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Xóa bằng Write Same</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize: xóa khối</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không có</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>Ổ đĩa đã chọn là ổ khởi động</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>Chỉ trích xuất được một phần nhật ký</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>Đã chọn nhiều ổ đĩa cho thao tác</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>Ổ đĩa không hỗ trợ thao tác này</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>Công cụ không thể xử lý thao tác này</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>Thao tác đang được thực hiện</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>Thao tác bị hủy vì công cụ đã đóng</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>Tham số thao tác không hợp lệ</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>Vượt quá số lỗi đọc LBA</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>Vượt quá số LBA cần sửa</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>Sửa LBA thất bại</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>Tự kiểm tra bị hủy</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>Tự kiểm tra chưa bắt đầu</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>Tự kiểm tra thất bại</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>Không tìm thấy LBA lỗi hợp lệ</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>Tệp không hợp lệ</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>Không khởi động được</translation>
     </message>

@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>全部修复（短）</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>全部修复（长）</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>即时安全擦除</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>长通用测试</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>长自检</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize 加密擦除</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize 覆写</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>设置最大 LBA</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>短通用测试</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>短自检</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>简单覆写</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>停止转动</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>可调容量</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>两分钟测试</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Write Same 擦除</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize 块擦除</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>所选驱动器是启动驱动器</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>仅提取了部分日志</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>为操作选择了多个驱动器</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>驱动器不支持此操作</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>工具无法处理此操作</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>操作已在进行中</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>工具已关闭，操作已中止</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>操作参数无效</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>LBA 读取错误数超出上限</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>待修复的 LBA 数超出上限</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>LBA 修复失败</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>自检已中止</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>自检未启动</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>自检失败</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>未找到有效的错误 LBA</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>文件无效</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>启动失败</translation>
     </message>

@@ -153,6 +153,146 @@
 <context>
     <name>OperationInformation</name>
     <message>
+        <source>Firmware Update</source>
+        <translation>韌體更新</translation>
+    </message>
+    <message>
+        <source>Fix All Short</source>
+        <translation>全部修復（短）</translation>
+    </message>
+    <message>
+        <source>Fix All Long</source>
+        <translation>全部修復（長）</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>Instant Secure Erase</source>
+        <translation>即時安全抹除</translation>
+    </message>
+    <message>
+        <source>Long Generic Test</source>
+        <translation>長時間一般測試</translation>
+    </message>
+    <message>
+        <source>Long Self Test</source>
+        <translation>長時間自我測試</translation>
+    </message>
+    <message>
+        <source>Sanitize Crypto Erase</source>
+        <translation>Sanitize 加密抹除</translation>
+    </message>
+    <message>
+        <source>Sanitize Overwrite</source>
+        <translation>Sanitize 覆寫</translation>
+    </message>
+    <message>
+        <source>Set Max LBA</source>
+        <translation>設定最大 LBA</translation>
+    </message>
+    <message>
+        <source>Short Generic Test</source>
+        <translation>短時間一般測試</translation>
+    </message>
+    <message>
+        <source>Short Self Test</source>
+        <translation>短時間自我測試</translation>
+    </message>
+    <message>
+        <source>Simple Overwrite</source>
+        <translation>簡易覆寫</translation>
+    </message>
+    <message>
+        <source>Spin Down</source>
+        <translation>停止轉動</translation>
+    </message>
+    <message>
+        <source>Tunable Capacity</source>
+        <translation>可調整容量</translation>
+    </message>
+    <message>
+        <source>Two Minute Test</source>
+        <translation>兩分鐘測試</translation>
+    </message>
+    <message>
+        <source>Write Same Erase</source>
+        <translation>Write Same 抹除</translation>
+    </message>
+    <message>
+        <source>Sanitize Block Erase</source>
+        <translation>Sanitize 區塊抹除</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Selected drive is boot drive</source>
+        <translation>所選的磁碟機是開機磁碟機</translation>
+    </message>
+    <message>
+        <source>Partial log extracted</source>
+        <translation>僅擷取了部分記錄</translation>
+    </message>
+    <message>
+        <source>Multiple drives selected for operation</source>
+        <translation>已為作業選取多部磁碟機</translation>
+    </message>
+    <message>
+        <source>Operation not supported by drive</source>
+        <translation>磁碟機不支援此作業</translation>
+    </message>
+    <message>
+        <source>Tool cannot process this operation</source>
+        <translation>工具無法處理此作業</translation>
+    </message>
+    <message>
+        <source>Operation already in progress</source>
+        <translation>作業已在進行中</translation>
+    </message>
+    <message>
+        <source>Operation aborted as tool has been closed</source>
+        <translation>工具已關閉，作業已中止</translation>
+    </message>
+    <message>
+        <source>Invalid parameters for operation</source>
+        <translation>作業參數無效</translation>
+    </message>
+    <message>
+        <source>Read LBA error count exceeded</source>
+        <translation>LBA 讀取錯誤數已超過上限</translation>
+    </message>
+    <message>
+        <source>Repair LBA count exceeded</source>
+        <translation>待修復的 LBA 數已超過上限</translation>
+    </message>
+    <message>
+        <source>Repair LBA failed</source>
+        <translation>LBA 修復失敗</translation>
+    </message>
+    <message>
+        <source>DST aborted</source>
+        <translation>自我測試已中止</translation>
+    </message>
+    <message>
+        <source>DST not started</source>
+        <translation>自我測試未啟動</translation>
+    </message>
+    <message>
+        <source>DST failed</source>
+        <translation>自我測試失敗</translation>
+    </message>
+    <message>
+        <source>No valid error LBA found</source>
+        <translation>找不到有效的錯誤 LBA</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>檔案無效</translation>
+    </message>
+    <message>
         <source>Failed To Start</source>
         <translation>無法啟動</translation>
     </message>
