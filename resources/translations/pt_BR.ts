@@ -144,10 +144,444 @@
     </message>
 </context>
 <context>
+    <name>GDetailD</name>
+    <message>
+        <source>Drive Details</source>
+        <translation>Detalhes da unidade</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Free :</source>
+        <translation>Livre:</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+</context>
+<context>
+    <name>GFirmwareDownloadD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GFormatD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GInstantSecureEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GLongFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GLongGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GLongSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GOverwriteEraseFullD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GSanitizeBlockEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GSanitizeCryptoD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GSanitizeOverwriteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GSetMaxLBAD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GSpinDownD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GTunableD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GTwoMinuteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>GWriteSameEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSettingsW</name>
     <message>
         <source>English</source>
         <translation>português</translation>
+    </message>
+</context>
+<context>
+    <name>ODetailD</name>
+    <message>
+        <source>Drive Details</source>
+        <translation>Detalhes da unidade</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Free :</source>
+        <translation>Livre:</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+</context>
+<context>
+    <name>OFirmwareDownloadD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OFormatD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OInstantSecureEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OLongFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OLongGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OLongSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OOverwriteEraseFullD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OSanitizeBlockEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OSanitizeCryptoD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OSanitizeOverwriteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OSetMaxLBAD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OSpinDownD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OTunableD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OTwoMinuteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OWriteSameEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>Unidade selecionada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
