@@ -3,8 +3,10 @@
 # Usage: scripts/install_deps.sh build|test
 set -euo pipefail
 
-build_packages=(cmake g++ make pkg-config googletest libgtest-dev libfltk1.3-dev gettext qtbase5-dev qttools5-dev-tools
-  libssl-dev openssl)
+# Qt's translation tools (lrelease, lupdate) and their CMake files; the fonts that draw the pictures' texts and the
+# languages' own names (Latin, Cyrillic and Greek, Chinese, Japanese and Korean, Thai).
+build_packages=(cmake g++ make pkg-config googletest libgtest-dev libfltk1.3-dev gettext qtbase5-dev qttools5-dev
+  qttools5-dev-tools libssl-dev openssl fonts-dejavu-core fonts-wqy-microhei fonts-thai-tlwg)
 # The guest test: QEMU, the guest's busybox and module tools, and the reference tools it compares with.
 test_packages=(xvfb xdotool qemu-system-x86 busybox-static kmod cpio sg3-utils smartmontools nvme-cli hdparm lsscsi
   python3)

@@ -1,0 +1,632 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH" sourcelanguage="en_US">
+<context>
+    <name>AboutD</name>
+    <message>
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>ConsumerMain</name>
+    <message>
+        <source>Health</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>ขั้นสูง</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>ลบข้อมูล</translation>
+    </message>
+    <message>
+        <source>Utility</source>
+        <translation>เครื่องมือ</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>วิธีใช้</translation>
+    </message>
+</context>
+<context>
+    <name>ConsumerMainNotSet</name>
+    <message>
+        <source>Next</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>เลือกแล้ว</translation>
+    </message>
+</context>
+<context>
+    <name>DetailDialogBase</name>
+    <message>
+        <source>Detail</source>
+        <translation>รายละเอียด</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>อินเทอร์เฟซ</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>พลังงาน</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>ความปลอดภัย</translation>
+    </message>
+</context>
+<context>
+    <name>DiskWidgetBase</name>
+    <message>
+        <source>Disk</source>
+        <translation>ดิสก์</translation>
+    </message>
+    <message>
+        <source>RAID Disk</source>
+        <translation>ดิสก์ RAID</translation>
+    </message>
+</context>
+<context>
+    <name>EventSettingsW</name>
+    <message>
+        <source>Disabled</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 นาที</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>3 hours</source>
+        <translation>3 ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>5 seconds</source>
+        <translation>5 วินาที</translation>
+    </message>
+    <message>
+        <source>10 seconds</source>
+        <translation>10 วินาที</translation>
+    </message>
+    <message>
+        <source>20 seconds</source>
+        <translation>20 วินาที</translation>
+    </message>
+</context>
+<context>
+    <name>GDetailD</name>
+    <message>
+        <source>Drive Details</source>
+        <translation>รายละเอียดไดรฟ์</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>สถานะ:</translation>
+    </message>
+    <message>
+        <source>Free :</source>
+        <translation>ว่าง:</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>ดิสก์</translation>
+    </message>
+</context>
+<context>
+    <name>GFirmwareDownloadD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GFormatD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GInstantSecureEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GLongFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GLongGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GLongSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GOverwriteEraseFullD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GSanitizeBlockEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GSanitizeCryptoD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GSanitizeOverwriteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GSetMaxLBAD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GSpinDownD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GTunableD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GTwoMinuteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>GWriteSameEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSettingsW</name>
+    <message>
+        <source>English</source>
+        <translation>ภาษาไทย</translation>
+    </message>
+</context>
+<context>
+    <name>ODetailD</name>
+    <message>
+        <source>Drive Details</source>
+        <translation>รายละเอียดไดรฟ์</translation>
+    </message>
+    <message>
+        <source>Status :</source>
+        <translation>สถานะ:</translation>
+    </message>
+    <message>
+        <source>Free :</source>
+        <translation>ว่าง:</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>ดิสก์</translation>
+    </message>
+</context>
+<context>
+    <name>OFirmwareDownloadD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OFormatD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OInstantSecureEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OLongFixD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OLongGenericD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OLongSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OOverwriteEraseFullD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OSanitizeBlockEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OSanitizeCryptoD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OSanitizeOverwriteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OSelfTestD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OSetMaxLBAD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OSpinDownD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OTunableD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OTwoMinuteD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OWriteSameEraseD</name>
+    <message>
+        <source>Selected Drive</source>
+        <translation>ไดรฟ์ที่เลือก</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>OperationInformation</name>
+    <message>
+        <source>Failed To Start</source>
+        <translation>เริ่มต้นไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>เริ่มแล้ว</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>ถูกหยุดกลางคัน</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>ผ่าน</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsD</name>
+    <message>
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>นำไปใช้</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>ธีม</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeSettingsW</name>
+    <message>
+        <source>Selected</source>
+        <translation>เลือกแล้ว</translation>
+    </message>
+</context>
+</TS>
