@@ -3,7 +3,7 @@
 // here by hand, and the answers read at the standard's byte offsets.
 #include "common_public.h"
 #include "os_interface.h"
-#include "linux/sg_helper_internal.h"
+#include "sg_helper.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
