@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "ata_Security.h"
-#include "captured_output.h"
-#include "common_public.h"
-#include "sg_helper.h"
-#include "sim_machine.h"
+#include "sim_drive_fixture.h"
 #include "sim_sat_layer.h"
 #include "virtual_clock.h"
 
@@ -79,7 +76,7 @@ inline void exhaust_Attempts(SimAtaDevice& ata)
     }
 }
 
-class AtaSecuritySimFixture : public ::testing::Test
+class AtaSecuritySimFixture : public SimDriveFixture
 {
   protected:
     void TearDown() override { close(); }
@@ -88,10 +85,10 @@ class AtaSecuritySimFixture : public ::testing::Test
               const SimSatConfig& satConfig = SimSatConfig())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
+        SimMachine& machine = new_Machine();
         if (path == AtaSecurityPath::native)
         {
-            SimSataDrive drive = sim->machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, satConfig);
+            SimSataDrive drive = machine.add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, satConfig);
             layer = &drive.sat;
         }
         else
@@ -99,19 +96,14 @@ class AtaSecuritySimFixture : public ::testing::Test
             SimSatConfig bridge = satConfig;
             bridge.ataSecurityProtocol = true;
             const SimPciFunction hba = sim_Sas_Hba();
-            const std::string adapter = sim->machine().add_Pci_Function(hba);
+            const std::string adapter = machine.add_Pci_Function(hba);
             auto unit = std::make_unique<SimSatLayer>(sim_Sat_Scsi_Config(config), config, bridge);
             layer = unit.get();
-            sim->machine().add_Scsi_Device({"sg0", "sda"}, std::move(unit), hba.path + "/host0/target0:0:0/0:0:0:0",
-                                           adapter);
+            machine.add_Scsi_Device({"sg0", "sda"}, std::move(unit), hba.path + "/host0/target0:0:0/0:0:0:0", adapter);
         }
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        device.verbosity = VERBOSITY_QUIET;
-        {
-            const capturedOutput opening; // the opening's own notes are no part of these tests
-            ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
-        }
+        open_Quiet();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(ATA_DRIVE, device.driveInfo.driveType);
         clear_Logs();
     }
@@ -120,26 +112,17 @@ class AtaSecuritySimFixture : public ::testing::Test
     void open_Sas_Disk()
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
-        sim->machine().add_Sas_Disk(SimNodes());
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        device.verbosity = VERBOSITY_QUIET;
-        {
-            const capturedOutput opening;
-            ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
-        }
+        new_Machine().add_Sas_Disk(SimNodes());
+        open_Quiet();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(SCSI_DRIVE, device.driveInfo.driveType);
         sim->machine().log().clear();
     }
 
     void close()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            sim.reset();
-        }
+        close_Machine();
         layer = nullptr;
     }
 
@@ -216,11 +199,16 @@ class AtaSecuritySimFixture : public ::testing::Test
     bool still_Marked(uint64_t lba) { return medium().block(lba) == marker(); }
 
     ScopedVirtualClock clock;
-    std::unique_ptr<ScopedSimMachine> sim;
     SimSatLayer* layer = nullptr;
     tDevice device = tDevice();
 
   private:
+    // /dev/sg0, quiet from the start: the opening's own notes are no part of these tests.
+    void open_Quiet()
+    {
+        open_Record(device, "/dev/sg0", SimOpeningNotes::captured);
+        device.verbosity = VERBOSITY_QUIET;
+    }
     std::vector<uint8_t> marker() { return std::vector<uint8_t>(medium().block_Bytes(), 0xA5); }
     std::vector<uint64_t> marked_Lbas()
     {

@@ -11,10 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "captured_output.h"
-#include "common_public.h"
-#include "sg_helper.h"
-#include "sim_machine.h"
+#include "sim_drive_fixture.h"
 #include "sim_sat_layer.h"
 #include "sim_scsi_disk_security.h"
 #include "virtual_clock.h"
@@ -43,49 +40,45 @@ inline SimScsiDiskConfig erase_Sas_Config()
     return config;
 }
 
-class EraseSimFixture : public ::testing::Test
+class EraseSimFixture : public SimDriveFixture
 {
   public: // the tables of the tests set drives up through lambdas
     void TearDown() override { close(); }
 
     void open_Ata(const SimAtaDriveConfig& config = erase_Ata_Config(), const SimSatConfig& sat = SimSatConfig())
     {
-        reopen();
-        sata = std::make_unique<SimSataDrive>(sim->machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
+        close();
+        sata = std::make_unique<SimSataDrive>(new_Machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
         open_Node("/dev/sg0", ATA_DRIVE);
     }
 
     void open_Secure_Scsi(const SimScsiDiskConfig& config = erase_Sas_Config(),
                           const SimScsiSecurityConfig& security = SimScsiSecurityConfig())
     {
-        reopen();
-        scsi = &sim_Add_Secure_Sas_Disk(sim->machine(), {"sg0", "sda"}, config, security);
+        close();
+        scsi = &sim_Add_Secure_Sas_Disk(new_Machine(), {"sg0", "sda"}, config, security);
         open_Node("/dev/sg0", SCSI_DRIVE);
     }
 
     void open_Scsi(const SimScsiDiskConfig& config = erase_Sas_Config())
     {
-        reopen();
-        scsi = &sim->machine().add_Sas_Disk({"sg0", "sda"}, config);
+        close();
+        scsi = &new_Machine().add_Sas_Disk({"sg0", "sda"}, config);
         open_Node("/dev/sg0", SCSI_DRIVE);
     }
 
     void open_Nvme(SimNvmeControllerConfig config = sim_Nvme_Controller_Config(), uint64_t blocks = 1000000)
     {
-        reopen();
+        close();
         config.namespaces[0].size = blocks;
-        nvme = &sim->machine().add_Nvme_Controller(config);
+        nvme = &new_Machine().add_Nvme_Controller(config);
         open_Node("/dev/nvme0n1", NVME_DRIVE);
     }
 
     void close()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            sata.reset();
-            sim.reset();
-        }
+        close_Machine();
+        sata.reset();
         scsi = nullptr;
         nvme = nullptr;
     }
@@ -152,26 +145,17 @@ class EraseSimFixture : public ::testing::Test
     }
 
     ScopedVirtualClock clock;
-    std::unique_ptr<ScopedSimMachine> sim;
     std::unique_ptr<SimSataDrive> sata;
     SimScsiDevice* scsi = nullptr;
     SimNvmeController* nvme = nullptr;
     tDevice device = tDevice();
 
   private:
-    void reopen()
-    {
-        close();
-        sim = std::make_unique<ScopedSimMachine>();
-    }
     void open_Node(const char* node, eDeviceKind type)
     {
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        {
-            const capturedOutput opening;
-            ASSERT_EQ(SUCCESS, get_Device(node, &device));
-        }
+        open_Record(device, node, SimOpeningNotes::captured);
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(type, device.driveInfo.driveType);
         device.verbosity = VERBOSITY_QUIET;
         stamp_All();

@@ -9,16 +9,8 @@ class FeaturesSimFixture : public SmartSimFixture
     void open_Usb(const SimScsiDiskConfig& config = sim_Usb_Disk_Config())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
-        scsi = &sim->machine().add_Usb_Disk({"sg0", "sda"}, config);
-        device.reset(new tDevice());
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device->versionBlock));
-        {
-            const capturedOutput opening;
-            ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", device.get())) << log_Text();
-        }
-        device->verbosity = VERBOSITY_QUIET;
-        clear_Sent();
+        scsi = &new_Machine().add_Usb_Disk({"sg0", "sda"}, config);
+        open_Node("/dev/sg0", SimOpeningNotes::captured);
     }
 
     // The SG_IO records of one opcode since the last clear.

@@ -14,7 +14,7 @@
 #include "common_public.h"
 #include "scsi_helper.h"
 #include "sg_helper.h"
-#include "sim_machine.h"
+#include "sim_drive_fixture.h"
 #include "sim_sat_layer.h"
 #include "virtual_clock.h"
 
@@ -37,7 +37,7 @@ inline SimAtaDriveConfig health_Ata_Config()
     return config;
 }
 
-class HealthSimFixture : public ::testing::Test
+class HealthSimFixture : public SimDriveFixture
 {
   protected:
     void TearDown() override { close(); }
@@ -45,8 +45,7 @@ class HealthSimFixture : public ::testing::Test
     void open_Ata(const SimAtaDriveConfig& config = health_Ata_Config(), const SimSatConfig& sat = SimSatConfig())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
-        sata = std::make_unique<SimSataDrive>(sim->machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
+        sata = std::make_unique<SimSataDrive>(new_Machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
         open_Node("/dev/sg0");
         ASSERT_EQ(ATA_DRIVE, device.driveInfo.driveType);
     }
@@ -54,8 +53,7 @@ class HealthSimFixture : public ::testing::Test
     void open_Scsi(const SimScsiDiskConfig& config = health_Sas_Config())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
-        scsi = &sim->machine().add_Sas_Disk({"sg0", "sda"}, config);
+        scsi = &new_Machine().add_Sas_Disk({"sg0", "sda"}, config);
         open_Node("/dev/sg0");
         ASSERT_EQ(SCSI_DRIVE, device.driveInfo.driveType);
     }
@@ -63,21 +61,16 @@ class HealthSimFixture : public ::testing::Test
     void open_Nvme(SimNvmeControllerConfig config = sim_Nvme_Controller_Config())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
         config.namespaces[0].size = 1000000;
-        nvme = &sim->machine().add_Nvme_Controller(config);
+        nvme = &new_Machine().add_Nvme_Controller(config);
         open_Node("/dev/nvme0n1");
         ASSERT_EQ(NVME_DRIVE, device.driveInfo.driveType);
     }
 
     void close()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            sata.reset();
-            sim.reset();
-        }
+        close_Machine();
+        sata.reset();
         scsi = nullptr;
         nvme = nullptr;
     }
@@ -128,7 +121,6 @@ class HealthSimFixture : public ::testing::Test
     }
 
     ScopedVirtualClock clock;
-    std::unique_ptr<ScopedSimMachine> sim;
     std::unique_ptr<SimSataDrive> sata;
     SimScsiDevice* scsi = nullptr;
     SimNvmeController* nvme = nullptr;
@@ -137,9 +129,9 @@ class HealthSimFixture : public ::testing::Test
   private:
     void open_Node(const char* node)
     {
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        ASSERT_EQ(SUCCESS, get_Device(node, &device));
+        open_Record(device, node);
+        if (HasFatalFailure())
+            return;
         device.verbosity = VERBOSITY_QUIET;
         log().clear();
         if (sata)

@@ -69,17 +69,12 @@ class LogPullFixture : public SmartSimFixture
     void open_Usb_Sata(const SimAtaDriveConfig& config)
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
         SimSatConfig sat;
         sat.maxTransferBytes = PAGE;
-        sata = std::make_unique<SimSataDrive>(sim_Add_Usb_Sat_Bridge(sim->machine(), {"sg0", "sda"}, config, sat));
-        device.reset(new tDevice());
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device->versionBlock));
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", device.get())) << log_Text();
+        sata = std::make_unique<SimSataDrive>(sim_Add_Usb_Sat_Bridge(new_Machine(), {"sg0", "sda"}, config, sat));
+        open_Node("/dev/sg0");
         ASSERT_EQ(ATA_DRIVE, device->driveInfo.driveType);
         ASSERT_EQ(USB_INTERFACE, device->driveInfo.interfaceType);
-        device->verbosity = VERBOSITY_QUIET;
-        clear_Sent();
     }
 
     // Runs a pull and names the one file it left ("" when none).

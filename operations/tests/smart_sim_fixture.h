@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "captured_output.h"
-#include "common_public.h"
-#include "sg_helper.h"
-#include "sim_machine.h"
+#include "sim_drive_fixture.h"
 #include "sim_sat_layer.h"
 #include "virtual_clock.h"
 
-class SmartSimFixture : public ::testing::Test
+class SmartSimFixture : public SimDriveFixture
 {
   protected:
     void TearDown() override { close(); }
@@ -24,8 +21,7 @@ class SmartSimFixture : public ::testing::Test
     void open_Sata(const SimAtaDriveConfig& config = sim_Ata_Drive_Config(), const SimSatConfig& sat = SimSatConfig())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
-        sata = std::make_unique<SimSataDrive>(sim->machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
+        sata = std::make_unique<SimSataDrive>(new_Machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
         open_Node("/dev/sg0");
         ASSERT_EQ(ATA_DRIVE, device->driveInfo.driveType);
     }
@@ -33,8 +29,7 @@ class SmartSimFixture : public ::testing::Test
     void open_Scsi(const SimScsiDiskConfig& config = sim_Sas_Disk_Config())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
-        scsi = &sim->machine().add_Sas_Disk({"sg0", "sda"}, config);
+        scsi = &new_Machine().add_Sas_Disk({"sg0", "sda"}, config);
         open_Node("/dev/sg0");
         ASSERT_EQ(SCSI_DRIVE, device->driveInfo.driveType);
     }
@@ -42,20 +37,15 @@ class SmartSimFixture : public ::testing::Test
     void open_Nvme(const SimNvmeControllerConfig& config = sim_Nvme_Controller_Config())
     {
         close();
-        sim = std::make_unique<ScopedSimMachine>();
-        nvme = &sim->machine().add_Nvme_Controller(config);
+        nvme = &new_Machine().add_Nvme_Controller(config);
         open_Node("/dev/nvme0n1");
         ASSERT_EQ(NVME_DRIVE, device->driveInfo.driveType);
     }
 
     void close()
     {
-        if (sim)
-        {
-            close_Device(device.get());
-            sata.reset();
-            sim.reset();
-        }
+        close_Machine();
+        sata.reset();
         scsi = nullptr;
         nvme = nullptr;
     }
@@ -102,18 +92,19 @@ class SmartSimFixture : public ::testing::Test
     SimScsiDisk& scsi_Disk() { return sata ? static_cast<SimScsiDisk&>(sata->sat) : scsi->disk(); }
 
     ScopedVirtualClock clock;
-    std::unique_ptr<ScopedSimMachine> sim;
     std::unique_ptr<SimSataDrive> sata;
     SimScsiDevice* scsi = nullptr;
     SimNvmeController* nvme = nullptr;
     std::unique_ptr<tDevice> device;
 
-  private:
-    void open_Node(const char* node)
+  protected:
+    // Opens the node into a new record and forgets what the opening sent; `notes` as for open_Record.
+    void open_Node(const char* node, SimOpeningNotes notes = SimOpeningNotes::shown)
     {
         device.reset(new tDevice());
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device->versionBlock));
-        ASSERT_EQ(SUCCESS, get_Device(node, device.get())) << log_Text();
+        open_Record(*device, node, notes);
+        if (HasFatalFailure())
+            return;
         device->verbosity = VERBOSITY_QUIET;
         clear_Sent();
     }

@@ -13,7 +13,7 @@
 #include "common_public.h"
 #include "lba_io.h"
 #include "sg_helper.h"
-#include "sim_machine.h"
+#include "sim_drive_fixture.h"
 #include "sim_tcg_drives.h"
 #include "virtual_clock.h"
 
@@ -34,7 +34,7 @@ inline std::vector<TcgDriveKind> tcg_All_Drive_Kinds()
     return {TcgDriveKind::sata, TcgDriveKind::sas, TcgDriveKind::nvme};
 }
 
-class TcgSimFixture : public ::testing::Test
+class TcgSimFixture : public SimDriveFixture
 {
   protected:
     void TearDown() override { close_Drive(); }
@@ -44,7 +44,7 @@ class TcgSimFixture : public ::testing::Test
     {
         close_Drive();
         clock = std::make_unique<ScopedVirtualClock>();
-        sim = std::make_unique<ScopedSimMachine>();
+        new_Machine();
         tper = std::make_shared<SimTcgTper>(config);
         const char* node = "/dev/sg0";
         switch (kind)
@@ -66,8 +66,9 @@ class TcgSimFixture : public ::testing::Test
         }
         }
         device.reset(new tDevice());
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device->versionBlock));
-        ASSERT_EQ(SUCCESS, get_Device(node, device.get()));
+        open_Record(*device, node);
+        if (HasFatalFailure())
+            return;
         device->verbosity = VERBOSITY_QUIET;
         ASSERT_EQ(kind == TcgDriveKind::sata  ? ATA_DRIVE
                   : kind == TcgDriveKind::sas ? SCSI_DRIVE
@@ -78,11 +79,7 @@ class TcgSimFixture : public ::testing::Test
 
     void close_Drive()
     {
-        if (sim)
-        {
-            close_Device(device.get());
-            sim.reset();
-        }
+        close_Machine();
         tper.reset();
         clock.reset();
         medium = nullptr;
@@ -142,7 +139,6 @@ class TcgSimFixture : public ::testing::Test
     }
 
     std::unique_ptr<ScopedVirtualClock> clock;
-    std::unique_ptr<ScopedSimMachine> sim;
     std::shared_ptr<SimTcgTper> tper;
     std::unique_ptr<tDevice> device;
     SimMedium* medium = nullptr;

@@ -15,6 +15,7 @@
 
 #include "common_public.h"
 #include "linux/sg_helper_internal.h"
+#include "sim_drive_fixture.h"
 #include "sim_machine.h"
 
 // SG_IO milliseconds of the transport's 15-second default and of "no time-out".
@@ -120,7 +121,7 @@ inline AtaBuilderCase ata_Cdb12_Case(const char* label, std::function<eReturnVal
     return AtaBuilderCase{label, std::move(send), registers, 12, transfer, timeoutMs, result, announce, resultName, 0};
 }
 
-class AtaBuilderSimFixture : public ::testing::Test
+class AtaBuilderSimFixture : public SimDriveFixture
 {
   protected:
     void SetUp() override { open_Drive(ata_Builder_Drive_Config()); }
@@ -131,14 +132,12 @@ class AtaBuilderSimFixture : public ::testing::Test
     void open_Drive(const SimAtaDriveConfig& config, const SimSatConfig& satConfig = SimSatConfig())
     {
         close_Drive();
-        sim = std::make_unique<ScopedSimMachine>();
-        SimSataDrive added = sim->machine().add_Sata_Ahci_Ata_Disk(SimNodes(), config, satConfig);
+        SimSataDrive added = new_Machine().add_Sata_Ahci_Ata_Disk(SimNodes(), config, satConfig);
         sat = &added.sat;
         ata = &added.ata;
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        device.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
+        open_Record(device, "/dev/sg0", SimOpeningNotes::shown, DEVICE_SCAN_OPEN_HANDLE_ONLY);
+        if (HasFatalFailure())
+            return;
         device.driveInfo.driveType = ATA_DRIVE;
         device.driveInfo.passthroughHacks.passthroughType = ATA_PASSTHROUGH_SAT;
         device.driveInfo.logicalBlockSize = config.identity.logicalBlockSize;
@@ -151,11 +150,7 @@ class AtaBuilderSimFixture : public ::testing::Test
 
     void close_Drive()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            sim.reset();
-        }
+        close_Machine();
         sat = nullptr;
         ata = nullptr;
     }
@@ -248,7 +243,6 @@ class AtaBuilderSimFixture : public ::testing::Test
         }
     }
 
-    std::unique_ptr<ScopedSimMachine> sim;
     SimSatLayer* sat = nullptr;
     SimAtaDevice* ata = nullptr;
     tDevice device = tDevice();

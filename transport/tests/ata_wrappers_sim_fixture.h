@@ -12,6 +12,7 @@
 
 #include "common_public.h"
 #include "linux/sg_helper_internal.h"
+#include "sim_drive_fixture.h"
 #include "sim_machine.h"
 #include "sim_sat_layer.h"
 
@@ -24,7 +25,7 @@ inline std::string wrappers_Stdout_Of(const std::function<void()>& action)
     return testing::internal::GetCapturedStdout();
 }
 
-class AtaWrappersSimFixture : public ::testing::Test
+class AtaWrappersSimFixture : public SimDriveFixture
 {
   protected:
     void SetUp() override { open_Drive(sim_Ata_Drive_Config()); }
@@ -35,12 +36,10 @@ class AtaWrappersSimFixture : public ::testing::Test
     void open_Drive(const SimAtaDriveConfig& config, const SimSatConfig& sat = SimSatConfig())
     {
         close_Drive();
-        sim = std::make_unique<ScopedSimMachine>();
-        drive = std::make_unique<SimSataDrive>(sim->machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        device.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
+        drive = std::make_unique<SimSataDrive>(new_Machine().add_Sata_Ahci_Ata_Disk({"sg0", "sda"}, config, sat));
+        open_Record(device, "/dev/sg0", SimOpeningNotes::shown, DEVICE_SCAN_OPEN_HANDLE_ONLY);
+        if (HasFatalFailure())
+            return;
         device.driveInfo.driveType = ATA_DRIVE;
         device.driveInfo.logicalBlockSize = config.identity.logicalBlockSize;
         device.driveInfo.passthroughHacks.passthroughType = ATA_PASSTHROUGH_SAT;
@@ -60,12 +59,8 @@ class AtaWrappersSimFixture : public ::testing::Test
 
     void close_Drive()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            drive.reset();
-            sim.reset();
-        }
+        close_Machine();
+        drive.reset();
     }
 
     void clear_Logs()
@@ -99,7 +94,6 @@ class AtaWrappersSimFixture : public ::testing::Test
         return text;
     }
 
-    std::unique_ptr<ScopedSimMachine> sim;
     std::unique_ptr<SimSataDrive> drive;
     tDevice device = tDevice();
 };

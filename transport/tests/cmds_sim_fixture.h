@@ -14,6 +14,7 @@
 
 #include "common_public.h"
 #include "linux/sg_helper_internal.h"
+#include "sim_drive_fixture.h"
 #include "sim_machine.h"
 #include "sim_scsi_disk_security.h"
 #include "virtual_clock.h"
@@ -33,7 +34,7 @@ inline std::vector<eDeviceKind> cmds_Other_Drive_Types()
     return {UNKNOWN_DRIVE, RAID_DRIVE, ATAPI_DRIVE, FLASH_DRIVE, TAPE_DRIVE};
 }
 
-class CmdsScsiSimFixture : public ::testing::Test
+class CmdsScsiSimFixture : public SimDriveFixture
 {
   protected:
     void SetUp() override { open_Disk(sim_Sas_Disk_Config(), SimScsiSecurityConfig()); }
@@ -44,12 +45,10 @@ class CmdsScsiSimFixture : public ::testing::Test
     void open_Disk(const SimScsiDiskConfig& config, const SimScsiSecurityConfig& security)
     {
         close_Disk();
-        sim = std::make_unique<ScopedSimMachine>();
-        scsiDevice = &sim_Add_Secure_Sas_Disk(sim->machine(), SimNodes(), config, security);
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        device.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/sg0", &device));
+        scsiDevice = &sim_Add_Secure_Sas_Disk(new_Machine(), SimNodes(), config, security);
+        open_Record(device, "/dev/sg0", SimOpeningNotes::shown, DEVICE_SCAN_OPEN_HANDLE_ONLY);
+        if (HasFatalFailure())
+            return;
         device.driveInfo.driveType = SCSI_DRIVE;
         device.driveInfo.scsiVersion = 6;
         device.driveInfo.logicalBlockSize = config.logicalBlockSize;
@@ -62,11 +61,7 @@ class CmdsScsiSimFixture : public ::testing::Test
 
     void close_Disk()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            sim.reset();
-        }
+        close_Machine();
         scsiDevice = nullptr;
     }
 
@@ -95,7 +90,6 @@ class CmdsScsiSimFixture : public ::testing::Test
     }
 
     ScopedVirtualClock clock;
-    std::unique_ptr<ScopedSimMachine> sim;
     SimScsiDevice* scsiDevice = nullptr;
     tDevice device = tDevice();
 };

@@ -16,6 +16,7 @@
 #include "nvme_cmds.h"
 #include "nvme_helper.h"
 #include "linux/sg_helper_internal.h"
+#include "sim_drive_fixture.h"
 #include "sim_machine.h"
 
 // Time-outs as the ioctl carries them. SUBMIT_IO has no time-out field, so its record shows 0.
@@ -52,7 +53,7 @@ struct NvmeSent
     uint32_t timeoutMs;
 };
 
-class NvmeSimFixture : public ::testing::Test
+class NvmeSimFixture : public SimDriveFixture
 {
   protected:
     void SetUp() override { open_Drive(nvme_Test_Controller_Config()); }
@@ -63,12 +64,10 @@ class NvmeSimFixture : public ::testing::Test
     void open_Drive(const SimNvmeControllerConfig& config)
     {
         close_Drive();
-        sim = std::make_unique<ScopedSimMachine>();
-        nvme = &sim->machine().add_Nvme_Controller(config);
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        device.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
-        ASSERT_EQ(SUCCESS, get_Device("/dev/nvme0n1", &device));
+        nvme = &new_Machine().add_Nvme_Controller(config);
+        open_Record(device, "/dev/nvme0n1", SimOpeningNotes::shown, DEVICE_SCAN_OPEN_HANDLE_ONLY);
+        if (HasFatalFailure())
+            return;
         device.driveInfo.driveType = NVME_DRIVE;
         device.driveInfo.interfaceType = NVME_INTERFACE;
         device.driveInfo.namespaceId = 1;
@@ -80,11 +79,7 @@ class NvmeSimFixture : public ::testing::Test
 
     void close_Drive()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            sim.reset();
-        }
+        close_Machine();
         nvme = nullptr;
     }
 
@@ -126,7 +121,6 @@ class NvmeSimFixture : public ::testing::Test
         return commands.empty() ? SimCommandRecord() : commands.front();
     }
 
-    std::unique_ptr<ScopedSimMachine> sim;
     SimNvmeController* nvme = nullptr;
     tDevice device = {};
 };

@@ -14,6 +14,7 @@
 
 #include "common_public.h"
 #include "linux/sg_helper_internal.h"
+#include "sim_drive_fixture.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
@@ -92,7 +93,7 @@ struct ScsiRefusal
     const char* printed = "";        // all it prints at verbosity 2
 };
 
-class ScsiCmdsSimFixture : public ::testing::Test
+class ScsiCmdsSimFixture : public SimDriveFixture
 {
   protected:
     void SetUp() override { open_Disk(sim_Sas_Disk_Config()); }
@@ -102,13 +103,11 @@ class ScsiCmdsSimFixture : public ::testing::Test
     void open_Disk(const SimScsiDiskConfig& config, const SimNodes& nodes = SimNodes())
     {
         close_Disk();
-        sim = std::make_unique<ScopedSimMachine>();
-        drive = &sim->machine().add_Sas_Disk(nodes, config);
-        device = tDevice();
-        ASSERT_EQ(SUCCESS, get_Version_Block(&device.versionBlock));
-        device.deviceScanFlags = DEVICE_SCAN_OPEN_HANDLE_ONLY;
+        drive = &new_Machine().add_Sas_Disk(nodes, config);
         const std::string node = "/dev/" + (nodes.sg.empty() ? nodes.block : nodes.sg);
-        ASSERT_EQ(SUCCESS, get_Device(node.c_str(), &device));
+        open_Record(device, node.c_str(), SimOpeningNotes::shown, DEVICE_SCAN_OPEN_HANDLE_ONLY);
+        if (HasFatalFailure())
+            return;
         device.driveInfo.logicalBlockSize = config.logicalBlockSize;
         device.driveInfo.maxLba = config.maxLba;
         log().clear();
@@ -116,11 +115,7 @@ class ScsiCmdsSimFixture : public ::testing::Test
 
     void close_Disk()
     {
-        if (sim)
-        {
-            close_Device(&device);
-            sim.reset();
-        }
+        close_Machine();
         drive = nullptr;
     }
 
@@ -173,7 +168,6 @@ class ScsiCmdsSimFixture : public ::testing::Test
 
     // Waits of the library and the simulated drives pass at once.
     ScopedVirtualClock clock;
-    std::unique_ptr<ScopedSimMachine> sim;
     SimScsiDevice* drive = nullptr;
     tDevice device = tDevice();
     // The buffer check_Rows and check_Refusals hand each builder; a test fills it as its commands need.

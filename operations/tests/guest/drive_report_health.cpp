@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "dst.h"
 #include "sector_repair.h"
 #include "sg_helper.h"

@@ -60,6 +60,7 @@ struct SimUsbDevice
     std::string serial = "SIMUSB0000001";
     std::string driver = "usb-storage"; // or "uas"
     std::string moduleVersion;
+    unsigned speedMbps = 5000; // below 5000 the root hub is a USB 2 one (idProduct 0002)
 };
 
 // The nodes of one SCSI device and its address, e.g. {"sg1", "sdb", {1, 0, 0, 0}}.

@@ -4,13 +4,6 @@
 #include <scsi/sg.h>
 #include <utility>
 
-SimFault SimFault::when(std::function<bool(const SimFaultView&)> predicate)
-{
-    SimFault rule;
-    rule.match_ = std::move(predicate);
-    return rule;
-}
-
 SimFault SimFault::on_Opcode(uint8_t opcode)
 {
     return when(
@@ -42,11 +35,6 @@ SimFault SimFault::on_Any_Command()
     return when([](const SimFaultView& view) { return view.cdb != nullptr; });
 }
 
-SimFault SimFault::on_Request(unsigned long request)
-{
-    return when([request](const SimFaultView& view) { return view.request == request; });
-}
-
 SimFault SimFault::refuse_Read_Write_Size(int cdbSize)
 {
     std::vector<uint8_t> opcodes;
@@ -70,18 +58,6 @@ SimFault SimFault::refuse_Read_Write_Size(int cdbSize)
     SimFault rule = on_Opcodes(opcodes);
     rule.invalid_Opcode();
     return rule;
-}
-
-SimFault& SimFault::on_Node(const std::string& node)
-{
-    node_ = node;
-    return *this;
-}
-
-SimFault& SimFault::times(int count)
-{
-    remaining = count;
-    return *this;
 }
 
 SimFault& SimFault::check_Condition(uint8_t senseKey, uint8_t asc, uint8_t ascq)
@@ -140,31 +116,6 @@ SimFault& SimFault::driver_Status(uint8_t driverStatus)
     return *this;
 }
 
-SimFault& SimFault::fail_Ioctl(int errnoValue)
-{
-    errno_ = errnoValue;
-    return *this;
-}
-
-SimFault& SimFault::take_Ms(uint32_t milliseconds)
-{
-    delayMs_ = milliseconds;
-    return *this;
-}
-
-SimFault& SimFault::completes_Late()
-{
-    abortAtTimeout_ = false;
-    return *this;
-}
-
-bool SimFault::matches(const SimFaultView& view) const
-{
-    if (!node_.empty() && node_ != view.node)
-        return false;
-    return match_ && match_(view);
-}
-
 std::vector<uint8_t> SimFault::sense_Data(bool descriptorFormat) const
 {
     if (!hasSense_)
@@ -174,35 +125,3 @@ std::vector<uint8_t> SimFault::sense_Data(bool descriptorFormat) const
     return build_Sense_Data(sense_, descriptorFormat);
 }
 
-void SimFaultList::add(const SimFault& rule)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    rules_.push_back(rule);
-}
-
-void SimFaultList::clear()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    rules_.clear();
-}
-
-bool SimFaultList::take(const SimFaultView& view, SimFault& rule)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (SimFault& candidate : rules_)
-    {
-        if (candidate.remaining == 0 || !candidate.matches(view))
-            continue;
-        if (candidate.remaining > 0)
-            --candidate.remaining;
-        rule = candidate;
-        return true;
-    }
-    return false;
-}
-
-size_t SimFaultList::size() const
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return rules_.size();
-}

@@ -33,13 +33,6 @@ void put_Le32(std::vector<uint8_t>& bytes, size_t at, uint32_t value)
         bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-std::string hex4(uint16_t value)
-{
-    char text[8];
-    snprintf(text, sizeof(text), "%04x", value);
-    return text;
-}
-
 // ATA strings: two characters per word, the first in the high byte, blank padded.
 void put_Ata_String(std::vector<uint8_t>& identify, size_t firstWord, size_t words, const std::string& text)
 {
@@ -560,28 +553,8 @@ SimUsbNvmeDrive sim_Add_Usb_Nvme_Bridge(SimMachine& machine, const SimNodes& nod
                                         const SimUsbNvmeBridgeConfig& bridge, const SimNvmeControllerConfig& nvme,
                                         const SimUsbDevice& usb)
 {
-    std::lock_guard<std::recursive_mutex> lock(machine.mutex());
-    SimFakeRoot& root = machine.root();
-    machine.add_Pci_Function(usb.hostController);
-    const std::string bus = std::to_string(usb.bus);
-    const std::string deviceName = bus + "-" + usb.port;
-    const std::string usbDevice = "/sys/devices/" + usb.hostController.path + "/usb" + bus + "/" + deviceName;
-    root.write_File(usbDevice + "/idVendor", hex4(usb.idVendor) + "\n");
-    root.write_File(usbDevice + "/idProduct", hex4(usb.idProduct) + "\n");
-    root.write_File(usbDevice + "/bcdDevice", hex4(usb.bcdDevice) + "\n");
-    root.write_File(usbDevice + "/manufacturer", usb.manufacturer + "\n");
-    root.write_File(usbDevice + "/product", usb.product + "\n");
-    root.write_File(usbDevice + "/serial", usb.serial + "\n");
-    machine.add_Driver("usb", usb.driver, "", usb.moduleVersion);
-    const std::string interfaceDir = usbDevice + "/" + deviceName + ":1.0";
-    root.make_Link(interfaceDir + "/driver", "/sys/bus/usb/drivers/" + usb.driver);
-    const SimScsiAddress& a = nodes.address;
-    const std::string target =
-        std::to_string(a.host) + ":" + std::to_string(a.channel) + ":" + std::to_string(a.target);
-    const std::string deviceDir = usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName +
-                                  ":1.0/host" + std::to_string(a.host) + "/target" + target + "/" + a.text();
     auto unit = std::make_unique<SimUsbNvmeBridge>(bridge.scsi, nvme, bridge);
     SimUsbNvmeBridge& bridgeUnit = *unit;
-    SimScsiDevice& device = machine.add_Scsi_Device(nodes, std::move(unit), deviceDir, usbDevice);
+    SimScsiDevice& device = machine.add_Usb_Unit(nodes, std::move(unit), usb);
     return SimUsbNvmeDrive{device, bridgeUnit, bridgeUnit.controller()};
 }

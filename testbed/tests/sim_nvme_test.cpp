@@ -3,7 +3,8 @@
 // here by hand, and the answers read at the standard's byte offsets.
 #include "common_public.h"
 #include "os_interface.h"
-#include "linux/sg_helper_internal.h"
+#include "sg_helper.h"
+#include "sim_files.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
@@ -37,27 +38,6 @@ std::string text(const std::vector<uint8_t>& bytes, size_t offset, size_t width)
 {
     return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                        bytes.begin() + static_cast<std::ptrdiff_t>(offset + width));
-}
-
-std::string read_File(const std::string& path)
-{
-    FILE* file = os()->fopen(path.c_str(), "r");
-    if (!file)
-        return std::string("(error ") + std::strerror(errno) + ")";
-    std::string out;
-    char buffer[256];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        out.append(buffer, got);
-    std::fclose(file);
-    return out;
-}
-
-std::string read_Link(const std::string& path)
-{
-    char buffer[512];
-    ssize_t length = os()->readlink(path.c_str(), buffer, sizeof(buffer));
-    return length < 0 ? std::string("(error)") : std::string(buffer, static_cast<size_t>(length));
 }
 
 // One passthrough command as a host builds it from the NVMe base standard.

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <string>
 
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "logs.h"
 #include "os_interface.h"
 #include "output_sink.h"

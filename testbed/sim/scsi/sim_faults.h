@@ -3,11 +3,10 @@
 // were added; the first rule that matches and still has uses left acts. A rule is built in one
 // expression, e.g.
 //   device.faults().add(SimFault::on_Opcode(0x28).check_Condition(0x03, 0x11, 0x00).information(1234).once());
+#include "sim_fault_rules.h"
 #include "sim_sense.h"
 
 #include <cstdint>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@ struct SimFaultView
     const std::vector<uint8_t>* cdb; // SG_IO only, else null
 };
 
-class SimFault
+class SimFault : public SimIoctlFaultRule<SimFault, SimFaultView>
 {
   public:
     // Matching.
@@ -27,15 +26,11 @@ class SimFault
     static SimFault on_Opcodes(std::vector<uint8_t> opcodes);
     // Service action: bytes 8-9 for 7Fh (variable length) CDBs, byte 1 bits 4:0 otherwise.
     static SimFault on_Service_Action(uint8_t opcode, uint16_t serviceAction);
-    static SimFault on_Any_Command();                  // every SG_IO
-    static SimFault on_Request(unsigned long request); // any ioctl by number
-    static SimFault when(std::function<bool(const SimFaultView&)> predicate);
+    static SimFault on_Any_Command(); // every SG_IO
     // The forms an old device refuses: READ and WRITE of the given CDB size (6, 10, 12 or 16),
     // answered ILLEGAL REQUEST, INVALID COMMAND OPERATION CODE.
     static SimFault refuse_Read_Write_Size(int cdbSize);
-    SimFault& on_Node(const std::string& node);
-    SimFault& times(int count); // default: always
-    SimFault& once() { return times(1); }
+    // Also on_Request(), when(), on_Node(), times(), once() (sim_fault_rules.h).
 
     // Actions (several may be combined).
     // CHECK CONDITION with sense in the format the unit uses now (D_SENSE).
@@ -49,52 +44,27 @@ class SimFault
     SimFault& status(uint8_t scsiStatus);
     SimFault& host_Status(uint8_t hostStatus);
     SimFault& driver_Status(uint8_t driverStatus);
-    // The ioctl itself fails: -1 with this errno; nothing reaches the device.
-    SimFault& fail_Ioctl(int errnoValue);
-    // The command takes this long (the installed VirtualClock moves on by it). Longer than the
-    // command's time-out (0 in the header: the kernel's 60 s), the kernel aborts it (host status
-    // DID_TIME_OUT, no data) unless completes_Late() says the device answered anyway.
-    SimFault& take_Ms(uint32_t milliseconds);
-    SimFault& completes_Late();
+    // Also fail_Ioctl(errno) and take_Ms(ms): longer than the command's time-out (0 in the header:
+    // the kernel's 60 s), the kernel aborts it (host status DID_TIME_OUT, no data) unless
+    // completes_Late() says the device answered anyway.
 
     // Used by the device.
-    bool matches(const SimFaultView& view) const;
+    bool matches(const SimFaultView& view) const { return node_And_Predicate_Match(view); }
     bool replaces_Answer() const { return answers_; }
-    int errno_Value() const { return errno_; }
-    uint32_t delay_Ms() const { return delayMs_; }
-    bool aborts_At_Timeout() const { return abortAtTimeout_; }
     uint8_t scsi_Status() const { return scsiStatus_; }
     uint8_t host() const { return hostStatus_; }
     uint8_t driver() const { return driverStatus_; }
     // The sense bytes of this answer, for a unit that uses descriptor format or not.
     std::vector<uint8_t> sense_Data(bool descriptorFormat) const;
-    int remaining = -1; // uses left, -1 always
 
   private:
-    std::function<bool(const SimFaultView&)> match_;
-    std::string node_;
     bool answers_ = false;
-    int errno_ = 0;
     uint8_t scsiStatus_ = 0;
     bool hasSense_ = false;
     SimSenseSpec sense_;
     std::vector<uint8_t> rawSense_;
     uint8_t hostStatus_ = 0;
     uint8_t driverStatus_ = 0;
-    uint32_t delayMs_ = 0;
-    bool abortAtTimeout_ = true;
 };
 
-class SimFaultList
-{
-  public:
-    void add(const SimFault& rule);
-    void clear();
-    // The first matching rule with uses left, its use counted; false when none matches.
-    bool take(const SimFaultView& view, SimFault& rule);
-    size_t size() const;
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<SimFault> rules_;
-};
+using SimFaultList = SimFaultRuleList<SimFault, SimFaultView>;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "lba_io.h"
 #include "operations.h"
 #include "sanitize.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ata_Security.h"
-#include "drive_report.h"
+#include "drive_report_ops.h"
 
 void print_Ata_Security(tDevice& device)
 {

@@ -799,38 +799,11 @@ SimUsbLegacyDrive sim_Add_Usb_Legacy_Bridge(SimMachine& machine, const SimNodes&
                                             const SimLegacyBridgeConfig& bridge, const SimAtaDriveConfig& drive,
                                             const SimUsbDevice& usb)
 {
-    std::lock_guard<std::recursive_mutex> lock(machine.mutex());
-    SimFakeRoot& root = machine.root();
-    machine.add_Pci_Function(usb.hostController);
-    machine.add_Driver("usb", "usb", "usbcore", "");
-    const std::string bus = std::to_string(usb.bus);
-    const std::string rootHub = "/sys/devices/" + usb.hostController.path + "/usb" + bus;
-    root.write_File(rootHub + "/idVendor", "1d6b\n");
-    root.write_File(rootHub + "/idProduct", "0002\n");
-    root.make_Link(rootHub + "/driver", "/sys/bus/usb/drivers/usb");
-    const std::string deviceName = bus + "-" + usb.port;
-    const std::string usbDevice = rootHub + "/" + deviceName;
-    root.write_File(usbDevice + "/idVendor", hex_Text(usb.idVendor, 4) + "\n");
-    root.write_File(usbDevice + "/idProduct", hex_Text(usb.idProduct, 4) + "\n");
-    root.write_File(usbDevice + "/bcdDevice", hex_Text(usb.bcdDevice, 4) + "\n");
-    root.write_File(usbDevice + "/manufacturer", usb.manufacturer + "\n");
-    root.write_File(usbDevice + "/product", usb.product + "\n");
-    root.write_File(usbDevice + "/serial", usb.serial + "\n");
-    root.write_File(usbDevice + "/speed", "480\n");
-    root.make_Link(usbDevice + "/driver", "/sys/bus/usb/drivers/usb");
-    const std::string interfaceDir = usbDevice + "/" + deviceName + ":1.0";
-    root.write_File(interfaceDir + "/bInterfaceClass", "08\n");
-    root.write_File(interfaceDir + "/bInterfaceSubClass", "06\n");
-    root.write_File(interfaceDir + "/bInterfaceProtocol", "50\n");
-    machine.add_Driver("usb", usb.driver, "", usb.moduleVersion);
-    root.make_Link(interfaceDir + "/driver", "/sys/bus/usb/drivers/" + usb.driver);
-    const SimScsiAddress& a = nodes.address;
-    const std::string target =
-        std::to_string(a.host) + ":" + std::to_string(a.channel) + ":" + std::to_string(a.target);
-    const std::string deviceDir = usb.hostController.path + "/usb" + bus + "/" + deviceName + "/" + deviceName +
-                                  ":1.0/host" + std::to_string(a.host) + "/target" + target + "/" + a.text();
+    // The bridges of this kind are USB 2 devices.
+    SimUsbDevice usb2 = usb;
+    usb2.speedMbps = 480;
     auto unit = std::make_unique<SimLegacyBridge>(sim_Legacy_Bridge_Scsi_Config(drive), drive, bridge);
     SimLegacyBridge& bridgeUnit = *unit;
-    SimScsiDevice& device = machine.add_Scsi_Device(nodes, std::move(unit), deviceDir, usbDevice);
+    SimScsiDevice& device = machine.add_Usb_Unit(nodes, std::move(unit), usb2);
     return SimUsbLegacyDrive{device, bridgeUnit, bridgeUnit.ata()};
 }

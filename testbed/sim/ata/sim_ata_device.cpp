@@ -747,13 +747,6 @@ void sim_Ata_Checksum(std::vector<uint8_t>& block)
 }
 
 // Faults.
-SimAtaFault SimAtaFault::when(std::function<bool(const SimAtaTaskFile&)> predicate)
-{
-    SimAtaFault rule;
-    rule.match_ = std::move(predicate);
-    return rule;
-}
-
 SimAtaFault SimAtaFault::on_Command(uint8_t command)
 {
     return when([command](const SimAtaTaskFile& tf) { return tf.command == command; });
@@ -769,12 +762,6 @@ SimAtaFault SimAtaFault::on_Command(uint8_t command, uint8_t feature)
 SimAtaFault SimAtaFault::on_Any_Command()
 {
     return when([](const SimAtaTaskFile&) { return true; });
-}
-
-SimAtaFault& SimAtaFault::times(int count)
-{
-    remaining = count;
-    return *this;
 }
 
 SimAtaFault& SimAtaFault::abort()
@@ -805,35 +792,3 @@ SimAtaFault& SimAtaFault::reset_During()
     return *this;
 }
 
-SimAtaFault& SimAtaFault::take_Ms(uint32_t milliseconds)
-{
-    delayMs_ = milliseconds;
-    return *this;
-}
-
-void SimAtaFaultList::add(const SimAtaFault& rule)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    rules_.push_back(rule);
-}
-
-void SimAtaFaultList::clear()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    rules_.clear();
-}
-
-bool SimAtaFaultList::take(const SimAtaTaskFile& taskFile, SimAtaFault& rule)
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (SimAtaFault& candidate : rules_)
-    {
-        if (candidate.remaining == 0 || !candidate.matches(taskFile))
-            continue;
-        if (candidate.remaining > 0)
-            --candidate.remaining;
-        rule = candidate;
-        return true;
-    }
-    return false;
-}

@@ -8,7 +8,7 @@
 
 #include "bit_manip.h"
 #include "drive_info.h"
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "firmware_download.h"
 #include "precision_timer.h"
 #include "sg_helper.h"

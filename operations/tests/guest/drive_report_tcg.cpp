@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "lba_io.h"
 #include "revert.h"
 #include "revertSP.h"

@@ -312,7 +312,7 @@ SimScsiDevice& SimMachine::add_Usb_Unit(const SimNodes& nodes, std::unique_ptr<S
     const std::string bus = std::to_string(usb.bus);
     const std::string rootHub = "/sys/devices/" + usb.hostController.path + "/usb" + bus;
     root_.write_File(rootHub + "/idVendor", "1d6b\n"); // the Linux Foundation's root hub
-    root_.write_File(rootHub + "/idProduct", "0003\n");
+    root_.write_File(rootHub + "/idProduct", usb.speedMbps >= 5000 ? "0003\n" : "0002\n");
     root_.write_File(rootHub + "/bcdDevice", "0601\n");
     root_.make_Link(rootHub + "/driver", "/sys/bus/usb/drivers/usb");
     const std::string deviceName = bus + "-" + usb.port;
@@ -323,7 +323,7 @@ SimScsiDevice& SimMachine::add_Usb_Unit(const SimNodes& nodes, std::unique_ptr<S
     root_.write_File(usbDevice + "/manufacturer", usb.manufacturer + "\n");
     root_.write_File(usbDevice + "/product", usb.product + "\n");
     root_.write_File(usbDevice + "/serial", usb.serial + "\n");
-    root_.write_File(usbDevice + "/speed", "5000\n");
+    root_.write_File(usbDevice + "/speed", std::to_string(usb.speedMbps) + "\n");
     root_.make_Link(usbDevice + "/driver", "/sys/bus/usb/drivers/usb");
     const std::string interfaceDir = usbDevice + "/" + deviceName + ":1.0";
     root_.write_File(interfaceDir + "/bInterfaceClass", "08\n");

@@ -2,6 +2,7 @@
 // interface, and its drives against SPC/SBC, all through get_Os_Interface() with raw CDBs.
 #include "os_interface.h"
 #include "raw_sg_io.h"
+#include "sim_files.h"
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
@@ -23,28 +24,6 @@ namespace
 drevOsInterface* os()
 {
     return get_Os_Interface();
-}
-
-std::string read_Link(const std::string& path)
-{
-    char buffer[4096];
-    ssize_t length = os()->readlink(path.c_str(), buffer, sizeof(buffer));
-    return length < 0 ? std::string("(error ") + std::strerror(errno) + ")"
-                      : std::string(buffer, static_cast<size_t>(length));
-}
-
-std::string read_File(const std::string& path)
-{
-    FILE* file = os()->fopen(path.c_str(), "r");
-    if (!file)
-        return std::string("(error ") + std::strerror(errno) + ")";
-    std::string text;
-    char buffer[512];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
 }
 
 // One SG_IO through the OS interface and what came back.

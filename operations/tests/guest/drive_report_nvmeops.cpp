@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "sg_helper.h"
 #include "nvme_operations.h"
 #include "output_sink.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "format.h"
 #include "scsi_cmds_format.h"
 #include "sg_helper.h"

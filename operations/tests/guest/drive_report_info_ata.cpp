@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drive_info.h"
-#include "drive_report.h"
+#include "drive_report_ops.h"
 #include "sg_helper.h"
 
 namespace

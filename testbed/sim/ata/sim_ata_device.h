@@ -16,6 +16,7 @@
 //   drive.ata.faults().add(SimAtaFault::on_Command(0xB0, 0xD0).abort().once());
 #include "sim_ata_identify.h"
 #include "sim_ata_registers.h"
+#include "sim_fault_rules.h"
 #include "sim_medium.h"
 #include "sim_vornake_diagnostics.h"
 
@@ -259,16 +260,15 @@ const char* sim_Ata_Security_State_Name(SimAtaSecurityState state); // "SEC1" ..
 
 // Scripted ATA-level faults, matched in the order added against the task file of every command
 // that reaches the device; the first with uses left acts instead of the command.
-class SimAtaFault
+class SimAtaFault : public SimFaultRule<SimAtaFault, SimAtaTaskFile>
 {
   public:
     static SimAtaFault on_Command(uint8_t command);
     // A command with this FEATURE (7:0) (SMART, SET FEATURES, DCO subcommands).
     static SimAtaFault on_Command(uint8_t command, uint8_t feature);
     static SimAtaFault on_Any_Command();
-    static SimAtaFault when(std::function<bool(const SimAtaTaskFile&)> predicate);
-    SimAtaFault& times(int count);
-    SimAtaFault& once() { return times(1); }
+    // Also when(), times(), once() and take_Ms() (sim_fault_rules.h): the command takes this long
+    // inside the device.
 
     // Answers. abort(): status 51h, error 04h, the other registers as sent.
     SimAtaFault& abort();
@@ -282,44 +282,28 @@ class SimAtaFault
         runs_ = true;
         return *this;
     }
-    // The command takes this long inside the device (moves an installed VirtualClock).
-    SimAtaFault& take_Ms(uint32_t milliseconds);
     // The host resets the drive while the command runs: the command is cut short (a SECURITY
     // ERASE UNIT has overwritten the first half of what it erases and keeps its password), the
     // device resets and the registers read the reset signature (status 50h, error 01h, count
     // 01h, LBA 000001h).
     SimAtaFault& reset_During();
 
-    bool matches(const SimAtaTaskFile& taskFile) const { return match_ && match_(taskFile); }
+    bool matches(const SimAtaTaskFile& taskFile) const { return predicate_Matches(taskFile); }
     bool runs() const { return runs_; }
     bool resets() const { return resets_; }
     bool answers() const { return answers_; }
     const SimAtaOutputs& answer() const { return outputs_; }
     bool whole_Outputs() const { return wholeOutputs_; }
-    uint32_t delay_Ms() const { return delayMs_; }
-    int remaining = -1;
 
   private:
-    std::function<bool(const SimAtaTaskFile&)> match_;
     bool answers_ = false;
     bool wholeOutputs_ = false;
     bool runs_ = false;
     bool resets_ = false;
     SimAtaOutputs outputs_;
-    uint32_t delayMs_ = 0;
 };
 
-class SimAtaFaultList
-{
-  public:
-    void add(const SimAtaFault& rule);
-    void clear();
-    bool take(const SimAtaTaskFile& taskFile, SimAtaFault& rule);
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<SimAtaFault> rules_;
-};
+using SimAtaFaultList = SimFaultRuleList<SimAtaFault, SimAtaTaskFile>;
 
 // The data phase the host offered for one command.
 enum class SimAtaTransfer
