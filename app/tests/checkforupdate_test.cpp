@@ -7,7 +7,6 @@
 #include "services/toolupdateworker.h"
 #include "utils/threadjoin.h"
 
-#include <QEventLoop>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -32,6 +31,7 @@ const QString kNoUpdate = QStringLiteral("No update avalaible for this platform.
 const QString kInvalid = QStringLiteral("Invalid json file.");
 const QString kBadAddress = QStringLiteral("Invalid download address in json file.");
 const QString kTimeout = QStringLiteral("Timeout: No respose in given time period(15 seconds).");
+constexpr unsigned long kJoinPollMs = 10;
 
 QByteArray feed(const QByteArray& version, const QByteArray& platforms, const QByteArray& url = kDownloadBase)
 {
@@ -123,10 +123,13 @@ QList<Result> CheckForUpdateTest::runCheck(CheckForUpdate* check)
     connect(check, &CheckForUpdate::checkForUpdateFinished, this, [&results](int32_t code, std::string text) {
         results.append({code, QString::fromStdString(text)});
     });
-    QEventLoop loop;
-    connect(check, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     check->start();
-    loop.exec();
+    // Joined, not told by QThread::finished: Qt reads the thread object while it emits that signal, after run()
+    // has ended, which the sanitizer cannot see ordered before the object's end (the next check reuses the stack).
+    while (!joinThread(check, kJoinPollMs))
+    {
+        QCoreApplication::processEvents(); // the worker fetches the feed on this thread
+    }
     QCoreApplication::processEvents(); // whatever was queued before the end
     return results;
 }

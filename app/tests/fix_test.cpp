@@ -44,6 +44,10 @@ FixDrive fix_Drive(CoreTestScope& scope, uint32_t shortMs = 0, bool selfTests = 
     return drive;
 }
 
+// Apart by more than a physical block. A walk that meets them re-reads each failed chunk LBA by LBA, so for
+// the walks they lie within two chunks: the sanitizer builds would spend minutes on fifty chunks.
+constexpr quint64 WALK_STEP = 41;
+
 QList<quint64> spread(int count, quint64 first = 1000, quint64 step = 3000)
 {
     QList<quint64> lbas;
@@ -201,10 +205,11 @@ void FixTest::longFix_data()
     QTest::newRow("a clean drive") << QList<quint64>() << int(OP_STATUS_PASSED) << 0 << QString() << 0;
     QTest::newRow("the last LBA is read and repaired")
         << QList<quint64>{MAX_LBA} << int(OP_STATUS_PASSED) << 0 << QString() << 0;
-    QTest::newRow("50 repaired LBAs pass") << spread(50) << int(OP_STATUS_PASSED) << 0 << QString() << 0;
+    QTest::newRow("50 repaired LBAs pass")
+        << spread(50, 1000, WALK_STEP) << int(OP_STATUS_PASSED) << 0 << QString() << 0;
     QTest::newRow("the 51st ends it with 46")
-        << spread(51) << int(OP_STATUS_FAILED) << int(FAILURE_REPAIR_COUNT_EXCEEDED)
-        << QString("Failed LBA %1").arg(1000 + 50 * 3000) << 1;
+        << spread(51, 1000, WALK_STEP) << int(OP_STATUS_FAILED) << int(FAILURE_REPAIR_COUNT_EXCEEDED)
+        << QString("Failed LBA %1").arg(1000 + 50 * WALK_STEP) << 1;
 }
 
 void FixTest::longFix()

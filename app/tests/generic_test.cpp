@@ -17,6 +17,9 @@
 namespace
 {
 constexpr uint64_t SMALL_MAX_LBA = 300000; // about 150 MB of 512-byte blocks
+// Unreadable LBAs the long test counts up to its limit. The walk re-reads each failed chunk LBA by LBA, so they
+// lie within two chunks: spread over fifty chunks the sanitizer builds spend minutes on the re-reads.
+constexpr quint64 UNREADABLE_STEP = 41;
 
 QString extra_Text(const _tEventDriveOperationInfo& event)
 {
@@ -90,8 +93,8 @@ void GenericTest::longTest_data()
     for (quint64 i = 0; i < 51; ++i)
     {
         if (i < 50)
-            fifty << 1000 + i * 3000;
-        fiftyOne << 1000 + i * 3000;
+            fifty << 1000 + i * UNREADABLE_STEP;
+        fiftyOne << 1000 + i * UNREADABLE_STEP;
     }
     for (TestDriveKind kind : {TestDriveKind::ata, TestDriveKind::sas, TestDriveKind::nvme})
     {
@@ -111,7 +114,7 @@ void GenericTest::longTest_data()
         << int(TestDriveKind::ata) << fifty << int(OP_STATUS_DRIVE_FAILED) << true << QString("Failed LBA 1000");
     QTest::newRow("the 51st stops the test with 45")
         << int(TestDriveKind::ata) << fiftyOne << int(OP_STATUS_DRIVE_FAILED) << false
-        << QString("Failed LBA %1").arg(1000 + 50 * 3000);
+        << QString("Failed LBA %1").arg(1000 + 50 * UNREADABLE_STEP);
 }
 
 void GenericTest::longTest()

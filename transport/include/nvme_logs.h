@@ -1,23 +1,11 @@
 #pragma once
-// Short readers of the common NVMe log pages, and the names of NVMe opcodes for the information
-// and health operations.
+// Short readers of the common NVMe log pages (their identifiers and lengths are in nvme_names.h), and
+// the names of NVMe opcodes for the information and health operations.
 #include <cstdint>
 
 #include "common_public.h"
+#include "nvme_names.h"
 #include "return_codes.h"
-
-// Log page identifiers read here.
-constexpr uint8_t NVME_LOG_ERROR_ID = 0x01;
-constexpr uint8_t NVME_LOG_SMART_ID = 0x02;
-constexpr uint8_t NVME_LOG_FW_SLOT_ID = 0x03;
-constexpr uint8_t NVME_LOG_CMD_SPT_EFET_ID = 0x05;
-constexpr uint8_t NVME_LOG_DEV_SELF_TEST_ID = 0x06;
-constexpr uint8_t NVME_LOG_EXT_SMART_ID = 0xC4; // vendor specific
-
-// Bytes of one error information entry and of the fixed-size logs.
-constexpr uint32_t NVME_ERROR_LOG_ENTRY_BYTES = 64;
-constexpr uint32_t NVME_SMART_LOG_BYTES = 512;
-constexpr uint32_t NVME_EXT_SMART_LOG_BYTES = 512;
 
 // SMART / Health Information for `nsid` (0 or FFFFFFFFh: the controller). Always reads 512 bytes.
 // UNKNOWN, sending nothing, for a null buffer or one below 512 bytes.

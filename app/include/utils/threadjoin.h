@@ -2,7 +2,9 @@
 // Joining the application's threads. Qt's libraries are not built with the thread sanitizer, so it cannot see
 // that QThread::wait() orders all a finished thread did before the waiter's next step; the two marks below tell
 // it. Without the sanitizer they cost nothing. A thread's run() starts with a ThreadFinishedMark; whoever waits
-// for it calls joinThread instead of wait().
+// for it calls joinThread instead of wait(). What Qt does after run() has returned stays unseen: emitting
+// finished reads the thread object (its meta-object, for a queued connection), so code that ends or reuses the
+// object's memory joins the thread rather than counting on finished alone.
 #include <QThread>
 #include <climits>
 

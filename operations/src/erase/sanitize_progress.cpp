@@ -94,7 +94,7 @@ eReturnValues get_SCSI_Sanitize_Progress(tDevice* device, double* percentComplet
         *status = SANITIZE_STATUS_IN_PROGRESS;
         progress = health::be16(sense.get() + SENSE_PROGRESS);
     }
-    else if (result != SUCCESS && result != IN_PROGRESS && asc == ASC_SANITIZE_COMMAND_FAILED &&
+    else if (result != SUCCESS && result != IN_PROGRESS && asc == ASC_MEDIUM_FORMAT_CORRUPTED &&
              ascq == ASCQ_SANITIZE_COMMAND_FAILED)
     {
         *status = SANITIZE_STATUS_FAILED;

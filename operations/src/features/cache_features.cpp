@@ -4,6 +4,7 @@
 #include "ata_names.h"
 #include "features/features_helpers.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "operations.h"
 #include "output_sink.h"
 #include "scsi_cmds_identify.h"
@@ -23,7 +24,6 @@ constexpr uint8_t SF_ENABLE_READ_LOOK_AHEAD = 0xAA;
 constexpr uint8_t SF_DISABLE_READ_LOOK_AHEAD = 0x55;
 
 // MODE SENSE (10) with DBD: the page follows the 8-byte header.
-constexpr uint8_t MP_CACHING = 0x08;
 constexpr uint32_t CACHING_BYTES = 28;
 constexpr size_t WCE_BYTE = 10;
 constexpr uint8_t WCE = 0x04;
@@ -40,8 +40,6 @@ constexpr size_t NV_SUP_BYTE = 6;
 constexpr uint8_t NV_SUP = 0x02;
 
 // NVMe: identify controller VWC (byte 525) and feature 06h.
-constexpr size_t NVME_ID_VWC = 525;
-constexpr uint8_t NVME_FEATURE_VOLATILE_WRITE_CACHE = 0x06;
 
 // One bit of a mode page read into a fresh buffer.
 struct modeBit
@@ -105,7 +103,7 @@ eReturnValues write_Bit(tDevice* device, const modeBit& bit, bool set, eReturnVa
 
 bool nvme_Has_Volatile_Cache(const tDevice* device)
 {
-    return (device->driveInfo.identifyData.nvmeControllerIdentify[NVME_ID_VWC] & 0x01) != 0;
+    return (device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDC_VWC] & 0x01) != 0;
 }
 } // namespace
 

@@ -16,7 +16,6 @@ using namespace features;
 
 namespace
 {
-constexpr uint8_t MP_CONTROL = 0x0A;
 constexpr uint32_t CONTROL_10_BYTES = 20;
 constexpr uint32_t CONTROL_6_BYTES = 16;
 constexpr size_t D_SENSE_OFFSET = 2; // of the page

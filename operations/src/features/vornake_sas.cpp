@@ -26,7 +26,6 @@ constexpr size_t ID_POWER_BALANCE = 149;
 constexpr uint16_t ID_POWER_BALANCE_SUPPORTED = 0x0500; // bits 8, 10
 constexpr uint16_t ID_POWER_BALANCE_ENABLED = 0x0A00;   // bits 9, 11
 constexpr uint8_t ATA_SF_POWER_BALANCE = 0x5C;
-constexpr uint8_t MP_POWER_CONDITION = 0x1A;
 constexpr uint8_t POWER_CONSUMPTION_SUBPAGE = 0x01;
 constexpr uint32_t POWER_PAGE_BYTES = 24;
 constexpr size_t ACTIVE_LEVEL = MODE_HEADER_10_BYTES + 6;

@@ -7,6 +7,7 @@
 #include "format/format_names.h"
 #include "health/health_helpers.h"
 #include "scsi_cmds_identify.h"
+#include "scsi_names.h"
 
 using namespace format_names;
 
@@ -25,7 +26,6 @@ constexpr uint64_t GET_PHYSICAL_ELEMENT_STATUS = 1ULL << 1;
 constexpr uint64_t REPOPULATE = 1ULL << 2;
 constexpr uint64_t REMOVE_AND_MODIFY_ZONES = 1ULL << 1;
 constexpr uint64_t NOT_REPORTED = UINT64_MAX;
-constexpr uint8_t SCSI_OP_SERVICE_ACTION_IN_16 = 0x9E;
 constexpr uint16_t SA_GET_PHYSICAL_ELEMENT_STATUS = 0x17;
 constexpr uint16_t SA_REMOVE_ELEMENT_AND_TRUNCATE = 0x18;
 constexpr uint16_t SA_RESTORE_ELEMENTS_AND_REBUILD = 0x19;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "nvme_names.h"
+
 namespace format_names
 {
 // REPORT SUPPORTED OPERATION CODES, one command (reporting options 001b).
@@ -92,7 +94,6 @@ constexpr size_t NVME_LBAF_BYTES = 4;
 constexpr uint8_t NVME_FLBAS_INDEX = 0x0F;
 constexpr uint8_t NVME_FLBAS_LOW_INDEX_FORMATS = 16; // above this NLBAF bits 6:5 extend the index
 constexpr size_t NVME_LBAF_MS = 0;
-constexpr size_t NVME_LBAF_LBADS = 2;
 constexpr size_t NVME_LBAF_RP = 3;
 constexpr uint8_t NVME_LBADS_MIN = 9;
 constexpr uint8_t NVME_LBADS_LIMIT = 32;
@@ -102,7 +103,6 @@ constexpr uint8_t NVME_DPS_FIRST_EIGHT = 0x08;
 constexpr uint8_t NVME_FPI_SUPPORTED = 0x80;
 constexpr uint8_t NVME_FPI_REMAINING = 0x7F;
 constexpr uint32_t NVME_MAX_LBA_FORMATS = 64;
-constexpr uint32_t NVME_ALL_NAMESPACES = 0xFFFFFFFF;
 constexpr uint8_t NVME_IDENTIFY_NAMESPACE = 0x00;
 constexpr uint32_t NVME_FORMAT_POLL_SECONDS = 5;
 } // namespace format_names

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "health/smart_names.h"
+#include "nvme_names.h"
 
 namespace health
 {
@@ -104,7 +105,6 @@ constexpr unsigned REASSIGN_ATTEMPTS = 5;
 constexpr uint8_t NVME_SELF_TEST_SHORT = 0x1;
 constexpr uint8_t NVME_SELF_TEST_EXTENDED = 0x2;
 constexpr uint8_t NVME_SELF_TEST_ABORT = 0xF;
-constexpr uint32_t NVME_SELF_TEST_LOG_BYTES = 564;
 constexpr size_t NVME_DST_CURRENT_OPERATION = 0;
 constexpr size_t NVME_DST_CURRENT_COMPLETION = 1;
 constexpr size_t NVME_DST_FIRST_RESULT = 4;
@@ -128,7 +128,6 @@ constexpr uint8_t NDR_SC_VALID = 0x08;
 
 // Identify Controller.
 constexpr size_t NVME_OACS = 256;
-constexpr uint16_t NVME_OACS_SELF_TEST = 0x0010;
 constexpr size_t NVME_EDSTT = 316;
 
 // ---- Shared ----

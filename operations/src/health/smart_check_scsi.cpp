@@ -27,11 +27,11 @@ constexpr uint32_t TEST_MODE_INTERVAL = 1;
 // An informational exception (5Dh tripped, 0Bh warning) as a result, filling the caller's record.
 bool judge_Exception(uint8_t asc, uint8_t ascq, smartCheckResult* result, eReturnValues& status)
 {
-    if (asc != ASC_FAILURE_PREDICTION && asc != ASC_WARNING)
+    if (asc != ASC_FAILURE_PREDICTION_THRESHOLD_EXCEEDED && asc != ASC_WARNING)
     {
         return false;
     }
-    status = asc == ASC_FAILURE_PREDICTION ? FAILURE : IN_PROGRESS;
+    status = asc == ASC_FAILURE_PREDICTION_THRESHOLD_EXCEEDED ? FAILURE : IN_PROGRESS;
     if (result != nullptr)
     {
         result->infoValid = true;

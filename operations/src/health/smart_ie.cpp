@@ -227,7 +227,7 @@ void translate_SCSI_SMART_Sense_To_String(uint8_t asc, uint8_t ascq, char* reaso
     }
     const char* text = nullptr;
     char composed[SMART_TRIP_MESSAGE_SIZE] = {};
-    if (asc == ASC_FAILURE_PREDICTION)
+    if (asc == ASC_FAILURE_PREDICTION_THRESHOLD_EXCEEDED)
     {
         text = failure_Prediction_Text(ascq);
         if (text == nullptr && ascq >= FIRST_CATEGORY_ASCQ && ascq <= LAST_CATEGORY_ASCQ)

@@ -7,6 +7,7 @@
 #include "scsi_cmds_identify.h"
 #include "scsi_helper.h"
 #include "scsi_identify.h"
+#include "scsi_names.h"
 
 namespace
 {
@@ -14,7 +15,6 @@ constexpr uint32_t CAPACITY_10_BYTES = 8;
 constexpr uint32_t CAPACITY_16_BYTES = 32;
 constexpr uint64_t CAPACITY_10_TOO_LARGE = 0xFFFFFFFFULL;
 constexpr uint8_t SENSE_MEDIUM_ERROR = 0x03;
-constexpr uint8_t ASC_MEDIUM_FORMAT_CORRUPTED = 0x31;
 
 void copy_Capacity(sasSataDeviceInformation* info, const uint8_t* data, bool sixteen)
 {

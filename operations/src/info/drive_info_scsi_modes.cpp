@@ -13,11 +13,7 @@ using scsi_info::be;
 
 namespace
 {
-constexpr uint8_t MP_READ_WRITE_ERROR_RECOVERY = 0x01;
 constexpr uint8_t MP_RIGID_DISK_GEOMETRY = 0x04;
-constexpr uint8_t MP_CACHING = 0x08;
-constexpr uint8_t MP_CONTROL = 0x0A;
-constexpr uint8_t SP_CONTROL_EXTENSION = 0x01;
 constexpr uint8_t SP_COMMAND_DURATION_LIMIT_A = 0x03;
 constexpr uint8_t SP_IO_ADVICE_HINTS = 0x05;
 constexpr uint8_t SP_COMMAND_DURATION_LIMIT_T2A = 0x07;
@@ -25,7 +21,6 @@ constexpr uint8_t SP_PATA_CONTROL = 0xF1;
 constexpr uint8_t SP_ATA_FEATURE_CONTROL = 0xF2;
 constexpr uint8_t MP_PROTOCOL_SPECIFIC_PORT = 0x19;
 constexpr uint8_t SP_PHY_CONTROL_AND_DISCOVER = 0x01;
-constexpr uint8_t MP_POWER_CONDITION = 0x1A;
 constexpr uint8_t SP_ATA_POWER_CONDITION = 0xF1;
 constexpr uint8_t SP_BACKGROUND_CONTROL = 0x01;
 

@@ -6,6 +6,7 @@
 
 #include "common_public.h"
 #include "firmware_download.h"
+#include "nvme_names.h"
 #include "return_codes.h"
 
 namespace fwdl
@@ -83,14 +84,12 @@ constexpr uint16_t DL_CAP_SIZE_UNSET = 0xFFFF;
 
 // ---- NVMe Identify Controller and Firmware Slot Information log ----
 constexpr size_t NVME_ID_OACS = 256;
-constexpr uint16_t NVME_OACS_FIRMWARE = 0x0004;
 constexpr size_t NVME_ID_FRMW = 260;
 constexpr uint8_t NVME_FRMW_NO_RESET = 0x10;
 constexpr uint8_t NVME_FRMW_SLOTS_SHIFT = 1;
 constexpr uint8_t NVME_FRMW_SLOTS_MASK = 0x07;
 constexpr uint8_t NVME_FRMW_SLOT1_READ_ONLY = 0x01;
 constexpr size_t NVME_ID_FWUG = 319;
-constexpr uint8_t NVME_FWUG_NO_RESTRICTION = 0xFF;
 constexpr uint32_t NVME_FWUG_UNIT = 4096;
 constexpr uint8_t NVME_LOG_FIRMWARE_SLOT = 0x03;
 constexpr uint32_t NVME_LOG_FIRMWARE_SLOT_LENGTH = 512;

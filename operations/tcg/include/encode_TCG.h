@@ -8,7 +8,8 @@
 #include "return_codes.h"
 #include "tcg_types.h"
 
-// One atom of the given kind. Tiny takes the low 6 bits of data[0] and a length of 1; the other
+// One atom of the given kind. Tiny takes a length of 1 and a data[0] of at most 3Fh: a larger value
+// is refused (BAD_PARAMETER), not cut to its low 6 bits, which would send another value. The other
 // kinds must fit the length (short 15, medium 2047, long 16,777,215 bytes).
 eReturnValues encode_Atom(const uint8_t* data, uint32_t dataLength, tcgAtomKind kind, bool byteFlag, bool signFlag,
                           uint8_t* buffer, uint32_t* position, uint32_t capacity);

@@ -16,9 +16,6 @@
 
 namespace
 {
-constexpr uint8_t NVME_SCT_COMMAND_SPECIFIC = 1;
-constexpr uint8_t NVME_SC_SELF_TEST_IN_PROGRESS = 0x1D;
-
 uint32_t firmware_Timeout(uint32_t timeoutSeconds)
 {
     return timeoutSeconds == 0 ? NVME_FIRMWARE_TIMEOUT_SECONDS : timeoutSeconds;

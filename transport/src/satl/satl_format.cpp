@@ -8,7 +8,6 @@
 
 namespace
 {
-constexpr uint8_t ASC_PERIPHERAL_DEVICE_WRITE_FAULT = 0x03;
 constexpr uint8_t ASC_RECORD_NOT_FOUND = 0x14;
 constexpr uint8_t ASCQ_RECORD_NOT_FOUND = 0x01;
 constexpr uint32_t CHUNK_BYTES = 65535;

@@ -18,7 +18,6 @@
 
 // ---- Sense data ----
 constexpr uint32_t SATL_SENSE_SIZE = 252;
-constexpr uint8_t SATL_SKS_DESCRIPTOR_SIZE = 8;
 // ATA Status Return descriptor, 14 bytes, and the log index byte the translator keeps behind it.
 constexpr uint8_t SATL_ATA_STATUS_RETURN_SIZE = 14;
 

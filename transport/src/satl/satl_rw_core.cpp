@@ -11,7 +11,6 @@ constexpr uint32_t MAX_BLOCKS_28 = 256;
 constexpr uint32_t MAX_BLOCKS_48 = 65536;
 // Blocks read back per command by a byte-check verify.
 constexpr uint32_t COMPARE_CHUNK_BLOCKS = 256;
-constexpr uint8_t ASC_MISCOMPARE_DURING_VERIFY = 0x1D;
 
 bool dma_Usable(const tDevice* device)
 {

@@ -52,7 +52,7 @@ eReturnValues poll(tDevice* device, scsiIoContext* ctx, uint32_t seconds, bool c
             }
             else
             {
-                satl_Sense(device, ctx, SENSE_KEY_MEDIUM_ERROR, ASC_SANITIZE_COMMAND_FAILED,
+                satl_Sense(device, ctx, SENSE_KEY_MEDIUM_ERROR, ASC_MEDIUM_FORMAT_CORRUPTED,
                            ASCQ_SANITIZE_COMMAND_FAILED);
             }
             return NOT_SUPPORTED;

@@ -107,7 +107,7 @@ void set_Sense_Key_Specific_Descriptor_Invalid_Field(uint8_t* descriptor, bool c
     {
         return;
     }
-    std::memset(descriptor, 0, SATL_SKS_DESCRIPTOR_SIZE);
+    std::memset(descriptor, 0, SENSE_SKS_DESCRIPTOR_BYTES);
     descriptor[0] = DESC_SENSE_KEY_SPECIFIC;
     descriptor[1] = 0x06;
     descriptor[4] = static_cast<uint8_t>(0x80 | (cd ? 0x40 : 0) | (bpv ? 0x08 : 0) | (bitPointer & 0x07));
@@ -120,7 +120,7 @@ void set_Sense_Key_Specific_Descriptor_Progress_Indicator(uint8_t* descriptor, u
     {
         return;
     }
-    std::memset(descriptor, 0, SATL_SKS_DESCRIPTOR_SIZE);
+    std::memset(descriptor, 0, SENSE_SKS_DESCRIPTOR_BYTES);
     descriptor[0] = DESC_SENSE_KEY_SPECIFIC;
     descriptor[1] = 0x06;
     descriptor[4] = 0x80;
@@ -267,7 +267,7 @@ void satl_No_Sense(tDevice* device, scsiIoContext* ctx)
 void satl_Sense_Field(tDevice* device, scsiIoContext* ctx, uint8_t senseKey, uint8_t asc, uint8_t ascq, bool cd,
                       uint16_t fieldPointer, uint8_t bitPointer)
 {
-    uint8_t descriptor[SATL_SKS_DESCRIPTOR_SIZE] = {};
+    uint8_t descriptor[SENSE_SKS_DESCRIPTOR_BYTES] = {};
     set_Sense_Key_Specific_Descriptor_Invalid_Field(descriptor, cd, true, bitPointer, fieldPointer);
     set_Sense_Data_For_Translation(ctx->senseBuffer, ctx->senseSize, senseKey, asc, ascq, satl_Descriptor_Sense(device),
                                    descriptor, 1);

@@ -46,7 +46,7 @@ bool sanitize_Supported(const tDevice* device)
 void progress_Sense(uint8_t* sense, uint32_t size, bool descriptor, uint8_t key, uint8_t asc, uint8_t ascq,
                     uint16_t progress)
 {
-    uint8_t sks[SATL_SKS_DESCRIPTOR_SIZE] = {};
+    uint8_t sks[SENSE_SKS_DESCRIPTOR_BYTES] = {};
     set_Sense_Key_Specific_Descriptor_Progress_Indicator(sks, progress);
     set_Sense_Data_For_Translation(sense, size, key, asc, ascq, descriptor, sks, 1);
 }
@@ -108,7 +108,7 @@ void request_Sense_Answer(tDevice* device, uint8_t* sense, bool descriptor)
         }
         else
         {
-            set_Sense_Data_For_Translation(sense, SATL_SENSE_SIZE, SENSE_KEY_MEDIUM_ERROR, ASC_SANITIZE_COMMAND_FAILED,
+            set_Sense_Data_For_Translation(sense, SATL_SENSE_SIZE, SENSE_KEY_MEDIUM_ERROR, ASC_MEDIUM_FORMAT_CORRUPTED,
                                            ASCQ_SANITIZE_COMMAND_FAILED, descriptor, nullptr, 0);
         }
         return;
@@ -210,7 +210,7 @@ eReturnValues translate_SCSI_Test_Unit_Ready_Command(tDevice* device, scsiIoCont
     }
     else
     {
-        satl_Sense(device, ctx, SENSE_KEY_MEDIUM_ERROR, ASC_SANITIZE_COMMAND_FAILED, ASCQ_SANITIZE_COMMAND_FAILED);
+        satl_Sense(device, ctx, SENSE_KEY_MEDIUM_ERROR, ASC_MEDIUM_FORMAT_CORRUPTED, ASCQ_SANITIZE_COMMAND_FAILED);
     }
     return SUCCESS;
 }

@@ -8,6 +8,7 @@
 #include "cmds.h"
 #include "nvme_cmds.h"
 #include "nvme_helper.h"
+#include "nvme_names.h"
 #include "scsi_cmds_format.h"
 #include "scsi_names.h"
 
@@ -17,21 +18,12 @@ constexpr uint32_t ATA_MICROCODE_BLOCK_BYTES = 512;
 constexpr uint32_t ATA_MICROCODE_MAX_BLOCKS = 0xFFFF;      // count and offset registers are 16 bits
 constexpr uint32_t SCSI_WRITE_BUFFER_MAX_FIELD = 0xFFFFFF; // offset and length fields are 24 bits
 
-// Controller identify: FRMW byte, bit 4 = an image can be activated without a reset.
-constexpr size_t NVME_IDENTIFY_FRMW_OFFSET = 260;
-constexpr uint8_t NVME_FRMW_ACTIVATE_WITHOUT_RESET = 0x10;
 
 constexpr uint8_t NVME_COMMIT_REPLACE_ACTIVATE_AT_RESET = 1;
 constexpr uint8_t NVME_COMMIT_ACTIVATE_AT_RESET = 2;
 constexpr uint8_t NVME_COMMIT_REPLACE_ACTIVATE_NOW = 3;
 constexpr uint8_t NVME_COMMIT_ACTION_MAX = 7; // the field is 3 bits wide
 
-// Command specific status codes of Firmware Commit.
-constexpr uint8_t NVME_SCT_COMMAND_SPECIFIC = 1;
-constexpr uint8_t NVME_SC_NEEDS_CONVENTIONAL_RESET = 0x0B;
-constexpr uint8_t NVME_SC_NEEDS_SUBSYSTEM_RESET = 0x10;
-constexpr uint8_t NVME_SC_NEEDS_CONTROLLER_RESET = 0x11;
-constexpr uint8_t NVME_SC_EXCEEDS_MAX_ACTIVATION_TIME = 0x12;
 
 bool scsi_Write_Buffer_Mode(eFirmwareDownloadMode mode, uint8_t& scsiMode)
 {
@@ -152,16 +144,16 @@ CommitOutcome nvme_Commit(tDevice* device, uint8_t action, uint8_t slot, uint32_
     {
         switch (outcome.statusCode)
         {
-        case NVME_SC_NEEDS_CONVENTIONAL_RESET:
-        case NVME_SC_NEEDS_CONTROLLER_RESET:
+        case NVME_SC_FIRMWARE_NEEDS_CONVENTIONAL_RESET:
+        case NVME_SC_FIRMWARE_NEEDS_CONTROLLER_RESET:
             outcome.controllerReset = true;
             outcome.resetStatus = true;
             break;
-        case NVME_SC_NEEDS_SUBSYSTEM_RESET:
+        case NVME_SC_FIRMWARE_NEEDS_SUBSYSTEM_RESET:
             outcome.subsystemReset = true;
             outcome.resetStatus = true;
             break;
-        case NVME_SC_EXCEEDS_MAX_ACTIVATION_TIME:
+        case NVME_SC_FIRMWARE_EXCEEDS_MAX_ACTIVATION_TIME:
             outcome.resetStatus = true;
             break;
         default:
@@ -182,12 +174,12 @@ eReturnValues nvme_Firmware_Activate(tDevice* device, uint8_t slot, bool existin
     uint8_t action = commitAction;
     if (!forceCommitAction)
     {
-        const uint8_t frmw = device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDENTIFY_FRMW_OFFSET];
+        const uint8_t frmw = device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDC_FRMW];
         action = (frmw & NVME_FRMW_ACTIVATE_WITHOUT_RESET) != 0 ? NVME_COMMIT_REPLACE_ACTIVATE_NOW : atResetAction;
     }
     CommitOutcome outcome = nvme_Commit(device, action, slot, timeoutSeconds);
     if (outcome.statusCodeType == NVME_SCT_COMMAND_SPECIFIC &&
-        outcome.statusCode == NVME_SC_EXCEEDS_MAX_ACTIVATION_TIME && !forceCommitAction)
+        outcome.statusCode == NVME_SC_FIRMWARE_EXCEEDS_MAX_ACTIVATION_TIME && !forceCommitAction)
     {
         // Activating now would take too long: commit again for activation at the next reset.
         action = atResetAction;

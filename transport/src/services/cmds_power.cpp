@@ -3,6 +3,7 @@
 #include "ata_cmds_power.h"
 #include "cmds.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "output_sink.h"
 #include "scsi_cmds_block.h"
 
@@ -15,11 +16,6 @@ constexpr uint8_t SCSI_POWER_CONDITION_SLEEP = 0x5;
 // Power conditions arrived with SBC-2 (SCSI version 3, SPC); older drives only start and stop.
 constexpr uint8_t FIRST_VERSION_WITH_POWER_CONDITIONS = 3;
 
-constexpr uint8_t NVME_FEATURE_POWER_MANAGEMENT = 0x02;
-// NPSS: the number of power states supported, 0-based, so also the highest state's number.
-constexpr size_t NVME_IDENTIFY_NPSS_OFFSET = 263;
-// PS is five bits of the feature value; the bits above it are the workload hint.
-constexpr uint32_t NVME_POWER_STATE_MASK = 0x1F;
 
 eReturnValues scsi_Spin_Down(tDevice* device, bool sleepState)
 {
@@ -46,7 +42,7 @@ eReturnValues nvme_Spin_Down(tDevice* device, bool sleepState)
     options.featureIdentifier = NVME_FEATURE_POWER_MANAGEMENT;
     // The highest-numbered state is the one that draws the least power.
     options.featureValue =
-        device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDENTIFY_NPSS_OFFSET] & NVME_POWER_STATE_MASK;
+        device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDC_NPSS] & NVME_POWER_STATE_MASK;
     return nvme_Set_Features(device, &options);
 }
 } // namespace

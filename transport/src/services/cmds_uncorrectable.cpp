@@ -9,6 +9,7 @@
 #include "device_utils.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "scsi_cmds_block.h"
 #include "scsi_cmds_identify.h"
 #include "scsi_names.h"
@@ -19,8 +20,6 @@ constexpr uint32_t EXTENDED_INQUIRY_VPD_LENGTH = 64;
 constexpr uint8_t EXTENDED_INQUIRY_WU_SUP = 0x08; // byte 6
 constexpr uint8_t EXTENDED_INQUIRY_CRD_SUP = 0x04;
 
-constexpr size_t NVME_IDENTIFY_ONCS_OFFSET = 520;
-constexpr uint8_t NVME_ONCS_WRITE_UNCORRECTABLE = 0x02;
 
 // Byte 6 of the Extended INQUIRY Data VPD page, 0 when the device does not return it.
 uint8_t extended_Inquiry_Byte_6(tDevice* device)
@@ -80,7 +79,7 @@ bool is_Write_Flagged_Uncorrectable_Supported(tDevice* device)
     case SCSI_DRIVE:
         return (extended_Inquiry_Byte_6(device) & EXTENDED_INQUIRY_CRD_SUP) != 0;
     case NVME_DRIVE:
-        return (device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDENTIFY_ONCS_OFFSET] &
+        return (device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDC_ONCS] &
                 NVME_ONCS_WRITE_UNCORRECTABLE) != 0;
     case ATA_DRIVE:
         return device->driveInfo.ataCapabilityFlags.writeUncorrectableSupported;

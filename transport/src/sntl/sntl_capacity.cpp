@@ -1,13 +1,12 @@
 // READ CAPACITY (10) and (16) from the namespace's size and current LBA format.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstring>
 
 #include "bit_manip.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
@@ -45,11 +44,12 @@ eReturnValues sntl_Translate_SCSI_Read_Capacity_Command(tDevice* device, bool re
         }
     }
     const uint8_t* ns = sntl_Namespace_Data(device);
-    const uint64_t namespaceSize = get_Le(&ns[IDNS_NSZE], 8);
+    const uint64_t namespaceSize = get_Le(&ns[NVME_IDNS_NSZE], 8);
     if (namespaceSize == 0)
     {
         // No blocks: there is no last LBA to report.
-        sntl_Set_Sense(device, scsiIoCtx, SENSE_KEY_NOT_READY, ASC_LOGICAL_UNIT_NOT_READY, ASCQ_CAUSE_NOT_REPORTABLE);
+        sntl_Set_Sense(device, scsiIoCtx, SENSE_KEY_NOT_READY, ASC_LOGICAL_UNIT_NOT_READY,
+                       ASCQ_NOT_READY_CAUSE_NOT_REPORTABLE);
         return FAILURE;
     }
     if (scsiIoCtx->dataBuffer == nullptr)
@@ -63,10 +63,11 @@ eReturnValues sntl_Translate_SCSI_Read_Capacity_Command(tDevice* device, bool re
         uint8_t data[READ_CAPACITY_16_BYTES] = {};
         put_Be(&data[0], maxLba, 8);
         put_Be32(&data[8], blockLength);
-        if ((sntl_Oncs(device) & ONCS_DATASET_MANAGEMENT) && (ns[IDNS_NSFEAT] & NSFEAT_THIN_PROVISIONING))
+        if ((sntl_Oncs(device) & NVME_ONCS_DATASET_MANAGEMENT) &&
+            (ns[NVME_IDNS_NSFEAT] & NVME_NSFEAT_THIN_PROVISIONING))
         {
             data[14] = LBPME;
-            if ((ns[IDNS_DLFEAT] & DLFEAT_READ_BEHAVIOUR_MASK) == DLFEAT_READS_ZEROES)
+            if ((ns[NVME_IDNS_DLFEAT] & NVME_DLFEAT_READ_BEHAVIOUR_MASK) == NVME_DLFEAT_READS_ZEROES)
             {
                 data[14] |= LBPRZ;
             }

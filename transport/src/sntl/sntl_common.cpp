@@ -1,16 +1,15 @@
 // Helpers every translation shares: identify fields, refusals, sense from a completion and the
 // bounded copy into the caller's buffer.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstring>
 
 #include "bit_manip.h"
 #include "nvme/nvme_cmds_common.h"
 #include "nvme_helper.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 const uint8_t* sntl_Controller_Data(const tDevice* device)
 {
@@ -24,17 +23,17 @@ const uint8_t* sntl_Namespace_Data(const tDevice* device)
 
 uint16_t sntl_Oacs(const tDevice* device)
 {
-    return static_cast<uint16_t>(get_Le(&sntl_Controller_Data(device)[IDC_OACS], 2));
+    return static_cast<uint16_t>(get_Le(&sntl_Controller_Data(device)[NVME_IDC_OACS], 2));
 }
 
 uint16_t sntl_Oncs(const tDevice* device)
 {
-    return static_cast<uint16_t>(get_Le(&sntl_Controller_Data(device)[IDC_ONCS], 2));
+    return static_cast<uint16_t>(get_Le(&sntl_Controller_Data(device)[NVME_IDC_ONCS], 2));
 }
 
 uint32_t sntl_Sanicap(const tDevice* device)
 {
-    return get_Le32(&sntl_Controller_Data(device)[IDC_SANICAP]);
+    return get_Le32(&sntl_Controller_Data(device)[NVME_IDC_SANICAP]);
 }
 
 bool sntl_All_Zero(const uint8_t* bytes, size_t count)
@@ -65,13 +64,14 @@ namespace
 // Offset of the current LBA format entry. Beyond 16 formats FLBAS bits 6:5 are index bits 5:4.
 size_t current_Format_Entry(const uint8_t* ns)
 {
-    const uint8_t flbas = ns[IDNS_FLBAS];
-    uint8_t index = flbas & FLBAS_INDEX_LOW_MASK;
-    if (ns[IDNS_NLBAF] > NLBAF_WITHOUT_HIGH_INDEX)
+    const uint8_t flbas = ns[NVME_IDNS_FLBAS];
+    uint8_t index = flbas & NVME_FLBAS_INDEX_LOW_MASK;
+    if (ns[NVME_IDNS_NLBAF] > NVME_NLBAF_WITHOUT_HIGH_INDEX)
     {
-        index = static_cast<uint8_t>(index | ((flbas >> FLBAS_INDEX_HIGH_SHIFT) & FLBAS_INDEX_HIGH_MASK) << 4);
+        index =
+            static_cast<uint8_t>(index | ((flbas >> NVME_FLBAS_INDEX_HIGH_SHIFT) & NVME_FLBAS_INDEX_HIGH_MASK) << 4);
     }
-    return IDNS_LBAF + static_cast<size_t>(index) * IDNS_LBAF_ENTRY_BYTES;
+    return NVME_IDNS_LBAF + static_cast<size_t>(index) * NVME_IDNS_LBAF_ENTRY_BYTES;
 }
 
 constexpr uint8_t LBADS_MAX = 31; // larger sizes do not fit 32 bits
@@ -80,7 +80,7 @@ constexpr uint8_t LBADS_MAX = 31; // larger sizes do not fit 32 bits
 uint32_t sntl_Current_Block_Length(const tDevice* device)
 {
     const uint8_t* ns = sntl_Namespace_Data(device);
-    const uint8_t lbads = ns[current_Format_Entry(ns) + LBAF_LBADS];
+    const uint8_t lbads = ns[current_Format_Entry(ns) + NVME_LBAF_LBADS];
     return lbads == 0 || lbads > LBADS_MAX ? 0 : UINT32_C(1) << lbads;
 }
 
@@ -88,12 +88,12 @@ uint32_t sntl_Host_Block_Bytes(const tDevice* device)
 {
     const uint8_t* ns = sntl_Namespace_Data(device);
     const uint32_t length = sntl_Current_Block_Length(device);
-    if (length == 0 || !(ns[IDNS_FLBAS] & FLBAS_EXTENDED_METADATA))
+    if (length == 0 || !(ns[NVME_IDNS_FLBAS] & NVME_FLBAS_EXTENDED_METADATA))
     {
         return length;
     }
     // Extended LBAs: each block's metadata travels right after its data.
-    return length + static_cast<uint32_t>(get_Le(&ns[current_Format_Entry(ns) + LBAF_METADATA_SIZE], 2));
+    return length + static_cast<uint32_t>(get_Le(&ns[current_Format_Entry(ns) + NVME_LBAF_METADATA_SIZE], 2));
 }
 
 uint64_t sntl_Counter_64(const uint8_t* counter128)
@@ -136,7 +136,7 @@ void sntl_Set_No_Sense(tDevice* device, scsiIoContext* scsiIoCtx)
 void sntl_Illegal_Request_With_Field(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t asc, bool cdbField,
                                      uint16_t field, uint8_t bit)
 {
-    uint8_t descriptor[SKS_DESCRIPTOR_BYTES] = {};
+    uint8_t descriptor[SENSE_SKS_DESCRIPTOR_BYTES] = {};
     sntl_Set_Sense_Key_Specific_Descriptor_Invalid_Field(descriptor, cdbField, true, bit, field);
     sntl_Set_Sense_Data_For_Translation(scsiIoCtx->senseBuffer, scsiIoCtx->senseSize, SENSE_KEY_ILLEGAL_REQUEST, asc, 0,
                                         device->driveInfo.ataLogFlags.descriptorSense, descriptor, 1);
@@ -210,7 +210,6 @@ bool sntl_Refuse_Nonzero_Cdb_Bytes(tDevice* device, scsiIoContext* scsiIoCtx, co
 
 eReturnValues sntl_Set_Namespace_Feature(tDevice* device, uint8_t featureIdentifier, uint32_t value)
 {
-    constexpr uint8_t NVME_ADMIN_SET_FEATURES = 0x09;
     // nvme_Set_Features addresses the controller (NSID 0); this feature belongs to the namespace.
     nvmeCommandContext cmdCtx =
         nvme_Builder_Context(device, NVME_ADMIN_COMMAND_SET, NVME_ADMIN_SET_FEATURES, device->driveInfo.namespaceId,

@@ -1,13 +1,12 @@
 // READ, WRITE, VERIFY, SYNCHRONIZE CACHE and WRITE LONG as NVMe Read, Write, Compare, Flush and
 // Write Uncorrectable. One NVMe command per SCSI command and no allocation on the way.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include "bit_manip.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
@@ -56,9 +55,9 @@ struct CdbLayout
     uint8_t lengthBytes;
     uint8_t groupAt;
 };
-const CdbLayout LAYOUT_10 = {CDB_LENGTH_10, 2, 4, 7, 2, 6};
-const CdbLayout LAYOUT_12 = {CDB_LENGTH_12, 2, 4, 6, 4, 10};
-const CdbLayout LAYOUT_16 = {CDB_LENGTH_16, 2, 8, 10, 4, 14};
+const CdbLayout LAYOUT_10 = {SCSI_CDB_LENGTH_10, 2, 4, 7, 2, 6};
+const CdbLayout LAYOUT_12 = {SCSI_CDB_LENGTH_12, 2, 4, 6, 4, 10};
+const CdbLayout LAYOUT_16 = {SCSI_CDB_LENGTH_16, 2, 8, 10, 4, 14};
 
 // Decodes LBA and length by opcode; false for a CDB length that does not fit the opcode.
 bool decode(const scsiIoContext* scsiIoCtx, BlockCdb* out)
@@ -68,27 +67,27 @@ bool decode(const scsiIoContext* scsiIoCtx, BlockCdb* out)
     const CdbLayout* layout = nullptr;
     switch (cdb[0])
     {
-    case OP_READ_6:
-    case OP_WRITE_6:
+    case SCSI_OP_READ_6:
+    case SCSI_OP_WRITE_6:
         cmd.sixByte = true;
         cmd.lba = static_cast<uint64_t>(cdb[1] & SIX_BYTE_LBA_HIGH) << 16 | sntl_Get_Be16(&cdb[2]);
         cmd.blocks = cdb[4] == 0 ? SIX_BYTE_ZERO_LENGTH_BLOCKS : cdb[4];
         cmd.lengthField = 4;
         *out = cmd;
-        return scsiIoCtx->cdbLength == CDB_LENGTH_6;
-    case OP_READ_10:
-    case OP_WRITE_10:
-    case OP_VERIFY_10:
+        return scsiIoCtx->cdbLength == SCSI_CDB_LENGTH_6;
+    case SCSI_OP_READ_10:
+    case SCSI_OP_WRITE_10:
+    case SCSI_OP_VERIFY_10:
         layout = &LAYOUT_10;
         break;
-    case OP_READ_12:
-    case OP_WRITE_12:
-    case OP_VERIFY_12:
+    case SCSI_OP_READ_12:
+    case SCSI_OP_WRITE_12:
+    case SCSI_OP_VERIFY_12:
         layout = &LAYOUT_12;
         break;
-    case OP_READ_16:
-    case OP_WRITE_16:
-    case OP_VERIFY_16:
+    case SCSI_OP_READ_16:
+    case SCSI_OP_WRITE_16:
+    case SCSI_OP_VERIFY_16:
         layout = &LAYOUT_16;
         break;
     default:
@@ -151,7 +150,7 @@ bool ends_Before_Transfer(tDevice* device, scsiIoContext* scsiIoCtx, const Block
 
 bool protection_Enabled(const tDevice* device)
 {
-    return sntl_Namespace_Data(device)[IDNS_DPS] != 0;
+    return sntl_Namespace_Data(device)[NVME_IDNS_DPS] != 0;
 }
 
 eReturnValues finish(tDevice* device, scsiIoContext* scsiIoCtx, eReturnValues result)
@@ -266,10 +265,10 @@ eReturnValues sntl_Translate_SCSI_Synchronize_Cache_Command(tDevice* device, scs
     uint8_t fields[2] = {1, 0};
     switch (cdb[0])
     {
-    case OP_SYNCHRONIZE_CACHE_10:
+    case SCSI_OP_SYNCHRONIZE_CACHE_10:
         fields[1] = 6;
         break;
-    case OP_SYNCHRONIZE_CACHE_16:
+    case SCSI_OP_SYNCHRONIZE_CACHE_16:
         fields[1] = 14;
         break;
     default:
@@ -291,7 +290,7 @@ eReturnValues sntl_Translate_SCSI_Write_Long(tDevice* device, scsiIoContext* scs
     constexpr uint8_t WR_UNCOR = 0x40;
     constexpr uint8_t PBLOCK = 0x20;
     const uint8_t* cdb = scsiIoCtx->cdb;
-    const bool sixteen = cdb[0] == OP_SERVICE_ACTION_OUT_16;
+    const bool sixteen = cdb[0] == SCSI_OP_SERVICE_ACTION_OUT_16;
     if (!sixteen)
     {
         if (cdb[1] & WRITE_LONG_10_RESERVED)
@@ -313,7 +312,7 @@ eReturnValues sntl_Translate_SCSI_Write_Long(tDevice* device, scsiIoContext* scs
             return NOT_SUPPORTED;
         }
     }
-    if (!(sntl_Oncs(device) & ONCS_WRITE_UNCORRECTABLE))
+    if (!(sntl_Oncs(device) & NVME_ONCS_WRITE_UNCORRECTABLE))
     {
         sntl_Invalid_Operation_Code(device, scsiIoCtx);
         return NOT_SUPPORTED;

@@ -1,14 +1,13 @@
 // SEND DIAGNOSTIC as an NVMe device self-test, WRITE BUFFER as firmware image download and
 // commit (with the reset the drive asks for), START STOP UNIT as a power state.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include "bit_manip.h"
 #include "nvme_cmds.h"
 #include "nvme_helper.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
@@ -36,10 +35,6 @@ constexpr uint8_t SCSI_ABORT_BACKGROUND = 4;
 // ---- WRITE BUFFER ----
 constexpr uint8_t WRITE_BUFFER_MODE_MASK = 0x1F;
 constexpr uint8_t MODE_SPECIFIC_SHIFT = 5;
-constexpr uint8_t MODE_DOWNLOAD_AND_SAVE = 0x05;
-constexpr uint8_t MODE_OFFSETS_SELECT_ACTIVATION_DEFER = 0x0D;
-constexpr uint8_t MODE_OFFSETS_SAVE_DEFER = 0x0E;
-constexpr uint8_t MODE_ACTIVATE_DEFERRED = 0x0F;
 constexpr uint8_t PO_ACT = 0x04; // mode specific bit 2
 constexpr uint8_t HR_ACT = 0x02; // mode specific bit 1
 constexpr size_t WRITE_BUFFER_ID = 2;
@@ -73,12 +68,12 @@ uint32_t firmware_Granularity(uint8_t fwug)
 {
     switch (fwug)
     {
-    case FWUG_NO_INFORMATION:
-        return FWUG_UNIT_BYTES;
-    case FWUG_NO_RESTRICTION:
+    case NVME_FWUG_NO_INFORMATION:
+        return NVME_FWUG_UNIT_BYTES;
+    case NVME_FWUG_NO_RESTRICTION:
         return 1;
     default:
-        return fwug * FWUG_UNIT_BYTES;
+        return fwug * NVME_FWUG_UNIT_BYTES;
     }
 }
 
@@ -101,7 +96,7 @@ eReturnValues download(tDevice* device, scsiIoContext* scsiIoCtx, uint32_t offse
 // the commit asks for (or a controller reset for an activation at the next reset).
 eReturnValues commit(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t slot)
 {
-    const bool withoutReset = (sntl_Controller_Data(device)[IDC_FRMW] & FRMW_ACTIVATE_WITHOUT_RESET) != 0;
+    const bool withoutReset = (sntl_Controller_Data(device)[NVME_IDC_FRMW] & NVME_FRMW_ACTIVATE_WITHOUT_RESET) != 0;
     const uint32_t action = withoutReset ? COMMIT_REPLACE_ACTIVATE_NOW : COMMIT_REPLACE_ACTIVATE_AT_RESET;
     const eReturnValues result = nvme_Firmware_Commit(device, action, slot, scsiIoCtx->timeoutSeconds);
     if (result != SUCCESS)
@@ -135,7 +130,7 @@ eReturnValues write_Buffer_With_Offsets(tDevice* device, scsiIoContext* scsiIoCt
     }
     const uint32_t offset = static_cast<uint32_t>(sntl_Get_Be(&cdb[WRITE_BUFFER_OFFSET], 3));
     const uint32_t length = static_cast<uint32_t>(sntl_Get_Be(&cdb[WRITE_BUFFER_LENGTH], 3));
-    const uint32_t granularity = firmware_Granularity(sntl_Controller_Data(device)[IDC_FWUG]);
+    const uint32_t granularity = firmware_Granularity(sntl_Controller_Data(device)[NVME_IDC_FWUG]);
     if (offset % granularity != 0 || length % granularity != 0)
     {
         return refuse(device, scsiIoCtx, WRITE_BUFFER_LENGTH, FIELD_BIT);
@@ -188,22 +183,22 @@ eReturnValues sntl_Translate_SCSI_Send_Diagnostic_Command(tDevice* device, scsiI
     switch (code)
     {
     case SCSI_BACKGROUND_SHORT:
-        nvmeCode = SELF_TEST_CODE_SHORT;
+        nvmeCode = NVME_SELF_TEST_CODE_SHORT;
         break;
     case SCSI_BACKGROUND_EXTENDED:
-        nvmeCode = SELF_TEST_CODE_EXTENDED;
+        nvmeCode = NVME_SELF_TEST_CODE_EXTENDED;
         break;
     case SCSI_ABORT_BACKGROUND:
-        nvmeCode = SELF_TEST_CODE_ABORT;
+        nvmeCode = NVME_SELF_TEST_CODE_ABORT;
         break;
     default: // foreground tests have no NVMe counterpart
         return refuse(device, scsiIoCtx, 1, FIELD_BIT);
     }
-    if (!(sntl_Oacs(device) & OACS_SELF_TEST))
+    if (!(sntl_Oacs(device) & NVME_OACS_SELF_TEST))
     {
         return refuse(device, scsiIoCtx, 1, FIELD_BIT);
     }
-    const eReturnValues result = nvme_Device_Self_Test(device, NSID_ALL, nvmeCode);
+    const eReturnValues result = nvme_Device_Self_Test(device, NVME_ALL_NAMESPACES, nvmeCode);
     if (result != SUCCESS)
     {
         sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
@@ -214,7 +209,7 @@ eReturnValues sntl_Translate_SCSI_Send_Diagnostic_Command(tDevice* device, scsiI
 eReturnValues sntl_Translate_SCSI_Write_Buffer_Command(tDevice* device, scsiIoContext* scsiIoCtx)
 {
     const uint8_t* cdb = scsiIoCtx->cdb;
-    if (!(sntl_Oacs(device) & OACS_FIRMWARE))
+    if (!(sntl_Oacs(device) & NVME_OACS_FIRMWARE))
     {
         sntl_Invalid_Operation_Code(device, scsiIoCtx);
         return NOT_SUPPORTED;
@@ -225,7 +220,7 @@ eReturnValues sntl_Translate_SCSI_Write_Buffer_Command(tDevice* device, scsiIoCo
     const uint32_t length = static_cast<uint32_t>(sntl_Get_Be(&cdb[WRITE_BUFFER_LENGTH], 3));
     switch (mode)
     {
-    case MODE_DOWNLOAD_AND_SAVE:
+    case SCSI_WB_DOWNLOAD_MICROCODE_SAVE_ACTIVATE:
     {
         if (modeSpecific != 0)
         {
@@ -252,19 +247,19 @@ eReturnValues sntl_Translate_SCSI_Write_Buffer_Command(tDevice* device, scsiIoCo
         }
         return commit(device, scsiIoCtx, cdb[WRITE_BUFFER_ID]);
     }
-    case MODE_OFFSETS_SELECT_ACTIVATION_DEFER:
+    case SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SELECT_ACTIVATION_DEFER:
         if (!(modeSpecific & PO_ACT) || (modeSpecific & HR_ACT))
         {
             return refuse(device, scsiIoCtx, 1, FIELD_BIT);
         }
         return write_Buffer_With_Offsets(device, scsiIoCtx);
-    case MODE_OFFSETS_SAVE_DEFER:
+    case SCSI_WB_DOWNLOAD_MICROCODE_OFFSETS_SAVE_DEFER:
         if (modeSpecific != 0)
         {
             return refuse(device, scsiIoCtx, 1, FIELD_BIT);
         }
         return write_Buffer_With_Offsets(device, scsiIoCtx);
-    case MODE_ACTIVATE_DEFERRED:
+    case SCSI_WB_ACTIVATE_DEFERRED_MICROCODE:
         if (modeSpecific != 0)
         {
             return refuse(device, scsiIoCtx, 1, FIELD_BIT);
@@ -306,7 +301,7 @@ eReturnValues sntl_Translate_SCSI_Start_Stop_Unit_Command(tDevice* device, scsiI
     }
     const uint8_t modifier = cdb[START_STOP_MODIFIER] & POWER_CONDITION_MODIFIER_MASK;
     const uint8_t condition = static_cast<uint8_t>(cdb[START_STOP_CONDITION] >> POWER_CONDITION_SHIFT);
-    const int npss = sntl_Controller_Data(device)[IDC_NPSS];
+    const int npss = sntl_Controller_Data(device)[NVME_IDC_NPSS];
     int state = 0;
     switch (condition)
     {
@@ -356,7 +351,7 @@ eReturnValues sntl_Translate_SCSI_Start_Stop_Unit_Command(tDevice* device, scsiI
         }
     }
     nvmeSetFeaturesOptions options = {};
-    options.featureIdentifier = FEATURE_POWER_MANAGEMENT;
+    options.featureIdentifier = NVME_FEATURE_POWER_MANAGEMENT;
     options.featureValue = static_cast<uint32_t>(state);
     const eReturnValues result = nvme_Set_Features(device, &options);
     sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);

@@ -5,17 +5,18 @@
 #include <cstring>
 
 #include "nvme_identify.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
-
-using namespace sntl;
 
 namespace
 {
 constexpr size_t CONTROL_BYTE_OF_VARIABLE_LENGTH_CDB = 1;
 constexpr uint8_t SERVICE_ACTION_BIT = 4; // the highest bit of the service action field
 constexpr uint8_t GROUP_CODE_SHIFT = 5;
+// The part of the controller data whose presence says identify data is in the record.
+constexpr size_t IDC_PRESENCE_BYTES = 512;
 
 // The CDB length each group code needs; 0 for the variable-length and vendor groups.
 uint8_t minimum_Cdb_Length(uint8_t opcode)
@@ -23,14 +24,14 @@ uint8_t minimum_Cdb_Length(uint8_t opcode)
     switch (opcode >> GROUP_CODE_SHIFT)
     {
     case 0:
-        return CDB_LENGTH_6;
+        return SCSI_CDB_LENGTH_6;
     case 1:
     case 2:
-        return CDB_LENGTH_10;
+        return SCSI_CDB_LENGTH_10;
     case 4:
-        return CDB_LENGTH_16;
+        return SCSI_CDB_LENGTH_16;
     case 5:
-        return CDB_LENGTH_12;
+        return SCSI_CDB_LENGTH_12;
     default:
         return 0;
     }
@@ -40,7 +41,7 @@ uint8_t minimum_Cdb_Length(uint8_t opcode)
 bool refuse_Control_Byte(tDevice* device, scsiIoContext* scsiIoCtx)
 {
     const uint8_t opcode = scsiIoCtx->cdb[0];
-    const size_t index = opcode == OP_VARIABLE_LENGTH_7E || opcode == OP_VARIABLE_LENGTH_7F
+    const size_t index = opcode == SCSI_OP_EXTENDED_CDB || opcode == SCSI_OP_VARIABLE_LENGTH
                              ? CONTROL_BYTE_OF_VARIABLE_LENGTH_CDB
                              : static_cast<size_t>(scsiIoCtx->cdbLength) - 1;
     if (index >= scsiIoCtx->cdbLength || scsiIoCtx->cdb[index] == 0)
@@ -82,7 +83,7 @@ eReturnValues wrong_Service_Action(tDevice* device, scsiIoContext* scsiIoCtx)
 
 uint8_t service_Action(const scsiIoContext* scsiIoCtx)
 {
-    return scsiIoCtx->cdb[1] & SERVICE_ACTION_MASK;
+    return scsiIoCtx->cdb[1] & SCSI_SERVICE_ACTION_MASK;
 }
 
 // A translation that the controller can do only with a capability bit.
@@ -98,79 +99,79 @@ eReturnValues dispatch(tDevice* device, scsiIoContext* scsiIoCtx)
     const uint16_t oncs = sntl_Oncs(device);
     switch (scsiIoCtx->cdb[0])
     {
-    case OP_TEST_UNIT_READY:
+    case SCSI_OP_TEST_UNIT_READY:
         return sntl_Translate_SCSI_Test_Unit_Ready_Command(device, scsiIoCtx);
-    case OP_REQUEST_SENSE:
+    case SCSI_OP_REQUEST_SENSE:
         return sntl_Translate_SCSI_Request_Sense_Command(device, scsiIoCtx);
-    case OP_READ_6:
-    case OP_READ_10:
-    case OP_READ_12:
-    case OP_READ_16:
+    case SCSI_OP_READ_6:
+    case SCSI_OP_READ_10:
+    case SCSI_OP_READ_12:
+    case SCSI_OP_READ_16:
         return sntl_Translate_SCSI_Read_Command(device, scsiIoCtx);
-    case OP_WRITE_6:
-    case OP_WRITE_10:
-    case OP_WRITE_12:
-    case OP_WRITE_16:
+    case SCSI_OP_WRITE_6:
+    case SCSI_OP_WRITE_10:
+    case SCSI_OP_WRITE_12:
+    case SCSI_OP_WRITE_16:
         return sntl_Translate_SCSI_Write_Command(device, scsiIoCtx);
-    case OP_INQUIRY:
+    case SCSI_OP_INQUIRY:
         return sntl_Translate_SCSI_Inquiry_Command(device, scsiIoCtx);
-    case OP_MODE_SELECT_6:
-    case OP_MODE_SELECT_10:
+    case SCSI_OP_MODE_SELECT_6:
+    case SCSI_OP_MODE_SELECT_10:
         return sntl_Translate_SCSI_Mode_Select_Command(device, scsiIoCtx);
-    case OP_MODE_SENSE_6:
-    case OP_MODE_SENSE_10:
+    case SCSI_OP_MODE_SENSE_6:
+    case SCSI_OP_MODE_SENSE_10:
         return sntl_Translate_SCSI_Mode_Sense_Command(device, scsiIoCtx);
-    case OP_START_STOP_UNIT:
+    case SCSI_OP_START_STOP_UNIT:
         return sntl_Translate_SCSI_Start_Stop_Unit_Command(device, scsiIoCtx);
-    case OP_SEND_DIAGNOSTIC:
+    case SCSI_OP_SEND_DIAGNOSTIC:
         return sntl_Translate_SCSI_Send_Diagnostic_Command(device, scsiIoCtx);
-    case OP_READ_CAPACITY_10:
+    case SCSI_OP_READ_CAPACITY_10:
         return sntl_Translate_SCSI_Read_Capacity_Command(device, false, scsiIoCtx);
-    case OP_VERIFY_10:
-    case OP_VERIFY_12:
-    case OP_VERIFY_16:
+    case SCSI_OP_VERIFY_10:
+    case SCSI_OP_VERIFY_12:
+    case SCSI_OP_VERIFY_16:
         return sntl_Translate_SCSI_Verify_Command(device, scsiIoCtx);
-    case OP_SYNCHRONIZE_CACHE_10:
-    case OP_SYNCHRONIZE_CACHE_16:
+    case SCSI_OP_SYNCHRONIZE_CACHE_10:
+    case SCSI_OP_SYNCHRONIZE_CACHE_16:
         return sntl_Translate_SCSI_Synchronize_Cache_Command(device, scsiIoCtx);
-    case OP_WRITE_BUFFER:
-        return gated(device, scsiIoCtx, oacs & OACS_FIRMWARE, sntl_Translate_SCSI_Write_Buffer_Command);
-    case OP_WRITE_LONG_10:
-        return gated(device, scsiIoCtx, oncs & ONCS_WRITE_UNCORRECTABLE, sntl_Translate_SCSI_Write_Long);
-    case OP_UNMAP:
-        return gated(device, scsiIoCtx, oncs & ONCS_DATASET_MANAGEMENT, sntl_Translate_SCSI_Unmap_Command);
-    case OP_SANITIZE:
+    case SCSI_OP_WRITE_BUFFER:
+        return gated(device, scsiIoCtx, oacs & NVME_OACS_FIRMWARE, sntl_Translate_SCSI_Write_Buffer_Command);
+    case SCSI_OP_WRITE_LONG_10:
+        return gated(device, scsiIoCtx, oncs & NVME_ONCS_WRITE_UNCORRECTABLE, sntl_Translate_SCSI_Write_Long);
+    case SCSI_OP_UNMAP:
+        return gated(device, scsiIoCtx, oncs & NVME_ONCS_DATASET_MANAGEMENT, sntl_Translate_SCSI_Unmap_Command);
+    case SCSI_OP_SANITIZE:
         return gated(device, scsiIoCtx, sntl_Sanicap(device) != 0, sntl_Translate_SCSI_Sanitize_Command);
-    case OP_LOG_SENSE:
+    case SCSI_OP_LOG_SENSE:
         return sntl_Translate_SCSI_Log_Sense_Command(device, scsiIoCtx);
-    case OP_PERSISTENT_RESERVE_IN:
-        return gated(device, scsiIoCtx, oncs & ONCS_RESERVATIONS, sntl_Translate_Persistent_Reserve_In);
-    case OP_PERSISTENT_RESERVE_OUT:
-        return gated(device, scsiIoCtx, oncs & ONCS_RESERVATIONS, sntl_Translate_Persistent_Reserve_Out);
-    case OP_SERVICE_ACTION_IN_16:
-        if (service_Action(scsiIoCtx) != SA_READ_CAPACITY_16)
+    case SCSI_OP_PERSISTENT_RESERVE_IN:
+        return gated(device, scsiIoCtx, oncs & NVME_ONCS_RESERVATIONS, sntl_Translate_Persistent_Reserve_In);
+    case SCSI_OP_PERSISTENT_RESERVE_OUT:
+        return gated(device, scsiIoCtx, oncs & NVME_ONCS_RESERVATIONS, sntl_Translate_Persistent_Reserve_Out);
+    case SCSI_OP_SERVICE_ACTION_IN_16:
+        if (service_Action(scsiIoCtx) != SCSI_SA_READ_CAPACITY_16)
         {
             return wrong_Service_Action(device, scsiIoCtx);
         }
         return sntl_Translate_SCSI_Read_Capacity_Command(device, true, scsiIoCtx);
-    case OP_SERVICE_ACTION_OUT_16:
-        if (service_Action(scsiIoCtx) != SA_WRITE_LONG_16)
+    case SCSI_OP_SERVICE_ACTION_OUT_16:
+        if (service_Action(scsiIoCtx) != SCSI_SA_WRITE_LONG_16)
         {
             return wrong_Service_Action(device, scsiIoCtx);
         }
-        return gated(device, scsiIoCtx, oncs & ONCS_WRITE_UNCORRECTABLE, sntl_Translate_SCSI_Write_Long);
-    case OP_REPORT_LUNS:
+        return gated(device, scsiIoCtx, oncs & NVME_ONCS_WRITE_UNCORRECTABLE, sntl_Translate_SCSI_Write_Long);
+    case SCSI_OP_REPORT_LUNS:
         return sntl_Translate_SCSI_Report_Luns_Command(device, scsiIoCtx);
-    case OP_SECURITY_PROTOCOL_IN:
-        return gated(device, scsiIoCtx, oacs & OACS_SECURITY, sntl_Translate_SCSI_Security_Protocol_In_Command);
-    case OP_MAINTENANCE_IN:
-        if (service_Action(scsiIoCtx) != SA_REPORT_SUPPORTED_OPERATION_CODES)
+    case SCSI_OP_SECURITY_PROTOCOL_IN:
+        return gated(device, scsiIoCtx, oacs & NVME_OACS_SECURITY, sntl_Translate_SCSI_Security_Protocol_In_Command);
+    case SCSI_OP_MAINTENANCE_IN:
+        if (service_Action(scsiIoCtx) != SCSI_SA_REPORT_SUPPORTED_OPERATION_CODES)
         {
             return wrong_Service_Action(device, scsiIoCtx);
         }
         return sntl_Translate_SCSI_Report_Supported_Operation_Codes_Command(device, scsiIoCtx);
-    case OP_SECURITY_PROTOCOL_OUT:
-        return gated(device, scsiIoCtx, oacs & OACS_SECURITY, sntl_Translate_SCSI_Security_Protocol_Out_Command);
+    case SCSI_OP_SECURITY_PROTOCOL_OUT:
+        return gated(device, scsiIoCtx, oacs & NVME_OACS_SECURITY, sntl_Translate_SCSI_Security_Protocol_Out_Command);
     default:
         return unsupported(device, scsiIoCtx);
     }

@@ -1,7 +1,6 @@
 // INQUIRY: the standard data and the VPD pages 00h, 80h, 83h, 86h, B0h, B1h and B2h from the
 // NVMe identify data.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,8 +8,8 @@
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
-
-using namespace sntl;
+#include "nvme_names.h"
+#include "scsi_names.h"
 
 namespace
 {
@@ -20,13 +19,6 @@ constexpr size_t INQUIRY_PAGE_CODE = 2;
 constexpr size_t INQUIRY_ALLOCATION_LENGTH = 3;
 constexpr uint8_t PAGE_CODE_BIT = 7;
 
-constexpr uint8_t VPD_SUPPORTED_PAGES = 0x00;
-constexpr uint8_t VPD_UNIT_SERIAL_NUMBER = 0x80;
-constexpr uint8_t VPD_DEVICE_IDENTIFICATION = 0x83;
-constexpr uint8_t VPD_EXTENDED_INQUIRY = 0x86;
-constexpr uint8_t VPD_BLOCK_LIMITS = 0xB0;
-constexpr uint8_t VPD_BLOCK_DEVICE_CHARACTERISTICS = 0xB1;
-constexpr uint8_t VPD_LOGICAL_BLOCK_PROVISIONING = 0xB2;
 constexpr size_t VPD_HEADER_BYTES = 4;
 constexpr uint32_t VPD_FIXED_PAGE_BYTES = 64;
 constexpr uint8_t VPD_FIXED_PAGE_LENGTH = 0x3C;
@@ -159,19 +151,19 @@ eReturnValues standard_Inquiry(tDevice* device, scsiIoContext* scsiIoCtx)
     data[2] = INQUIRY_VERSION_SPC5;
     data[3] = INQUIRY_HISUP_FORMAT_2;
     data[4] = INQUIRY_ADDITIONAL_LENGTH;
-    data[5] = ns[IDNS_DPS] != 0 ? INQUIRY_PROTECT : 0;
+    data[5] = ns[NVME_IDNS_DPS] != 0 ? INQUIRY_PROTECT : 0;
     data[7] = INQUIRY_CMDQUE;
     std::memcpy(&data[8], VENDOR_NVME, VENDOR_BYTES);
-    std::memcpy(&data[16], &ctrl[IDC_MN], PRODUCT_BYTES);
+    std::memcpy(&data[16], &ctrl[NVME_IDC_MN], PRODUCT_BYTES);
     // Product revision: a firmware revision longer than four characters gives its characters
     // five to eight.
     size_t start = 0;
-    const size_t length = trimmed(&ctrl[IDC_FR], IDC_FR_BYTES, &start);
+    const size_t length = trimmed(&ctrl[NVME_IDC_FR], NVME_IDC_FR_BYTES, &start);
     const size_t from = length > REVISION_BYTES ? start + REVISION_BYTES : start;
     const size_t count = length > REVISION_BYTES ? length - REVISION_BYTES : length;
-    std::memcpy(&data[32], &ctrl[IDC_FR + from], count < REVISION_BYTES ? count : REVISION_BYTES);
-    const size_t serialLength = trimmed(&ctrl[IDC_SN], IDC_SN_BYTES, &start);
-    std::memcpy(&data[36], &ctrl[IDC_SN + start], serialLength);
+    std::memcpy(&data[32], &ctrl[NVME_IDC_FR + from], count < REVISION_BYTES ? count : REVISION_BYTES);
+    const size_t serialLength = trimmed(&ctrl[NVME_IDC_SN], NVME_IDC_SN_BYTES, &start);
+    std::memcpy(&data[36], &ctrl[NVME_IDC_SN + start], serialLength);
     put_Be(&data[58], VERSION_SAM5, 2);
     put_Be(&data[60], VERSION_SPC4, 2);
     put_Be(&data[62], VERSION_SBC3, 2);
@@ -250,15 +242,15 @@ size_t naa_Designators(uint8_t* page, size_t offset, const Identifiers& ids)
     extended.put(NAA_IEEE_REGISTERED_EXTENDED);
     if (ids.hasEui64)
     {
-        extended.put_Bytes(&ids.ctrl[IDC_IEEE], 3);
-        extended.put_Bytes(ids.eui64, IDNS_EUI64_BYTES);
+        extended.put_Bytes(&ids.ctrl[NVME_IDC_IEEE], 3);
+        extended.put_Bytes(ids.eui64, NVME_IDNS_EUI64_BYTES);
         extended.put(0);
     }
     else
     {
         extended.put_Word(ids.vid);
-        extended.put_Bytes(&ids.ctrl[IDC_SN], 9);
-        extended.put(static_cast<uint8_t>(ids.ctrl[IDC_SN + 9] >> 4));
+        extended.put_Bytes(&ids.ctrl[NVME_IDC_SN], 9);
+        extended.put(static_cast<uint8_t>(ids.ctrl[NVME_IDC_SN + 9] >> 4));
         put_Be32(&page[body + 12], ids.nsid);
     }
     offset = body + NAA_EXTENDED_BYTES;
@@ -266,15 +258,15 @@ size_t naa_Designators(uint8_t* page, size_t offset, const Identifiers& ids)
     if (ids.hasEui64)
     {
         page[body] = nibbles_To_Byte(NAA_LOCALLY_ASSIGNED, ids.eui64[0]);
-        std::memcpy(&page[body + 1], &ids.eui64[1], IDNS_EUI64_BYTES - 1);
+        std::memcpy(&page[body + 1], &ids.eui64[1], NVME_IDNS_EUI64_BYTES - 1);
     }
     else
     {
         NibbleWriter local(&page[body]);
         local.put(NAA_LOCALLY_ASSIGNED);
         local.put_Word(ids.vid);
-        local.put_Bytes(&ids.ctrl[IDC_SN], 4);
-        local.put(static_cast<uint8_t>(ids.ctrl[IDC_SN + 4] >> 4));
+        local.put_Bytes(&ids.ctrl[NVME_IDC_SN], 4);
+        local.put(static_cast<uint8_t>(ids.ctrl[NVME_IDC_SN + 4] >> 4));
         page[body + 7] = static_cast<uint8_t>(ids.nsid);
     }
     return body + NAA_LOCAL_BYTES;
@@ -291,7 +283,7 @@ size_t t10_Vendor_Designator(uint8_t* page, size_t offset, const Identifiers& id
     const uint8_t length = ids.hasNguid ? NGUID_BYTES : ids.hasEui64 ? EUI64_BYTES : NEITHER_BYTES;
     const size_t body = designator(page, offset, CODE_SET_ASCII, TYPE_T10_VENDOR_ID, length);
     std::memcpy(&page[body], VENDOR_NVME, VENDOR_BYTES);
-    std::memcpy(&page[body + VENDOR_BYTES], &ids.ctrl[IDC_MN], PRODUCT_BYTES);
+    std::memcpy(&page[body + VENDOR_BYTES], &ids.ctrl[NVME_IDC_MN], PRODUCT_BYTES);
     uint8_t* rest = &page[body + VENDOR_BYTES + PRODUCT_BYTES];
     if (ids.hasNguid)
     {
@@ -304,7 +296,7 @@ size_t t10_Vendor_Designator(uint8_t* page, size_t offset, const Identifiers& id
     else
     {
         put_Hex_Word(rest, ids.vid);
-        std::memcpy(&rest[4], &ids.ctrl[IDC_SN], SERIAL_BYTES_SHOWN);
+        std::memcpy(&rest[4], &ids.ctrl[NVME_IDC_SN], SERIAL_BYTES_SHOWN);
         put_Hex_Dword(&rest[4 + SERIAL_BYTES_SHOWN], ids.nsid);
     }
     return body + length;
@@ -323,11 +315,11 @@ size_t name_String_Designators(uint8_t* page, size_t offset, const Identifiers& 
 {
     if (ids.hasNguid)
     {
-        offset = eui_Name_String(page, offset, ids.nguid, IDNS_NGUID_BYTES);
+        offset = eui_Name_String(page, offset, ids.nguid, NVME_IDNS_NGUID_BYTES);
     }
     if (ids.hasEui64)
     {
-        offset = eui_Name_String(page, offset, ids.eui64, IDNS_EUI64_BYTES);
+        offset = eui_Name_String(page, offset, ids.eui64, NVME_IDNS_EUI64_BYTES);
     }
     if (ids.hasNguid || ids.hasEui64)
     {
@@ -336,14 +328,14 @@ size_t name_String_Designators(uint8_t* page, size_t offset, const Identifiers& 
     constexpr uint8_t NEITHER_BYTES = 68;
     const size_t body = designator(page, offset, CODE_SET_UTF8, TYPE_SCSI_NAME_STRING, NEITHER_BYTES);
     put_Hex_Word(&page[body], ids.vid);
-    std::memcpy(&page[body + 4], &ids.ctrl[IDC_MN], IDC_MN_BYTES);
+    std::memcpy(&page[body + 4], &ids.ctrl[NVME_IDC_MN], NVME_IDC_MN_BYTES);
     uint8_t nsid[4] = {};
     put_Be32(nsid, ids.nsid);
     for (size_t i = 0; i < 4; ++i)
     {
-        page[body + 4 + IDC_MN_BYTES + i] = static_cast<uint8_t>(nsid[i] + NAME_STRING_NSID_BIAS);
+        page[body + 4 + NVME_IDC_MN_BYTES + i] = static_cast<uint8_t>(nsid[i] + NAME_STRING_NSID_BIAS);
     }
-    std::memcpy(&page[body + 8 + IDC_MN_BYTES], &ids.ctrl[IDC_SN], IDC_SN_BYTES);
+    std::memcpy(&page[body + 8 + NVME_IDC_MN_BYTES], &ids.ctrl[NVME_IDC_SN], NVME_IDC_SN_BYTES);
     return body + NEITHER_BYTES;
 }
 
@@ -351,15 +343,15 @@ size_t eui64_Designators(uint8_t* page, size_t offset, const Identifiers& ids)
 {
     if (ids.hasNguid)
     {
-        const size_t body = designator(page, offset, CODE_SET_BINARY, TYPE_EUI64, IDNS_NGUID_BYTES);
-        std::memcpy(&page[body], ids.nguid, IDNS_NGUID_BYTES);
-        offset = body + IDNS_NGUID_BYTES;
+        const size_t body = designator(page, offset, CODE_SET_BINARY, TYPE_EUI64, NVME_IDNS_NGUID_BYTES);
+        std::memcpy(&page[body], ids.nguid, NVME_IDNS_NGUID_BYTES);
+        offset = body + NVME_IDNS_NGUID_BYTES;
     }
     if (ids.hasEui64)
     {
-        const size_t body = designator(page, offset, CODE_SET_BINARY, TYPE_EUI64, IDNS_EUI64_BYTES);
-        std::memcpy(&page[body], ids.eui64, IDNS_EUI64_BYTES);
-        offset = body + IDNS_EUI64_BYTES;
+        const size_t body = designator(page, offset, CODE_SET_BINARY, TYPE_EUI64, NVME_IDNS_EUI64_BYTES);
+        std::memcpy(&page[body], ids.eui64, NVME_IDNS_EUI64_BYTES);
+        offset = body + NVME_IDNS_EUI64_BYTES;
     }
     return offset;
 }
@@ -369,11 +361,11 @@ Identifiers identifiers_Of(const tDevice* device)
     Identifiers ids = {};
     ids.ctrl = sntl_Controller_Data(device);
     const uint8_t* ns = sntl_Namespace_Data(device);
-    ids.eui64 = &ns[IDNS_EUI64];
-    ids.nguid = &ns[IDNS_NGUID];
-    ids.hasEui64 = present(ids.eui64, IDNS_EUI64_BYTES);
-    ids.hasNguid = present(ids.nguid, IDNS_NGUID_BYTES);
-    ids.vid = static_cast<uint16_t>(get_Le(&ids.ctrl[IDC_VID], 2));
+    ids.eui64 = &ns[NVME_IDNS_EUI64];
+    ids.nguid = &ns[NVME_IDNS_NGUID];
+    ids.hasEui64 = present(ids.eui64, NVME_IDNS_EUI64_BYTES);
+    ids.hasNguid = present(ids.nguid, NVME_IDNS_NGUID_BYTES);
+    ids.vid = static_cast<uint16_t>(get_Le(&ids.ctrl[NVME_IDC_VID], 2));
     ids.nsid = device->driveInfo.namespaceId;
     return ids;
 }
@@ -391,14 +383,14 @@ uint8_t supported_Protection_Types(uint8_t dpc)
         5, // types 2 and 3
         7, // types 1, 2 and 3
     };
-    return BY_TYPES[dpc & DPC_TYPES_MASK];
+    return BY_TYPES[dpc & NVME_DPC_TYPES_MASK];
 }
 } // namespace
 
 eReturnValues sntl_Translate_Supported_VPD_Pages_00h(scsiIoContext* scsiIoCtx)
 {
     const uint8_t pages[] = {VPD_SUPPORTED_PAGES,           VPD_UNIT_SERIAL_NUMBER, VPD_DEVICE_IDENTIFICATION,
-                             VPD_EXTENDED_INQUIRY,          VPD_BLOCK_LIMITS,       VPD_BLOCK_DEVICE_CHARACTERISTICS,
+                             VPD_EXTENDED_INQUIRY_DATA,     VPD_BLOCK_LIMITS,       VPD_BLOCK_DEVICE_CHARACTERISTICS,
                              VPD_LOGICAL_BLOCK_PROVISIONING};
     uint8_t data[VPD_HEADER_BYTES + sizeof(pages)] = {};
     vpd_Header(data, VPD_SUPPORTED_PAGES, sizeof(pages));
@@ -415,19 +407,19 @@ eReturnValues sntl_Translate_Unit_Serial_Number_VPD_Page_80h(tDevice* device, sc
     size_t length = 0;
     if (ids.hasNguid)
     {
-        length = grouped_Hex(text, ids.nguid, IDNS_NGUID_BYTES);
+        length = grouped_Hex(text, ids.nguid, NVME_IDNS_NGUID_BYTES);
     }
     else if (ids.hasEui64)
     {
-        length = grouped_Hex(text, ids.eui64, IDNS_EUI64_BYTES);
+        length = grouped_Hex(text, ids.eui64, NVME_IDNS_EUI64_BYTES);
     }
     else
     {
-        std::memcpy(text, &ids.ctrl[IDC_SN], IDC_SN_BYTES);
+        std::memcpy(text, &ids.ctrl[NVME_IDC_SN], NVME_IDC_SN_BYTES);
         char suffix[12] = {};
         snprintf(suffix, sizeof(suffix), "_%08X.", ids.nsid);
-        std::memcpy(&text[IDC_SN_BYTES], suffix, 10);
-        length = IDC_SN_BYTES + 10;
+        std::memcpy(&text[NVME_IDC_SN_BYTES], suffix, 10);
+        length = NVME_IDC_SN_BYTES + 10;
     }
     vpd_Header(data, VPD_UNIT_SERIAL_NUMBER, static_cast<uint16_t>(length));
     return copy_Page(scsiIoCtx, data, static_cast<uint32_t>(VPD_HEADER_BYTES + length));
@@ -461,19 +453,19 @@ eReturnValues sntl_Translate_Extended_Inquiry_Data_VPD_Page_86h(tDevice* device,
     constexpr uint8_t LUICLR = 0x01;
     const uint8_t* ns = sntl_Namespace_Data(device);
     uint8_t data[VPD_FIXED_PAGE_BYTES] = {};
-    vpd_Header(data, VPD_EXTENDED_INQUIRY, VPD_FIXED_PAGE_LENGTH);
-    data[4] =
-        static_cast<uint8_t>(ACTIVATE_MICROCODE_AFTER_RESET | supported_Protection_Types(ns[IDNS_DPC]) << SPT_SHIFT);
-    if (ns[IDNS_DPS] != 0)
+    vpd_Header(data, VPD_EXTENDED_INQUIRY_DATA, VPD_FIXED_PAGE_LENGTH);
+    data[4] = static_cast<uint8_t>(ACTIVATE_MICROCODE_AFTER_RESET | supported_Protection_Types(ns[NVME_IDNS_DPC])
+                                                                        << SPT_SHIFT);
+    if (ns[NVME_IDNS_DPS] != 0)
     {
         data[4] |= PROTECTION_CHECKS;
     }
     data[5] = BYTE5;
-    if (sntl_Oncs(device) & ONCS_WRITE_UNCORRECTABLE)
+    if (sntl_Oncs(device) & NVME_ONCS_WRITE_UNCORRECTABLE)
     {
         data[6] |= WU_SUP | CRD_SUP;
     }
-    if (sntl_Controller_Data(device)[IDC_VWC] & VWC_PRESENT)
+    if (sntl_Controller_Data(device)[NVME_IDC_VWC] & NVME_VWC_PRESENT)
     {
         data[6] |= V_SUP;
     }
@@ -486,13 +478,13 @@ eReturnValues sntl_Translate_Block_Limits_VPD_Page_B0h(tDevice* device, scsiIoCo
     constexpr uint32_t OPTIMAL_TRANSFER_BYTES = 65536;
     constexpr uint32_t MAXIMUM_UNMAP_DESCRIPTORS = 256;
     constexpr uint8_t MDTS_LARGEST_SHIFT = 31;
-    const uint8_t mdts = sntl_Controller_Data(device)[IDC_MDTS];
+    const uint8_t mdts = sntl_Controller_Data(device)[NVME_IDC_MDTS];
     uint8_t data[VPD_FIXED_PAGE_BYTES] = {};
     vpd_Header(data, VPD_BLOCK_LIMITS, VPD_FIXED_PAGE_LENGTH);
     put_Be32(&data[8], mdts == 0 || mdts > MDTS_LARGEST_SHIFT ? UINT32_MAX : UINT32_C(1) << mdts);
     const uint32_t blockSize = device->driveInfo.logicalBlockSize;
     put_Be32(&data[12], blockSize == 0 ? 0 : OPTIMAL_TRANSFER_BYTES / blockSize);
-    if (sntl_Oncs(device) & ONCS_DATASET_MANAGEMENT)
+    if (sntl_Oncs(device) & NVME_ONCS_DATASET_MANAGEMENT)
     {
         put_Be32(&data[20], UINT32_MAX);
         put_Be32(&data[24], MAXIMUM_UNMAP_DESCRIPTORS);
@@ -510,10 +502,10 @@ eReturnValues sntl_Translate_Block_Device_Characteristics_VPD_Page_B1h(scsiIoCon
     eReturnValues logResult = SUCCESS;
     if (device != nullptr && sntl_Rotational_Media_Log_Listed(device, &logResult))
     {
-        uint8_t log[ROTATIONAL_MEDIA_LOG_BYTES] = {};
+        uint8_t log[NVME_ROTATIONAL_MEDIA_LOG_BYTES] = {};
         if (sntl_Read_Rotational_Media_Log(device, log) == SUCCESS)
         {
-            put_Be(&data[4], get_Le(&log[ROTATIONAL_NOMINAL_SPEED], 2), 2);
+            put_Be(&data[4], get_Le(&log[NVME_ROTATIONAL_NOMINAL_SPEED], 2), 2);
         }
         // A failed log read leaves the drive's completion behind; the page answers anyway.
         sntl_Set_No_Sense(device, scsiIoCtx);
@@ -531,14 +523,14 @@ eReturnValues sntl_Translate_Logical_Block_Provisioning_VPD_Page_B2h(tDevice* de
     const uint8_t* ns = sntl_Namespace_Data(device);
     uint8_t data[VPD_HEADER_BYTES + PAGE_LENGTH] = {};
     vpd_Header(data, VPD_LOGICAL_BLOCK_PROVISIONING, PAGE_LENGTH);
-    if (sntl_Oncs(device) & ONCS_DATASET_MANAGEMENT)
+    if (sntl_Oncs(device) & NVME_ONCS_DATASET_MANAGEMENT)
     {
         data[5] = LBPU;
-        if ((ns[IDNS_DLFEAT] & DLFEAT_READ_BEHAVIOUR_MASK) == DLFEAT_READS_ZEROES)
+        if ((ns[NVME_IDNS_DLFEAT] & NVME_DLFEAT_READ_BEHAVIOUR_MASK) == NVME_DLFEAT_READS_ZEROES)
         {
             data[5] |= LBPRZ_ZEROES;
         }
-        data[6] = (ns[IDNS_NSFEAT] & NSFEAT_THIN_PROVISIONING) ? PROVISIONING_THIN : PROVISIONING_RESOURCE;
+        data[6] = (ns[NVME_IDNS_NSFEAT] & NVME_NSFEAT_THIN_PROVISIONING) ? PROVISIONING_THIN : PROVISIONING_RESOURCE;
     }
     return copy_Page(scsiIoCtx, data, sizeof(data));
 }
@@ -569,7 +561,7 @@ eReturnValues sntl_Translate_SCSI_Inquiry_Command(tDevice* device, scsiIoContext
         return sntl_Translate_Unit_Serial_Number_VPD_Page_80h(device, scsiIoCtx);
     case VPD_DEVICE_IDENTIFICATION:
         return sntl_Translate_Device_Identification_VPD_Page_83h(device, scsiIoCtx);
-    case VPD_EXTENDED_INQUIRY:
+    case VPD_EXTENDED_INQUIRY_DATA:
         return sntl_Translate_Extended_Inquiry_Data_VPD_Page_86h(device, scsiIoCtx);
     case VPD_BLOCK_LIMITS:
         return sntl_Translate_Block_Limits_VPD_Page_B0h(device, scsiIoCtx);
@@ -590,15 +582,15 @@ bool sntl_Rotational_Media_Log_Listed(tDevice* device, eReturnValues* logResult)
     *logResult = SUCCESS;
     const uint8_t* ctrl = sntl_Controller_Data(device);
     const uint8_t* ns = sntl_Namespace_Data(device);
-    const bool preconditions = (ctrl[IDC_LPA] & LPA_SUPPORTED_LOG_PAGES) &&
-                               (get_Le32(&ctrl[IDC_CTRATT]) & CTRATT_ENDURANCE_GROUPS) &&
-                               get_Le(&ns[IDNS_ENDGID], 2) != 0;
+    const bool preconditions = (ctrl[NVME_IDC_LPA] & NVME_LPA_SUPPORTED_LOG_PAGES) &&
+                               (get_Le32(&ctrl[NVME_IDC_CTRATT]) & NVME_CTRATT_ENDURANCE_GROUPS) &&
+                               get_Le(&ns[NVME_IDNS_ENDGID], 2) != 0;
     if (!preconditions)
     {
         return false;
     }
     uint8_t* log = static_cast<uint8_t*>(
-        safe_calloc_aligned(SUPPORTED_LOG_PAGES_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
+        safe_calloc_aligned(NVME_SUPPORTED_LOG_PAGES_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
     if (log == nullptr)
     {
         *logResult = MEMORY_FAILURE;
@@ -606,11 +598,12 @@ bool sntl_Rotational_Media_Log_Listed(tDevice* device, eReturnValues* logResult)
     }
     nvmeGetLogPageOptions options = {};
     options.dataPointer = log;
-    options.dataLength = SUPPORTED_LOG_PAGES_BYTES;
-    options.logIdentifier = LOG_SUPPORTED_LOG_PAGES;
+    options.dataLength = NVME_SUPPORTED_LOG_PAGES_BYTES;
+    options.logIdentifier = NVME_LOG_SUPPORTED_PAGES_ID;
     *logResult = nvme_Get_Log_Page(device, &options);
     const bool listed =
-        *logResult == SUCCESS && (get_Le32(&log[LOG_ROTATIONAL_MEDIA * SUPPORTED_LOG_ENTRY_BYTES]) & 0x01) != 0;
+        *logResult == SUCCESS &&
+        (get_Le32(&log[NVME_LOG_ROTATIONAL_MEDIA_ID * NVME_SUPPORTED_LOG_ENTRY_BYTES]) & NVME_SUPPORTED_LOG_LSUPP) != 0;
     safe_Free_aligned(&log);
     return listed;
 }
@@ -619,9 +612,9 @@ eReturnValues sntl_Read_Rotational_Media_Log(tDevice* device, uint8_t* log512)
 {
     nvmeGetLogPageOptions options = {};
     options.dataPointer = log512;
-    options.dataLength = ROTATIONAL_MEDIA_LOG_BYTES;
-    options.logIdentifier = LOG_ROTATIONAL_MEDIA;
+    options.dataLength = NVME_ROTATIONAL_MEDIA_LOG_BYTES;
+    options.logIdentifier = NVME_LOG_ROTATIONAL_MEDIA_ID;
     // The log belongs to the namespace's endurance group.
-    options.logSpecificIdentifier = static_cast<uint16_t>(get_Le(&sntl_Namespace_Data(device)[IDNS_ENDGID], 2));
+    options.logSpecificIdentifier = static_cast<uint16_t>(get_Le(&sntl_Namespace_Data(device)[NVME_IDNS_ENDGID], 2));
     return nvme_Get_Log_Page(device, &options);
 }

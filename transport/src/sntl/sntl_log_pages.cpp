@@ -1,16 +1,15 @@
 // LOG SENSE: the supported pages and seven log pages built from the NVMe SMART / health, device
 // self-test and rotational media logs and the temperature threshold feature.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstring>
 
 #include "bit_manip.h"
 #include "nvme_cmds.h"
 #include "nvme_logs.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
@@ -22,22 +21,8 @@ constexpr size_t LOG_SENSE_SUBPAGE = 3;
 constexpr size_t LOG_SENSE_RESERVED = 4;
 constexpr size_t LOG_SENSE_PARAMETER_POINTER = 5;
 constexpr size_t LOG_SENSE_ALLOCATION_LENGTH = 7;
-constexpr uint8_t PAGE_CONTROL_SHIFT = 6;
-constexpr uint8_t PAGE_CONTROL_CUMULATIVE = 1;
-constexpr uint8_t PAGE_CODE_MASK = 0x3F;
 constexpr uint8_t PAGE_CODE_BIT = 5;
 constexpr uint8_t FIELD_BIT = 7;
-constexpr uint8_t SPF = 0x40;
-constexpr uint8_t ALL_SUBPAGES = 0xFF;
-
-constexpr uint8_t PAGE_SUPPORTED = 0x00;
-constexpr uint8_t PAGE_TEMPERATURE = 0x0D;
-constexpr uint8_t PAGE_START_STOP_CYCLES = 0x0E;
-constexpr uint8_t PAGE_SELF_TEST_RESULTS = 0x10;
-constexpr uint8_t PAGE_SOLID_STATE_MEDIA = 0x11;
-constexpr uint8_t PAGE_BACKGROUND_SCAN = 0x15;
-constexpr uint8_t PAGE_GENERAL_STATISTICS = 0x19;
-constexpr uint8_t PAGE_INFORMATIONAL_EXCEPTIONS = 0x2F;
 
 constexpr size_t LOG_HEADER_BYTES = 4;
 constexpr uint8_t PARAMETER_BINARY = 0x03;     // control byte: binary list format
@@ -78,9 +63,9 @@ eReturnValues refuse_Parameter_Pointer(tDevice* device, scsiIoContext* scsiIoCtx
 // SMART / health information, of the namespace when the controller keeps it per namespace.
 eReturnValues read_Smart_Log(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t* log512)
 {
-    const bool perNamespace = (sntl_Controller_Data(device)[IDC_LPA] & LPA_SMART_PER_NAMESPACE) != 0;
-    const uint32_t nsid = perNamespace ? device->driveInfo.namespaceId : NSID_ALL;
-    const eReturnValues result = nvme_Get_SMART_Log_Page(device, nsid, log512, SMART_LOG_BYTES);
+    const bool perNamespace = (sntl_Controller_Data(device)[NVME_IDC_LPA] & NVME_LPA_SMART_PER_NAMESPACE) != 0;
+    const uint32_t nsid = perNamespace ? device->driveInfo.namespaceId : NVME_ALL_NAMESPACES;
+    const eReturnValues result = nvme_Get_SMART_Log_Page(device, nsid, log512, NVME_SMART_LOG_BYTES);
     if (result != SUCCESS)
     {
         sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
@@ -90,7 +75,7 @@ eReturnValues read_Smart_Log(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t*
 
 uint16_t composite_Temperature(const uint8_t* smart)
 {
-    return static_cast<uint16_t>(get_Le(&smart[SMART_COMPOSITE_TEMPERATURE], 2));
+    return static_cast<uint16_t>(get_Le(&smart[NVME_SMART_COMPOSITE_TEMPERATURE], 2));
 }
 
 // The start of a page made from the SMART / health log: the parameter pointer check, the log
@@ -125,12 +110,12 @@ uint64_t data_Units_To_Blocks(const uint8_t* counter, uint32_t blockSize)
         return 0;
     }
     const uint128 units = counter_128(counter);
-    const uint128 mostUnits = ~static_cast<uint128>(0) / DATA_UNIT_BYTES;
+    const uint128 mostUnits = ~static_cast<uint128>(0) / NVME_DATA_UNIT_BYTES;
     if (units > mostUnits)
     {
         return UINT64_MAX;
     }
-    const uint128 blocks = units * DATA_UNIT_BYTES / blockSize;
+    const uint128 blocks = units * NVME_DATA_UNIT_BYTES / blockSize;
     return blocks > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(blocks);
 }
 
@@ -152,7 +137,7 @@ uint8_t scsi_Self_Test_Result(uint8_t nvmeResult)
         0x3, 0x3, 0x3, 0x3, 0x3, // reserved
         0x0,                     // entry not used
     };
-    return BY_NVME_RESULT[nvmeResult & 0x0F];
+    return BY_NVME_RESULT[nvmeResult & NVME_SELF_TEST_RESULT_MASK];
 }
 
 void self_Test_Sense(uint8_t nvmeResult, uint8_t* sense)
@@ -192,21 +177,21 @@ size_t supported_Pages(tDevice* device, PageEntry* pages)
     eReturnValues logResult = SUCCESS;
     const bool rotational = sntl_Rotational_Media_Log_Listed(device, &logResult);
     size_t count = 0;
-    pages[count++] = {PAGE_SUPPORTED, 0};
-    pages[count++] = {PAGE_SUPPORTED, ALL_SUBPAGES};
-    pages[count++] = {PAGE_TEMPERATURE, 0};
+    pages[count++] = {LP_SUPPORTED_PAGES, 0};
+    pages[count++] = {LP_SUPPORTED_PAGES, LP_ALL_SUBPAGES};
+    pages[count++] = {LP_TEMPERATURE, 0};
     if (rotational)
     {
-        pages[count++] = {PAGE_START_STOP_CYCLES, 0};
+        pages[count++] = {LP_START_STOP_CYCLE_COUNTER, 0};
     }
-    if (sntl_Oacs(device) & OACS_SELF_TEST)
+    if (sntl_Oacs(device) & NVME_OACS_SELF_TEST)
     {
-        pages[count++] = {PAGE_SELF_TEST_RESULTS, 0};
+        pages[count++] = {LP_SELF_TEST_RESULTS, 0};
     }
-    pages[count++] = {PAGE_SOLID_STATE_MEDIA, 0};
-    pages[count++] = {PAGE_BACKGROUND_SCAN, 0};
-    pages[count++] = {PAGE_GENERAL_STATISTICS, 0};
-    pages[count++] = {PAGE_INFORMATIONAL_EXCEPTIONS, 0};
+    pages[count++] = {LP_SOLID_STATE_MEDIA, 0};
+    pages[count++] = {LP_BACKGROUND_SCAN_RESULTS, 0};
+    pages[count++] = {LP_GENERAL_STATISTICS_AND_PERFORMANCE, 0};
+    pages[count++] = {LP_INFORMATIONAL_EXCEPTIONS, 0};
     return count;
 }
 } // namespace
@@ -216,7 +201,7 @@ eReturnValues sntl_Translate_Supported_Log_Pages(tDevice* device, scsiIoContext*
     constexpr uint32_t MOST_BYTES = 512;
     PageEntry pages[16] = {};
     const size_t count = supported_Pages(device, pages);
-    const bool withSubpages = scsiIoCtx->cdb[LOG_SENSE_SUBPAGE] == ALL_SUBPAGES;
+    const bool withSubpages = scsiIoCtx->cdb[LOG_SENSE_SUBPAGE] == LP_ALL_SUBPAGES;
     uint8_t data[MOST_BYTES] = {};
     size_t offset = LOG_HEADER_BYTES;
     for (size_t i = 0; i < count; ++i)
@@ -231,8 +216,8 @@ eReturnValues sntl_Translate_Supported_Log_Pages(tDevice* device, scsiIoContext*
             data[offset++] = pages[i].page;
         }
     }
-    data[0] = withSubpages ? static_cast<uint8_t>(PAGE_SUPPORTED | SPF) : PAGE_SUPPORTED;
-    data[1] = withSubpages ? ALL_SUBPAGES : 0;
+    data[0] = withSubpages ? static_cast<uint8_t>(LP_SUPPORTED_PAGES | PAGE_SPF) : LP_SUPPORTED_PAGES;
+    data[1] = withSubpages ? LP_ALL_SUBPAGES : 0;
     put_Be(&data[2], offset - LOG_HEADER_BYTES, 2);
     // The drive's answers to the rotational media test are not this command's outcome.
     sntl_Set_No_Sense(device, scsiIoCtx);
@@ -255,7 +240,7 @@ eReturnValues sntl_Translate_Temperature_Log_0x0D(tDevice* device, scsiIoContext
     size_t offset = LOG_HEADER_BYTES;
     if (pointer == TEMPERATURE)
     {
-        uint8_t smart[SMART_LOG_BYTES] = {};
+        uint8_t smart[NVME_SMART_LOG_BYTES] = {};
         const eReturnValues result = read_Smart_Log(device, scsiIoCtx, smart);
         if (result != SUCCESS)
         {
@@ -266,8 +251,8 @@ eReturnValues sntl_Translate_Temperature_Log_0x0D(tDevice* device, scsiIoContext
         offset += LOG_HEADER_BYTES + VALUE_BYTES;
     }
     nvmeGetFeaturesOptions options = {};
-    options.featureSelect = FEATURE_SELECT_CURRENT;
-    options.featureIdentifier = FEATURE_TEMPERATURE_THRESHOLD;
+    options.featureSelect = NVME_FEATURE_SELECT_CURRENT;
+    options.featureIdentifier = NVME_FEATURE_TEMPERATURE_THRESHOLD;
     if (nvme_Get_Features(device, &options) != SUCCESS)
     {
         sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
@@ -276,7 +261,7 @@ eReturnValues sntl_Translate_Temperature_Log_0x0D(tDevice* device, scsiIoContext
     parameter(&data[offset], REFERENCE_TEMPERATURE, PARAMETER_BINARY, VALUE_BYTES);
     data[offset + 5] = sntl_Kelvin_To_Scsi_Celsius(static_cast<uint16_t>(options.featureValue & THRESHOLD_MASK));
     offset += LOG_HEADER_BYTES + VALUE_BYTES;
-    page_Header(data, PAGE_TEMPERATURE, static_cast<uint16_t>(offset - LOG_HEADER_BYTES));
+    page_Header(data, LP_TEMPERATURE, static_cast<uint16_t>(offset - LOG_HEADER_BYTES));
     return copy_Page(scsiIoCtx, data, PAGE_BYTES);
 }
 
@@ -292,7 +277,7 @@ eReturnValues sntl_Translate_Start_Stop_Cycle_Log_0x0E(tDevice* device, scsiIoCo
         return refuse_Parameter_Pointer(device, scsiIoCtx);
     }
     uint8_t data[PAGE_BYTES] = {};
-    page_Header(data, PAGE_START_STOP_CYCLES, 0);
+    page_Header(data, LP_START_STOP_CYCLE_COUNTER, 0);
     eReturnValues logResult = SUCCESS;
     const bool listed = sntl_Rotational_Media_Log_Listed(device, &logResult);
     if (!listed)
@@ -311,7 +296,7 @@ eReturnValues sntl_Translate_Start_Stop_Cycle_Log_0x0E(tDevice* device, scsiIoCo
         (void)copy_Page(scsiIoCtx, data, PAGE_BYTES);
         return NOT_SUPPORTED;
     }
-    uint8_t log[ROTATIONAL_MEDIA_LOG_BYTES] = {};
+    uint8_t log[NVME_ROTATIONAL_MEDIA_LOG_BYTES] = {};
     if (sntl_Read_Rotational_Media_Log(device, log) != SUCCESS)
     {
         sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
@@ -322,13 +307,13 @@ eReturnValues sntl_Translate_Start_Stop_Cycle_Log_0x0E(tDevice* device, scsiIoCo
     if (pointer <= START_STOP_CYCLES)
     {
         parameter(&data[offset], START_STOP_CYCLES, PARAMETER_BINARY, VALUE_BYTES);
-        put_Be32(&data[offset + 4], get_Le32(&log[ROTATIONAL_SPINUP_COUNT]));
+        put_Be32(&data[offset + 4], get_Le32(&log[NVME_ROTATIONAL_SPINUP_COUNT]));
         offset += LOG_HEADER_BYTES + VALUE_BYTES;
     }
     parameter(&data[offset], LOAD_UNLOAD_CYCLES, PARAMETER_BINARY, VALUE_BYTES);
-    put_Be32(&data[offset + 4], get_Le32(&log[ROTATIONAL_LOAD_COUNT]));
+    put_Be32(&data[offset + 4], get_Le32(&log[NVME_ROTATIONAL_LOAD_COUNT]));
     offset += LOG_HEADER_BYTES + VALUE_BYTES;
-    page_Header(data, PAGE_START_STOP_CYCLES, static_cast<uint16_t>(offset - LOG_HEADER_BYTES));
+    page_Header(data, LP_START_STOP_CYCLE_COUNTER, static_cast<uint16_t>(offset - LOG_HEADER_BYTES));
     // The log 00h read of the test is not this command's outcome.
     sntl_Set_No_Sense(device, scsiIoCtx);
     return copy_Page(scsiIoCtx, data, static_cast<uint32_t>(offset));
@@ -353,13 +338,13 @@ eReturnValues sntl_Translate_Self_Test_Results_Log_0x10(tDevice* device, scsiIoC
         pointer = 1;
     }
     uint8_t data[PAGE_BYTES] = {};
-    page_Header(data, PAGE_SELF_TEST_RESULTS, PARAMETER_COUNT * PARAMETER_BYTES);
-    uint8_t log[SELF_TEST_LOG_BYTES] = {};
+    page_Header(data, LP_SELF_TEST_RESULTS, PARAMETER_COUNT * PARAMETER_BYTES);
+    uint8_t log[NVME_SELF_TEST_LOG_BYTES] = {};
     nvmeGetLogPageOptions options = {};
-    options.nsid = NSID_ALL;
+    options.nsid = NVME_ALL_NAMESPACES;
     options.dataPointer = log;
-    options.dataLength = SELF_TEST_LOG_BYTES;
-    options.logIdentifier = LOG_DEVICE_SELF_TEST;
+    options.dataLength = NVME_SELF_TEST_LOG_BYTES;
+    options.logIdentifier = NVME_LOG_DEV_SELF_TEST_ID;
     options.retainAsynchronousEvent = 1;
     if (nvme_Get_Log_Page(device, &options) != SUCCESS)
     {
@@ -370,24 +355,25 @@ eReturnValues sntl_Translate_Self_Test_Results_Log_0x10(tDevice* device, scsiIoC
     {
         uint8_t* out = &data[LOG_HEADER_BYTES + static_cast<size_t>(code - pointer) * PARAMETER_BYTES];
         parameter(out, code, PARAMETER_BINARY, VALUE_BYTES);
-        const uint8_t* entry = &log[SELF_TEST_FIRST_RESULT + static_cast<size_t>(code - 1) * SELF_TEST_RESULT_BYTES];
-        const uint8_t status = entry[SELF_TEST_ENTRY_STATUS];
-        const uint8_t result = status & 0x0F;
-        if (result == SELF_TEST_RESULT_UNUSED)
+        const uint8_t* entry =
+            &log[NVME_SELF_TEST_FIRST_RESULT + static_cast<size_t>(code - 1) * NVME_SELF_TEST_RESULT_BYTES];
+        const uint8_t status = entry[NVME_SELF_TEST_ENTRY_STATUS];
+        const uint8_t result = status & NVME_SELF_TEST_RESULT_MASK;
+        if (result == NVME_SELF_TEST_RESULT_UNUSED)
         {
             continue;
         }
         const uint8_t nvmeCode = static_cast<uint8_t>(status >> 4);
-        const uint8_t scsiCode = nvmeCode == SELF_TEST_CODE_SHORT      ? SCSI_BACKGROUND_SHORT
-                                 : nvmeCode == SELF_TEST_CODE_EXTENDED ? SCSI_BACKGROUND_EXTENDED
-                                                                       : 0;
+        const uint8_t scsiCode = nvmeCode == NVME_SELF_TEST_CODE_SHORT      ? SCSI_BACKGROUND_SHORT
+                                 : nvmeCode == NVME_SELF_TEST_CODE_EXTENDED ? SCSI_BACKGROUND_EXTENDED
+                                                                            : 0;
         out[4] = static_cast<uint8_t>(scsiCode << SELF_TEST_CODE_SHIFT | scsi_Self_Test_Result(result));
-        out[5] = entry[SELF_TEST_ENTRY_SEGMENT];
-        const uint64_t hours = get_Le(&entry[SELF_TEST_ENTRY_POWER_ON_HOURS], 8);
+        out[5] = entry[NVME_SELF_TEST_ENTRY_SEGMENT];
+        const uint64_t hours = get_Le(&entry[NVME_SELF_TEST_ENTRY_POWER_ON_HOURS], 8);
         put_Be(&out[6], hours > UINT16_MAX ? UINT16_MAX : hours, 2);
-        if (entry[SELF_TEST_ENTRY_VALID] & SELF_TEST_FAILING_LBA_VALID)
+        if (entry[NVME_SELF_TEST_ENTRY_VALID] & NVME_SELF_TEST_FAILING_LBA_VALID)
         {
-            put_Be(&out[8], get_Le(&entry[SELF_TEST_ENTRY_FAILING_LBA], 8), 8);
+            put_Be(&out[8], get_Le(&entry[NVME_SELF_TEST_ENTRY_FAILING_LBA], 8), 8);
         }
         else
         {
@@ -403,16 +389,16 @@ eReturnValues sntl_Translate_Solid_State_Media_Log_0x11(tDevice* device, scsiIoC
     constexpr uint32_t PAGE_BYTES = 12;
     constexpr uint16_t PERCENTAGE_USED = 0x0001;
     constexpr uint8_t VALUE_BYTES = 4;
-    uint8_t smart[SMART_LOG_BYTES] = {};
+    uint8_t smart[NVME_SMART_LOG_BYTES] = {};
     uint8_t data[PAGE_BYTES] = {};
     const eReturnValues started =
-        start_Smart_Page(device, scsiIoCtx, PERCENTAGE_USED, smart, data, PAGE_SOLID_STATE_MEDIA, PERCENTAGE_USED,
+        start_Smart_Page(device, scsiIoCtx, PERCENTAGE_USED, smart, data, LP_SOLID_STATE_MEDIA, PERCENTAGE_USED,
                          PARAMETER_BINARY, VALUE_BYTES);
     if (started != SUCCESS)
     {
         return started;
     }
-    data[11] = smart[SMART_PERCENTAGE_USED];
+    data[11] = smart[NVME_SMART_PERCENTAGE_USED];
     return copy_Page(scsiIoCtx, data, PAGE_BYTES);
 }
 
@@ -422,16 +408,17 @@ eReturnValues sntl_Translate_Background_Scan_Results_Log_0x15(tDevice* device, s
     constexpr uint16_t SCAN_STATUS = 0x0000;
     constexpr uint8_t VALUE_BYTES = 0x0C;
     constexpr uint64_t MINUTES_PER_HOUR = 60;
-    uint8_t smart[SMART_LOG_BYTES] = {};
+    uint8_t smart[NVME_SMART_LOG_BYTES] = {};
     uint8_t data[PAGE_BYTES] = {};
-    const eReturnValues started = start_Smart_Page(device, scsiIoCtx, SCAN_STATUS, smart, data, PAGE_BACKGROUND_SCAN,
-                                                   SCAN_STATUS, PARAMETER_BINARY, VALUE_BYTES);
+    const eReturnValues started =
+        start_Smart_Page(device, scsiIoCtx, SCAN_STATUS, smart, data, LP_BACKGROUND_SCAN_RESULTS, SCAN_STATUS,
+                         PARAMETER_BINARY, VALUE_BYTES);
     if (started != SUCCESS)
     {
         return started;
     }
     // Accumulated power-on minutes, held at the largest value the field takes.
-    const uint64_t hours = sntl_Counter_64(&smart[SMART_POWER_ON_HOURS]);
+    const uint64_t hours = sntl_Counter_64(&smart[NVME_SMART_POWER_ON_HOURS]);
     const uint64_t minutes = hours > UINT32_MAX / MINUTES_PER_HOUR ? UINT32_MAX : hours * MINUTES_PER_HOUR;
     put_Be32(&data[8], static_cast<uint32_t>(minutes));
     return copy_Page(scsiIoCtx, data, PAGE_BYTES);
@@ -442,20 +429,20 @@ eReturnValues sntl_Translate_General_Statistics_And_Performance_Log_0x19(tDevice
     constexpr uint32_t PAGE_BYTES = 72;
     constexpr uint16_t GENERAL_ACCESS = 0x0001;
     constexpr uint8_t VALUE_BYTES = 0x40;
-    uint8_t smart[SMART_LOG_BYTES] = {};
+    uint8_t smart[NVME_SMART_LOG_BYTES] = {};
     uint8_t data[PAGE_BYTES] = {};
     const eReturnValues started =
-        start_Smart_Page(device, scsiIoCtx, GENERAL_ACCESS, smart, data, PAGE_GENERAL_STATISTICS, GENERAL_ACCESS,
-                         PARAMETER_BINARY, VALUE_BYTES);
+        start_Smart_Page(device, scsiIoCtx, GENERAL_ACCESS, smart, data, LP_GENERAL_STATISTICS_AND_PERFORMANCE,
+                         GENERAL_ACCESS, PARAMETER_BINARY, VALUE_BYTES);
     if (started != SUCCESS)
     {
         return started;
     }
     const uint32_t blockSize = device->driveInfo.logicalBlockSize;
-    put_Be(&data[8], sntl_Counter_64(&smart[SMART_HOST_READ_COMMANDS]), 8);
-    put_Be(&data[16], sntl_Counter_64(&smart[SMART_HOST_WRITE_COMMANDS]), 8);
-    put_Be(&data[24], data_Units_To_Blocks(&smart[SMART_DATA_UNITS_WRITTEN], blockSize), 8);
-    put_Be(&data[32], data_Units_To_Blocks(&smart[SMART_DATA_UNITS_READ], blockSize), 8);
+    put_Be(&data[8], sntl_Counter_64(&smart[NVME_SMART_HOST_READ_COMMANDS]), 8);
+    put_Be(&data[16], sntl_Counter_64(&smart[NVME_SMART_HOST_WRITE_COMMANDS]), 8);
+    put_Be(&data[24], data_Units_To_Blocks(&smart[NVME_SMART_DATA_UNITS_WRITTEN], blockSize), 8);
+    put_Be(&data[32], data_Units_To_Blocks(&smart[NVME_SMART_DATA_UNITS_READ], blockSize), 8);
     // Processing intervals and weighted counts are not kept by NVMe: bytes 40-71 stay 0.
     return copy_Page(scsiIoCtx, data, PAGE_BYTES);
 }
@@ -465,9 +452,9 @@ eReturnValues sntl_Translate_Informational_Exceptions_Log_Page_2F(tDevice* devic
     constexpr uint32_t PAGE_BYTES = 11;
     constexpr uint16_t GENERAL_EXCEPTION = 0x0000;
     constexpr uint8_t VALUE_BYTES = 3;
-    uint8_t smart[SMART_LOG_BYTES] = {};
+    uint8_t smart[NVME_SMART_LOG_BYTES] = {};
     uint8_t data[PAGE_BYTES] = {};
-    const eReturnValues started = start_Smart_Page(device, scsiIoCtx, 0, smart, data, PAGE_INFORMATIONAL_EXCEPTIONS,
+    const eReturnValues started = start_Smart_Page(device, scsiIoCtx, 0, smart, data, LP_INFORMATIONAL_EXCEPTIONS,
                                                    GENERAL_EXCEPTION, PARAMETER_IE_CONTROL, VALUE_BYTES);
     if (started != SUCCESS)
     {
@@ -492,7 +479,7 @@ eReturnValues sntl_Translate_SCSI_Log_Sense_Command(tDevice* device, scsiIoConte
         sntl_Invalid_Cdb_Byte(device, scsiIoCtx, LOG_SENSE_RESERVED);
         return NOT_SUPPORTED;
     }
-    if ((cdb[LOG_SENSE_PAGE] >> PAGE_CONTROL_SHIFT) != PAGE_CONTROL_CUMULATIVE)
+    if ((cdb[LOG_SENSE_PAGE] >> SCSI_PAGE_CONTROL_SHIFT) != LOG_PAGE_CONTROL_CUMULATIVE)
     {
         sntl_Invalid_Field(device, scsiIoCtx, true, LOG_SENSE_PAGE, FIELD_BIT);
         return NOT_SUPPORTED;
@@ -503,30 +490,30 @@ eReturnValues sntl_Translate_SCSI_Log_Sense_Command(tDevice* device, scsiIoConte
     eReturnValues (*builder)(tDevice*, scsiIoContext*) = nullptr;
     switch (page)
     {
-    case PAGE_SUPPORTED:
+    case LP_SUPPORTED_PAGES:
         builder = sntl_Translate_Supported_Log_Pages;
         break;
-    case PAGE_TEMPERATURE:
+    case LP_TEMPERATURE:
         builder = sntl_Translate_Temperature_Log_0x0D;
         break;
-    case PAGE_START_STOP_CYCLES:
+    case LP_START_STOP_CYCLE_COUNTER:
         known = device->driveInfo.mediaType == MEDIA_HDD;
         builder = sntl_Translate_Start_Stop_Cycle_Log_0x0E;
         break;
-    case PAGE_SELF_TEST_RESULTS:
-        known = (sntl_Oacs(device) & OACS_SELF_TEST) != 0;
+    case LP_SELF_TEST_RESULTS:
+        known = (sntl_Oacs(device) & NVME_OACS_SELF_TEST) != 0;
         builder = sntl_Translate_Self_Test_Results_Log_0x10;
         break;
-    case PAGE_SOLID_STATE_MEDIA:
+    case LP_SOLID_STATE_MEDIA:
         builder = sntl_Translate_Solid_State_Media_Log_0x11;
         break;
-    case PAGE_BACKGROUND_SCAN:
+    case LP_BACKGROUND_SCAN_RESULTS:
         builder = sntl_Translate_Background_Scan_Results_Log_0x15;
         break;
-    case PAGE_GENERAL_STATISTICS:
+    case LP_GENERAL_STATISTICS_AND_PERFORMANCE:
         builder = sntl_Translate_General_Statistics_And_Performance_Log_0x19;
         break;
-    case PAGE_INFORMATIONAL_EXCEPTIONS:
+    case LP_INFORMATIONAL_EXCEPTIONS:
         builder = sntl_Translate_Informational_Exceptions_Log_Page_2F;
         break;
     default:
@@ -538,13 +525,13 @@ eReturnValues sntl_Translate_SCSI_Log_Sense_Command(tDevice* device, scsiIoConte
         sntl_Invalid_Field(device, scsiIoCtx, true, LOG_SENSE_PAGE, PAGE_CODE_BIT);
         return NOT_SUPPORTED;
     }
-    const bool subpageAccepted = subpage == 0 || (page == PAGE_SUPPORTED && subpage == ALL_SUBPAGES);
+    const bool subpageAccepted = subpage == 0 || (page == LP_SUPPORTED_PAGES && subpage == LP_ALL_SUBPAGES);
     if (!subpageAccepted)
     {
         sntl_Invalid_Field(device, scsiIoCtx, true, LOG_SENSE_SUBPAGE, FIELD_BIT);
         return NOT_SUPPORTED;
     }
-    if (page == PAGE_INFORMATIONAL_EXCEPTIONS && parameter_Pointer(scsiIoCtx) != 0)
+    if (page == LP_INFORMATIONAL_EXCEPTIONS && parameter_Pointer(scsiIoCtx) != 0)
     {
         return refuse_Parameter_Pointer(device, scsiIoCtx);
     }

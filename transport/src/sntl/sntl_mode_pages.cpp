@@ -1,15 +1,14 @@
 // MODE SENSE (6)/(10) of six mode pages, and MODE SELECT (6)/(10) of the caching page, whose WCE
 // bit is the NVMe volatile write cache.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstring>
 
 #include "bit_manip.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
@@ -23,32 +22,15 @@ constexpr size_t MODE_SENSE_6_ALLOCATION = 4;
 constexpr size_t MODE_SENSE_10_ALLOCATION = 7;
 constexpr size_t MODE_SELECT_6_LENGTH = 4;
 constexpr size_t MODE_SELECT_10_LENGTH = 7;
-constexpr uint8_t PAGE_CONTROL_SHIFT = 6;
-constexpr uint8_t PAGE_CODE_MASK = 0x3F;
 constexpr uint8_t PAGE_CODE_BIT = 5;
 constexpr uint8_t FIELD_BIT = 7;
-constexpr uint8_t SPF = 0x40;
 
-constexpr uint8_t PC_CURRENT = 0;
-constexpr uint8_t PC_CHANGEABLE = 1;
-constexpr uint8_t PC_DEFAULT = 2;
-constexpr uint8_t PC_SAVED = 3;
-
-constexpr uint8_t PAGE_ERROR_RECOVERY = 0x01;
-constexpr uint8_t PAGE_CACHING = 0x08;
-constexpr uint8_t PAGE_CONTROL = 0x0A;
-constexpr uint8_t SUBPAGE_CONTROL_EXTENSION = 0x01;
-constexpr uint8_t PAGE_POWER_CONDITION = 0x1A;
-constexpr uint8_t PAGE_INFORMATIONAL_EXCEPTIONS = 0x1C;
-
-constexpr size_t HEADER_6_BYTES = 4;
-constexpr size_t HEADER_10_BYTES = 8;
 constexpr uint8_t DPOFUA = 0x10;
 constexpr uint8_t LONGLBA = 0x01;
 constexpr uint8_t SHORT_DESCRIPTOR_BYTES = 8;
 constexpr uint8_t LONG_DESCRIPTOR_BYTES = 16;
 constexpr size_t LARGEST_PAGE_BYTES = 40;
-constexpr size_t LARGEST_ANSWER_BYTES = HEADER_10_BYTES + LONG_DESCRIPTOR_BYTES + LARGEST_PAGE_BYTES;
+constexpr size_t LARGEST_ANSWER_BYTES = MODE_HEADER_10_BYTES + LONG_DESCRIPTOR_BYTES + LARGEST_PAGE_BYTES;
 
 constexpr uint8_t CACHING_PAGE_BYTES = 20;
 constexpr uint8_t CACHING_PAGE_LENGTH = 0x12;
@@ -69,18 +51,18 @@ struct ModeRequest
 // saved values.
 uint8_t feature_Select(const tDevice* device, uint8_t pageControl)
 {
-    if (!(sntl_Oncs(device) & ONCS_SAVE_SELECT))
+    if (!(sntl_Oncs(device) & NVME_ONCS_SAVE_SELECT))
     {
-        return FEATURE_SELECT_CURRENT;
+        return NVME_FEATURE_SELECT_CURRENT;
     }
     switch (pageControl)
     {
-    case PC_DEFAULT:
-        return FEATURE_SELECT_DEFAULT;
-    case PC_SAVED:
-        return FEATURE_SELECT_SAVED;
+    case SCSI_PAGE_CONTROL_DEFAULT:
+        return NVME_FEATURE_SELECT_DEFAULT;
+    case SCSI_PAGE_CONTROL_SAVED:
+        return NVME_FEATURE_SELECT_SAVED;
     default:
-        return FEATURE_SELECT_CURRENT;
+        return NVME_FEATURE_SELECT_CURRENT;
     }
 }
 
@@ -103,7 +85,7 @@ eReturnValues get_Feature(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t fea
 
 bool volatile_Write_Cache(const tDevice* device)
 {
-    return (sntl_Controller_Data(device)[IDC_VWC] & VWC_PRESENT) != 0;
+    return (sntl_Controller_Data(device)[NVME_IDC_VWC] & NVME_VWC_PRESENT) != 0;
 }
 
 // Header, block descriptor and page into one answer; copies what the allocation length and the
@@ -112,7 +94,7 @@ eReturnValues answer(tDevice* device, scsiIoContext* scsiIoCtx, const ModeReques
                      size_t pageBytes)
 {
     uint8_t data[LARGEST_ANSWER_BYTES] = {};
-    const size_t headerBytes = request.tenByte ? HEADER_10_BYTES : HEADER_6_BYTES;
+    const size_t headerBytes = request.tenByte ? MODE_HEADER_10_BYTES : MODE_HEADER_6_BYTES;
     const uint8_t descriptorBytes = !request.withDescriptor  ? 0
                                     : request.longDescriptor ? LONG_DESCRIPTOR_BYTES
                                                              : SHORT_DESCRIPTOR_BYTES;
@@ -150,17 +132,17 @@ eReturnValues sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(tDevice* d
     constexpr uint8_t AWRE_ARRE = 0xC0;
     constexpr uint32_t TLER_MASK = 0xFFFF; // time limited error recovery, 100 ms units
     constexpr uint32_t MS_PER_TLER_UNIT = 100;
-    page[0] = PAGE_ERROR_RECOVERY;
+    page[0] = MP_READ_WRITE_ERROR_RECOVERY;
     page[1] = PAGE_BYTES - 2;
     *pageBytes = PAGE_BYTES;
-    if (pageControl == PC_CHANGEABLE)
+    if (pageControl == SCSI_PAGE_CONTROL_CHANGEABLE)
     {
         put_Be(&page[10], UINT16_MAX, 2);
         return SUCCESS;
     }
     page[2] = AWRE_ARRE;
     uint32_t value = 0;
-    const eReturnValues result = get_Feature(device, scsiIoCtx, FEATURE_ERROR_RECOVERY, pageControl, &value);
+    const eReturnValues result = get_Feature(device, scsiIoCtx, NVME_FEATURE_ERROR_RECOVERY, pageControl, &value);
     if (result != SUCCESS)
     {
         return result;
@@ -173,20 +155,20 @@ eReturnValues sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(tDevice* d
 eReturnValues sntl_Translate_Mode_Sense_Caching_08h(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t pageControl,
                                                     uint8_t* page, size_t* pageBytes)
 {
-    page[0] = PAGE_CACHING;
+    page[0] = MP_CACHING;
     page[1] = CACHING_PAGE_LENGTH;
     *pageBytes = CACHING_PAGE_BYTES;
     if (!volatile_Write_Cache(device))
     {
         return SUCCESS; // no cache to enable: WCE 0, nothing changeable
     }
-    if (pageControl == PC_CHANGEABLE)
+    if (pageControl == SCSI_PAGE_CONTROL_CHANGEABLE)
     {
         page[2] = WCE;
         return SUCCESS;
     }
     uint32_t value = 0;
-    const eReturnValues result = get_Feature(device, scsiIoCtx, FEATURE_VOLATILE_WRITE_CACHE, pageControl, &value);
+    const eReturnValues result = get_Feature(device, scsiIoCtx, NVME_FEATURE_VOLATILE_WRITE_CACHE, pageControl, &value);
     if (result != SUCCESS)
     {
         return result;
@@ -206,10 +188,10 @@ eReturnValues sntl_Translate_Mode_Sense_Control_0Ah(tDevice* device, uint8_t pag
     constexpr uint8_t GLTSD = 0x02;
     constexpr uint8_t QUEUE_MODIFIER_1_QERR_1 = 0x12;
     constexpr uint8_t ATO_TAS = 0xC0;
-    page[0] = PAGE_CONTROL;
+    page[0] = MP_CONTROL;
     page[1] = PAGE_BYTES - 2;
     *pageBytes = PAGE_BYTES;
-    if (pageControl == PC_CHANGEABLE)
+    if (pageControl == SCSI_PAGE_CONTROL_CHANGEABLE)
     {
         return SUCCESS;
     }
@@ -225,11 +207,11 @@ eReturnValues sntl_Translate_Mode_Sense_Control_Extension_0Ah_01h(uint8_t pageCo
 {
     constexpr uint8_t PAGE_BYTES = 32;
     constexpr uint8_t MAXIMUM_SENSE_LENGTH = 0xFC;
-    page[0] = PAGE_CONTROL | SPF;
-    page[1] = SUBPAGE_CONTROL_EXTENSION;
+    page[0] = MP_CONTROL | PAGE_SPF;
+    page[1] = SP_CONTROL_EXTENSION;
     put_Be(&page[2], PAGE_BYTES - 4, 2);
     *pageBytes = PAGE_BYTES;
-    if (pageControl != PC_CHANGEABLE)
+    if (pageControl != SCSI_PAGE_CONTROL_CHANGEABLE)
     {
         page[6] = MAXIMUM_SENSE_LENGTH;
     }
@@ -239,7 +221,7 @@ eReturnValues sntl_Translate_Mode_Sense_Control_Extension_0Ah_01h(uint8_t pageCo
 eReturnValues sntl_Translate_Mode_Sense_Power_Condition_1A(uint8_t* page, size_t* pageBytes)
 {
     constexpr uint8_t PAGE_BYTES = 40;
-    page[0] = PAGE_POWER_CONDITION;
+    page[0] = MP_POWER_CONDITION;
     page[1] = PAGE_BYTES - 2;
     *pageBytes = PAGE_BYTES;
     return SUCCESS;
@@ -248,7 +230,7 @@ eReturnValues sntl_Translate_Mode_Sense_Power_Condition_1A(uint8_t* page, size_t
 eReturnValues sntl_Translate_Mode_Sense_Informational_Exceptions_Control_1Ch(uint8_t* page, size_t* pageBytes)
 {
     constexpr uint8_t PAGE_BYTES = 12;
-    page[0] = PAGE_INFORMATIONAL_EXCEPTIONS;
+    page[0] = MP_INFORMATIONAL_EXCEPTIONS;
     page[1] = PAGE_BYTES - 2;
     *pageBytes = PAGE_BYTES;
     return SUCCESS;
@@ -348,7 +330,7 @@ eReturnValues sntl_Translate_Mode_Select_Caching_08h(tDevice* device, scsiIoCont
         return SUCCESS;
     }
     nvmeSetFeaturesOptions options = {};
-    options.featureIdentifier = FEATURE_VOLATILE_WRITE_CACHE;
+    options.featureIdentifier = NVME_FEATURE_VOLATILE_WRITE_CACHE;
     options.featureValue = enable ? VOLATILE_WRITE_CACHE_ENABLE : 0;
     const eReturnValues result = nvme_Set_Features(device, &options);
     if (result != SUCCESS)
@@ -386,7 +368,7 @@ eReturnValues sntl_Translate_SCSI_Mode_Sense_Command(tDevice* device, scsiIoCont
 {
     const uint8_t* cdb = scsiIoCtx->cdb;
     ModeRequest request = {};
-    request.tenByte = cdb[0] == OP_MODE_SENSE_10;
+    request.tenByte = cdb[0] == SCSI_OP_MODE_SENSE_10;
     const uint8_t allowed = request.tenByte ? static_cast<uint8_t>(DBD | LLBAA) : DBD;
     const uint8_t refused = static_cast<uint8_t>(~allowed);
     if (cdb[1] & refused)
@@ -413,34 +395,34 @@ eReturnValues sntl_Translate_SCSI_Mode_Sense_Command(tDevice* device, scsiIoCont
     {
         request.longDescriptor = false;
     }
-    request.pageControl = static_cast<uint8_t>(cdb[MODE_PAGE_CODE] >> PAGE_CONTROL_SHIFT);
+    request.pageControl = static_cast<uint8_t>(cdb[MODE_PAGE_CODE] >> SCSI_PAGE_CONTROL_SHIFT);
     const uint8_t pageCode = cdb[MODE_PAGE_CODE] & PAGE_CODE_MASK;
     const uint8_t subpage = cdb[MODE_SUBPAGE];
     uint8_t page[LARGEST_PAGE_BYTES] = {};
     size_t pageBytes = 0;
     eReturnValues result = SUCCESS;
-    if (pageCode == PAGE_ERROR_RECOVERY && subpage == 0)
+    if (pageCode == MP_READ_WRITE_ERROR_RECOVERY && subpage == 0)
     {
         result = sntl_Translate_Mode_Sense_Read_Write_Error_Recovery_01h(device, scsiIoCtx, request.pageControl, page,
                                                                          &pageBytes);
     }
-    else if (pageCode == PAGE_CACHING && subpage == 0)
+    else if (pageCode == MP_CACHING && subpage == 0)
     {
         result = sntl_Translate_Mode_Sense_Caching_08h(device, scsiIoCtx, request.pageControl, page, &pageBytes);
     }
-    else if (pageCode == PAGE_CONTROL && subpage == 0)
+    else if (pageCode == MP_CONTROL && subpage == 0)
     {
         result = sntl_Translate_Mode_Sense_Control_0Ah(device, request.pageControl, page, &pageBytes);
     }
-    else if (pageCode == PAGE_CONTROL && subpage == SUBPAGE_CONTROL_EXTENSION)
+    else if (pageCode == MP_CONTROL && subpage == SP_CONTROL_EXTENSION)
     {
         result = sntl_Translate_Mode_Sense_Control_Extension_0Ah_01h(request.pageControl, page, &pageBytes);
     }
-    else if (pageCode == PAGE_POWER_CONDITION && subpage == 0)
+    else if (pageCode == MP_POWER_CONDITION && subpage == 0)
     {
         result = sntl_Translate_Mode_Sense_Power_Condition_1A(page, &pageBytes);
     }
-    else if (pageCode == PAGE_INFORMATIONAL_EXCEPTIONS && subpage == 0)
+    else if (pageCode == MP_INFORMATIONAL_EXCEPTIONS && subpage == 0)
     {
         result = sntl_Translate_Mode_Sense_Informational_Exceptions_Control_1Ch(page, &pageBytes);
     }
@@ -459,7 +441,7 @@ eReturnValues sntl_Translate_SCSI_Mode_Sense_Command(tDevice* device, scsiIoCont
 eReturnValues sntl_Translate_SCSI_Mode_Select_Command(tDevice* device, scsiIoContext* scsiIoCtx)
 {
     const uint8_t* cdb = scsiIoCtx->cdb;
-    const bool tenByte = cdb[0] == OP_MODE_SELECT_10;
+    const bool tenByte = cdb[0] == SCSI_OP_MODE_SELECT_10;
     const uint8_t refused = static_cast<uint8_t>(~(PF | SP));
     if (cdb[1] & refused)
     {
@@ -491,7 +473,7 @@ eReturnValues sntl_Translate_SCSI_Mode_Select_Command(tDevice* device, scsiIoCon
         return length_Error(device, scsiIoCtx, data.lengthField);
     }
     data.bytes = scsiIoCtx->dataBuffer;
-    const size_t headerBytes = tenByte ? HEADER_10_BYTES : HEADER_6_BYTES;
+    const size_t headerBytes = tenByte ? MODE_HEADER_10_BYTES : MODE_HEADER_6_BYTES;
     if (data.length < headerBytes)
     {
         return length_Error(device, scsiIoCtx, data.lengthField);
@@ -559,14 +541,14 @@ eReturnValues sntl_Translate_SCSI_Mode_Select_Command(tDevice* device, scsiIoCon
         return length_Error(device, scsiIoCtx, data.lengthField);
     }
     const uint8_t pageCode = data.bytes[pageOffset] & PAGE_CODE_MASK;
-    const bool subpageFormat = (data.bytes[pageOffset] & SPF) != 0;
+    const bool subpageFormat = (data.bytes[pageOffset] & PAGE_SPF) != 0;
     if (subpageFormat && pageOffset + 4 > data.length)
     {
         return length_Error(device, scsiIoCtx, data.lengthField);
     }
     const uint8_t subpage = subpageFormat ? data.bytes[pageOffset + 1] : 0;
     const uint16_t pageLength = subpageFormat ? sntl_Get_Be16(&data.bytes[pageOffset + 2]) : data.bytes[pageOffset + 1];
-    if (pageCode != PAGE_CACHING)
+    if (pageCode != MP_CACHING)
     {
         return parameter_Field(device, scsiIoCtx, pageOffset, PAGE_CODE_BIT);
     }

@@ -1,13 +1,12 @@
 // REPORT LUNS: the active namespaces as logical units, sized by the entries actually found.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
@@ -35,7 +34,7 @@ int active_Namespaces(tDevice* device, uint8_t* list)
         return -1;
     }
     int count = -1;
-    if (nvme_Identify(device, identify, 0, CNS_ACTIVE_NAMESPACE_LIST) == SUCCESS)
+    if (nvme_Identify(device, identify, 0, NVME_IDENTIFY_CNS_ACTIVE_NAMESPACE_LIST) == SUCCESS)
     {
         count = 0;
         for (uint32_t i = 0; i < MOST_NAMESPACES; ++i)

@@ -1,16 +1,15 @@
 // PERSISTENT RESERVE IN and OUT on NVMe reservations. SCSI keys are big-endian, NVMe keys
 // little-endian: every key and host identifier crosses byte-reversed.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstring>
 
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
@@ -45,7 +44,8 @@ constexpr uint32_t RESERVATION_DESCRIPTOR_BYTES = 16;
 constexpr uint32_t FULL_STATUS_DESCRIPTOR_BYTES = 32;
 constexpr uint32_t PR_OUT_LIST_BYTES = 24;
 // The registrants a 4096-byte report can hold.
-constexpr uint32_t MOST_REGISTRANTS = (RESERVATION_REPORT_BYTES - RESERVATION_FIRST_ENTRY) / RESERVATION_ENTRY_BYTES;
+constexpr uint32_t MOST_REGISTRANTS =
+    (NVME_RESERVATION_REPORT_BYTES - NVME_RESERVATION_FIRST_ENTRY) / NVME_RESERVATION_ENTRY_BYTES;
 constexpr uint8_t NO_SCSI_TYPE = 0x0F;
 
 // NVMe reservation actions.
@@ -74,7 +74,7 @@ uint8_t scsi_Type(uint8_t rtype)
     return rtype < sizeof(SCSI_TYPE_OF_RTYPE) ? SCSI_TYPE_OF_RTYPE[rtype] : NO_SCSI_TYPE;
 }
 
-void reversed(uint8_t* to, const uint8_t* from, size_t count = RESERVATION_KEY_BYTES)
+void reversed(uint8_t* to, const uint8_t* from, size_t count = NVME_RESERVATION_KEY_BYTES)
 {
     for (size_t i = 0; i < count; ++i)
     {
@@ -109,29 +109,29 @@ struct Report
 eReturnValues read_Report(tDevice* device, scsiIoContext* scsiIoCtx, Report* report)
 {
     report->data = static_cast<uint8_t*>(
-        safe_calloc_aligned(RESERVATION_REPORT_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
+        safe_calloc_aligned(NVME_RESERVATION_REPORT_BYTES, sizeof(uint8_t), device->osInfo.minimumAlignment));
     if (report->data == nullptr)
     {
         return MEMORY_FAILURE;
     }
-    if (nvme_Reservation_Report(device, false, report->data, RESERVATION_REPORT_BYTES) != SUCCESS)
+    if (nvme_Reservation_Report(device, false, report->data, NVME_RESERVATION_REPORT_BYTES) != SUCCESS)
     {
         safe_Free_aligned(&report->data);
         return nvme_Failed(device, scsiIoCtx);
     }
-    const uint32_t regctl = static_cast<uint32_t>(get_Le(&report->data[RESERVATION_REGCTL], 2));
+    const uint32_t regctl = static_cast<uint32_t>(get_Le(&report->data[NVME_RESERVATION_REGCTL], 2));
     report->registrants = regctl < MOST_REGISTRANTS ? regctl : MOST_REGISTRANTS;
     return SUCCESS;
 }
 
 const uint8_t* registrant(const Report& report, uint32_t index)
 {
-    return &report.data[RESERVATION_FIRST_ENTRY + static_cast<size_t>(index) * RESERVATION_ENTRY_BYTES];
+    return &report.data[NVME_RESERVATION_FIRST_ENTRY + static_cast<size_t>(index) * NVME_RESERVATION_ENTRY_BYTES];
 }
 
 void pr_Header(uint8_t* out, const Report& report, uint32_t additionalLength)
 {
-    put_Be32(&out[0], get_Le32(&report.data[RESERVATION_GEN]));
+    put_Be32(&out[0], get_Le32(&report.data[NVME_RESERVATION_GEN]));
     put_Be32(&out[4], additionalLength);
 }
 
@@ -147,12 +147,12 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
         constexpr uint8_t PTPL_A = 0x01;
         // The capabilities may have changed: read them again.
         uint8_t* ns = device->driveInfo.identifyData.nvmeNamespaceIdentify;
-        if (nvme_Identify(device, ns, device->driveInfo.namespaceId, CNS_NAMESPACE) != SUCCESS)
+        if (nvme_Identify(device, ns, device->driveInfo.namespaceId, NVME_IDENTIFY_CNS_NAMESPACE) != SUCCESS)
         {
             return nvme_Failed(device, scsiIoCtx);
         }
         nvmeGetFeaturesOptions options = {};
-        options.featureIdentifier = FEATURE_RESERVATION_PERSISTENCE;
+        options.featureIdentifier = NVME_FEATURE_RESERVATION_PERSISTENCE;
         options.featureNamespaceId = device->driveInfo.namespaceId;
         if (nvme_Get_Features(device, &options) != SUCCESS)
         {
@@ -164,9 +164,9 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
             return MEMORY_FAILURE;
         }
         uint8_t* out = *answer;
-        const uint8_t rescap = ns[IDNS_RESCAP];
+        const uint8_t rescap = ns[NVME_IDNS_RESCAP];
         put_Be(&out[0], CAPABILITIES_BYTES, 2);
-        out[2] = static_cast<uint8_t>(ATP_C | ((rescap & RESCAP_PERSIST_THROUGH_POWER_LOSS) ? PTPL_C : 0));
+        out[2] = static_cast<uint8_t>(ATP_C | ((rescap & NVME_RESCAP_PERSIST_THROUGH_POWER_LOSS) ? PTPL_C : 0));
         out[3] = static_cast<uint8_t>(TMV | ((options.featureValue & PTPL_ON) ? PTPL_A : 0));
         // RESCAP bits 1-6 are the reservation types in RTYPE order.
         const uint8_t typeMasks[6][2] = {{4, 0x02}, {4, 0x08}, {4, 0x20}, {4, 0x40}, {4, 0x80}, {5, 0x01}};
@@ -186,7 +186,7 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
     {
         return read;
     }
-    const uint8_t rtype = report.data[RESERVATION_RTYPE];
+    const uint8_t rtype = report.data[NVME_RESERVATION_RTYPE];
     eReturnValues result = SUCCESS;
     switch (action)
     {
@@ -201,7 +201,8 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
         pr_Header(*answer, report, *length - PR_HEADER_BYTES);
         for (uint32_t i = 0; i < report.registrants; ++i)
         {
-            reversed(&(*answer)[PR_HEADER_BYTES + i * KEY_ENTRY_BYTES], &registrant(report, i)[RESERVATION_ENTRY_RKEY]);
+            reversed(&(*answer)[PR_HEADER_BYTES + i * KEY_ENTRY_BYTES],
+                     &registrant(report, i)[NVME_RESERVATION_ENTRY_RKEY]);
         }
         break;
     case READ_RESERVATION:
@@ -209,7 +210,7 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
         const uint8_t* holder = nullptr;
         for (uint32_t i = 0; i < report.registrants && holder == nullptr; ++i)
         {
-            if (registrant(report, i)[RESERVATION_ENTRY_RCSTS] & RCSTS_HOLDS_RESERVATION)
+            if (registrant(report, i)[NVME_RESERVATION_ENTRY_RCSTS] & NVME_RCSTS_HOLDS_RESERVATION)
             {
                 holder = registrant(report, i);
             }
@@ -224,7 +225,7 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
         pr_Header(*answer, report, *length - PR_HEADER_BYTES);
         if (holder != nullptr)
         {
-            reversed(&(*answer)[8], &holder[RESERVATION_ENTRY_RKEY]);
+            reversed(&(*answer)[8], &holder[NVME_RESERVATION_ENTRY_RKEY]);
             (*answer)[21] = scsi_Type(rtype) & TYPE_MASK; // scope 0: the logical unit
         }
         break;
@@ -246,13 +247,13 @@ eReturnValues build_Pr_In(tDevice* device, scsiIoContext* scsiIoCtx, uint8_t act
         {
             const uint8_t* entry = registrant(report, i);
             uint8_t* out = &(*answer)[PR_HEADER_BYTES + i * FULL_STATUS_DESCRIPTOR_BYTES];
-            reversed(&out[0], &entry[RESERVATION_ENTRY_RKEY]);
-            out[12] = static_cast<uint8_t>(ALL_TG_PT |
-                                           ((entry[RESERVATION_ENTRY_RCSTS] & RCSTS_HOLDS_RESERVATION) ? R_HOLDER : 0));
+            reversed(&out[0], &entry[NVME_RESERVATION_ENTRY_RKEY]);
+            out[12] = static_cast<uint8_t>(
+                ALL_TG_PT | ((entry[NVME_RESERVATION_ENTRY_RCSTS] & NVME_RCSTS_HOLDS_RESERVATION) ? R_HOLDER : 0));
             out[13] = scsi_Type(rtype) & TYPE_MASK;
-            put_Be(&out[18], get_Le(&entry[RESERVATION_ENTRY_CNTLID], 2), 2);
+            put_Be(&out[18], get_Le(&entry[NVME_RESERVATION_ENTRY_CNTLID], 2), 2);
             put_Be32(&out[20], TRANSPORT_ID_BYTES);
-            reversed(&out[24], &entry[RESERVATION_ENTRY_HOSTID]);
+            reversed(&out[24], &entry[NVME_RESERVATION_ENTRY_HOSTID]);
         }
         break;
     }
@@ -269,11 +270,11 @@ eReturnValues register_Key(tDevice* device, scsiIoContext* scsiIoCtx, const uint
     constexpr uint8_t KEY_DATA_BYTES = 16;
     const uint8_t* ns = sntl_Namespace_Data(device);
     const bool aptpl = (list[20] & APTPL) != 0;
-    if (aptpl && !(ns[IDNS_RESCAP] & RESCAP_PERSIST_THROUGH_POWER_LOSS))
+    if (aptpl && !(ns[NVME_IDNS_RESCAP] & NVME_RESCAP_PERSIST_THROUGH_POWER_LOSS))
     {
         return refuse(device, scsiIoCtx, false, 20, 0);
     }
-    if (aptpl && sntl_Set_Namespace_Feature(device, FEATURE_RESERVATION_PERSISTENCE, PTPL_ON) != SUCCESS)
+    if (aptpl && sntl_Set_Namespace_Feature(device, NVME_FEATURE_RESERVATION_PERSISTENCE, PTPL_ON) != SUCCESS)
     {
         return nvme_Failed(device, scsiIoCtx);
     }
@@ -281,14 +282,14 @@ eReturnValues register_Key(tDevice* device, scsiIoContext* scsiIoCtx, const uint
     uint8_t data[KEY_DATA_BYTES] = {};
     reversed(&data[0], &list[0]);
     reversed(&data[8], &list[8]);
-    const bool unregister = sntl_All_Zero(&list[8], RESERVATION_KEY_BYTES);
-    const bool registered = !sntl_All_Zero(&list[0], RESERVATION_KEY_BYTES);
+    const bool unregister = sntl_All_Zero(&list[8], NVME_RESERVATION_KEY_BYTES);
+    const bool registered = !sntl_All_Zero(&list[0], NVME_RESERVATION_KEY_BYTES);
     uint8_t action = NVME_REGISTER;
     if (unregister)
     {
         // A service action key of zero removes the registration.
         action = NVME_UNREGISTER;
-        std::memset(&data[8], 0, RESERVATION_KEY_BYTES);
+        std::memset(&data[8], 0, NVME_RESERVATION_KEY_BYTES);
     }
     else if (ignoreExistingKey || registered)
     {
@@ -296,13 +297,13 @@ eReturnValues register_Key(tDevice* device, scsiIoContext* scsiIoCtx, const uint
     }
     if (action == NVME_REGISTER)
     {
-        std::memset(&data[0], 0, RESERVATION_KEY_BYTES);
+        std::memset(&data[0], 0, NVME_RESERVATION_KEY_BYTES);
     }
     eReturnValues result = nvme_Reservation_Register(device, persist, ignoreExistingKey, action, data, sizeof(data));
     if (result != SUCCESS && ignoreExistingKey && action == NVME_REPLACE && reservation_Conflict(device))
     {
         // Not registered yet: nothing to replace, so a plain registration.
-        std::memset(&data[0], 0, RESERVATION_KEY_BYTES);
+        std::memset(&data[0], 0, NVME_RESERVATION_KEY_BYTES);
         result = nvme_Reservation_Register(device, persist, false, NVME_REGISTER, data, sizeof(data));
     }
     if (result != SUCCESS)
@@ -326,7 +327,7 @@ eReturnValues sntl_Translate_Persistent_Reserve_In(tDevice* device, scsiIoContex
     {
         return NOT_SUPPORTED;
     }
-    const uint8_t action = cdb[1] & SERVICE_ACTION_MASK;
+    const uint8_t action = cdb[1] & SCSI_SERVICE_ACTION_MASK;
     if (action > READ_FULL_STATUS)
     {
         return refuse(device, scsiIoCtx, true, 1, SERVICE_ACTION_BIT);
@@ -373,7 +374,7 @@ eReturnValues sntl_Translate_Persistent_Reserve_Out(tDevice* device, scsiIoConte
         return NOT_SUPPORTED;
     }
     const uint8_t* list = scsiIoCtx->dataBuffer;
-    const uint8_t action = cdb[1] & SERVICE_ACTION_MASK;
+    const uint8_t action = cdb[1] & SCSI_SERVICE_ACTION_MASK;
     if (action == REGISTER_AND_MOVE)
     {
         constexpr uint8_t UNREG_AND_RESERVED = 0xFE;
@@ -461,7 +462,7 @@ eReturnValues sntl_Translate_Persistent_Reserve_Out(tDevice* device, scsiIoConte
             return refuse(device, scsiIoCtx, true, PR_OUT_SCOPE_TYPE, TYPE_BIT);
         }
         sent = nvme_Reservation_Release(device, rtype, false, action == RELEASE ? NVME_RELEASE : NVME_CLEAR, data,
-                                        RESERVATION_KEY_BYTES);
+                                        NVME_RESERVATION_KEY_BYTES);
         break;
     default:
         return refuse(device, scsiIoCtx, true, 1, SERVICE_ACTION_BIT);

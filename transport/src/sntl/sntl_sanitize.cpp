@@ -1,16 +1,16 @@
 // SANITIZE as an NVMe Sanitize; without IMMED the translation waits, polling the Sanitize
 // Status log every 5 seconds of drive time, until the sanitize ends or a limit passes.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstring>
 
 #include "bit_manip.h"
 #include "nvme_cmds.h"
+#include "nvme_names.h"
+#include "scsi_cmds_format.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "sleep.h"
-
-using namespace sntl;
 
 namespace
 {
@@ -21,11 +21,6 @@ constexpr uint8_t AUSE = 0x20;
 constexpr size_t SANITIZE_PARAMETER_LIST_LENGTH = 7;
 constexpr uint8_t SERVICE_ACTION_BIT = 4;
 constexpr uint8_t FIELD_BIT = 7;
-
-constexpr uint8_t SA_OVERWRITE = 0x01;
-constexpr uint8_t SA_BLOCK_ERASE = 0x02;
-constexpr uint8_t SA_CRYPTOGRAPHIC_ERASE = 0x03;
-constexpr uint8_t SA_EXIT_FAILURE_MODE = 0x1F;
 
 // OVERWRITE parameter list.
 constexpr uint32_t OVERWRITE_LIST_BYTES = 8;
@@ -100,20 +95,20 @@ uint64_t wait_Limit_Seconds(const uint8_t* log, uint8_t action)
     size_t estimateAt = 0;
     switch (action)
     {
-    case SANACT_OVERWRITE:
-        estimateAt = SANITIZE_ESTIMATE_OVERWRITE;
+    case NVME_SANACT_OVERWRITE:
+        estimateAt = NVME_SANITIZE_ESTIMATE_OVERWRITE;
         break;
-    case SANACT_BLOCK_ERASE:
-        estimateAt = SANITIZE_ESTIMATE_BLOCK_ERASE;
+    case NVME_SANACT_BLOCK_ERASE:
+        estimateAt = NVME_SANITIZE_ESTIMATE_BLOCK_ERASE;
         break;
-    case SANACT_CRYPTO_ERASE:
-        estimateAt = SANITIZE_ESTIMATE_CRYPTO_ERASE;
+    case NVME_SANACT_CRYPTO_ERASE:
+        estimateAt = NVME_SANITIZE_ESTIMATE_CRYPTO_ERASE;
         break;
     default:
         return NO_ESTIMATE_LIMIT_SECONDS;
     }
     const uint32_t estimate = get_Le32(&log[estimateAt]);
-    if (estimate == 0 || estimate == SANITIZE_NO_ESTIMATE)
+    if (estimate == 0 || estimate == NVME_SANITIZE_NO_ESTIMATE)
     {
         return NO_ESTIMATE_LIMIT_SECONDS;
     }
@@ -130,7 +125,7 @@ eReturnValues wait_For_Sanitize(tDevice* device, scsiIoContext* scsiIoCtx, uint8
     {
         delay_Seconds(POLL_SECONDS);
         waited += POLL_SECONDS;
-        uint8_t log[SANITIZE_STATUS_LOG_BYTES] = {};
+        uint8_t log[NVME_SANITIZE_STATUS_LOG_BYTES] = {};
         if (sntl_Read_Sanitize_Status(device, log) != SUCCESS)
         {
             sntl_Set_Sense_From_Last_Completion(device, scsiIoCtx);
@@ -140,23 +135,23 @@ eReturnValues wait_For_Sanitize(tDevice* device, scsiIoContext* scsiIoCtx, uint8
         {
             limit = wait_Limit_Seconds(log, action);
         }
-        switch (get_Le(&log[SANITIZE_SSTAT], 2) & SSTAT_STATUS_MASK)
+        switch (get_Le(&log[NVME_SANITIZE_SSTAT], 2) & NVME_SSTAT_STATUS_MASK)
         {
-        case SSTAT_IN_PROGRESS:
+        case NVME_SSTAT_IN_PROGRESS:
             if (waited >= limit)
             {
                 // Still running: the progress so far, and the time-out as the result.
-                uint8_t progress[SKS_DESCRIPTOR_BYTES] = {};
+                uint8_t progress[SENSE_SKS_DESCRIPTOR_BYTES] = {};
                 sntl_Set_Sense_Key_Specific_Descriptor_Progress_Indicator(
-                    progress, static_cast<uint16_t>(get_Le(&log[SANITIZE_SPROG], 2)));
+                    progress, static_cast<uint16_t>(get_Le(&log[NVME_SANITIZE_SPROG], 2)));
                 sntl_Set_Sense_Data_For_Translation(scsiIoCtx->senseBuffer, scsiIoCtx->senseSize, SENSE_KEY_NO_ERROR,
                                                     ASC_NO_ADDITIONAL_SENSE, 0,
                                                     device->driveInfo.ataLogFlags.descriptorSense, progress, 1);
                 return COMMAND_TIMEOUT;
             }
             break;
-        case SSTAT_COMPLETED:
-        case SSTAT_COMPLETED_NO_DEALLOCATE:
+        case NVME_SSTAT_COMPLETED:
+        case NVME_SSTAT_COMPLETED_NO_DEALLOCATE:
             sntl_Set_No_Sense(device, scsiIoCtx);
             return SUCCESS;
         default:
@@ -173,8 +168,8 @@ eReturnValues sntl_Read_Sanitize_Status(tDevice* device, uint8_t* log512)
 {
     nvmeGetLogPageOptions options = {};
     options.dataPointer = log512;
-    options.dataLength = SANITIZE_STATUS_LOG_BYTES;
-    options.logIdentifier = LOG_SANITIZE_STATUS;
+    options.dataLength = NVME_SANITIZE_STATUS_LOG_BYTES;
+    options.logIdentifier = NVME_LOG_SANITIZE_STATUS_ID;
     return nvme_Get_Log_Page(device, &options);
 }
 
@@ -198,9 +193,9 @@ eReturnValues sntl_Translate_SCSI_Sanitize_Command(tDevice* device, scsiIoContex
     }
     const uint16_t listLength = sntl_Get_Be16(&cdb[SANITIZE_PARAMETER_LIST_LENGTH]);
     SanitizeRequest request = {};
-    switch (cdb[1] & SERVICE_ACTION_MASK)
+    switch (cdb[1] & SCSI_SERVICE_ACTION_MASK)
     {
-    case SA_OVERWRITE:
+    case SCSI_SANITIZE_OVERWRITE:
     {
         if (listLength != OVERWRITE_LIST_BYTES)
         {
@@ -210,7 +205,7 @@ eReturnValues sntl_Translate_SCSI_Sanitize_Command(tDevice* device, scsiIoContex
         {
             return refuse_Cdb(device, scsiIoCtx, SANITIZE_PARAMETER_LIST_LENGTH, FIELD_BIT, BAD_PARAMETER);
         }
-        if (!(sanicap & SANICAP_OVERWRITE))
+        if (!(sanicap & NVME_SANICAP_OVERWRITE))
         {
             return refuse_Cdb(device, scsiIoCtx, 1, SERVICE_ACTION_BIT);
         }
@@ -219,26 +214,26 @@ eReturnValues sntl_Translate_SCSI_Sanitize_Command(tDevice* device, scsiIoContex
         {
             return parameters;
         }
-        request.action = SANACT_OVERWRITE;
+        request.action = NVME_SANACT_OVERWRITE;
         break;
     }
-    case SA_BLOCK_ERASE:
-    case SA_CRYPTOGRAPHIC_ERASE:
-    case SA_EXIT_FAILURE_MODE:
+    case SCSI_SANITIZE_BLOCK_ERASE:
+    case SCSI_SANITIZE_CRYPTOGRAPHIC_ERASE:
+    case SCSI_SANITIZE_EXIT_FAILURE_MODE:
     {
         if (listLength != 0)
         {
             return refuse_Cdb(device, scsiIoCtx, SANITIZE_PARAMETER_LIST_LENGTH, FIELD_BIT);
         }
-        const uint8_t serviceAction = cdb[1] & SERVICE_ACTION_MASK;
-        if ((serviceAction == SA_BLOCK_ERASE && !(sanicap & SANICAP_BLOCK_ERASE)) ||
-            (serviceAction == SA_CRYPTOGRAPHIC_ERASE && !(sanicap & SANICAP_CRYPTO_ERASE)))
+        const uint8_t serviceAction = cdb[1] & SCSI_SERVICE_ACTION_MASK;
+        if ((serviceAction == SCSI_SANITIZE_BLOCK_ERASE && !(sanicap & NVME_SANICAP_BLOCK_ERASE)) ||
+            (serviceAction == SCSI_SANITIZE_CRYPTOGRAPHIC_ERASE && !(sanicap & NVME_SANICAP_CRYPTO_ERASE)))
         {
             return refuse_Cdb(device, scsiIoCtx, 1, SERVICE_ACTION_BIT);
         }
-        request.action = serviceAction == SA_BLOCK_ERASE           ? SANACT_BLOCK_ERASE
-                         : serviceAction == SA_CRYPTOGRAPHIC_ERASE ? SANACT_CRYPTO_ERASE
-                                                                   : SANACT_EXIT_FAILURE_MODE;
+        request.action = serviceAction == SCSI_SANITIZE_BLOCK_ERASE           ? NVME_SANACT_BLOCK_ERASE
+                         : serviceAction == SCSI_SANITIZE_CRYPTOGRAPHIC_ERASE ? NVME_SANACT_CRYPTO_ERASE
+                                                                              : NVME_SANACT_EXIT_FAILURE_MODE;
         break;
     }
     default:
@@ -253,7 +248,7 @@ eReturnValues sntl_Translate_SCSI_Sanitize_Command(tDevice* device, scsiIoContex
         return sent;
     }
     // Leaving the failure mode is done when the command completes; there is no operation to wait for.
-    if ((cdb[1] & IMMED) || request.action == SANACT_EXIT_FAILURE_MODE)
+    if ((cdb[1] & IMMED) || request.action == NVME_SANACT_EXIT_FAILURE_MODE)
     {
         sntl_Set_No_Sense(device, scsiIoCtx);
         return SUCCESS;

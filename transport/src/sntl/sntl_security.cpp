@@ -1,13 +1,10 @@
 // SECURITY PROTOCOL IN and OUT as NVMe Security Receive and Security Send. The payload of a
 // send is never printed; the transfer never runs past the caller's buffer.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include <cstring>
 
 #include "nvme_cmds.h"
-
-using namespace sntl;
 
 namespace
 {

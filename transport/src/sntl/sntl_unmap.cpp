@@ -1,14 +1,12 @@
 // UNMAP as one Dataset Management command with the Deallocate attribute: every descriptor is
 // checked first, so the list is applied whole or not at all.
 #include "sntl/sntl_internal.h"
-#include "sntl/sntl_names.h"
 
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
 #include "scsi_helper.h"
-
-using namespace sntl;
+#include "scsi_names.h"
 
 namespace
 {
