@@ -223,17 +223,17 @@ constexpr const char TRANSPARENT_PAGE_STYLE[] =
 constexpr const char SEPARATOR_LINE_STYLE[] =
     "background-color: rgb(0, 0, 0,10%);";
 
-// Theme colours. The green theme styles with 0, the orange one with every other theme value.
-constexpr QRgb THEME_GREEN = qRgb(24, 194, 0);
-constexpr QRgb THEME_GREEN_HOVER = qRgb(30, 246, 0);
-constexpr QRgb THEME_GREEN_PRESSED = qRgb(20, 161, 0);
-constexpr QRgb THEME_GREEN_DISABLED = qRgb(9, 79, 0);
-constexpr QRgb THEME_ORANGE_OUTLINE = qRgb(255, 80, 0); // outlined buttons
-constexpr QRgb THEME_ORANGE_FILL = qRgb(241, 86, 34);   // filled buttons, tile row buttons, progress bars
-constexpr QRgb THEME_ORANGE_HOVER = qRgb(255, 107, 39);
-constexpr QRgb THEME_ORANGE_PRESSED = qRgb(215, 67, 0);
-constexpr QRgb THEME_ORANGE_DISABLED = qRgb(151, 41, 4);
-constexpr QRgb THEME_GREY_STRIP = qRgb(220, 220, 220);
+// Theme colours (COLOUR_: the theme values THEME_GREEN/THEME_ORANGE are the configuration's). The green theme styles with 0, the orange one with every other theme value.
+constexpr QRgb COLOUR_GREEN = qRgb(24, 194, 0);
+constexpr QRgb COLOUR_GREEN_HOVER = qRgb(30, 246, 0);
+constexpr QRgb COLOUR_GREEN_PRESSED = qRgb(20, 161, 0);
+constexpr QRgb COLOUR_GREEN_DISABLED = qRgb(9, 79, 0);
+constexpr QRgb COLOUR_ORANGE_OUTLINE = qRgb(255, 80, 0); // outlined buttons
+constexpr QRgb COLOUR_ORANGE_FILL = qRgb(241, 86, 34);   // filled buttons, tile row buttons, progress bars
+constexpr QRgb COLOUR_ORANGE_HOVER = qRgb(255, 107, 39);
+constexpr QRgb COLOUR_ORANGE_PRESSED = qRgb(215, 67, 0);
+constexpr QRgb COLOUR_ORANGE_DISABLED = qRgb(151, 41, 4);
+constexpr QRgb COLOUR_GREY_STRIP = qRgb(220, 220, 220);
 constexpr QRgb TILE_BACKGROUND = qRgb(0, 0, 0);
 constexpr QRgb TILE_TEXT = qRgb(255, 255, 255);
 constexpr QRgb TILE_SEPARATOR = qRgb(70, 70, 70);

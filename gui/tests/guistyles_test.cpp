@@ -70,24 +70,24 @@ void GuiStylesTest::themeColoursEqualTheirQuotes_data()
 {
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("quote");
-    QTest::newRow("green") << rgb_Text(THEME_GREEN) << "rgb(24, 194, 0)";
-    QTest::newRow("green under the mouse") << rgb_Text(THEME_GREEN_HOVER) << "rgb(30, 246, 0)";
-    QTest::newRow("green pressed") << rgb_Text(THEME_GREEN_PRESSED) << "rgb(20, 161, 0)";
-    QTest::newRow("green disabled") << rgb_Text(THEME_GREEN_DISABLED) << "rgb(9, 79, 0)";
-    QTest::newRow("orange outlined") << rgb_Text(THEME_ORANGE_OUTLINE) << "rgb(255, 80, 0)";
-    QTest::newRow("orange filled") << rgb_Text(THEME_ORANGE_FILL) << "rgb(241, 86, 34)";
-    QTest::newRow("orange under the mouse") << rgb_Text(THEME_ORANGE_HOVER) << "rgb(255, 107, 39)";
-    QTest::newRow("orange pressed") << rgb_Text(THEME_ORANGE_PRESSED) << "rgb(215, 67, 0)";
-    QTest::newRow("orange disabled") << rgb_Text(THEME_ORANGE_DISABLED) << "rgb(151, 41, 4)";
-    QTest::newRow("grey strip") << rgb_Text(THEME_GREY_STRIP) << "rgb(220, 220, 220)";
+    QTest::newRow("green") << rgb_Text(COLOUR_GREEN) << "rgb(24, 194, 0)";
+    QTest::newRow("green under the mouse") << rgb_Text(COLOUR_GREEN_HOVER) << "rgb(30, 246, 0)";
+    QTest::newRow("green pressed") << rgb_Text(COLOUR_GREEN_PRESSED) << "rgb(20, 161, 0)";
+    QTest::newRow("green disabled") << rgb_Text(COLOUR_GREEN_DISABLED) << "rgb(9, 79, 0)";
+    QTest::newRow("orange outlined") << rgb_Text(COLOUR_ORANGE_OUTLINE) << "rgb(255, 80, 0)";
+    QTest::newRow("orange filled") << rgb_Text(COLOUR_ORANGE_FILL) << "rgb(241, 86, 34)";
+    QTest::newRow("orange under the mouse") << rgb_Text(COLOUR_ORANGE_HOVER) << "rgb(255, 107, 39)";
+    QTest::newRow("orange pressed") << rgb_Text(COLOUR_ORANGE_PRESSED) << "rgb(215, 67, 0)";
+    QTest::newRow("orange disabled") << rgb_Text(COLOUR_ORANGE_DISABLED) << "rgb(151, 41, 4)";
+    QTest::newRow("grey strip") << rgb_Text(COLOUR_GREY_STRIP) << "rgb(220, 220, 220)";
     QTest::newRow("tile") << rgb_Text(TILE_BACKGROUND) << "rgb(0, 0, 0)";
     QTest::newRow("tile text") << rgb_Text(TILE_TEXT) << "rgb(255, 255, 255)";
     QTest::newRow("tile separator") << rgb_Text(TILE_SEPARATOR) << "rgb(70, 70, 70)";
     // The button sheets carry the same colours the colour constants name.
     QTest::newRow("green OK button fill") << QString::fromUtf8(GREEN_OK_BUTTON_STYLE).section(QStringLiteral("background-color: "), 1, 1).section(QLatin1Char(';'), 0, 0)
-                                          << rgb_Text(THEME_GREEN);
+                                          << rgb_Text(COLOUR_GREEN);
     QTest::newRow("grey bar") << QString::fromUtf8(GREY_BAR_STYLE).section(QStringLiteral(": "), 1).chopped(1)
-                              << rgb_Text(THEME_GREY_STRIP);
+                              << rgb_Text(COLOUR_GREY_STRIP);
 }
 
 void GuiStylesTest::themeColoursEqualTheirQuotes()
@@ -113,14 +113,14 @@ void GuiStylesTest::sheetsParseAsStyleSheets()
     QPushButton button(QStringLiteral("OK"));
     button.setStyleSheet(QString::fromUtf8(GREEN_OK_BUTTON_STYLE));
     button.ensurePolished();
-    QCOMPARE(button.palette().color(QPalette::Button).rgb(), THEME_GREEN);
+    QCOMPARE(button.palette().color(QPalette::Button).rgb(), COLOUR_GREEN);
     QCOMPARE(button.palette().color(QPalette::ButtonText).rgb(), qRgb(255, 255, 255));
 
     QPushButton cancel(QStringLiteral("Cancel"));
     cancel.setStyleSheet(QString::fromUtf8(ORANGE_CANCEL_BUTTON_STYLE));
     cancel.ensurePolished();
-    QCOMPARE(cancel.palette().color(QPalette::ButtonText).rgb(), THEME_ORANGE_FILL);
-    QCOMPARE(cancel.palette().color(QPalette::Button).rgb(), THEME_GREY_STRIP);
+    QCOMPARE(cancel.palette().color(QPalette::ButtonText).rgb(), COLOUR_ORANGE_FILL);
+    QCOMPARE(cancel.palette().color(QPalette::Button).rgb(), COLOUR_GREY_STRIP);
 }
 
 GUI_TEST_MAIN(GuiStylesTest)

@@ -45,10 +45,10 @@ void SampleScreenshotTest::greenWindowIsDrawn()
     layout->addLayout(buttons);
 
     const Screenshot shot = take_Screenshot(&window, QStringLiteral("sample_green_window"));
-    CHECK_SCREENSHOT(shot, THEME_GREEN);
+    CHECK_SCREENSHOT(shot, COLOUR_GREEN);
     QVERIFY(!shot.path.isEmpty());
     QCOMPARE(shot.image.size(), window.size());
-    QVERIFY(shot.contains(THEME_GREY_STRIP));
+    QVERIFY(shot.contains(COLOUR_GREY_STRIP));
 }
 
 // The check itself: a window of one flat colour has too few colours and lacks the theme's.
@@ -59,8 +59,8 @@ void SampleScreenshotTest::blankGrabIsRefused()
     window.resize(200, 100);
     const Screenshot shot = take_Screenshot(&window, QStringLiteral("sample_blank_window"));
     QVERIFY2(shot.problem.isEmpty(), qPrintable(shot.problem));
-    QCOMPARE(blank_Problem(shot, THEME_GREEN), QStringLiteral("only 1 colours, at least 8 expected"));
-    QCOMPARE(blank_Problem(shot, THEME_GREEN, 1), QStringLiteral("no pixel of the theme colour rgb(24, 194, 0)"));
+    QCOMPARE(blank_Problem(shot, COLOUR_GREEN), QStringLiteral("only 1 colours, at least 8 expected"));
+    QCOMPARE(blank_Problem(shot, COLOUR_GREEN, 1), QStringLiteral("no pixel of the theme colour rgb(24, 194, 0)"));
 }
 
 GUI_TEST_MAIN(SampleScreenshotTest)
