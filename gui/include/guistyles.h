@@ -223,7 +223,8 @@ constexpr const char TRANSPARENT_PAGE_STYLE[] =
 constexpr const char SEPARATOR_LINE_STYLE[] =
     "background-color: rgb(0, 0, 0,10%);";
 
-// Theme colours (COLOUR_: the theme values THEME_GREEN/THEME_ORANGE are the configuration's). The green theme styles with 0, the orange one with every other theme value.
+// Theme colours, named COLOUR_ (THEME_GREEN and THEME_ORANGE are the configuration's theme values).
+// The green theme styles with 0, the orange one with every other theme value.
 constexpr QRgb COLOUR_GREEN = qRgb(24, 194, 0);
 constexpr QRgb COLOUR_GREEN_HOVER = qRgb(30, 246, 0);
 constexpr QRgb COLOUR_GREEN_PRESSED = qRgb(20, 161, 0);
