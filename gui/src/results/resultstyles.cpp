@@ -1,0 +1,8 @@
+#include "resultstyles.h"
+
+#include "guistyles.h"
+
+QString close_Button_Style(int theme)
+{
+    return QString::fromUtf8(theme == 0 ? GREEN_OK_BUTTON_STYLE : ORANGE_OUTLINE_BUTTON_STYLE);
+}
