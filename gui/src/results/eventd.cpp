@@ -4,6 +4,7 @@
 #include "registerevent.h"
 #include "resultstyles.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -86,6 +87,8 @@ EventD::EventD(ThemeType theme, QWidget* parent) : QDialog(parent)
     eventTW->setColumnCount(5);
     eventTW->setHorizontalHeaderLabels({tr("Level"), tr("Source"), tr("Code"), tr("Description"), tr("Time")});
     const int widths[] = {35, 210, 50, 435, 170};
+    // The style's minimum would widen the narrow picture column.
+    eventTW->horizontalHeader()->setMinimumSectionSize(widths[LEVEL_COLUMN]);
     for (int column = 0; column < 5; ++column)
     {
         eventTW->setColumnWidth(column, widths[column]);
