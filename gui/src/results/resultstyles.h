@@ -32,6 +32,48 @@ constexpr const char ORANGE_OUTLINE_BUTTON_STYLE[] =
     "}\n"
     "\n";
 
+// The disabled rule that the green OK button of the manage-logs form adds to the green OK style.
+constexpr const char GREEN_DISABLED_BUTTON_RULE[] =
+    "QPushButton:disabled {\n"
+    "border-radius: 5px;\n"
+    "border-style: solid;\n"
+    "border-width: 2px;\n"
+    "border-color: rgb(9, 79, 0);\n"
+    "color: white;\n"
+    "background-color: rgb(9, 79, 0);\n"
+    "}\n";
+
+// The orange Browse button of the manage-logs form: the orange OK style, pressed in green.
+constexpr const char ORANGE_BROWSE_BUTTON_STYLE[] =
+    "QPushButton{\n"
+    "border-radius: 5px;\n"
+    " \n"
+    "border-style: solid;\n"
+    "border-width: 2px;\n"
+    "border-color: rgb(241, 86, 34, 255);\n"
+    "color: white;\n"
+    "background-color: rgb(241, 86, 34, 255);\n"
+    "}\n"
+    "\n"
+    "QPushButton:hover{\n"
+    "border-radius: 5px;\n"
+    "border-style: solid;\n"
+    "border-width: 2px;\n"
+    "border-color: rgb(255, 107, 39);\n"
+    "color: white;\n"
+    "background-color:rgb(255, 107, 39);\n"
+    "}\n"
+    "\n"
+    "QPushButton:pressed {\n"
+    "border-radius: 5px;\n"
+    "border-style: solid;\n"
+    "border-width: 2px;\n"
+    "border-color: rgb(20, 161, 0);\n"
+    "color: white;\n"
+    "background-color:  rgb(20, 161, 0);\n"
+    "}\n"
+    "\n";
+
 // Kept apart from the configuration store's header, whose theme names clash with the colour names.
 // Green (0) fills the button, every other theme outlines it in orange.
 QString close_Button_Style(int theme);
