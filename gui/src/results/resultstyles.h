@@ -77,3 +77,7 @@ constexpr const char ORANGE_BROWSE_BUTTON_STYLE[] =
 // Kept apart from the configuration store's header, whose theme names clash with the colour names.
 // Green (0) fills the button, every other theme outlines it in orange.
 QString close_Button_Style(int theme);
+// The settings dialog's Apply and Cancel: green filled and green outlined on grey, or both
+// outlined in orange.
+QString settings_Apply_Style(int theme);
+QString settings_Cancel_Style(int theme);
