@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace
 {
 const char TRANSLATIONS[] = ":/translations";
@@ -53,6 +55,13 @@ LanguageSettingsW::LanguageSettingsW(QWidget* parent) : QWidget(parent)
     }
     languageListTW->setRowCount(row);
     languageListTW->setMinimumHeight(ROW_HEIGHT * row);
+    // 80 pixels cut the longer names ("português", "Tiếng Việt") in most fonts: widen to the widest.
+    int widest = languageListTW->columnWidth(0);
+    for (int r = 0; r < row; ++r)
+    {
+        widest = std::max(widest, languageListTW->cellWidget(r, 0)->sizeHint().width());
+    }
+    languageListTW->setColumnWidth(0, widest);
 }
 
 void LanguageSettingsW::languageSelectedSlot(int id)
