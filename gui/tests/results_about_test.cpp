@@ -1,5 +1,6 @@
 // The about box: its form, the Close style by theme, and the version that no catalogue changes.
 #include "form_checker.h"
+#include "results_form_rows.h"
 #include "gui_test_main.h"
 #include "gui_work_dir.h"
 
@@ -16,61 +17,49 @@
 
 namespace
 {
-FormRow row(const char* name, const char* className, const char* parent, QRect geometry = QRect())
-{
-    FormRow r;
-    r.objectName = QLatin1String(name);
-    r.className = QLatin1String(className);
-    r.parent = QLatin1String(parent);
-    if (geometry.isValid())
-    {
-        r.geometry = geometry;
-    }
-    return r;
-}
 
 FormTable about_Table(int theme)
 {
-    FormRow window = row("AboutD", "QDialog", ""); // no meta object of its own
+    FormRow window = form_Row("AboutD", "QDialog", ""); // no meta object of its own
     window.size = QSize(951, 560);
     window.styleSheet = QStringLiteral("background-color: rgb(255, 255, 255);");
     window.text = QStringLiteral("Dialog");
     window.windowFlags = Qt::Window | Qt::CustomizeWindowHint;
-    FormRow top = row("topFrame", "QFrame", "AboutD", QRect(0, 0, 951, 43));
+    FormRow top = form_Row("topFrame", "QFrame", "AboutD", QRect(0, 0, 951, 43));
     top.styleSheet = QStringLiteral("background-color: rgb(220, 220, 220);");
-    FormRow title = row("dialogL", "QLabel", "topFrame");
+    FormRow title = form_Row("dialogL", "QLabel", "topFrame");
     title.fontFamily = QStringLiteral("Segoe UI Semibold");
     title.pointSize = 12;
     title.weight = 50;
     title.styleSheet = QStringLiteral("color: rgb(0, 0, 0);");
     title.text = QStringLiteral("About");
-    FormRow exit = row("exitPB", "QPushButton", "topFrame");
+    FormRow exit = form_Row("exitPB", "QPushButton", "topFrame");
     exit.styleSheet = QStringLiteral("background-color: rgba(255, 255, 255, 0);");
     exit.text = QString();
-    FormRow close = row("closePB", "QPushButton", "botF", QRect(825, 16, 100, 40));
+    FormRow close = form_Row("closePB", "QPushButton", "botF", QRect(825, 16, 100, 40));
     close.pointSize = 12;
     close.text = QStringLiteral("Close");
     close.styleSheet = close_Button_Style(theme);
-    FormRow name = row("nameAboutL", "QLabel", "AboutD", QRect(146, 60, 241, 31));
+    FormRow name = form_Row("nameAboutL", "QLabel", "AboutD", QRect(146, 60, 241, 31));
     name.fontFamily = QStringLiteral("Segoe UI Semibold");
     name.pointSize = 16;
     name.text = QStringLiteral("Drevane");
-    FormRow version = row("versionAboutL", "QLabel", "AboutD", QRect(150, 95, 101, 31));
+    FormRow version = form_Row("versionAboutL", "QLabel", "AboutD", QRect(150, 95, 101, 31));
     version.fontFamily = QStringLiteral("MS Shell Dlg 2");
     version.pointSize = 18;
     version.text = QStringLiteral("5.1.249");
-    FormRow rights = row("rightsHolderL", "QLabel", "AboutD", QRect(140, 150, 521, 61));
+    FormRow rights = form_Row("rightsHolderL", "QLabel", "AboutD", QRect(140, 150, 521, 61));
     rights.pointSize = 12;
     return {window,
             top,
             title,
             exit,
-            row("botF", "QFrame", "AboutD", QRect(0, 490, 961, 70)),
+            form_Row("botF", "QFrame", "AboutD", QRect(0, 490, 961, 70)),
             close,
             name,
-            row("icon", "QLabel", "AboutD", QRect(40, 90, 61, 81)),
+            form_Row("icon", "QLabel", "AboutD", QRect(40, 90, 61, 81)),
             version,
-            row("lineAboutL", "QFrame", "AboutD", QRect(150, 140, 200, 16)),
+            form_Row("lineAboutL", "QFrame", "AboutD", QRect(150, 140, 200, 16)),
             rights};
 }
 } // namespace

@@ -2,6 +2,7 @@
 // Apply and Reset, the warning for a range that ends before it starts, English month names read
 // under any language, and a log that the viewer never changes.
 #include "form_checker.h"
+#include "results_form_rows.h"
 #include "gui_test_main.h"
 #include "gui_work_dir.h"
 #include "modal_driver.h"
@@ -108,21 +109,6 @@ struct Viewer
     void press(const char* name) { dialog->findChild<QPushButton*>(QLatin1String(name))->click(); }
 };
 
-FormRow row(const char* name, const char* className, const char* parent)
-{
-    FormRow r;
-    r.objectName = QLatin1String(name);
-    r.className = QLatin1String(className);
-    r.parent = QLatin1String(parent);
-    return r;
-}
-
-FormRow at(FormRow r, QRect geometry)
-{
-    r.geometry = geometry;
-    return r;
-}
-
 FormRow labelled(FormRow r, const char* family, int pointSize, const char* text)
 {
     r.fontFamily = QLatin1String(family);
@@ -133,25 +119,25 @@ FormRow labelled(FormRow r, const char* family, int pointSize, const char* text)
 
 FormTable event_Viewer_Table(ThemeType theme)
 {
-    FormRow window = row("EventD", "EventD", "");
+    FormRow window = form_Row("EventD", "EventD", "");
     window.size = QSize(950, 560);
     window.styleSheet = QStringLiteral("background-color: rgb(255, 255, 255);");
     window.text = QStringLiteral("Dialog");
     window.windowFlags = Qt::Window | Qt::CustomizeWindowHint;
-    FormRow top = at(row("topFrame", "QFrame", "EventD"), QRect(0, 0, 950, 43));
+    FormRow top = form_Row("topFrame", "QFrame", "EventD", QRect(0, 0, 950, 43));
     top.styleSheet = QStringLiteral("background-color: rgb(220, 220, 220);");
-    FormRow title = labelled(row("dialogL", "QLabel", "topFrame"), "Segoe UI Semibold", 12, "Events");
+    FormRow title = labelled(form_Row("dialogL", "QLabel", "topFrame"), "Segoe UI Semibold", 12, "Events");
     title.weight = 50;
     title.styleSheet = QStringLiteral("color: rgb(0, 0, 0);");
-    FormRow exit = row("exitPB", "QPushButton", "topFrame");
+    FormRow exit = form_Row("exitPB", "QPushButton", "topFrame");
     exit.styleSheet = QStringLiteral("background-color: rgba(255, 255, 255, 0);");
     exit.text = QString();
-    FormRow bottom = at(row("botF", "QFrame", "EventD"), QRect(0, 490, 950, 70));
+    FormRow bottom = form_Row("botF", "QFrame", "EventD", QRect(0, 490, 950, 70));
     bottom.styleSheet = QStringLiteral("background-color: rgb(220, 220, 220);\n");
-    FormRow close = labelled(at(row("closePB", "QPushButton", "botF"), QRect(825, 16, 100, 40)), "Segoe UI Semibold", 8,
-                             "Close");
+    FormRow close =
+        labelled(form_Row("closePB", "QPushButton", "botF", QRect(825, 16, 100, 40)), "Segoe UI Semibold", 8, "Close");
     close.styleSheet = close_Button_Style(theme);
-    FormRow table = at(row("eventTW", "QTableWidget", "EventD"), QRect(15, 230, 921, 231));
+    FormRow table = form_Row("eventTW", "QTableWidget", "EventD", QRect(15, 230, 921, 231));
     table.pointSize = 8;
     return {window,
             top,
@@ -160,18 +146,18 @@ FormTable event_Viewer_Table(ThemeType theme)
             bottom,
             close,
             table,
-            at(row("tableLabels", "QFrame", "EventD"), QRect(15, 200, 921, 30)),
-            at(row("topF", "QFrame", "EventD"), QRect(0, 95, 941, 89)),
-            labelled(row("severityTXT", "QLabel", "topF"), "Segoe UI", 8, "Severity"),
-            labelled(row("sourceTXT", "QLabel", "topF"), "Segoe UI", 8, "Source"),
-            labelled(row("startTXT", "QLabel", "topF"), "Segoe UI", 8, "Start Date/Time"),
-            labelled(row("endTXT", "QLabel", "topF"), "Segoe UI", 8, "End Date/Time"),
-            row("severityVAL", "QComboBox", "topF"),
-            row("sourceVAL", "QComboBox", "topF"),
-            row("startDateTime", "QDateTimeEdit", "topF"),
-            row("endDateTime", "QDateTimeEdit", "topF"),
-            labelled(row("applyPB", "QPushButton", "topF"), "Segoe UI", 8, "Apply"),
-            labelled(row("resetPB", "QPushButton", "topF"), "Segoe UI", 8, "Reset")};
+            form_Row("tableLabels", "QFrame", "EventD", QRect(15, 200, 921, 30)),
+            form_Row("topF", "QFrame", "EventD", QRect(0, 95, 941, 89)),
+            labelled(form_Row("severityTXT", "QLabel", "topF"), "Segoe UI", 8, "Severity"),
+            labelled(form_Row("sourceTXT", "QLabel", "topF"), "Segoe UI", 8, "Source"),
+            labelled(form_Row("startTXT", "QLabel", "topF"), "Segoe UI", 8, "Start Date/Time"),
+            labelled(form_Row("endTXT", "QLabel", "topF"), "Segoe UI", 8, "End Date/Time"),
+            form_Row("severityVAL", "QComboBox", "topF"),
+            form_Row("sourceVAL", "QComboBox", "topF"),
+            form_Row("startDateTime", "QDateTimeEdit", "topF"),
+            form_Row("endDateTime", "QDateTimeEdit", "topF"),
+            labelled(form_Row("applyPB", "QPushButton", "topF"), "Segoe UI", 8, "Apply"),
+            labelled(form_Row("resetPB", "QPushButton", "topF"), "Segoe UI", 8, "Reset")};
 }
 } // namespace
 
@@ -225,7 +211,8 @@ void ResultsEventViewerTest::formMatchesItsTable()
     Viewer marked(static_cast<ThemeType>(theme));
     QCOMPARE(marked.table->horizontalHeaderItem(0)->text(), marker("EventD", QStringLiteral("Level")));
     QCOMPARE(marked.severity->itemText(0), marker("EventD", QStringLiteral("All")));
-    QCOMPARE(marked.dialog->findChild<QLabel*>(QStringLiteral("dialogL"))->text(), marker("EventD", QStringLiteral("Events")));
+    QCOMPARE(marked.dialog->findChild<QLabel*>(QStringLiteral("dialogL"))->text(),
+             marker("EventD", QStringLiteral("Events")));
 }
 
 void ResultsEventViewerTest::filtersAndRangeCoverTheNewestHundred_data()

@@ -2,6 +2,7 @@
 // folder chooser, OK; the CSV files it creates and the texts it shows, never success for an
 // export or a clearing that did not do everything.
 #include "form_checker.h"
+#include "results_form_rows.h"
 #include "gui_test_main.h"
 #include "gui_work_dir.h"
 #include "modal_driver.h"
@@ -37,6 +38,13 @@ using namespace styles;
 
 namespace
 {
+// The orange Browse button: the orange OK style pressed in the green of the green form, no disabled rule.
+QString orange_Browse_Style()
+{
+    QString style = QString::fromUtf8(ORANGE_OK_BUTTON_STYLE);
+    style.truncate(style.indexOf(QLatin1String("QPushButton:disabled")));
+    return style.replace(QLatin1String("rgb(215, 67, 0)"), QLatin1String("rgb(20, 161, 0)"));
+}
 
 const char EVENT_HEADER[] = "Date,Severity,Source,Event Code,Description,Long Description";
 const char SMART_HEADER[] =
@@ -64,7 +72,10 @@ struct Clicks
         return dialog->findChild<T*>(QLatin1String(name));
     }
     void click(const char* name) const { find<QAbstractButton>(name)->click(); }
-    QString result() const { return find<QLabel>("resultTXT")->isHidden() ? QString() : find<QLabel>("resultTXT")->text(); }
+    QString result() const
+    {
+        return find<QLabel>("resultTXT")->isHidden() ? QString() : find<QLabel>("resultTXT")->text();
+    }
 };
 
 void make_Logs(GuiWorkDir& work, bool eventLog, bool smartLog)
@@ -87,16 +98,6 @@ QString first_Line(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()).trimmed() : QString();
-}
-
-FormRow row(const char* name, const char* className, const char* parent, QRect geometry)
-{
-    FormRow r;
-    r.objectName = QLatin1String(name);
-    r.className = QLatin1String(className);
-    r.parent = QLatin1String(parent);
-    r.geometry = geometry;
-    return r;
 }
 
 FormRow styled(FormRow r, const QString& sheet, const char* family, int pointSize, int weight, const char* text)
@@ -124,41 +125,51 @@ FormTable manage_Log_Table(bool orange)
     window.styleSheet = QString::fromUtf8(GREY_BAR_STYLE);
     window.text = QStringLiteral("Manage Logs");
     window.windowFlags = Qt::Window | Qt::CustomizeWindowHint;
-    FormRow page = row("pageFrame", "QFrame", dialog, QRect(0, 0, 950, 491));
+    FormRow page = form_Row("pageFrame", "QFrame", dialog, QRect(0, 0, 950, 491));
     page.styleSheet = white;
-    FormRow banner = row("opF", "QFrame", "pageFrame", orange ? QRect(-1, 0, 800, 71) : QRect(0, 0, 950, 71));
+    FormRow banner = form_Row("opF", "QFrame", "pageFrame", orange ? QRect(-1, 0, 800, 71) : QRect(0, 0, 950, 71));
     banner.styleSheet = QString::fromUtf8(orange ? ORANGE_BANNER_STYLE : OPERATION_WALLPAPER_STYLE);
-    FormRow path = row("logPathLE", "QLineEdit", "pageFrame", QRect(340, 310, 190, 28));
+    FormRow path = form_Row("logPathLE", "QLineEdit", "pageFrame", QRect(340, 310, 190, 28));
     path.styleSheet = QStringLiteral("border-radius: none;\nborder: 1px solid gray");
     path.text = QString();
-    FormRow bottom = row("botFrame", "QFrame", dialog, QRect(0, 490, 950, orange ? 70 : 71));
+    FormRow bottom = form_Row("botFrame", "QFrame", dialog, QRect(0, 490, 950, orange ? 70 : 71));
     bottom.styleSheet = QString::fromUtf8(GREY_BAR_STYLE);
-    const QString okStyle = orange ? QString::fromUtf8(ORANGE_OK_BUTTON_STYLE)
-                                   : QString::fromUtf8(GREEN_OK_BUTTON_STYLE) + QString::fromUtf8(GREEN_DISABLED_BUTTON_RULE);
+    const QString okStyle =
+        orange ? QString::fromUtf8(ORANGE_OK_BUTTON_STYLE)
+               : QString::fromUtf8(GREEN_OK_BUTTON_STYLE) + QString::fromUtf8(GREEN_DISABLED_BUTTON_RULE);
     const char* semi = "Segoe UI Semibold";
     return {window,
             page,
             banner,
-            styled(row("selectOpTXT", "QLabel", "pageFrame", QRect(headX, 80, 221, 28)), white, semi, 12, 50, "Select Operation"),
-            styled(row("exportRB", "QRadioButton", "pageFrame", QRect(70, 120, 190, 28)), white, "Segoe UI", 12, -1, "Export Logs"),
-            styled(row("clearRB", "QRadioButton", "pageFrame", QRect(280, 120, 190, 28)), white, "Segoe UI", 12, -1, "Clear Logs"),
-            styled(row("selectLogTXT", "QLabel", "pageFrame", QRect(headX, 160, 231, 28)), white, semi, 12, 50, "Select Log Type"),
-            styled(row("smartRB", "QRadioButton", "pageFrame", QRect(70, 210, 190, 28)), white, "Segoe UI", 12, -1, "SMART Logs"),
-            styled(row("eventRB", "QRadioButton", "pageFrame", QRect(280, 210, 190, 28)), white, "Segoe UI", 12, -1, "Event Logs"),
-            styled(row("allRB", "QRadioButton", "pageFrame", QRect(490, 210, 190, 28)), white, "Segoe UI", 12, -1, "All Logs"),
-            styled(row("directoryTXT", "QLabel", "pageFrame", QRect(headX, 260, 241, 28)), white, semi, 12, 50,
+            styled(form_Row("selectOpTXT", "QLabel", "pageFrame", QRect(headX, 80, 221, 28)), white, semi, 12, 50,
+                   "Select Operation"),
+            styled(form_Row("exportRB", "QRadioButton", "pageFrame", QRect(70, 120, 190, 28)), white, "Segoe UI", 12,
+                   -1, "Export Logs"),
+            styled(form_Row("clearRB", "QRadioButton", "pageFrame", QRect(280, 120, 190, 28)), white, "Segoe UI", 12,
+                   -1, "Clear Logs"),
+            styled(form_Row("selectLogTXT", "QLabel", "pageFrame", QRect(headX, 160, 231, 28)), white, semi, 12, 50,
+                   "Select Log Type"),
+            styled(form_Row("smartRB", "QRadioButton", "pageFrame", QRect(70, 210, 190, 28)), white, "Segoe UI", 12, -1,
+                   "SMART Logs"),
+            styled(form_Row("eventRB", "QRadioButton", "pageFrame", QRect(280, 210, 190, 28)), white, "Segoe UI", 12,
+                   -1, "Event Logs"),
+            styled(form_Row("allRB", "QRadioButton", "pageFrame", QRect(490, 210, 190, 28)), white, "Segoe UI", 12, -1,
+                   "All Logs"),
+            styled(form_Row("directoryTXT", "QLabel", "pageFrame", QRect(headX, 260, 241, 28)), white, semi, 12, 50,
                    "Export Log Directory"),
-            styled(row("pathTXT", "QLabel", "pageFrame", QRect(70, 310, 250, 28)), white, "Segoe UI", 12, -1,
+            styled(form_Row("pathTXT", "QLabel", "pageFrame", QRect(70, 310, 250, 28)), white, "Segoe UI", 12, -1,
                    "Log Directory Path"),
             path,
-            styled(row("browsePB", "QPushButton", "pageFrame", QRect(580, 310, 172, 31)),
-                   QString::fromUtf8(orange ? ORANGE_BROWSE_BUTTON_STYLE : GREEN_OK_BUTTON_STYLE),
+            styled(form_Row("browsePB", "QPushButton", "pageFrame", QRect(580, 310, 172, 31)),
+                   orange ? orange_Browse_Style() : QString::fromUtf8(GREEN_OK_BUTTON_STYLE),
                    orange ? "Helvetica Neue LT Std" : semi, 12, 75, "Browse"),
-            styled(row("resultTXT", "QLabel", "pageFrame", QRect(headX, 360, 891, 111)), white, semi, 12, 50, "Result"),
+            styled(form_Row("resultTXT", "QLabel", "pageFrame", QRect(headX, 360, 891, 111)), white, semi, 12, 50,
+                   "Result"),
             bottom,
-            styled(row("cancelPB", "QPushButton", "botFrame", QRect(710, 16, 100, 40)),
-                   QString::fromUtf8(orange ? ORANGE_CANCEL_BUTTON_STYLE : GREEN_CANCEL_BUTTON_STYLE), "", 12, -1, "Cancel"),
-            styled(row("okPB", "QPushButton", "botFrame", QRect(835, 16, 100, 40)), okStyle, "", 12, -1, "OK")};
+            styled(form_Row("cancelPB", "QPushButton", "botFrame", QRect(710, 16, 100, 40)),
+                   QString::fromUtf8(orange ? ORANGE_CANCEL_BUTTON_STYLE : GREEN_CANCEL_BUTTON_STYLE), "", 12, -1,
+                   "Cancel"),
+            styled(form_Row("okPB", "QPushButton", "botFrame", QRect(835, 16, 100, 40)), okStyle, "", 12, -1, "OK")};
 }
 } // namespace
 
@@ -267,7 +278,8 @@ void ResultsManageLogsTest::exportWritesTheChosenLogs()
     QStringList listed;
     for (const QString& kind : written)
     {
-        const QString infix = kind == QLatin1String("Event") ? QStringLiteral("_Event_") : QStringLiteral("_SMART_Attribute_");
+        const QString infix =
+            kind == QLatin1String("Event") ? QStringLiteral("_Event_") : QStringLiteral("_SMART_Attribute_");
         QString found;
         for (const QString& stamp : stamps)
         {
@@ -303,8 +315,10 @@ void ResultsManageLogsTest::clearSaysWhatWasCleared_data()
     QTest::newRow("SMART, present") << true << "smartRB" << true << true << false << SUCCESS_CLEARED << true << false;
     QTest::newRow("SMART, missing") << false << "smartRB" << true << false << false << SUCCESS_CLEARED << true << false;
     QTest::newRow("all, present") << false << "allRB" << true << true << false << SUCCESS_CLEARED << false << false;
-    QTest::newRow("all, both missing") << true << "allRB" << false << false << false << SUCCESS_CLEARED << false << false;
-    QTest::newRow("all, the event log stays") << false << "allRB" << false << true << true << NOT_CLEARED << true << false;
+    QTest::newRow("all, both missing") << true << "allRB" << false << false << false << SUCCESS_CLEARED << false
+                                       << false;
+    QTest::newRow("all, the event log stays")
+        << false << "allRB" << false << true << true << NOT_CLEARED << true << false;
 }
 
 void ResultsManageLogsTest::clearSaysWhatWasCleared()

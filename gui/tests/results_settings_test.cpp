@@ -2,6 +2,7 @@
 // reported, Apply storing the current tab's choice alone and only then telling the main window,
 // the "already selected" notices, a setting that could not be saved, and nothing stored on close.
 #include "form_checker.h"
+#include "results_form_rows.h"
 #include "gui_test_main.h"
 #include "gui_work_dir.h"
 #include "modal_driver.h"
@@ -31,9 +32,10 @@ struct Language
     const char* label;
 };
 const Language LANGUAGES[] = {
-    {"de_DE", "Deutsch"},  {"en_US", "English"},   {"es_ES", "español"},  {"fr_FR", "français"},  {"it_IT", "italiano"},
-    {"ja_JP", "日本語"},    {"ko_KR", "한국어"},     {"pt_BR", "português"}, {"ru_RU", "русский"},   {"th_TH", "ภาษาไทย"},
-    {"vi_VI", "Tiếng Việt"}, {"zh_CN", "简体中文"}, {"zh_TW", "繁體中文"},
+    {"de_DE", "Deutsch"},  {"en_US", "English"}, {"es_ES", "español"},    {"fr_FR", "français"},
+    {"it_IT", "italiano"}, {"ja_JP", "日本語"},  {"ko_KR", "한국어"},     {"pt_BR", "português"},
+    {"ru_RU", "русский"},  {"th_TH", "ภาษาไทย"}, {"vi_VI", "Tiếng Việt"}, {"zh_CN", "简体中文"},
+    {"zh_TW", "繁體中文"},
 };
 
 QRadioButton* language_Choice(QWidget* root, int row)
@@ -73,19 +75,6 @@ struct FileAtEmission
     QByteArray bytes;
     int emissions = 0;
 };
-
-FormRow row(const char* name, const char* className, const char* parent, QRect geometry = QRect())
-{
-    FormRow r;
-    r.objectName = QLatin1String(name);
-    r.className = QLatin1String(className);
-    r.parent = QLatin1String(parent);
-    if (geometry.isValid())
-    {
-        r.geometry = geometry;
-    }
-    return r;
-}
 
 FormRow texted(FormRow r, const char* family, int pointSize, const char* text)
 {
@@ -132,40 +121,39 @@ void ResultsSettingsTest::formsMatchTheirTables()
 {
     GuiWorkDir work;
     std::unique_ptr<SettingsD> dialog(new SettingsD(THEME_GREEN, nullptr));
-    FormRow window = row("SettingsD", "SettingsD", "");
+    FormRow window = form_Row("SettingsD", "SettingsD", "");
     window.size = QSize(950, 560);
     window.styleSheet = QStringLiteral("background-color: rgb(255, 255, 255);");
     window.windowFlags = Qt::Window | Qt::CustomizeWindowHint;
-    FormRow title = texted(row("dialogL", "QLabel", "topFrame"), "Segoe UI Semibold", 12, "Settings");
+    FormRow title = texted(form_Row("dialogL", "QLabel", "topFrame"), "Segoe UI Semibold", 12, "Settings");
     title.weight = 75;
-    FormRow apply = texted(row("applyPB", "QPushButton", "frame"), "", 12, "Apply");
+    FormRow apply = texted(form_Row("applyPB", "QPushButton", "frame"), "", 12, "Apply");
     apply.styleSheet = settings_Apply_Style(THEME_GREEN);
-    FormRow cancel = texted(row("cancelPB", "QPushButton", "frame"), "", 12, "Cancel");
+    FormRow cancel = texted(form_Row("cancelPB", "QPushButton", "frame"), "", 12, "Cancel");
     cancel.styleSheet = settings_Cancel_Style(THEME_GREEN);
-    FormRow tabs = row("settingsTW", "QTabWidget", "SettingsD", QRect(0, 43, 950, 437));
+    FormRow tabs = form_Row("settingsTW", "QTabWidget", "SettingsD", QRect(0, 43, 950, 437));
     tabs.pointSize = 10;
-    CHECK_FORM(dialog.get(),
-               (FormTable{window, row("topFrame", "QFrame", "SettingsD", QRect(0, 0, 950, 43)), title,
-                          row("exitPB", "QPushButton", "topFrame"), tabs,
-                          row("botF", "QFrame", "SettingsD", QRect(0, 488, 951, 80)),
-                          row("frame", "QFrame", "botF", QRect(590, 10, 341, 64)), cancel, apply,
-                          texted(row("eventPollTXT", "QLabel", "EventSettingsW", QRect(510, 110, 250, 25)),
-                                 "Segoe UI Semibold", 12, "Event Polling Frequency"),
-                          texted(row("smartPollTXT", "QLabel", "EventSettingsW", QRect(220, 110, 250, 25)),
-                                 "Segoe UI Semibold", 12, "SMART Polling Frequency"),
-                          texted(row("smartPollVAL", "QComboBox", "EventSettingsW", QRect(220, 150, 200, 25)), "", 10,
-                                 nullptr),
-                          texted(row("eventPollVAL", "QComboBox", "EventSettingsW", QRect(510, 150, 200, 25)), "", 10,
-                                 nullptr),
-                          texted(row("languageListTW", "QTableWidget", "LanguageSettingsW"), "MS Shell Dlg 2", 12, nullptr),
-                          texted(row("greenRB", "QRadioButton", "ThemeSettingsW", QRect(200, 290, 150, 30)), "", 12,
-                                 "Selected"),
-                          texted(row("orangeRB", "QRadioButton", "ThemeSettingsW", QRect(610, 290, 150, 30)), "", 12,
-                                 "Selected"),
-                          row("GthemePB", "QPushButton", "ThemeSettingsW", QRect(177, 120, 150, 150)),
-                          row("OthemePB", "QPushButton", "ThemeSettingsW", QRect(586, 120, 150, 150)),
-                          texted(row("questionL", "QLabel", "ThemeSettingsW", QRect(140, 30, 641, 30)),
-                                 "Segoe UI Semibold", 12, "Please select a theme from the options below.")}));
+    CHECK_FORM(
+        dialog.get(),
+        (FormTable{
+            window, form_Row("topFrame", "QFrame", "SettingsD", QRect(0, 0, 950, 43)), title,
+            form_Row("exitPB", "QPushButton", "topFrame"), tabs,
+            form_Row("botF", "QFrame", "SettingsD", QRect(0, 488, 951, 80)),
+            form_Row("frame", "QFrame", "botF", QRect(590, 10, 341, 64)), cancel, apply,
+            texted(form_Row("eventPollTXT", "QLabel", "EventSettingsW", QRect(510, 110, 250, 25)), "Segoe UI Semibold",
+                   12, "Event Polling Frequency"),
+            texted(form_Row("smartPollTXT", "QLabel", "EventSettingsW", QRect(220, 110, 250, 25)), "Segoe UI Semibold",
+                   12, "SMART Polling Frequency"),
+            texted(form_Row("smartPollVAL", "QComboBox", "EventSettingsW", QRect(220, 150, 200, 25)), "", 10, nullptr),
+            texted(form_Row("eventPollVAL", "QComboBox", "EventSettingsW", QRect(510, 150, 200, 25)), "", 10, nullptr),
+            texted(form_Row("languageListTW", "QTableWidget", "LanguageSettingsW"), "MS Shell Dlg 2", 12, nullptr),
+            texted(form_Row("greenRB", "QRadioButton", "ThemeSettingsW", QRect(200, 290, 150, 30)), "", 12, "Selected"),
+            texted(form_Row("orangeRB", "QRadioButton", "ThemeSettingsW", QRect(610, 290, 150, 30)), "", 12,
+                   "Selected"),
+            form_Row("GthemePB", "QPushButton", "ThemeSettingsW", QRect(177, 120, 150, 150)),
+            form_Row("OthemePB", "QPushButton", "ThemeSettingsW", QRect(586, 120, 150, 150)),
+            texted(form_Row("questionL", "QLabel", "ThemeSettingsW", QRect(140, 30, 641, 30)), "Segoe UI Semibold", 12,
+                   "Please select a theme from the options below.")}));
     auto* tabWidget = child<QTabWidget>(dialog.get(), "settingsTW");
     QCOMPARE(tabWidget->count(), 3);
     QCOMPARE(tabWidget->currentIndex(), 0);
@@ -184,7 +172,8 @@ void ResultsSettingsTest::formsMatchTheirTables()
     std::unique_ptr<SettingsD> marked(new SettingsD(THEME_GREEN, nullptr));
     tabWidget = child<QTabWidget>(marked.get(), "settingsTW");
     QCOMPARE(tabWidget->tabText(1), marker("SettingsD", QStringLiteral("Events")));
-    QCOMPARE(child<QComboBox>(marked.get(), "smartPollVAL")->itemText(0), marker("EventSettingsW", QStringLiteral("Disabled")));
+    QCOMPARE(child<QComboBox>(marked.get(), "smartPollVAL")->itemText(0),
+             marker("EventSettingsW", QStringLiteral("Disabled")));
     QCOMPARE(child<QLabel>(marked.get(), "questionL")->text(),
              marker("ThemeSettingsW", QStringLiteral("Please select a theme from the options below.")));
 }
@@ -197,11 +186,16 @@ void ResultsSettingsTest::eventsPagePreselectsTheStoredPolling_data()
     QTest::addColumn<int>("eventInterval");
     QTest::addColumn<QString>("smartShown");
     QTest::addColumn<QString>("eventShown");
-    QTest::newRow("both off") << 0 << 180 << 0 << 20 << "Disabled" << "Disabled";
-    QTest::newRow("3 hours, 20 seconds") << 1 << 180 << 1 << 20 << "3 hours" << "20 seconds";
-    QTest::newRow("1 hour, 10 seconds") << 1 << 60 << 1 << 10 << "1 hour" << "10 seconds";
-    QTest::newRow("30 minutes, 5 seconds") << 1 << 30 << 1 << 5 << "30 minutes" << "5 seconds";
-    QTest::newRow("odd values") << 1 << 45 << 1 << 7 << "30 minutes" << "5 seconds";
+    QTest::newRow("both off") << 0 << 180 << 0 << 20 << "Disabled"
+                              << "Disabled";
+    QTest::newRow("3 hours, 20 seconds") << 1 << 180 << 1 << 20 << "3 hours"
+                                         << "20 seconds";
+    QTest::newRow("1 hour, 10 seconds") << 1 << 60 << 1 << 10 << "1 hour"
+                                        << "10 seconds";
+    QTest::newRow("30 minutes, 5 seconds") << 1 << 30 << 1 << 5 << "30 minutes"
+                                           << "5 seconds";
+    QTest::newRow("odd values") << 1 << 45 << 1 << 7 << "30 minutes"
+                                << "5 seconds";
 }
 
 void ResultsSettingsTest::eventsPagePreselectsTheStoredPolling()
@@ -242,8 +236,9 @@ void ResultsSettingsTest::eventsPageReportsChoices()
         int poll;
         int interval;
     };
-    const Choice choices[] = {{smartList, 0, &smart, 0, 30}, {smartList, 3, &smart, 1, 180}, {smartList, 2, &smart, 1, 60},
-                              {eventList, 2, &events, 1, 10}, {eventList, 0, &events, 0, 5},  {eventList, 3, &events, 1, 20}};
+    const Choice choices[] = {{smartList, 0, &smart, 0, 30}, {smartList, 3, &smart, 1, 180},
+                              {smartList, 2, &smart, 1, 60}, {eventList, 2, &events, 1, 10},
+                              {eventList, 0, &events, 0, 5}, {eventList, 3, &events, 1, 20}};
     for (const Choice& choice : choices)
     {
         choice.spy->clear();
@@ -315,8 +310,9 @@ void ResultsSettingsTest::themePagePreselectsAndReports()
             ThemeType theme;
             const char* checkedAfter;
         };
-        for (const Click& click : {Click{"OthemePB", THEME_ORANGE, "orangeRB"}, Click{"greenRB", THEME_GREEN, "greenRB"},
-                                   Click{"GthemePB", THEME_GREEN, "greenRB"}, Click{"orangeRB", THEME_ORANGE, "orangeRB"}})
+        for (const Click& click :
+             {Click{"OthemePB", THEME_ORANGE, "orangeRB"}, Click{"greenRB", THEME_GREEN, "greenRB"},
+              Click{"GthemePB", THEME_GREEN, "greenRB"}, Click{"orangeRB", THEME_ORANGE, "orangeRB"}})
         {
             chosen.clear();
             child<QAbstractButton>(&page, click.button)->click();

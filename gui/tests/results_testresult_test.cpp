@@ -2,6 +2,7 @@
 // records, newest first, the picture, health icon and free space of the band, and a log that
 // stays as it was.
 #include "form_checker.h"
+#include "results_form_rows.h"
 #include "gui_test_main.h"
 #include "gui_work_dir.h"
 #include "results_event_log.h"
@@ -42,18 +43,9 @@ TestResultDialogBase* make_Dialog(bool orange, const DeviceInformation& drive)
     return new GTestResultD(drive, nullptr);
 }
 
-FormRow row(const char* name, const char* className, const char* parent)
-{
-    FormRow r;
-    r.objectName = QLatin1String(name);
-    r.className = QLatin1String(className);
-    r.parent = QLatin1String(parent);
-    return r;
-}
-
 FormRow label(const char* name, const char* parent, int pointSize, const char* sheet, const char* text)
 {
-    FormRow r = row(name, "QLabel", parent);
+    FormRow r = form_Row(name, "QLabel", parent);
     r.pointSize = pointSize;
     r.styleSheet = QString::fromUtf8(sheet);
     if (text)
@@ -66,28 +58,29 @@ FormRow label(const char* name, const char* parent, int pointSize, const char* s
 // The rows both forms share; the orange one adds the places of its three blocks.
 FormTable test_Result_Table(const char* dialog, bool orange)
 {
-    FormRow window = row(dialog, orange ? "OTestResultD" : "GTestResultD", "");
+    FormRow window = form_Row(dialog, orange ? "OTestResultD" : "GTestResultD", "");
     window.styleSheet = QStringLiteral("background-color: rgb(255, 255, 255);");
     window.text = QStringLiteral("Dialog");
     window.windowFlags = Qt::Window | Qt::CustomizeWindowHint;
-    FormRow top = row("topFrame", "QFrame", dialog);
+    FormRow top = form_Row("topFrame", "QFrame", dialog);
     top.styleSheet = QStringLiteral("background-color: rgb(0,0,0, 10%);");
-    FormRow title = label("disksL2", "topFrame", 12, "background-color: transparent;\ncolor: rgb(0, 0, 0);", "Test Results");
+    FormRow title =
+        label("disksL2", "topFrame", 12, "background-color: transparent;\ncolor: rgb(0, 0, 0);", "Test Results");
     title.fontFamily = QStringLiteral("Arial");
     title.weight = 75;
-    FormRow close = row("closePB", "QPushButton", "topFrame");
+    FormRow close = form_Row("closePB", "QPushButton", "topFrame");
     close.styleSheet = QStringLiteral("background-color: rgba(255, 255, 255, 0);");
     close.text = QString();
-    FormRow mid = row("midFrame", "QFrame", dialog);
+    FormRow mid = form_Row("midFrame", "QFrame", dialog);
     mid.styleSheet = QStringLiteral("background-color: rgb(0, 0, 0); border: none;");
-    FormRow frame = row("frame", "QFrame", "midFrame");
+    FormRow frame = form_Row("frame", "QFrame", "midFrame");
     FormRow diskText = label("diskTXT", "frame", 12, WHITE_TEXT, "Disk");
     diskText.geometry = QRect(10, 0, 56, 26);
     FormRow diskNumber = label("diskNUM", "frame", 12, WHITE_TEXT, "0");
     diskNumber.geometry = QRect(60, 0, 10, 26);
-    FormRow line = row("line", "QFrame", "midFrame");
+    FormRow line = form_Row("line", "QFrame", "midFrame");
     line.styleSheet = QStringLiteral("background-color: rgb(255, 255, 255);");
-    FormRow table = row("tableWidget", "QTableWidget", dialog);
+    FormRow table = form_Row("tableWidget", "QTableWidget", dialog);
     if (orange)
     {
         top.geometry = QRect(10, 8, 958, 55);
@@ -99,12 +92,12 @@ FormTable test_Result_Table(const char* dialog, bool orange)
             title,
             close,
             mid,
-            row("diskIconL", "QLabel", "midFrame"),
+            form_Row("diskIconL", "QLabel", "midFrame"),
             frame,
             diskText,
             diskNumber,
-            label("diskNameVAL", "midFrame", 12, "color: rgb(255, 255, 255);\nbackground-color: rgba( 255, 255, 255, 0% );",
-                  "DREVSIM SATA HDD"),
+            label("diskNameVAL", "midFrame", 12,
+                  "color: rgb(255, 255, 255);\nbackground-color: rgba( 255, 255, 255, 0% );", "DREVSIM SATA HDD"),
             label("statusTXT", "midFrame", 13, WHITE_TEXT, "Status :"),
             label("statusVAL", "midFrame", 12, WHITE_TEXT, nullptr),
             line,
@@ -221,8 +214,8 @@ void ResultsTestResultTest::listsTheDrivesOperationsAmongTheNewest()
         if (examined && event.type == EVENT_DRIVE_OPERATION && !serial.isEmpty() && event.serial == serial)
         {
             expected.prepend(OperationInformation::getOperationName(event.code, false) + QLatin1Char(' ') +
-                             OperationInformation::getOperationStatusName(event.status, false) +
-                             QLatin1String(" | ") + QString::fromLatin1(event.localTime));
+                             OperationInformation::getOperationStatusName(event.status, false) + QLatin1String(" | ") +
+                             QString::fromLatin1(event.localTime));
         }
     }
     std::unique_ptr<TestResultDialogBase> dialog(make_Dialog(orange, drive_Record(serial.constData())));
@@ -249,16 +242,16 @@ void ResultsTestResultTest::bandShowsPictureHealthAndFreeSpace_data()
     QTest::addColumn<QString>("free");
     QTest::newRow("Vantrel, good") << 1 << 0 << false << "Vantrel.png" << 1 << "ok.png" << quint64(999) << quint64(0)
                                    << "999.00 B";
-    QTest::newRow("Zelix beats the maker") << 3 << 4 << true << "Zelix.png" << 3 << "failure.png" << quint64(1000)
-                                           << quint64(0) << "1.00 KB";
+    QTest::newRow("Zelix beats the maker")
+        << 3 << 4 << true << "Zelix.png" << 3 << "failure.png" << quint64(1000) << quint64(0) << "1.00 KB";
     QTest::newRow("Orbrenne-AI") << 8 << 0 << false << "Orbrenne-AI.png" << 2 << "failure.png"
                                  << quint64(2000398934016ULL) << quint64(0) << "2.00 TB";
     QTest::newRow("Dunmir") << 0 << 4 << false << "Dunmir.png" << 4 << "warning.png" << quint64(500107862016ULL)
                             << quint64(12000000000ULL) << "488.11 GB";
     QTest::newRow("family 9, SSD") << 9 << 1 << true << "GenericSSD.png" << 0 << "unknown.png"
                                    << quint64(18446744073709551615ULL) << quint64(0) << "18.45 EB";
-    QTest::newRow("negative family, HDD") << -1 << 0 << false << "GenericHDD.png" << -1 << "unknown.png"
-                                          << quint64(0) << quint64(4096) << "-4096.00 B";
+    QTest::newRow("negative family, HDD")
+        << -1 << 0 << false << "GenericHDD.png" << -1 << "unknown.png" << quint64(0) << quint64(4096) << "-4096.00 B";
     QTest::newRow("status 5") << 0 << 0 << true << "GenericSSD.png" << 5 << "unknown.png" << quint64(0) << quint64(0)
                               << "0.00 B";
 }
@@ -275,7 +268,8 @@ void ResultsTestResultTest::bandShowsPictureHealthAndFreeSpace()
     QFETCH(quint64, used);
     QFETCH(QString, free);
     GuiWorkDir work;
-    DeviceInformation drive = drive_Record("SIMHDD0001", "DREVSIM \xc3\x9c" "BER");
+    DeviceInformation drive = drive_Record("SIMHDD0001", "DREVSIM \xc3\x9c"
+                                                         "BER");
     drive.productFamily = static_cast<uint32_t>(productFamily);
     drive.makerFamily = static_cast<uint32_t>(makerFamily);
     drive.isSSD = ssd;
@@ -290,7 +284,8 @@ void ResultsTestResultTest::bandShowsPictureHealthAndFreeSpace()
         QVERIFY(same_Picture(dialog->findChild<QLabel*>(QStringLiteral("statusVAL")), icon));
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("freeVAL"))->text(), free);
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNUM"))->text(), QStringLiteral("17"));
-        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNameVAL"))->text(), QString::fromUtf8("DREVSIM \xc3\x9c" "BER"));
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNameVAL"))->text(), QString::fromUtf8("DREVSIM \xc3\x9c"
+                                                                                                      "BER"));
     }
 }
 

@@ -7,7 +7,7 @@ constexpr uint32_t DUNMIR_MAKER_FAMILY = 4;
 
 QString drive_Picture_File(const DeviceInformation& drive)
 {
-    static const char* const familyPictures[] = {"Vantrel.png", "Harlune.png", "Zelix.png", "Quor.png",
+    static const char* const familyPictures[] = {"Vantrel.png", "Harlune.png",     "Zelix.png",    "Quor.png",
                                                  "Tessaly.png", "Tessaly-Pro.png", "Orbrenne.png", "Orbrenne-AI.png"};
     // The family decides first, whatever the maker code says.
     const int32_t family = static_cast<int32_t>(drive.productFamily);

@@ -81,8 +81,7 @@ EventD::EventD(ThemeType theme, QWidget* parent) : QDialog(parent)
     filterButtons_ = QSharedPointer<QButtonGroup>(new QButtonGroup(this));
     filterButtons_->addButton(applyPB, APPLY_BUTTON);
     filterButtons_->addButton(resetPB, RESET_BUTTON);
-    connect(filterButtons_.data(), &QButtonGroup::idClicked, this,
-            &EventD::settingsButtonClicked);
+    connect(filterButtons_.data(), &QButtonGroup::idClicked, this, &EventD::settingsButtonClicked);
 
     eventTW->setColumnCount(5);
     eventTW->setHorizontalHeaderLabels({tr("Level"), tr("Source"), tr("Code"), tr("Description"), tr("Time")});

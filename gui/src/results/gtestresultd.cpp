@@ -1,7 +1,6 @@
 #include "gtestresultd.h"
 
-GTestResultD::GTestResultD(DeviceInformation drive, QWidget* parent)
-    : TestResultDialogBase(THEME_GREEN, drive, parent)
+GTestResultD::GTestResultD(DeviceInformation drive, QWidget* parent) : TestResultDialogBase(THEME_GREEN, drive, parent)
 {
     setupUi(this);
     setUIElements(diskNUM, diskNameVAL, statusVAL, diskIconL, tableWidget, closePB, freeVAL);

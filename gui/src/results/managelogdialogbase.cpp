@@ -41,9 +41,7 @@ constexpr int EXPORT_ALL_WRITTEN = 0;
 constexpr int EXPORT_ONE_OF_TWO_WRITTEN = 38;
 } // namespace
 
-ManageLogDialogBase::ManageLogDialogBase(QWidget* parent) : QDialog(parent)
-{
-}
+ManageLogDialogBase::ManageLogDialogBase(QWidget* parent) : QDialog(parent) {}
 
 void ManageLogDialogBase::setupUIElements(QPushButton* ok, QPushButton* cancel, QPushButton* browse,
                                           QLabel* directoryHeading, QLabel* directoryLabel, QLineEdit* directoryField,
@@ -127,9 +125,8 @@ void ManageLogDialogBase::actionTypeButtonSlot(int id)
     {
     case BROWSE_BUTTON:
     {
-        const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Open Directory"), QDir::homePath(),
-                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Open Directory"), QDir::homePath(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         if (!folder.isEmpty())
         {
             logPathLE_->setText(folder);
@@ -179,7 +176,8 @@ void ManageLogDialogBase::exportToChosenFolder()
         return;
     }
     const QString base = folder + QDir::separator();
-    const QString stamp = QLocale::system().toString(QDateTime::currentDateTime(), QStringLiteral("dd_MMM_yyyy_hh_mm_ss"));
+    const QString stamp =
+        QLocale::system().toString(QDateTime::currentDateTime(), QStringLiteral("dd_MMM_yyyy_hh_mm_ss"));
     const QString host = QString::fromUtf8(OSWrapper::getHostName().c_str());
     if (selectedLogType_ == MANAGE_LOG_EVENT || selectedLogType_ == MANAGE_LOG_ALL)
     {

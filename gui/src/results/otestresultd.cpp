@@ -1,7 +1,6 @@
 #include "otestresultd.h"
 
-OTestResultD::OTestResultD(DeviceInformation drive, QWidget* parent)
-    : TestResultDialogBase(THEME_ORANGE, drive, parent)
+OTestResultD::OTestResultD(DeviceInformation drive, QWidget* parent) : TestResultDialogBase(THEME_ORANGE, drive, parent)
 {
     setupUi(this);
     setUIElements(diskNUM, diskNameVAL, statusVAL, diskIconL, tableWidget, closePB, freeVAL);

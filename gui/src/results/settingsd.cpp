@@ -83,8 +83,7 @@ void SettingsD::warnIfNotSaved(bool saved)
         return;
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Drevane"),
-                    tr("The setting could not be saved. It holds until the program is closed."), QMessageBox::Ok,
-                    this);
+                    tr("The setting could not be saved. It holds until the program is closed."), QMessageBox::Ok, this);
     box.setDefaultButton(static_cast<QPushButton*>(nullptr));
     box.exec();
 }
