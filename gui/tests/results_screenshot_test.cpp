@@ -8,7 +8,10 @@
 
 #include "results/eventd.h"
 #include "results/gtestresultd.h"
+#include "results/omanagelogd.h"
 #include "results/settingsd.h"
+
+#include <QTabWidget>
 
 #include <cstring>
 #include <memory>
@@ -48,6 +51,7 @@ class ResultsScreenshotTest : public QObject
     void languagePage_data();
     void languagePage();
     void testResults();
+    void themePageAndManageLogs();
 };
 
 void ResultsScreenshotTest::eventViewerWithRows_data()
@@ -101,6 +105,18 @@ void ResultsScreenshotTest::testResults()
     const Screenshot shot = take_Screenshot(dialog.get(), QStringLiteral("results_test_result_green"));
     QVERIFY2(shot.problem.isEmpty(), qPrintable(shot.problem));
     QVERIFY2(blank_Problem(shot, qRgb(0, 0, 0)).isEmpty(), qPrintable(shot.path));
+}
+
+void ResultsScreenshotTest::themePageAndManageLogs()
+{
+    GuiWorkDir work(THEME_ORANGE);
+    std::unique_ptr<SettingsD> settings(new SettingsD(THEME_ORANGE, nullptr));
+    settings->findChild<QTabWidget*>(QStringLiteral("settingsTW"))->setCurrentIndex(2);
+    const Screenshot theme = take_Screenshot(settings.get(), QStringLiteral("results_theme_page_orange"));
+    CHECK_SCREENSHOT(theme, ORANGE);
+    std::unique_ptr<OManageLogD> logs(new OManageLogD(nullptr));
+    const Screenshot manage = take_Screenshot(logs.get(), QStringLiteral("results_manage_logs_orange"));
+    CHECK_SCREENSHOT(manage, qRgb(241, 86, 34));
 }
 
 GUI_TEST_MAIN(ResultsScreenshotTest)
