@@ -57,7 +57,7 @@ class RegisterEvent : public QObject
     // Newest first. 0 read, 1 no register, 12 the file could not be opened.
     static int readEventFile(std::vector<_tEventInfo>& events);
     static int readSMARTFile(std::vector<_tSMARTAuditInfo>& audits);
-    // 0 removed, -1 not removed (also when the event log stayed while clearing both).
+    // 0 when every chosen log is gone (one that was not there counts), -1 when one stayed.
     static int clearLogs(ManageLogSelectedLogType logs);
     // An empty path skips that log. 0 all requested written, 38 one of two failed, 1 all failed.
     static int exportLogs(QString eventCsvPath, QString smartCsvPath);

@@ -364,13 +364,15 @@ void EventLogsTest::clearResults_data()
     QTest::addColumn<bool>("eventLeft");
     QTest::addColumn<bool>("smartLeft");
     QTest::newRow("event log") << 1 << true << true << false << 0 << false << true;
-    QTest::newRow("missing event log") << 1 << false << true << false << -1 << false << true;
+    QTest::newRow("missing event log") << 1 << false << true << false << 0 << false << true;
     QTest::newRow("SMART log") << 2 << true << true << false << 0 << true << false;
-    QTest::newRow("missing SMART log") << 2 << true << false << false << -1 << true << false;
+    QTest::newRow("missing SMART log") << 2 << true << false << false << 0 << true << false;
     QTest::newRow("both") << 3 << true << true << false << 0 << false << false;
     QTest::newRow("both, no event log yet") << 3 << false << true << false << 0 << false << false;
     QTest::newRow("both, the event log stays") << 3 << false << true << true << -1 << true << false;
-    QTest::newRow("both, no SMART log") << 3 << true << false << false << -1 << false << false;
+    QTest::newRow("both, no SMART log") << 3 << true << false << false << 0 << false << false;
+    QTest::newRow("the event log stays") << 1 << false << true << true << -1 << true << true;
+    QTest::newRow("both, nothing there") << 3 << false << false << false << 0 << false << false;
     QTest::newRow("another choice") << 4 << true << true << false << 0 << true << true;
 }
 

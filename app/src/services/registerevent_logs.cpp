@@ -171,23 +171,29 @@ int RegisterEvent::clearLogs(ManageLogSelectedLogType logs)
     if (self == nullptr || logs < MANAGE_LOG_EVENT || logs > MANAGE_LOG_ALL)
         return 0;
     std::lock_guard<std::mutex> lock(self->fileMutex_);
-    int result = 0;
-    bool existed = false;
+    // A log that is not there is as cleared as one just deleted; only an entry that stayed fails.
+    const auto clear = [](const char* name) {
+        bool existed = false;
+        return remove_Record_File(name, existed) == 0 || !existed;
+    };
+    bool cleared = true;
     if (logs == MANAGE_LOG_EVENT || logs == MANAGE_LOG_ALL)
     {
-        result = remove_Record_File(EVENT_LOG, existed);
-        if (result != 0)
+        if (!clear(EVENT_LOG))
+        {
             TRACE_OBJECT::PRINT(ERRO, "Error deleting EVENT log file");
+            cleared = false;
+        }
     }
-    // Clearing both counts as failed when an existing event log stayed.
-    const bool eventLogStayed = logs == MANAGE_LOG_ALL && result != 0 && existed;
     if (logs == MANAGE_LOG_SMART || logs == MANAGE_LOG_ALL)
     {
-        result = remove_Record_File(SMART_LOG, existed);
-        if (result != 0)
+        if (!clear(SMART_LOG))
+        {
             TRACE_OBJECT::PRINT(ERRO, "Error deleting SMART log file");
+            cleared = false;
+        }
     }
-    return eventLogStayed ? -1 : result;
+    return cleared ? 0 : -1;
 }
 
 int RegisterEvent::exportLogs(QString eventCsvPath, QString smartCsvPath)
