@@ -25,16 +25,7 @@
 
 #include <memory>
 
-// The style texts beside the configuration store, whose theme names clash with the colour names of
-// the styles header: the header's constants are reached inside a namespace of their own.
-#include <QFont>
-#include <QRgb>
-#include <QString>
-namespace styles
-{
 #include "guistyles.h"
-}
-using namespace styles;
 
 namespace
 {
