@@ -136,41 +136,39 @@ CommandCount ata_Commands(uint8_t command, int smartSubcommand = -1)
     };
 }
 
-// SG_IO on a SCSI node other than the ATA pass-through that carries the ATA commands.
-CommandCount scsi_Commands(const char* node)
+// The records of the machine's command log that match.
+CommandCount records_Where(std::function<bool(const SimCommandRecord&)> match)
 {
-    return [node](PollingScope& scope) {
+    return [match](PollingScope& scope) {
         size_t count = 0;
-        for (const SimCommandRecord& record : scope.sim().log().sg_Io())
-            count += record.node == node && record.opcode() != ATA_PASS_THROUGH_16 &&
-                             record.opcode() != ATA_PASS_THROUGH_12
-                         ? 1
-                         : 0;
+        for (const SimCommandRecord& record : scope.sim().log().all())
+            count += match(record) ? 1 : 0;
         return count;
     };
 }
 
-// The ioctls only an open that identifies the drive sends on its node.
-CommandCount open_Ioctls(const char* node)
+// SG_IO on a SCSI node other than the ATA pass-through that carries the ATA commands.
+CommandCount scsi_Commands(const std::string& node)
 {
-    return [node](PollingScope& scope) {
-        size_t count = 0;
-        for (const SimCommandRecord& record : scope.sim().log().all())
-            count += record.node == node && (record.request == SG_GET_SCSI_ID || record.request == SG_GET_VERSION_NUM)
-                         ? 1
-                         : 0;
-        return count;
-    };
+    return records_Where([node](const SimCommandRecord& record) {
+        return record.is_Sg_Io() && record.node == node && record.opcode() != ATA_PASS_THROUGH_16 &&
+               record.opcode() != ATA_PASS_THROUGH_12;
+    });
+}
+
+// The ioctls only an open that identifies the drive sends on its node.
+CommandCount open_Ioctls(const std::string& node)
+{
+    return records_Where([node](const SimCommandRecord& record) {
+        return record.node == node && (record.request == SG_GET_SCSI_ID || record.request == SG_GET_VERSION_NUM);
+    });
 }
 
 CommandCount nvme_Admin(uint8_t opcode)
 {
-    return [opcode](PollingScope& scope) {
-        size_t count = 0;
-        for (const SimCommandRecord& record : scope.sim().log().all())
-            count += record.nvme.present() && record.nvme.admin() && record.nvme.opcode() == opcode ? 1 : 0;
-        return count;
-    };
+    return records_Where([opcode](const SimCommandRecord& record) {
+        return record.nvme.present() && record.nvme.admin() && record.nvme.opcode() == opcode;
+    });
 }
 } // namespace
 
