@@ -19,9 +19,12 @@ class ATASupport
     {
         if (device == nullptr || smart == nullptr)
             return;
-        const int32_t verdict = check_Verdict(ata_SMART_Check(device, nullptr));
+        // The check's own reading of the attributes is the one shown.
         std::unique_ptr<smartAttributeTable> table(new (std::nothrow) smartAttributeTable());
-        if (!table || get_SMART_Attributes(device, table.get()) != SUCCESS)
+        bool tableRead = false;
+        const int32_t verdict =
+            check_Verdict(ata_SMART_Check_Keeping_Attributes(device, nullptr, table.get(), &tableRead));
+        if (!table || !tableRead)
         {
             smart->overallStatus = verdict;
             return;

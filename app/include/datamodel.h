@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -127,9 +128,13 @@ class DataModel : public QObject
     // any lock, and takes the mutex again only to raise an event and store the change; a drive
     // that left the map meanwhile is skipped. The setters are called with driveMapMutex held.
     static void processDriveMonitoring(bool events, bool smart);
-    void checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
-    void checkAndGenerateSMARTEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
-    void collectSMARTData(std::string driveName, tDevice* device, const _tDeviceState* state);
+    // False when a query failed in a way that may mean the drive changed.
+    bool checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state);
+    // The SMART summary is read once per cycle and shared; `read` is false when the drive told nothing.
+    void checkAndGenerateSMARTEvents(std::string driveName, const _tSMARTData* smart, bool read,
+                                     const _tDeviceState* state);
+    void collectSMARTData(std::string driveName, const tDevice* device, const _tSMARTData* smart, bool read,
+                          const _tDeviceState* state);
     void setATAPowerMode(std::string driveName, PowerStateATA powerState);
     void setATASecurityInfo(std::string driveName, const ataSecurityStatus* securityStatus);
     void setATAAPMInfo(std::string driveName, const _tAPMInfoATA* apmInfo);
@@ -142,9 +147,19 @@ class DataModel : public QObject
         skipped, // gone from the map, or another pass is on it
     };
     std::vector<std::string> driveNames();
-    PollEntry enterPolledDrive(const std::string& driveName, _tDeviceState* state);
+    PollEntry enterPolledDrive(const std::string& driveName, _tDeviceState* state,
+                               std::shared_ptr<const tDevice>* kept);
     void leavePolledDrive(const std::string& driveName);
-    void pollDrive(const std::string& driveName, tDevice* device, const _tDeviceState* state, bool events, bool smart);
+    void pollDrive(const std::string& driveName, tDevice* device, const _tDeviceState* state,
+                   const std::shared_ptr<const tDevice>& kept, bool events, bool smart);
+    // The drive's identified record kept (discovery, hot plug, a refresh, a full polling open),
+    // so that polling reopens the drive without identifying it again; forgotten when a command
+    // says the drive may have changed. Both take driveMapMutex.
+    void keepRecord(const std::string& driveName, const tDevice& device);
+    void forgetRecord(const std::string& driveName);
+    // The polling's open: the kept record reopened, else a full open (whose record is kept).
+    eReturnValues openPolledDrive(const std::string& driveName, tDevice* device,
+                                  const std::shared_ptr<const tDevice>& kept);
 
     // Hot plug (datamodel_hotplug.cpp), on the hot-plug thread. The addition answers whether
     // the drive was new.
@@ -169,6 +184,8 @@ class DataModel : public QObject
     // pollLeftDrive until its drive is not among them.
     std::set<std::string> polledDrives;
     std::condition_variable pollLeftDrive;
+    // Closed records, by drive name (driveMapMutex); a drive that leaves the map leaves this too.
+    std::map<std::string, std::shared_ptr<const tDevice>> keptRecords;
     MonitorDrive* monitorDrive = nullptr;
     OSSpecificHandler* osSpecificHandler = nullptr;
     std::mutex operationMapMutex;

@@ -11,6 +11,7 @@
 #include "services/ueventsocket.h"
 #include "uimodel.h"
 
+#include "ata_names.h"
 #include "sim_ciss_controller.h"
 
 #include <QSignalSpy>
@@ -94,7 +95,7 @@ class HotPlugScope : public CoreTestScope
   public:
     HotPlugScope() { add_Ata_Drive(sim(), "sg0", "sda", 0); }
     // A second drive that appears after the discovery.
-    void plugSecondDrive() { add_Ata_Drive(sim(), "sg1", "sdb", 1); }
+    SimAtaDevice& plugSecondDrive() { return add_Ata_Drive(sim(), "sg1", "sdb", 1).ata; }
 };
 } // namespace
 
@@ -125,6 +126,22 @@ class HotPlugTest : public QObject
         QCOMPARE(discovered.count(), 2);
         QCOMPARE(hot_Plug_Events(),
                  (std::vector<std::pair<std::string, int>>{{PLUGGED, HOT_PLUG_ADDED}, {"/DEV/SG1", HOT_PLUG_REMOVED}}));
+    }
+
+    // The addition identified the drive: polling reopens it from that record, with only its own
+    // IDENTIFY (the security and APM checks').
+    void aPluggedDriveIsPolledFromTheAdditionsRecord()
+    {
+        HotPlugScope scope;
+        QVERIFY(scope.discover());
+        SimAtaDevice& plugged = scope.plugSecondDrive();
+        DataModelTestAccess::processHotPlugEvents(hot_Plug(PLUGGED, HOT_PLUG_ADDED));
+        plugged.clear_Commands();
+        DataModelTestAccess::processDriveMonitoring(true, false);
+        size_t identifies = 0;
+        for (const SimAtaExecuted& command : plugged.commands())
+            identifies += command.taskFile.command == ATA_IDENTIFY_DEVICE ? 1 : 0;
+        QCOMPARE(identifies, size_t(1));
     }
 
     void repeatedAdditionKeepsOneRecord()

@@ -11,11 +11,17 @@
 #include "registerevent.h"
 #include "uimodel.h"
 
+#include "ata_cmds_log.h"
+#include "ata_names.h"
+#include "nvme_names.h"
+#include "scsi_names.h"
 #include "sg_helper.h"
 
 #include <QtTest>
 
 #include <atomic>
+#include <cerrno>
+#include <scsi/sg.h>
 #include <functional>
 #include <vector>
 
@@ -85,12 +91,15 @@ class PollingScope : public CoreTestScope
     {
         SimAtaDriveConfig config = sim_Ata_Drive_Config();
         config.apm = true;
-        ata_ = &add_Ata_Drive(sim(), "sg0", "sda", 0, config).ata;
+        SimSataDrive sata = add_Ata_Drive(sim(), "sg0", "sda", 0, config);
+        ata_ = &sata.ata;
+        sataDevice_ = &sata.device;
         sim().add_Sas_Disk(SimNodes("sg1", "sdb", SimScsiAddress(1, 0, 0, 0)));
         nvme_ = &sim().add_Nvme_Controller();
     }
     SimAtaDevice& ata() { return *ata_; }
     SimNvmeController& nvme() { return *nvme_; }
+    SimScsiDevice& sataDevice() { return *sataDevice_; }
     // Discovery, then a pass that takes the stored state to the drives' own.
     bool settle()
     {
@@ -102,11 +111,68 @@ class PollingScope : public CoreTestScope
 
   private:
     SimAtaDevice* ata_ = nullptr;
+    SimScsiDevice* sataDevice_ = nullptr;
     SimNvmeController* nvme_ = nullptr;
 };
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void(PollingScope&)>)
+
+namespace
+{
+using CommandCount = std::function<size_t(PollingScope&)>;
+
+// The ATA commands the SATA drive ran (SMART ones by subcommand).
+CommandCount ata_Commands(uint8_t command, int smartSubcommand = -1)
+{
+    return [command, smartSubcommand](PollingScope& scope) {
+        size_t count = 0;
+        for (const SimAtaExecuted& executed : scope.ata().commands())
+            count += executed.taskFile.command == command &&
+                             (smartSubcommand < 0 || executed.taskFile.feature == smartSubcommand)
+                         ? 1
+                         : 0;
+        return count;
+    };
+}
+
+// The records of the machine's command log that match.
+CommandCount records_Where(std::function<bool(const SimCommandRecord&)> match)
+{
+    return [match](PollingScope& scope) {
+        size_t count = 0;
+        for (const SimCommandRecord& record : scope.sim().log().all())
+            count += match(record) ? 1 : 0;
+        return count;
+    };
+}
+
+// SG_IO on a SCSI node other than the ATA pass-through that carries the ATA commands.
+CommandCount scsi_Commands(const std::string& node)
+{
+    return records_Where([node](const SimCommandRecord& record) {
+        return record.is_Sg_Io() && record.node == node && record.opcode() != ATA_PASS_THROUGH_16 &&
+               record.opcode() != ATA_PASS_THROUGH_12;
+    });
+}
+
+// The ioctls only an open that identifies the drive sends on its node.
+CommandCount open_Ioctls(const std::string& node)
+{
+    return records_Where([node](const SimCommandRecord& record) {
+        return record.node == node && (record.request == SG_GET_SCSI_ID || record.request == SG_GET_VERSION_NUM);
+    });
+}
+
+CommandCount nvme_Admin(uint8_t opcode)
+{
+    return records_Where([opcode](const SimCommandRecord& record) {
+        return record.nvme.present() && record.nvme.admin() && record.nvme.opcode() == opcode;
+    });
+}
+} // namespace
+
+Q_DECLARE_METATYPE(CommandCount)
 
 class MonitorDriveTest : public QObject
 {
@@ -232,6 +298,63 @@ class MonitorDriveTest : public QObject
         QCOMPARE(audit_Count(), auditsBefore + (name == NVME ? 1 : 2));
     }
 
+    // What one steady cycle (events and the SMART audit) sends to each drive: no identification
+    // at the open, one IDENTIFY shared by the security and APM checks, and one SMART reading
+    // shared by the event check and the audit.
+    void commandsPerCycle_data()
+    {
+        QTest::addColumn<CommandCount>("count");
+        QTest::addColumn<size_t>("perCycle");
+        QTest::newRow("SATA: IDENTIFY DEVICE") << ata_Commands(ATA_IDENTIFY_DEVICE) << size_t(1);
+        QTest::newRow("SATA: CHECK POWER MODE") << ata_Commands(ATA_CHECK_POWER_MODE) << size_t(1);
+        QTest::newRow("SATA: SMART READ DATA") << ata_Commands(ATA_SMART, ATA_SMART_READ_DATA) << size_t(1);
+        QTest::newRow("SATA: SMART READ THRESHOLDS")
+            << ata_Commands(ATA_SMART, ATA_SMART_READ_THRESHOLDS) << size_t(1);
+        QTest::newRow("SATA: the open's SG_GET_SCSI_ID, SG_GET_VERSION_NUM") << open_Ioctls(ATA) << size_t(0);
+        QTest::newRow("SAS: the open's SG_GET_SCSI_ID, SG_GET_VERSION_NUM") << open_Ioctls(SAS) << size_t(0);
+        QTest::newRow("SAS: any command") << scsi_Commands(SAS) << size_t(0);
+        QTest::newRow("NVMe: Identify") << nvme_Admin(NVME_ADMIN_IDENTIFY) << size_t(0);
+        QTest::newRow("NVMe: Get Log Page (health)") << nvme_Admin(NVME_ADMIN_GET_LOG_PAGE) << size_t(1);
+    }
+
+    void commandsPerCycle()
+    {
+        QFETCH(CommandCount, count);
+        QFETCH(size_t, perCycle);
+        PollingScope scope;
+        QVERIFY(scope.settle());
+        const size_t auditsBefore = audit_Count();
+        for (int cycle = 1; cycle <= 2; ++cycle)
+        {
+            scope.ata().clear_Commands();
+            scope.sim().log().clear();
+            DataModelTestAccess::processDriveMonitoring(true, true);
+            QCOMPARE(count(scope), perCycle);
+        }
+        QCOMPARE(audit_Count(), auditsBefore + 4); // the SATA and the NVMe drive's, each cycle
+    }
+
+    // A failed command may mean another drive: the next cycle identifies it again, and keeps
+    // the new record for the cycles after.
+    void failedCommandReidentifiesTheDrive()
+    {
+        PollingScope scope;
+        QVERIFY(scope.settle());
+        // The kernel loses the drive for one command.
+        scope.sataDevice().faults().add(SimFault::on_Any_Command().fail_Ioctl(EIO).once());
+        DataModelTestAccess::processDriveMonitoring(true, false);
+        const CommandCount identify = ata_Commands(ATA_IDENTIFY_DEVICE);
+        std::vector<size_t> identifications;
+        for (int cycle = 0; cycle < 2; ++cycle)
+        {
+            scope.ata().clear_Commands();
+            DataModelTestAccess::processDriveMonitoring(true, false);
+            identifications.push_back(identify(scope));
+        }
+        // The open's IDENTIFY and the polling's own, then the polling's alone.
+        QCOMPARE(identifications, std::vector<size_t>({2, 1}));
+    }
+
     void lockedDriveIsNotOpened()
     {
         PollingScope scope;
@@ -263,8 +386,15 @@ class MonitorDriveTest : public QObject
         QVERIFY(scope.settle());
         const size_t auditsBefore = audit_Count();
         const size_t commands = scope.sim().log().sg_Io(SAS).size();
+        const size_t opens = scope.sim().opens().size();
         DataModelTestAccess::processDriveMonitoring(true, true);
-        QVERIFY(scope.sim().log().sg_Io(SAS).size() > commands); // the open identifies it
+        // Opened from the record discovery kept: nothing is sent to it.
+        QCOMPARE(scope.sim().log().sg_Io(SAS).size(), commands);
+        size_t sasOpens = 0;
+        const auto allOpens = scope.sim().opens();
+        for (size_t i = opens; i < allOpens.size(); ++i)
+            sasOpens += allOpens[i].path == SAS ? 1 : 0;
+        QCOMPARE(sasOpens, size_t(1));
         std::vector<_tSMARTAuditInfo> audits;
         RegisterEvent::readSMARTFile(audits);
         QCOMPARE(audits.size(), auditsBefore + 2);

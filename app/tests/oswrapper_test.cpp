@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <map>
 #include <pthread.h>
@@ -70,6 +72,8 @@ SimNodes nodes(const char* sg, const char* block, SimScsiAddress address)
 }
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 class OSWrapperTest : public QObject
 {
     Q_OBJECT
@@ -82,6 +86,8 @@ class OSWrapperTest : public QObject
     void sizeInBytes();
     void driverDetails();
     void driverDetailsFallBackAndFail();
+    void driverDetailsAskedOncePerModule_data();
+    void driverDetailsAskedOncePerModule();
     void realRunner();
     void fileSystemInfo_data();
     void fileSystemInfo();
@@ -237,6 +243,87 @@ void OSWrapperTest::driverDetailsFallBackAndFail()
     QCOMPARE(trace.count("Cannot get driver version info"), 2);
     QCOMPARE(trace.count("Cannot get driver name info"), 2);
     QCOMPARE(trace.count("Cannot get driver date info"), 2);
+}
+
+namespace
+{
+struct DriverDetails
+{
+    std::string name;
+    std::string version;
+    bool operator==(const DriverDetails& other) const { return name == other.name && version == other.version; }
+};
+
+// The details of a drive of each kind, in order, under the runner installed now.
+std::vector<DriverDetails> details_Of(const std::vector<int>& kinds)
+{
+    std::vector<DriverDetails> all;
+    for (size_t i = 0; i < kinds.size(); ++i)
+    {
+        const std::string handle = "/dev/sg" + std::to_string(i);
+        std::unique_ptr<tDevice> device = device_At(handle.c_str(), static_cast<eDeviceKind>(kinds[i]));
+        char name[64] = "unset";
+        char version[64] = "unset";
+        char date[128] = "unset";
+        OSWrapper::getDeviceDriverDetails(device.get(), name, version, date);
+        all.push_back({name, version});
+    }
+    return all;
+}
+
+void script_Modules(ScriptedModinfo& modinfo, bool installed)
+{
+    modinfo.installed = installed;
+    modinfo.answers["ahci version"] = "3.0\n";
+    modinfo.answers["ahci description"] = "AHCI SATA low-level driver\n";
+    modinfo.answers["nvme description"] = "NVM Express device driver\n";
+    modinfo.answers["pci version"] = "1.0\n";
+}
+} // namespace
+
+void OSWrapperTest::driverDetailsAskedOncePerModule_data()
+{
+    QTest::addColumn<std::vector<int>>("kinds");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("six SATA drives") << std::vector<int>(6, ATA_DRIVE) << true;
+    QTest::newRow("SATA and NVMe taking turns")
+        << std::vector<int>{ATA_DRIVE, NVME_DRIVE, SCSI_DRIVE, ATA_DRIVE, NVME_DRIVE, ATA_DRIVE} << true;
+    // A failure is kept too: no modinfo is looked for again with every drive.
+    QTest::newRow("no modinfo") << std::vector<int>{ATA_DRIVE, NVME_DRIVE, ATA_DRIVE, NVME_DRIVE} << false;
+}
+
+void OSWrapperTest::driverDetailsAskedOncePerModule()
+{
+    QFETCH(std::vector<int>, kinds);
+    QFETCH(bool, installed);
+    TracedWorkingDir dir;
+    // What one drive of each kind costs, asked afresh.
+    std::vector<int> firstOfEach;
+    for (int kind : kinds)
+        if (std::find(firstOfEach.begin(), firstOfEach.end(), kind) == firstOfEach.end())
+            firstOfEach.push_back(kind);
+    std::vector<std::vector<std::string>> once;
+    std::map<int, DriverDetails> expected;
+    {
+        ScriptedModinfo modinfo;
+        script_Modules(modinfo, installed);
+        const std::vector<DriverDetails> details = details_Of(firstOfEach);
+        for (size_t i = 0; i < firstOfEach.size(); ++i)
+            expected[firstOfEach[i]] = details[i];
+        once = modinfo.calls;
+    }
+    QVERIFY(!once.empty());
+
+    ScriptedModinfo modinfo;
+    script_Modules(modinfo, installed);
+    const std::vector<DriverDetails> details = details_Of(kinds);
+    // Every drive has its kind's answers, and no command ran twice.
+    for (size_t i = 0; i < kinds.size(); ++i)
+        QVERIFY(details[i] == expected[kinds[i]]);
+    QVERIFY(modinfo.calls == once);
+    // A later discovery (another drive plugged in) asks nothing more.
+    details_Of(kinds);
+    QVERIFY(modinfo.calls == once);
 }
 
 void OSWrapperTest::realRunner()

@@ -120,6 +120,11 @@ struct smartCheckResult
 // check may also pass up the failure of its SCT status read.
 eReturnValues run_SMART_Check(tDevice* device, smartCheckResult* result);
 eReturnValues ata_SMART_Check(tDevice* device, smartCheckResult* result);
+// The same check, handing back the attribute table it judged (the caller's zeroed table;
+// *tableRead false when it could not be read), so a caller that shows the attributes as well
+// reads them once.
+eReturnValues ata_SMART_Check_Keeping_Attributes(tDevice* device, smartCheckResult* result,
+                                                 smartAttributeTable* table, bool* tableRead);
 eReturnValues scsi_SMART_Check(tDevice* device, smartCheckResult* result);
 eReturnValues nvme_SMART_Check(tDevice* device, smartCheckResult* result);
 bool is_SMART_Check_Supported(tDevice* device);

@@ -8,8 +8,10 @@
 // Byte lengths must hold at least one logical block; the block count is length / logicalBlockSize
 // (a trailing partial block is not transferred). A null record or buffer, or a record whose
 // logicalBlockSize is 0, answers BAD_PARAMETER before anything is sent.
+#include <cstddef>
 #include <cstdint>
 
+#include "aligned_buffer.h"
 #include "common_public.h"
 #include "return_codes.h"
 
@@ -21,6 +23,11 @@ eReturnValues flush_Cache(tDevice* device);
 // The largest data transfer the kernel and the drive take (queue limits, MDTS, quirks), in bytes;
 // 0 when no limit is known.
 uint32_t get_Max_Transfer_Bytes(const tDevice* device);
+// The alignment of a buffer of LBA data: a page (or the record's own minimum, when larger), so the
+// data goes through the block node's direct mapping instead of the sg node's copy.
+size_t lba_Data_Alignment(const tDevice* device);
+// A zeroed buffer of count blocks of size bytes at that alignment (empty on failure).
+alignedBuffer lba_Data_Buffer(const tDevice* device, size_t count, size_t size);
 
 // ---- Passthrough dispatch by interface type (IDE: ATA; SCSI, RAID, USB, MMC, SD, IEEE 1394:
 // SCSI; NVMe: NVM command set; anything else NOT_SUPPORTED) ----

@@ -15,6 +15,10 @@
 // Opens a node name (or a CISS handle) into the record: the OS half, then the identification.
 // The record is zeroed except for versionBlock, verbosity and deviceScanFlags.
 eReturnValues get_Device(const char* filename, tDevice* device);
+// Opens the descriptor of a record that get_Device identified and close_Device closed, without
+// identifying the drive again: everything else the record holds stays. NOT_SUPPORTED for a RAID
+// member (its layer keeps state of its own); a failed open answers as get_Device's does.
+eReturnValues reopen_Device(const char* filename, tDevice* device);
 // Closes the record's descriptors (or the CISS block).
 eReturnValues close_Device(tDevice* device);
 

@@ -300,6 +300,41 @@ TEST(BlockRouteCommands, OnlyTheCommandsThatMoveLbaDataAreTakenForTheBlockNode)
 
 // ---- Falling back to the sg node ----
 
+// A record identified once and closed opens again without a command: the identification stays,
+// the data goes by the block twin again (reopened on first use), and a node that is gone answers
+// as get_Device's open does.
+TEST_F(BlockRoute, AReopenedRecordSendsNothingAndKeepsItsIdentification)
+{
+    open_Sas();
+    const tDevice identified = device;
+    close();
+    sim->log().clear();
+    const size_t opensBefore = sim->opens().size();
+
+    ASSERT_EQ(SUCCESS, reopen_Device("/dev/sg0", &device));
+    isOpen = true;
+    EXPECT_TRUE(sim->log().all().empty()) << sim->log().text();
+    EXPECT_EQ(opensBefore + 1, sim->opens().size());
+    EXPECT_EQ(0, std::memcmp(&identified.driveInfo, &device.driveInfo, sizeof(device.driveInfo)));
+    EXPECT_GE(device.osInfo.fd, 0);
+    EXPECT_FALSE(device.osInfo.secondHandleOpen);
+    PageBuffer data(4096);
+    EXPECT_EQ(SUCCESS, read_LBA(&device, 0, false, data.data, 4096));
+    EXPECT_EQ(std::vector<std::string>({"/dev/sda 28"}), roads(sim.machine()));
+    close();
+
+    sim->fail_Open("/dev/sg0", ENOENT);
+    tDevice gone = identified;
+    eReturnValues reopened = SUCCESS;
+    stdout_Of([&] { reopened = reopen_Device("/dev/sg0", &gone); });
+    EXPECT_NE(SUCCESS, reopened);
+    EXPECT_EQ(-1, gone.osInfo.fd);
+    // A RAID layer's member keeps state of its own: it is opened afresh instead.
+    tDevice member = identified;
+    member.raidDevice = &member;
+    EXPECT_EQ(NOT_SUPPORTED, reopen_Device("/dev/sg0", &member));
+}
+
 TEST_F(BlockRoute, ABlockNodeThatDoesNotOpenLeavesTheDataOnTheSgNodeForGood)
 {
     sim->fail_Open("/dev/sda", EACCES);

@@ -138,7 +138,11 @@ eReturnValues DataModel::getDeviceListFromLib(DeviceInformationMap& list)
             continue;
         }
         // emplace keeps the first drive of a name that is listed twice.
-        list.emplace(device.osInfo.handleName, read_Device_Information(&device, raidCount));
+        const bool first = list.emplace(device.osInfo.handleName, read_Device_Information(&device, raidCount)).second;
+        if (first && model != nullptr)
+        {
+            model->keepRecord(device.osInfo.handleName, device);
+        }
         if (is_Raid_Attached(device))
         {
             ++raidCount;
@@ -191,6 +195,10 @@ void DataModel::setDeviceInformationList(DeviceInformationMap& list, eReturnValu
     {
         it = list.count(it->first) == 0 ? model->driveMap.erase(it) : std::next(it);
     }
+    for (auto it = model->keptRecords.begin(); it != model->keptRecords.end();)
+    {
+        it = list.count(it->first) == 0 ? model->keptRecords.erase(it) : std::next(it);
+    }
     gui_Set_Device_Information_List(list, result);
 }
 
@@ -212,6 +220,7 @@ void DataModel::refreshDriveDetails(const std::string& driveName)
         return;
     }
     QSharedPointer<DeviceInformation> info = read_Device_Information(device.get(), raidIndex);
+    keepRecord(driveName, *device);
     close_Device(device.get());
     // A drive that left the map meanwhile stays out of both models.
     whileListed(driveName, [&](_tDeviceState& state) {

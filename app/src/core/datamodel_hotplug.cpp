@@ -56,6 +56,8 @@ void DataModel::processHotPlugEvents(_tEventOSSpecificInfo record)
         if (addDeviceInListOnHotPlug(driveName, information) && is_Raid_Attached(device.get()))
             ++model->raidDriveCount;
         RegisterEvent::generateOSSpecificEvent(record);
+        // A drive plugged in again may be another one: polling goes by this record from now.
+        model->keepRecord(driveName, *device);
         close_Device(device.get());
         break;
     }
@@ -99,6 +101,7 @@ void DataModel::removeDeviceFromListOnHotPlug(std::string path)
     {
         if (same_Drive_Path(it->second->drivePath, path))
         {
+            model->keptRecords.erase(it->first);
             model->driveMap.erase(it);
             UIModel::removeDeviceFromListOnHotPlug(path);
             return;

@@ -54,6 +54,20 @@ bool has_SMART_Summary(const tDevice* device)
 {
     return device->driveInfo.driveType == ATA_DRIVE || device->driveInfo.driveType == NVME_DRIVE;
 }
+
+// A query the drive did not answer: it may have been replaced or reset, so its record is not
+// trusted any more. A feature it lacks is no such sign.
+bool failed_Query(eReturnValues result)
+{
+    return result != SUCCESS && result != NOT_SUPPORTED;
+}
+
+// A record made by another layer (a RAID member) holds that layer's state: it is opened afresh.
+bool can_Be_Kept(const tDevice& device)
+{
+    return device.osInfo.cissDeviceInfo == nullptr && device.osInfo.csmiDeviceInfo == nullptr &&
+           device.raidDevice == nullptr && device.issueIo == nullptr && device.issueNvmeIo == nullptr;
+}
 } // namespace
 
 void DataModel::processDriveMonitoring(bool events, bool smart)
@@ -68,7 +82,8 @@ void DataModel::processDriveMonitoring(bool events, bool smart)
     {
         _tDeviceState state;
         std::memset(&state, 0, sizeof(state));
-        const PollEntry entry = model->enterPolledDrive(driveName, &state);
+        std::shared_ptr<const tDevice> kept;
+        const PollEntry entry = model->enterPolledDrive(driveName, &state, &kept);
         // A locking operation owns the drive: not even opened, since opening sends commands too.
         if (entry == PollEntry::locked)
             TRACE_OBJECT::PRINT(INFO, "Drive %s is locked, skipping the polling", driveName.c_str());
@@ -80,7 +95,7 @@ void DataModel::processDriveMonitoring(bool events, bool smart)
             const std::string& driveName;
             ~LeaveOnExit() { model->leavePolledDrive(driveName); }
         } leave{model, driveName};
-        model->pollDrive(driveName, device.get(), &state, events, smart);
+        model->pollDrive(driveName, device.get(), &state, kept, events, smart);
     }
 }
 
@@ -93,7 +108,8 @@ std::vector<std::string> DataModel::driveNames()
     return names;
 }
 
-DataModel::PollEntry DataModel::enterPolledDrive(const std::string& driveName, _tDeviceState* state)
+DataModel::PollEntry DataModel::enterPolledDrive(const std::string& driveName, _tDeviceState* state,
+                                                 std::shared_ptr<const tDevice>* kept)
 {
     std::lock_guard<std::mutex> lock(driveMapMutex);
     const auto found = driveMap.find(driveName);
@@ -105,6 +121,9 @@ DataModel::PollEntry DataModel::enterPolledDrive(const std::string& driveName, _
     // drive after this waits for the mark to go.
     polledDrives.insert(driveName);
     getDeviceStateInfo(driveName, state);
+    const auto record = keptRecords.find(driveName);
+    if (record != keptRecords.end())
+        *kept = record->second;
     return PollEntry::entered;
 }
 
@@ -117,27 +136,77 @@ void DataModel::leavePolledDrive(const std::string& driveName)
     pollLeftDrive.notify_all();
 }
 
-void DataModel::pollDrive(const std::string& driveName, tDevice* device, const _tDeviceState* state, bool events,
-                          bool smart)
+void DataModel::keepRecord(const std::string& driveName, const tDevice& device)
 {
-    if (getDeviceHandle(driveName, device) != SUCCESS)
+    if (!can_Be_Kept(device))
         return;
-    if (events)
-    {
-        checkAndGenerateDriveEvents(driveName, device, state);
-        checkAndGenerateSMARTEvents(driveName, device, state);
-    }
-    if (smart)
-        collectSMARTData(driveName, device, state);
-    close_Device(device);
+    std::shared_ptr<tDevice> record(new (std::nothrow) tDevice(device));
+    if (!record)
+        return;
+    record->osInfo.fd = -1;
+    record->osInfo.secondFd = -1;
+    record->osInfo.secondHandleOpen = false;
+    std::lock_guard<std::mutex> lock(driveMapMutex);
+    keptRecords[driveName] = std::move(record);
 }
 
-void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state)
+void DataModel::forgetRecord(const std::string& driveName)
+{
+    std::lock_guard<std::mutex> lock(driveMapMutex);
+    keptRecords.erase(driveName);
+}
+
+eReturnValues DataModel::openPolledDrive(const std::string& driveName, tDevice* device,
+                                         const std::shared_ptr<const tDevice>& kept)
+{
+    if (kept)
+    {
+        *device = *kept;
+        if (reopen_Device(driveName.c_str(), device) == SUCCESS)
+            return SUCCESS;
+        forgetRecord(driveName);
+    }
+    const eReturnValues opened = getDeviceHandle(driveName, device);
+    if (opened == SUCCESS)
+        keepRecord(driveName, *device);
+    return opened;
+}
+
+void DataModel::pollDrive(const std::string& driveName, tDevice* device, const _tDeviceState* state,
+                          const std::shared_ptr<const tDevice>& kept, bool events, bool smart)
+{
+    if (openPolledDrive(driveName, device, kept) != SUCCESS)
+        return;
+    bool answered = true;
+    if (events)
+        answered = checkAndGenerateDriveEvents(driveName, device, state);
+    if (has_SMART_Summary(device))
+    {
+        std::unique_ptr<_tSMARTData> summary(new (std::nothrow) _tSMARTData());
+        if (summary)
+        {
+            // One reading serves the event check and the audit.
+            const bool read = read_SMART_Summary(device, summary.get());
+            if (!read && device->driveInfo.driveType == NVME_DRIVE)
+                answered = false;
+            if (events)
+                checkAndGenerateSMARTEvents(driveName, summary.get(), read, state);
+            if (smart)
+                collectSMARTData(driveName, device, summary.get(), read, state);
+        }
+    }
+    close_Device(device);
+    if (!answered)
+        forgetRecord(driveName);
+}
+
+bool DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* device, const _tDeviceState* state)
 {
     if (device->driveInfo.driveType != ATA_DRIVE)
-        return;
+        return true;
     ataPowerStateInfo power = {};
-    if (get_ATA_Power_State(device, &power) == SUCCESS)
+    const eReturnValues powerRead = get_ATA_Power_State(device, &power);
+    if (powerRead == SUCCESS)
     {
         const PowerStateATA powerState = power_State_Of(power.state);
         if (powerState != state->powerState)
@@ -151,8 +220,9 @@ void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* devi
     // The APM reading refreshes the record's IDENTIFY data, which the security state is read from:
     // fresh data, or neither is compared.
     ataAPMInfo apmReading = {};
-    if (get_ATA_APM_Info(device, &apmReading) != SUCCESS)
-        return;
+    const eReturnValues apmRead = get_ATA_APM_Info(device, &apmReading);
+    if (apmRead != SUCCESS)
+        return !failed_Query(powerRead) && !failed_Query(apmRead);
     ataSecurityStatus security;
     std::memset(&security, 0, sizeof(security));
     get_ATA_Security_Info(device, &security, false);
@@ -173,36 +243,28 @@ void DataModel::checkAndGenerateDriveEvents(std::string driveName, tDevice* devi
             setATAAPMInfo(driveName, &apm);
         });
     }
+    return !failed_Query(powerRead);
 }
 
-void DataModel::checkAndGenerateSMARTEvents(std::string driveName, tDevice* device, const _tDeviceState* state)
+void DataModel::checkAndGenerateSMARTEvents(std::string driveName, const _tSMARTData* smart, bool read,
+                                            const _tDeviceState* state)
 {
-    if (!has_SMART_Summary(device))
+    if (!read || smart->overallStatus == state->smartHealth)
         return;
-    std::unique_ptr<_tSMARTData> smart(new (std::nothrow) _tSMARTData());
-    if (!smart || !read_SMART_Summary(device, smart.get()))
-        return;
-    if (smart->overallStatus != state->smartHealth)
-    {
-        whileListed(driveName, [&](_tDeviceState&) {
-            RegisterEvent::generateSMARTEvent(state->modelNumber, smart.get());
-            setSMARTData(driveName, smart.get());
-        });
-    }
+    whileListed(driveName, [&](_tDeviceState&) {
+        RegisterEvent::generateSMARTEvent(state->modelNumber, smart);
+        setSMARTData(driveName, smart);
+    });
 }
 
-void DataModel::collectSMARTData(std::string driveName, tDevice* device, const _tDeviceState* state)
+void DataModel::collectSMARTData(std::string driveName, const tDevice* device, const _tSMARTData* smart, bool read,
+                                 const _tDeviceState* state)
 {
     (void)driveName;
-    if (!has_SMART_Summary(device))
-        return;
-    std::unique_ptr<_tSMARTData> smart(new (std::nothrow) _tSMARTData());
-    if (!smart)
-        return;
     // An NVMe health log that could not be read is no audit: its zeros would read as values.
-    if (!read_SMART_Summary(device, smart.get()) && device->driveInfo.driveType == NVME_DRIVE)
+    if (!read && device->driveInfo.driveType == NVME_DRIVE)
         return;
-    RegisterEvent::collectSMARTEvent(state->modelNumber, static_cast<int>(device->driveInfo.driveType), smart.get());
+    RegisterEvent::collectSMARTEvent(state->modelNumber, static_cast<int>(device->driveInfo.driveType), smart);
 }
 
 void DataModel::setATAPowerMode(std::string driveName, PowerStateATA powerState)

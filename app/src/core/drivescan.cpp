@@ -17,7 +17,7 @@ ReadPass::ReadPass(tDevice* device, uint32_t preferredBytes, uint32_t minimumByt
         return;
     }
     bufferBytes_ = std::max(chunkBlocks_ * device->driveInfo.logicalBlockSize, minimumBytes);
-    buffer_ = alignedBuffer(bufferBytes_, 1, device->osInfo.minimumAlignment);
+    buffer_ = lba_Data_Buffer(device, bufferBytes_, 1);
 }
 
 const char* ReadPass::driveName() const

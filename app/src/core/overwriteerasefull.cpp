@@ -38,7 +38,7 @@ void OverwriteEraseFull::processOperation()
         return;
     }
     // One zeroed buffer serves every write.
-    const alignedBuffer zeros(blocksPerWrite, blockSize, device.osInfo.minimumAlignment);
+    const alignedBuffer zeros = lba_Data_Buffer(&device, blocksPerWrite, blockSize);
     if (!zeros)
     {
         TRACE_OBJECT::PRINT(ERRO, "Device %s, Memory Failure Read LBA", driveName.c_str());

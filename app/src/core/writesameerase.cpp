@@ -143,7 +143,7 @@ bool WriteSameErase::stopped()
 void WriteSameErase::abandonWriteSame()
 {
     const uint32_t blockSize = device.driveInfo.logicalBlockSize;
-    const alignedBuffer block(1, blockSize, device.osInfo.minimumAlignment);
+    const alignedBuffer block = lba_Data_Buffer(&device, 1, blockSize);
     if (!block)
     {
         return;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -22,13 +23,52 @@ namespace
 {
 constexpr size_t MODINFO_ANSWER_LIMIT = 512;
 
+// A loaded module's fields do not change while the program runs: each is asked once (whatever the
+// number of drives) and its answer, or its failure, kept for the run.
+class ModinfoAnswers
+{
+  public:
+    bool field(const char* module, const char* field, std::string& output)
+    {
+        const std::string key = std::string(module) + ' ' + field;
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (installs_ != process_Runner_Installs())
+        {
+            answers_.clear();
+            installs_ = process_Runner_Installs();
+        }
+        auto found = answers_.find(key);
+        if (found == answers_.end())
+        {
+            Answer answer;
+            answer.ran = get_Process_Runner()->run({"modinfo", "-F", field, module}, MODINFO_ANSWER_LIMIT,
+                                                   answer.output);
+            found = answers_.emplace(key, answer).first;
+        }
+        output = found->second.output;
+        return found->second.ran;
+    }
+
+  private:
+    struct Answer
+    {
+        bool ran = false;
+        std::string output;
+    };
+    std::mutex mutex_;
+    unsigned installs_ = 0;
+    std::map<std::string, Answer> answers_;
+};
+
+ModinfoAnswers modinfoAnswers;
+
 // The first module of the list whose modinfo field answers, without its line end.
 bool modinfo_Field(const std::vector<const char*>& modules, const char* field, std::string& answer)
 {
     for (const char* module : modules)
     {
         std::string output;
-        if (!get_Process_Runner()->run({"modinfo", "-F", field, module}, MODINFO_ANSWER_LIMIT, output))
+        if (!modinfoAnswers.field(module, field, output))
             continue;
         while (!output.empty() && (output.back() == '\n' || output.back() == '\r'))
             output.pop_back();

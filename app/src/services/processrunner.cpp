@@ -76,6 +76,7 @@ struct SystemRunner final : ProcessRunner
 
 SystemRunner systemRunner;
 std::atomic<ProcessRunner*> installedRunner{&systemRunner};
+std::atomic<unsigned> runnerInstalls{0};
 } // namespace
 
 ProcessRunner* get_Process_Runner()
@@ -85,5 +86,11 @@ ProcessRunner* get_Process_Runner()
 
 ProcessRunner* set_Process_Runner(ProcessRunner* runner)
 {
+    runnerInstalls.fetch_add(1, std::memory_order_acq_rel);
     return installedRunner.exchange(runner ? runner : &systemRunner, std::memory_order_acq_rel);
+}
+
+unsigned process_Runner_Installs()
+{
+    return runnerInstalls.load(std::memory_order_acquire);
 }

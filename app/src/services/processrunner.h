@@ -16,3 +16,5 @@ struct ProcessRunner
 ProcessRunner* get_Process_Runner();
 // Installs a runner (null restores the real one) and returns the one it replaces.
 ProcessRunner* set_Process_Runner(ProcessRunner* runner);
+// How many times a runner was installed: answers kept from one runner are not taken for another's.
+unsigned process_Runner_Installs();

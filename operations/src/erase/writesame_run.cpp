@@ -118,7 +118,7 @@ eReturnValues writesame(tDevice* device, uint64_t startingLba, uint64_t numberOf
             result = poll_Ata_Write_Same(device, startingLba, numberOfLogicalBlocks);
         return result;
     }
-    health::commandBuffer zeros(device, blockBytes);
+    const health::commandBuffer zeros = health::lba_Block(device, blockBytes);
     if (!onePatternBlock && !zeros.ok())
         drev_perror("Error allocating logical sector sized buffer for zero pattern\n");
     uint8_t* data = onePatternBlock ? pattern : zeros.get();

@@ -29,7 +29,7 @@ void print_Lines(const tDevice* device, std::initializer_list<const char*> lines
 // Zeroes LBA 0 and the last LBA, where the partition tables live.
 void clear_Partition_Tables(tDevice* device)
 {
-    health::commandBuffer block(device, device->driveInfo.logicalBlockSize);
+    const health::commandBuffer block = health::lba_Block(device, device->driveInfo.logicalBlockSize);
     bool cleared = block.ok() && device->driveInfo.logicalBlockSize != 0;
     if (cleared)
     {

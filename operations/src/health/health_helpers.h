@@ -8,6 +8,7 @@
 #include "aligned_buffer.h"
 #include "ata_identify.h"
 #include "common_public.h"
+#include "lba_io.h"
 #include "memory_safety.h"
 #include "scsi_helper.h"
 
@@ -16,8 +17,9 @@ namespace health
 class commandBuffer
 {
   public:
-    commandBuffer(const tDevice* device, size_t bytes)
-        : alignment_(device->osInfo.minimumAlignment), block_(bytes, sizeof(uint8_t), alignment_), bytes_(bytes)
+    commandBuffer(const tDevice* device, size_t bytes) : commandBuffer(bytes, device->osInfo.minimumAlignment) {}
+    commandBuffer(size_t bytes, size_t alignment)
+        : alignment_(alignment), block_(bytes, sizeof(uint8_t), alignment_), bytes_(bytes)
     {
     }
 
@@ -40,10 +42,16 @@ class commandBuffer
     }
 
   private:
-    uint8_t alignment_;
+    size_t alignment_;
     alignedBuffer block_;
     size_t bytes_;
 };
+
+// A buffer of LBA data, page-aligned so it goes by the block node.
+inline commandBuffer lba_Block(const tDevice* device, size_t bytes)
+{
+    return commandBuffer(bytes, lba_Data_Alignment(device));
+}
 
 inline uint16_t le16(const uint8_t* bytes)
 {

@@ -61,7 +61,7 @@ sectorShape shape_Of(const tDevice* device, bool bridgedAta)
 eReturnValues read_Sector(tDevice* device, const sectorCommands& commands, uint64_t lba, const sectorShape& shape,
                           uint8_t* sector)
 {
-    commandBuffer one(device, shape.logicalBytes);
+    commandBuffer one = lba_Block(device, shape.logicalBytes);
     if (!one.ok())
     {
         return MEMORY_FAILURE;
@@ -200,7 +200,7 @@ eReturnValues repair_Once(tDevice* device, badLBAEntry* entry, bool forcePassthr
     const sectorShape shape = shape_Of(device, ataPassthrough && bridged);
     const sectorCommands& commands = ataPassthrough ? ataCommands : interfaceCommands;
     const uint32_t bytes = shape.logicalBytes * shape.perPhysical;
-    commandBuffer sector(device, bytes);
+    commandBuffer sector = lba_Block(device, bytes);
     if (!sector.ok())
     {
         return MEMORY_FAILURE;

@@ -180,6 +180,18 @@ eReturnValues get_ATA_SMART_Status_From_SCT_Log(tDevice* device)
 
 eReturnValues ata_SMART_Check(tDevice* device, smartCheckResult* result)
 {
+    std::unique_ptr<smartAttributeTable> table(new (std::nothrow) smartAttributeTable());
+    bool tableRead = false;
+    return ata_SMART_Check_Keeping_Attributes(device, result, table.get(), &tableRead);
+}
+
+eReturnValues ata_SMART_Check_Keeping_Attributes(tDevice* device, smartCheckResult* result,
+                                                 smartAttributeTable* table, bool* tableRead)
+{
+    if (tableRead != nullptr)
+    {
+        *tableRead = false;
+    }
     if (device == nullptr)
     {
         return BAD_PARAMETER;
@@ -193,9 +205,12 @@ eReturnValues ata_SMART_Check(tDevice* device, smartCheckResult* result)
     {
         status = get_ATA_SMART_Status_From_SCT_Log(device);
     }
-    std::unique_ptr<smartAttributeTable> table(new (std::nothrow) smartAttributeTable());
-    if (table && get_SMART_Attributes(device, table.get()) == SUCCESS)
+    if (table != nullptr && get_SMART_Attributes(device, table) == SUCCESS)
     {
+        if (tableRead != nullptr)
+        {
+            *tableRead = true;
+        }
         status = judge_Attributes(device, *table, status, result);
     }
     if ((status == NOT_SUPPORTED || status == UNKNOWN) && device->driveInfo.interfaceType != IDE_INTERFACE)

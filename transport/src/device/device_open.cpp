@@ -27,3 +27,17 @@ eReturnValues get_Device(const char* filename, tDevice* device)
     apply_Os_Transfer_Limit(device);
     return identified;
 }
+
+eReturnValues reopen_Device(const char* filename, tDevice* device)
+{
+    if (filename == nullptr || device == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    if (is_Supported_ciss_Dev(filename) || device->osInfo.cissDeviceInfo != nullptr ||
+        device->osInfo.csmiDeviceInfo != nullptr || device->raidDevice != nullptr)
+    {
+        return NOT_SUPPORTED;
+    }
+    return reopen_Lin_Device(filename, device);
+}

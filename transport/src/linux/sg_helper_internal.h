@@ -115,6 +115,8 @@ void safe_free_spartition_info(partitionInfo** list);
 
 // The Linux opening of a node name (the OS half of get_Device).
 eReturnValues get_Lin_Device(const char* filename, tDevice* device);
+// Only the descriptor of the node get_Lin_Device would open; the twin opens again when needed.
+eReturnValues reopen_Lin_Device(const char* filename, tDevice* device);
 // Opens the twin node into secondFd when there is one and it is not open yet.
 eReturnValues open_fd2(tDevice* device);
 // The same without a word on the console and without touching lastRecordedError; true when

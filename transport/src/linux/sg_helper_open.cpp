@@ -100,14 +100,10 @@ std::string node_To_Open(const char* filename)
     }
     return node;
 }
-} // namespace
 
-eReturnValues get_Lin_Device(const char* filename, tDevice* device)
+// Marks the record's descriptors closed, then opens the node the name stands for into fd.
+eReturnValues open_Node(const char* filename, tDevice* device, std::string& node)
 {
-    if (filename == nullptr || device == nullptr)
-    {
-        return BAD_PARAMETER;
-    }
     device->osInfo.fd = -1;
     device->osInfo.secondFd = -1;
     device->osInfo.secondHandleOpen = false;
@@ -119,7 +115,7 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
         device->osInfo.lastRecordedError = static_cast<uint32_t>(error);
         return report_Open_Failure(error);
     }
-    std::string node = node_To_Open(resolved.c_str());
+    node = node_To_Open(resolved.c_str());
     int fd = get_Os_Interface()->open(node.c_str(), O_RDWR | O_NONBLOCK);
     if (fd < 0)
     {
@@ -128,6 +124,33 @@ eReturnValues get_Lin_Device(const char* filename, tDevice* device)
         return report_Open_Failure(error);
     }
     device->osInfo.fd = fd;
+    return SUCCESS;
+}
+} // namespace
+
+eReturnValues reopen_Lin_Device(const char* filename, tDevice* device)
+{
+    if (filename == nullptr || device == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    std::string node;
+    return open_Node(filename, device, node);
+}
+
+eReturnValues get_Lin_Device(const char* filename, tDevice* device)
+{
+    if (filename == nullptr || device == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    std::string node;
+    const eReturnValues opened = open_Node(filename, device, node);
+    if (opened != SUCCESS)
+    {
+        return opened;
+    }
+    const int fd = device->osInfo.fd;
     device->osInfo.minimumAlignment = 8;
     // The sysfs walk replaces these names when it finds the node's own.
     copy_Text(device->osInfo.handleName, sizeof(device->osInfo.handleName), node.c_str());

@@ -3,6 +3,7 @@
 #include "lba_io.h"
 
 #include <cstring>
+#include <unistd.h>
 
 #include "ata_cmds_zone.h"
 #include "services/lba_io_common.h"
@@ -97,8 +98,8 @@ eReturnValues nvme_Verify_By_Reading(tDevice* device, uint64_t lba, uint32_t ran
     {
         return BAD_PARAMETER;
     }
-    uint8_t* scratch = static_cast<uint8_t*>(safe_calloc_aligned(static_cast<size_t>(chunkBytes), 1, 4096));
-    if (scratch == nullptr)
+    const alignedBuffer scratch = lba_Data_Buffer(device, 1, static_cast<size_t>(chunkBytes));
+    if (!scratch)
     {
         return MEMORY_FAILURE;
     }
@@ -107,11 +108,10 @@ eReturnValues nvme_Verify_By_Reading(tDevice* device, uint64_t lba, uint32_t ran
     while (done < range && ret == SUCCESS)
     {
         const uint32_t blocks = (range - done) < chunkBlocks ? (range - done) : chunkBlocks;
-        ret = nvme_Read(device, lba + done, static_cast<uint16_t>(blocks - 1), false, true, 0, scratch,
+        ret = nvme_Read(device, lba + done, static_cast<uint16_t>(blocks - 1), false, true, 0, scratch.get(),
                         blocks * blockSize);
         done += blocks;
     }
-    free_aligned(scratch);
     return ret;
 }
 } // namespace
@@ -151,6 +151,19 @@ bool lba_Io_Within_Transfer_Limit(const tDevice* device, uint64_t bytes)
 {
     const uint32_t limit = lba_Io_Transfer_Limit(device);
     return limit == 0 || bytes <= limit;
+}
+
+size_t lba_Data_Alignment(const tDevice* device)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    const size_t pageBytes = page > 0 ? static_cast<size_t>(page) : 4096;
+    const size_t minimum = device != nullptr ? device->osInfo.minimumAlignment : 0;
+    return minimum > pageBytes ? minimum : pageBytes;
+}
+
+alignedBuffer lba_Data_Buffer(const tDevice* device, size_t count, size_t size)
+{
+    return alignedBuffer(count, size, lba_Data_Alignment(device));
 }
 
 bool lba_Io_Sense_Is(const tDevice* device, uint8_t senseKey, uint8_t asc, uint8_t ascq)
