@@ -101,7 +101,8 @@ ModalStep leave_By(const QString& how)
             QTest::keyClick(window, Qt::Key_Escape);
             return;
         }
-        auto* button = window->findChild<QPushButton*>(how == QLatin1String("OK") ? QStringLiteral("okPB") : QStringLiteral("cancelPB"));
+        auto* button = window->findChild<QPushButton*>(how == QLatin1String("OK") ? QStringLiteral("okPB")
+                                                                                  : QStringLiteral("cancelPB"));
         QTest::mouseClick(button, Qt::LeftButton);
     });
 }
@@ -148,9 +149,12 @@ void DialogsConfirmationTest::leavingGivesItsResultAndDeletesTheDialog_data()
     QTest::addColumn<int>("result");
     for (const QString& name : confirmation_Dialogs().keys())
     {
-        QTest::newRow(qPrintable(name + QLatin1String(" OK"))) << name << QStringLiteral("OK") << int(QDialog::Accepted);
-        QTest::newRow(qPrintable(name + QLatin1String(" Cancel"))) << name << QStringLiteral("Cancel") << int(QDialog::Rejected);
-        QTest::newRow(qPrintable(name + QLatin1String(" Esc"))) << name << QStringLiteral("Esc") << int(QDialog::Rejected);
+        QTest::newRow(qPrintable(name + QLatin1String(" OK")))
+            << name << QStringLiteral("OK") << int(QDialog::Accepted);
+        QTest::newRow(qPrintable(name + QLatin1String(" Cancel")))
+            << name << QStringLiteral("Cancel") << int(QDialog::Rejected);
+        QTest::newRow(qPrintable(name + QLatin1String(" Esc")))
+            << name << QStringLiteral("Esc") << int(QDialog::Rejected);
     }
 }
 
@@ -184,8 +188,8 @@ void DialogsConfirmationTest::driveListKeepsOrderAndDuplicatesAndAppends()
         std::vector<std::string> second{"Disk 3 - \xc3\x9c"};
         window->setDriveList(first);
         window->setDriveList(second);
-        const QStringList expected{QStringLiteral("Disk 2 - B"), QStringLiteral("Disk 10 - A"), QStringLiteral("Disk 2 - B"),
-                                   QStringLiteral("Disk 3 - ") + QChar(0xdc)};
+        const QStringList expected{QStringLiteral("Disk 2 - B"), QStringLiteral("Disk 10 - A"),
+                                   QStringLiteral("Disk 2 - B"), QStringLiteral("Disk 3 - ") + QChar(0xdc)};
         QCOMPARE(rows_Of(list), expected);
         for (int row = 0; row < list->count(); ++row)
             QCOMPARE(list->item(row)->foreground().color(), QColor(Qt::black));
@@ -223,16 +227,18 @@ void DialogsConfirmationTest::noticeRowsFollowTheDriveTextsAndCodes()
             std::map<std::string, int> refusals{{"Disk 1 - M", c.code}};
             notice->setDriveList(refusals);
             const QStringList rows = rows_Of(notice->findChild<QListWidget*>(QStringLiteral("selectedLW")));
-            QVERIFY2(rows == QStringList{c.row + c.reason}, qPrintable(QString::number(c.code) + QLatin1String(": ") + rows.join(QLatin1Char('|'))));
+            QVERIFY2(rows == QStringList{c.row + c.reason},
+                     qPrintable(QString::number(c.code) + QLatin1String(": ") + rows.join(QLatin1Char('|'))));
         }
         // Several drives: each its own reason, in drive-text order (disk 10 before disk 2).
         std::unique_ptr<NotificationDialogBase> notice(make_Notice(name));
         std::map<std::string, int> refusals{{"Disk 2 - B", 42}, {"Disk 10 - A", 37}, {"Disk 3 - C", 50}};
         notice->setDriveList(refusals);
         auto* list = notice->findChild<QListWidget*>(QStringLiteral("selectedLW"));
-        QCOMPARE(rows_Of(list), (QStringList{QStringLiteral("Disk 10 - A - This operation cannot be perfomed on boot drive"),
-                                            QStringLiteral("Disk 2 - B - Some operation already in progress on drive"),
-                                            QStringLiteral("Disk 3 - C - ") + unsupported}));
+        QCOMPARE(rows_Of(list),
+                 (QStringList{QStringLiteral("Disk 10 - A - This operation cannot be perfomed on boot drive"),
+                              QStringLiteral("Disk 2 - B - Some operation already in progress on drive"),
+                              QStringLiteral("Disk 3 - C - ") + unsupported}));
         QCOMPARE(list->item(0)->foreground().color(), QColor(Qt::black));
     }
 }
@@ -243,8 +249,10 @@ void DialogsConfirmationTest::noticeOkClosesAndDeletes_data()
     QTest::addColumn<QString>("how");
     for (const char* name : {"GNotificationD", "ONotificationD"})
     {
-        QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(" OK"))) << QString::fromLatin1(name) << QStringLiteral("OK");
-        QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(" Esc"))) << QString::fromLatin1(name) << QStringLiteral("Esc");
+        QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(" OK")))
+            << QString::fromLatin1(name) << QStringLiteral("OK");
+        QTest::newRow(qPrintable(QLatin1String(name) + QLatin1String(" Esc")))
+            << QString::fromLatin1(name) << QStringLiteral("Esc");
     }
 }
 
@@ -272,17 +280,24 @@ void DialogsConfirmationTest::twinsTranslateInTheirOwnContexts()
         const QByteArray context = name.toLatin1();
         const QString title = confirmation_Forms()[name].first().text.value();
         QCOMPARE(window->windowTitle(), marker(context.constData(), title));
-        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("selectedTestVAL"))->text(), marker(context.constData(), title));
-        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("selectedDriveTXT"))->text(), marker(context.constData(), QStringLiteral("Selected Drive")));
-        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("cancelPB"))->text(), marker(context.constData(), QStringLiteral("Cancel")));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("selectedTestVAL"))->text(),
+                 marker(context.constData(), title));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("selectedDriveTXT"))->text(),
+                 marker(context.constData(), QStringLiteral("Selected Drive")));
+        QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("cancelPB"))->text(),
+                 marker(context.constData(), QStringLiteral("Cancel")));
     }
     std::unique_ptr<NotificationDialogBase> notice(make_Notice(QStringLiteral("ONotificationD")));
-    QCOMPARE(notice->findChild<QPushButton*>(QStringLiteral("okPB"))->text(), marker("ONotificationD", QStringLiteral("OK")));
+    QCOMPARE(notice->findChild<QPushButton*>(QStringLiteral("okPB"))->text(),
+             marker("ONotificationD", QStringLiteral("OK")));
     std::map<std::string, int> refusals{{"Disk 1 - M", 40}, {"Disk 2 - N", 39}};
     notice->setDriveList(refusals);
-    QCOMPARE(rows_Of(notice->findChild<QListWidget*>(QStringLiteral("selectedLW"))),
-             (QStringList{QStringLiteral("Disk 1 - M - ") + marker("NotificationDialogBase", QStringLiteral("This operation is not supported by this drive")),
-                          marker("NotificationDialogBase", QStringLiteral("This operation can be performed on only one drive"))}));
+    QCOMPARE(
+        rows_Of(notice->findChild<QListWidget*>(QStringLiteral("selectedLW"))),
+        (QStringList{
+            QStringLiteral("Disk 1 - M - ") +
+                marker("NotificationDialogBase", QStringLiteral("This operation is not supported by this drive")),
+            marker("NotificationDialogBase", QStringLiteral("This operation can be performed on only one drive"))}));
 }
 
 void DialogsConfirmationTest::spinDownDescriptionIsReadOnlyText()
@@ -293,9 +308,11 @@ void DialogsConfirmationTest::spinDownDescriptionIsReadOnlyText()
         auto* description = window->findChild<QTextBrowser*>(QStringLiteral("description"));
         QVERIFY(description);
         QVERIFY(description->isReadOnly());
-        QCOMPARE(description->toPlainText(),
-                 QStringLiteral("This operation puts the drive in low power mode. Any operation will bring the drive back to normal "
-                                "operating mode.\n\nIn the case of a HardDrive the platters will spindown."));
+        QCOMPARE(
+            description->toPlainText(),
+            QStringLiteral(
+                "This operation puts the drive in low power mode. Any operation will bring the drive back to normal "
+                "operating mode.\n\nIn the case of a HardDrive the platters will spindown."));
         // Both text paragraphs at 12 pt in the document's body family.
         for (QTextBlock block = description->document()->begin(); block.isValid(); block = block.next())
         {
