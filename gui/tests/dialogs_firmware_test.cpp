@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -75,6 +76,18 @@ struct FileDialogSeen
     QStringList filters;
 };
 
+// Qt's file dialog reads its folder in the background and may refuse an accept until it has:
+// tries again a little later, a bounded number of times.
+void choose_In(QFileDialog* files, const QString& path, int triesLeft)
+{
+    files->selectFile(path);
+    if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    QMetaObject::invokeMethod(files, "accept");
+    if (files->isVisible() && triesLeft > 0)
+        QTimer::singleShot(50, files, [files, path, triesLeft] { choose_In(files, path, triesLeft - 1); });
+}
+
 // Plans the file dialog Browse opens: notes what it shows, then chooses the file or cancels.
 ModalStep answer_File_Dialog(FileDialogSeen* seen, const QString& choose)
 {
@@ -89,8 +102,7 @@ ModalStep answer_File_Dialog(FileDialogSeen* seen, const QString& choose)
             files->reject();
             return;
         }
-        files->selectFile(choose);
-        QMetaObject::invokeMethod(files, "accept");
+        choose_In(files, choose, 40);
     });
 }
 } // namespace
@@ -246,6 +258,11 @@ void DialogsFirmwareTest::browseKeepsTheChoiceAndCancelEmptiesIt()
         ModalDriver driver;
         driver.plan(answer_File_Dialog(&seen, image));
         browse->click();
+        CHECK_MODALS(driver);
+    }
+    {
+        // A driver of its own, so that no step is played on the file dialog while it closes.
+        ModalDriver driver;
         driver.plan(ModalStep::press(QStringLiteral("okPB")));
         QCOMPARE(dialog->exec(), int(QDialog::Accepted));
         CHECK_MODALS(driver);
