@@ -1,0 +1,9 @@
+#include "gfixd.h"
+
+GFixD::GFixD(QWidget* parent) : OperationDialogBase(parent)
+{
+    setupUi(this);
+    setupUIElements(selectedLW, okPB, cancelPB);
+}
+
+GFixD::~GFixD() = default;

@@ -1,0 +1,63 @@
+#include "notificationdialogbase.h"
+
+#include "operationdialogbase.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace
+{
+// The GUI's own failure codes that come with a reason of their own.
+constexpr int FAILURE_BOOT_DRIVE = 37;
+constexpr int FAILURE_ONE_DRIVE_ONLY = 39;
+constexpr int FAILURE_NOT_SUPPORTED_BY_DRIVE = 40;
+constexpr int FAILURE_NOT_SUPPORTED_BY_TOOL = 41;
+constexpr int FAILURE_OPERATION_IN_PROGRESS = 42;
+} // namespace
+
+NotificationDialogBase::NotificationDialogBase(QWidget* parent) : QDialog(parent) {}
+
+NotificationDialogBase::~NotificationDialogBase() = default;
+
+void NotificationDialogBase::setupUIElements(QListWidget* driveList, QPushButton* okButton)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    driveList_ = driveList;
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString NotificationDialogBase::refusal_Row(const QString& drive, int failureCode)
+{
+    QString reason;
+    switch (failureCode)
+    {
+    case FAILURE_BOOT_DRIVE:
+        reason = tr("This operation cannot be perfomed on boot drive");
+        break;
+    case FAILURE_ONE_DRIVE_ONLY:
+        // Reported once for the whole selection, so the drive is left out.
+        return QStringLiteral("%2").arg(tr("This operation can be performed on only one drive"));
+    case FAILURE_NOT_SUPPORTED_BY_DRIVE:
+        reason = tr("This operation is not supported by this drive");
+        break;
+    case FAILURE_NOT_SUPPORTED_BY_TOOL:
+        reason = tr("This operation is not supported by tool");
+        break;
+    case FAILURE_OPERATION_IN_PROGRESS:
+        reason = tr("Some operation already in progress on drive");
+        break;
+    default:
+        reason = tr("This operation is not supported");
+        break;
+    }
+    return QStringLiteral("%1 - %2").arg(drive).arg(reason);
+}
+
+void NotificationDialogBase::setDriveList(std::map<std::string, int>& refusals)
+{
+    for (const auto& [drive, code] : refusals)
+    {
+        append_Drive_Row(driveList_, refusal_Row(QString::fromStdString(drive), code));
+    }
+}

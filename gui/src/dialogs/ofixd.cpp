@@ -1,0 +1,9 @@
+#include "ofixd.h"
+
+OFixD::OFixD(QWidget* parent) : OperationDialogBase(parent)
+{
+    setupUi(this);
+    setupUIElements(selectedLW, okPB, cancelPB);
+}
+
+OFixD::~OFixD() = default;
