@@ -27,13 +27,13 @@ void DialogsScreenshotTest::sanitizeOverwriteDialogs()
     std::unique_ptr<OperationDialogBase> green(new GSanitizeOverwriteD(nullptr));
     green->setDriveList(drives);
     const Screenshot greenShot = take_Screenshot(green.get(), QStringLiteral("dialogs_green_sanitize_overwrite"));
-    CHECK_SCREENSHOT(greenShot, THEME_GREEN);
-    QVERIFY(greenShot.contains(THEME_GREY_STRIP));
+    CHECK_SCREENSHOT(greenShot, COLOUR_GREEN);
+    QVERIFY(greenShot.contains(COLOUR_GREY_STRIP));
 
     std::unique_ptr<OperationDialogBase> orange(new OSanitizeOverwriteD(nullptr));
     orange->setDriveList(drives);
     const Screenshot orangeShot = take_Screenshot(orange.get(), QStringLiteral("dialogs_orange_sanitize_overwrite"));
-    CHECK_SCREENSHOT(orangeShot, THEME_ORANGE_FILL);
+    CHECK_SCREENSHOT(orangeShot, COLOUR_ORANGE_FILL);
 }
 
 void DialogsScreenshotTest::nvmeFormatDialogs()
@@ -51,11 +51,11 @@ void DialogsScreenshotTest::nvmeFormatDialogs()
     std::unique_ptr<OperationDialogBase> green(new GFormatD(&support, &request, nullptr));
     green->setDriveList(drives);
     const Screenshot greenShot = take_Screenshot(green.get(), QStringLiteral("dialogs_green_nvme_format"));
-    CHECK_SCREENSHOT(greenShot, THEME_GREEN);
+    CHECK_SCREENSHOT(greenShot, COLOUR_GREEN);
     std::unique_ptr<OperationDialogBase> orange(new OFormatD(&support, &request, nullptr));
     orange->setDriveList(drives);
     const Screenshot orangeShot = take_Screenshot(orange.get(), QStringLiteral("dialogs_orange_nvme_format"));
-    CHECK_SCREENSHOT(orangeShot, THEME_ORANGE_FILL);
+    CHECK_SCREENSHOT(orangeShot, COLOUR_ORANGE_FILL);
 }
 
 GUI_TEST_MAIN(DialogsScreenshotTest)
