@@ -28,6 +28,7 @@
 #include "details/satassdsecurityw.h"
 #include "details/satassdsmartw.h"
 #include "details/odetaild.h"
+#include "nvmesupport.h"
 #include "sizetext.h"
 
 #include <QLabel>
@@ -313,18 +314,29 @@ void DetailsPagesTest::headerShowsRecord()
         DeviceInformation info;
         QString number, model, free;
     };
-    DeviceInformation overfull = rich_Record(1, false);
-    overfull.capacityBytes = 0;
-    overfull.usedBytes = 4096;
+    // Used bytes come from the file systems and may exceed an unreported capacity of 0.
+    const auto overfull = [](uint32_t driveType) {
+        DeviceInformation info = rich_Record(driveType, driveType != 1);
+        info.capacityBytes = 0;
+        info.usedBytes = 4096;
+        return info;
+    };
     const Case cases[] = {
         {"rich", rich_Record(1, false), "7", "DREV MODEL 1", "2.00 TB"},
         {"all zero", DeviceInformation{}, "0", "", "0.00 B"},
-        {"used above capacity", overfull, "7", "DREV MODEL 1", "0.00 B"},
+        {"SATA used above capacity", overfull(1), "7", "DREV MODEL 1", "0.00 B"},
+        {"SAS used above capacity", overfull(2), "7", "DREV MODEL 1", "0.00 B"},
+        {"NVMe used above capacity", overfull(4), "7", "DREV MODEL 1", "0.00 B"},
     };
     for (const Case& c : cases)
         for (bool green : {true, false})
         {
             auto dialog = make_Dialog(c.info, green);
+            if (c.info.driveType != 0)
+            {
+                dialog->show();
+                QCOMPARE(value_Labels(page_Titled(dialog.get(), "Detail")).value("freeSpaceVAL"), c.free);
+            }
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNUM"))->text(), c.number);
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNameVAL"))->text(), c.model);
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("freeVAL"))->text(), c.free);
@@ -729,35 +741,14 @@ void DetailsPagesTest::nvmeSmartRows()
     const int16_t sensors[8] = {41, 0, -40, 85, 0, 0, 0, 1};
     std::copy(std::begin(sensors), std::end(sensors), nvme.temperatureSensors);
     const QString deg = QString(QChar(0xB0)) + "C";
-    const QStringList names = {"Spare Space Warning",
-                               "Temperature Warning",
-                               "Device Reliability Warning",
-                               "Read Only Warning",
-                               "Volatile Memory Backup Warning",
-                               "Temperature",
-                               "Available Spare",
-                               "Available Spare Threshold",
-                               "Percentage Used",
-                               "Data Units Read",
-                               "Data Units Written",
-                               "Host Read Commands",
-                               "Host Write Commands",
-                               "Controller Busy Time",
-                               "Power Cycles",
-                               "Power On Hours",
-                               "Unsafe Shutdowns",
-                               "Media and Data Integrity Errors",
-                               "Number of Error Information Log Entries",
-                               "Warning Composite Temperature Time",
-                               "Critical Composite Temperature Time",
-                               "Temperature Sensor 1",
-                               "Temperature Sensor 2",
-                               "Temperature Sensor 3",
-                               "Temperature Sensor 4",
-                               "Temperature Sensor 5",
-                               "Temperature Sensor 6",
-                               "Temperature Sensor 7",
-                               "Temperature Sensor 8"};
+    // The row names are the services' own (tested with them); the page puts three blanks before them.
+    QStringList names;
+    QStringList serviceValues;
+    NVMESupport::getNVMESMARTAttributeNameAndValue(nvme, names, serviceValues);
+    QCOMPARE(names.size(), 29);
+    QCOMPARE(names[5], QStringLiteral("Temperature"));
+    QCOMPARE(names[8], QStringLiteral("Percentage Used"));
+    QCOMPARE(names[28], QStringLiteral("Temperature Sensor 8"));
     const QStringList values = {"   1",        "   2",        "   0",       "   8",         "   16",
                                 "   -5" + deg, "   100",      "   10",      "   120%",      "   1000",
                                 "   2000",     "   3000",     "   4000",    "   5000",      "   6000",
