@@ -151,6 +151,31 @@ bool same_Image(const QPixmap& shown, const QString& path)
     return !shown.isNull() && shown.toImage() == QPixmap(path).toImage();
 }
 
+template <typename Page>
+Labels shown_Labels(const DeviceInformation& info)
+{
+    Page page(info, nullptr);
+    page.show();
+    return value_Labels(&page);
+}
+
+// One page alone, of the class the dialog picks for the record, after its first show.
+Labels page_Labels(const DeviceInformation& info, const QString& tab)
+{
+    const bool ssd = info.isSSD;
+    if (info.driveType == 4)
+        return tab == "Detail" ? shown_Labels<NvmeDetailW>(info) : shown_Labels<NvmeInterfaceW>(info);
+    const bool sas = info.driveType == 2;
+    if (tab == "Detail")
+        return sas ? (ssd ? shown_Labels<SasSsdDetailW>(info) : shown_Labels<SasHddDetailW>(info))
+                   : (ssd ? shown_Labels<SataSsdDetailW>(info) : shown_Labels<SataHddDetailW>(info));
+    if (tab == "Interface")
+        return sas ? (ssd ? shown_Labels<SasSsdInterfaceW>(info) : shown_Labels<SasHddInterfaceW>(info))
+                   : (ssd ? shown_Labels<SataSsdInterfaceW>(info) : shown_Labels<SataHddInterfaceW>(info));
+    return sas ? (ssd ? shown_Labels<SasSsdPowerW>(info) : shown_Labels<SasHddPowerW>(info))
+               : (ssd ? shown_Labels<SataSsdPowerW>(info) : shown_Labels<SataHddPowerW>(info));
+}
+
 const QString ICONS = QStringLiteral(":/images/images/detaildialogicon/");
 } // namespace
 
@@ -268,7 +293,8 @@ void DetailsPagesTest::drivePictureFollowsFamily()
     QFETCH(uint32_t, makerFamily);
     QFETCH(bool, ssd);
     QFETCH(QString, picture);
-    DeviceInformation info = rich_Record(1, ssd);
+    // Drive type 0: the header alone, without pages to build.
+    DeviceInformation info = rich_Record(0, ssd);
     info.productFamily = productFamily;
     info.makerFamily = makerFamily;
     QCOMPARE(DetailDialogBase::drivePictureName(info), picture);
@@ -298,7 +324,7 @@ void DetailsPagesTest::healthIconFollowsSmartStatus()
 {
     QFETCH(int32_t, status);
     QFETCH(QString, icon);
-    DeviceInformation info = rich_Record(2, false);
+    DeviceInformation info = rich_Record(0, false);
     info.smartData.overallStatus = status;
     auto dialog = make_Dialog(info, status % 2 == 0);
     const QLabel* shown = dialog->findChild<QLabel*>(QStringLiteral("statusVAL"));
@@ -553,9 +579,7 @@ void DetailsPagesTest::sizeText()
         DeviceInformation info = rich_Record(driveType, true);
         info.usedBytes = static_cast<uint64_t>(bytes);
         info.capacityBytes = static_cast<uint64_t>(bytes) * 2;
-        auto dialog = make_Dialog(info, true);
-        dialog->show();
-        const Labels labels = value_Labels(page_Titled(dialog.get(), "Detail"));
+        const Labels labels = page_Labels(info, "Detail");
         QCOMPARE(labels.value("usedSpaceVAL"), text);
         QCOMPARE(labels.value("freeSpaceVAL"), text);
     }
@@ -592,9 +616,7 @@ void DetailsPagesTest::identityNumbers()
             info.worldWideName = wwn;
             info.maxLBA = maxLBA;
             info.nativeMaxLBA = nativeMaxLBA;
-            auto dialog = make_Dialog(info, ssd);
-            dialog->show();
-            const Labels labels = value_Labels(page_Titled(dialog.get(), "Detail"));
+            const Labels labels = page_Labels(info, "Detail");
             QCOMPARE(labels.value("wwnVAL"), wwnText);
             QCOMPARE(labels.value("maxLBAVal"), maxLBAText);
             QCOMPARE(labels.value("nativeMaxLBAVal"), nativeText);
@@ -614,10 +636,7 @@ void DetailsPagesTest::interfaceTypeKeys()
         {
             DeviceInformation info = rich_Record(driveType, type % 2 == 1);
             info.interfaceType = code;
-            auto dialog = make_Dialog(info, true);
-            dialog->show();
-            tabs_Of(dialog.get())->setCurrentIndex(1);
-            QCOMPARE(value_Labels(page_Titled(dialog.get(), "Interface")).value("interfaceTypeVAL"), keys[type]);
+            QCOMPARE(page_Labels(info, "Interface").value("interfaceTypeVAL"), keys[type]);
         }
     }
 }
@@ -648,10 +667,7 @@ void DetailsPagesTest::apmLevelBorders()
     {
         DeviceInformation info = rich_Record(driveType, true);
         info.apmInfo.level = level;
-        auto dialog = make_Dialog(info, true);
-        dialog->show();
-        tabs_Of(dialog.get())->setCurrentWidget(page_Titled(dialog.get(), "Power"));
-        QCOMPARE(value_Labels(page_Titled(dialog.get(), "Power")).value("apmLevelVAL"), text);
+        QCOMPARE(page_Labels(info, "Power").value("apmLevelVAL"), text);
     }
 }
 
@@ -663,11 +679,8 @@ void DetailsPagesTest::powerStateNames()
         {
             DeviceInformation info = rich_Record(driveType, true);
             info.powerState = static_cast<PowerStateATA>(state);
-            auto dialog = make_Dialog(info, false);
-            dialog->show();
-            visit_Tabs(dialog.get());
-            QCOMPARE(value_Labels(page_Titled(dialog.get(), "Interface")).value("powerStateVAL"), names[state]);
-            QCOMPARE(value_Labels(page_Titled(dialog.get(), "Power")).value("powerStateVAL"), names[state]);
+            QCOMPARE(page_Labels(info, "Interface").value("powerStateVAL"), names[state]);
+            QCOMPARE(page_Labels(info, "Power").value("powerStateVAL"), names[state]);
         }
 }
 
