@@ -1,0 +1,9 @@
+#include "satahdddetailw.h"
+
+SataHddDetailW::SataHddDetailW(DeviceInformation deviceInfo, QWidget* parent) : SataDetailWidgetBase(deviceInfo, parent)
+{
+    setupUi(this);
+    setUIElements({driveDescriptionVAL, serialNumberVAL, modelNumberVAL, wwnVAL, firmwareVersionVAL, formFactorVAL,
+                   usedSpaceVAL, freeSpaceVAL, maxLBAVal, nativeMaxLBAVal, logicalSectorSizeVal, physicalSectorSizeVal,
+                   nullptr, nullptr, nullptr});
+}

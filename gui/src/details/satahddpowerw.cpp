@@ -1,0 +1,7 @@
+#include "satahddpowerw.h"
+
+SataHddPowerW::SataHddPowerW(DeviceInformation deviceInfo, QWidget* parent) : SataPowerWidgetBase(deviceInfo, parent)
+{
+    setupUi(this);
+    setUIElements({nullptr, powerOnHoursVAL, apmSupportedVAL, puisSupportedVAL, nullptr, nullptr, nullptr});
+}

@@ -1,0 +1,7 @@
+#include "satahddsmartw.h"
+
+SataHddSmartW::SataHddSmartW(DeviceInformation deviceInfo, QWidget* parent) : SataSmartWidgetBase(deviceInfo, parent)
+{
+    setupUi(this);
+    setUIElements(sataSmartTW);
+}

@@ -1,0 +1,7 @@
+#include "satassdsmartw.h"
+
+SataSsdSmartW::SataSsdSmartW(DeviceInformation deviceInfo, QWidget* parent) : SataSmartWidgetBase(deviceInfo, parent)
+{
+    setupUi(this);
+    setUIElements(sataSmartTW);
+}
