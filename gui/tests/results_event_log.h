@@ -25,20 +25,20 @@ struct LogEvent
     QByteArray description;
 };
 
-inline void write_Log_Event(const LogEvent& spec)
+inline void write_Log_Event(const LogEvent& wanted)
 {
     _tEventInfo event;
     std::memset(&event, 0, sizeof(event));
-    event.eventType = spec.type;
-    event.severity = spec.severity;
-    std::strncpy(event.localTime, spec.localTime.constData(), sizeof(event.localTime) - 1);
-    std::strncpy(event.source, spec.source.constData(), sizeof(event.source) - 1);
-    std::strncpy(event.description, spec.description.constData(), sizeof(event.description) - 1);
-    if (spec.type == EVENT_DRIVE_OPERATION)
+    event.eventType = wanted.type;
+    event.severity = wanted.severity;
+    std::strncpy(event.localTime, wanted.localTime.constData(), sizeof(event.localTime) - 1);
+    std::strncpy(event.source, wanted.source.constData(), sizeof(event.source) - 1);
+    std::strncpy(event.description, wanted.description.constData(), sizeof(event.description) - 1);
+    if (wanted.type == EVENT_DRIVE_OPERATION)
     {
-        event.eventData.driveOperation.operationCode = spec.code;
-        event.eventData.driveOperation.operationStatus = spec.status;
-        std::strncpy(event.eventData.driveOperation.serialNumber, spec.serial.constData(),
+        event.eventData.driveOperation.operationCode = wanted.code;
+        event.eventData.driveOperation.operationStatus = wanted.status;
+        std::strncpy(event.eventData.driveOperation.serialNumber, wanted.serial.constData(),
                      sizeof(event.eventData.driveOperation.serialNumber) - 1);
     }
     RegisterEvent::writeEventIntoFile(event);

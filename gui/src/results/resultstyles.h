@@ -41,7 +41,6 @@ constexpr const char GREEN_DISABLED_BUTTON_RULE[] = "QPushButton:disabled {\n"
                                                     "background-color: rgb(9, 79, 0);\n"
                                                     "}\n";
 
-// Kept apart from the configuration store's header, whose theme names clash with the colour names.
 // Green (0) fills the button, every other theme outlines it in orange.
 QString close_Button_Style(int theme);
 // The settings dialog's Apply and Cancel: green filled and green outlined on grey, or both
