@@ -5,6 +5,7 @@
 #include "ui_utilityw.h"
 
 #include <QButtonGroup>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QWidget>
 
@@ -19,6 +20,7 @@ class UtilityW : public QWidget, private Ui::UtilityW
 
   public:
     UtilityW(ThemeType theme, QWidget* parent);
+    // Stops a running release check and waits for its thread, so that no result box follows.
     ~UtilityW() override;
 
   public slots:
@@ -26,8 +28,15 @@ class UtilityW : public QWidget, private Ui::UtilityW
     void checkForUpdateFinishedSlot(int32_t returnValue, std::string downloadUrlorErrorDescription);
 
   private:
+    void startUpdateCheck();
+    void showBootableNotice();
+    void openManageLogs();
+    void offerDownload(const std::string& downloadUrl);
+    // The main page's question before the program closes under running operations; true to close.
+    bool mayCloseWithOperationsRunning();
+
     ThemeType theme_;
     bool updateCheckRunning_;
-    CheckForUpdate* updateCheck_;
+    QPointer<CheckForUpdate> updateCheck_; // meaningful only while updateCheckRunning_ is set
     QSharedPointer<QButtonGroup> buttonGroup_;
 };
