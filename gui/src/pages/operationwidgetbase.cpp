@@ -5,6 +5,8 @@
 #include "pagestyles.h"
 #include "pagetiles.h"
 
+#include "tiles/diskwidgetbase.h"
+
 #include "details/gdetaild.h"
 #include "details/odetaild.h"
 #include "results/gtestresultd.h"
@@ -153,15 +155,15 @@ int OperationWidgetBase::buildGroup(QWidget* container, bool ssd, const UIModelI
             continue;
         DiskWidgetBase* tile = create_Page_Tile(themeType, pageType == OPERATION_PAGE_HEALTH, ssd, entry.first,
                                                 entry.second, frame);
-        if (tile == nullptr)
-            continue;
         // The tile belongs to its group frame, which goes with the container.
         QSharedPointer<DiskWidgetBase> held(tile, [](DiskWidgetBase*) {});
-        const int height = tile_Height(tile);
-        place_Tile(tile, y, height);
+        const int height = tile->getHeight();
+        tile->setStyleSheet(TILE_STYLE);
+        tile->setGeometry(10, y, DiskWidgetBase::TILE_WIDTH, height);
         y += height;
         diskMap[entry.first] = held;
-        connect_Tile(tile, this);
+        connect(tile, &DiskWidgetBase::showDeviceDetail, this, &OperationWidgetBase::showDeviceDetailSlot);
+        connect(tile, &DiskWidgetBase::showTestResult, this, &OperationWidgetBase::showTestResultSlot);
     }
     frame->setGeometry(0, top, 1020, y);
     return top + y + 10;
@@ -219,7 +221,7 @@ void OperationWidgetBase::updateDriveProgressSlot(std::string driveName)
         TRACE_OBJECT::PRINT(ERRO, "updateDriveProgress - Drive %s, not found in DiskMap", driveName.c_str());
         return;
     }
-    update_Tile_Progress(found->second.data());
+    found->second->updateProgress();
 }
 
 void OperationWidgetBase::updateSelectedDriveCountSlot(int selectCount)

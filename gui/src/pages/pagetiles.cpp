@@ -1,19 +1,40 @@
 #include "pagetiles.h"
 
-DiskWidgetBase* create_Page_Tile(ThemeType /*theme*/, bool /*healthPage*/, bool /*ssd*/,
-                                 const std::string& /*driveName*/,
-                                 const QSharedPointer<UIModelInformation>& /*record*/, QWidget* /*parent*/)
+#include "tiles/diskwidgetbase.h"
+#include "tiles/gadvancehdddiskw.h"
+#include "tiles/gadvancessddiskw.h"
+#include "tiles/ghealthhdddiskw.h"
+#include "tiles/ghealthssddiskw.h"
+#include "tiles/oadvancehdddiskw.h"
+#include "tiles/oadvancessddiskw.h"
+#include "tiles/ohealthhdddiskw.h"
+#include "tiles/ohealthssddiskw.h"
+
+namespace
 {
-    return nullptr;
-}
-
-int tile_Height(DiskWidgetBase* /*tile*/)
+template <typename Tile>
+DiskWidgetBase* make_Tile(const std::string& driveName, const QSharedPointer<UIModelInformation>& record,
+                          QWidget* parent)
 {
-    return 0;
+    return new Tile(driveName, record, parent);
 }
+} // namespace
 
-void place_Tile(DiskWidgetBase* /*tile*/, int /*y*/, int /*height*/) {}
-
-void connect_Tile(DiskWidgetBase* /*tile*/, OperationWidgetBase* /*page*/) {}
-
-void update_Tile_Progress(DiskWidgetBase* /*tile*/) {}
+DiskWidgetBase* create_Page_Tile(ThemeType theme, bool healthPage, bool ssd, const std::string& driveName,
+                                 const QSharedPointer<UIModelInformation>& record, QWidget* parent)
+{
+    const bool green = theme == THEME_GREEN;
+    if (healthPage)
+    {
+        if (green)
+            return ssd ? make_Tile<GHealthSsdDiskW>(driveName, record, parent)
+                       : make_Tile<GHealthHddDiskW>(driveName, record, parent);
+        return ssd ? make_Tile<OHealthSsdDiskW>(driveName, record, parent)
+                   : make_Tile<OHealthHddDiskW>(driveName, record, parent);
+    }
+    if (green)
+        return ssd ? make_Tile<GAdvanceSsdDiskW>(driveName, record, parent)
+                   : make_Tile<GAdvanceHddDiskW>(driveName, record, parent);
+    return ssd ? make_Tile<OAdvanceSsdDiskW>(driveName, record, parent)
+               : make_Tile<OAdvanceHddDiskW>(driveName, record, parent);
+}
