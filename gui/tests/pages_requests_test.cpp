@@ -351,17 +351,16 @@ void PagesRequestsTest::twoNvmeDrivesOfOneModelGiveTwoRows()
     seed_Drives({first, second});
     PageHost host(PageKind::Health, THEME_GREEN);
     RequestRecorder recorder;
-    QStringList confirmed;
-    {
-        select_Only({first.first, second.first});
-        ModalDriver driver;
-        driver.plan(ModalStep::custom([&](QWidget* window) {
-            confirmed = list_Rows(window);
+    // The rows the one window showed, then OK.
+    const auto rows_Then_Ok = [](QStringList* rows) {
+        return ModalStep::custom([rows](QWidget* window) {
+            *rows = list_Rows(window);
             window->findChild<QPushButton*>(QStringLiteral("okPB"))->click();
-        }));
-        click_For(host, "quickPB", true, OP_SHORT_GENERIC_TEST);
-        CHECK_MODALS(driver);
-    }
+        });
+    };
+    QStringList confirmed, windows;
+    select_Only({first.first, second.first});
+    request_Through_Menu(host, "quickPB", OP_SHORT_GENERIC_TEST, rows_Then_Ok(&confirmed), &windows);
     QCOMPARE(confirmed.size(), 2);
     QVERIFY(confirmed[0] != confirmed[1]);
     QCOMPARE(recorder.requests().size(), size_t(1));
@@ -370,16 +369,9 @@ void PagesRequestsTest::twoNvmeDrivesOfOneModelGiveTwoRows()
     set_Running(first.first, OP_SHORT_SELF_TEST);
     set_Running(second.first, OP_SHORT_SELF_TEST);
     QStringList refused;
-    {
-        select_Only({first.first, second.first});
-        ModalDriver driver;
-        driver.plan(ModalStep::custom([&](QWidget* window) {
-            refused = list_Rows(window);
-            window->findChild<QPushButton*>(QStringLiteral("okPB"))->click();
-        }));
-        click_For(host, "quickPB", true, OP_SHORT_GENERIC_TEST);
-        CHECK_MODALS(driver);
-    }
+    select_Only({first.first, second.first});
+    request_Through_Menu(host, "quickPB", OP_SHORT_GENERIC_TEST, rows_Then_Ok(&refused), &windows);
+    QCOMPARE(windows, (QStringList{"GGenericD", "GNotificationD"}));
     QCOMPARE(refused.size(), 2);
     QCOMPARE(recorder.requests().size(), size_t(1));
 }

@@ -125,15 +125,9 @@ void PagesSimulatedTest::bootDiskIsRefusedAndTheOtherDiskOverwritten()
 
     // The other disk alone: its warning, OK, and every block written.
     click_Tile(host, SIM_SATA_HDD);
-    {
-        ModalDriver driver;
-        driver.plan(ModalStep::press(QStringLiteral("okPB")));
-        MenuSeen seen;
-        answer_Next_Menu(&seen, OP_SIMPLE_OVERWRITE);
-        QTest::mouseClick(host.child<QPushButton>("longDown"), Qt::LeftButton);
-        CHECK_MODALS(driver);
-        QCOMPARE(driver.seen().front().objectName, QStringLiteral("GOverwriteEraseFullD"));
-    }
+    QStringList windows;
+    request_Through_Menu(host, "longDown", OP_SIMPLE_OVERWRITE, ModalStep::press(QStringLiteral("okPB")), &windows);
+    QCOMPARE(windows, QStringList{"GOverwriteEraseFullD"});
     QVERIFY(machine.waitUntilIdle(SIM_SATA_HDD));
     QVERIFY(QTest::qWaitFor([&] { return history_Of(host, SIM_SATA_HDD).value(1) == QLatin1String("Passed"); }, 10000));
     QCOMPARE(history_Of(host, SIM_SATA_HDD), (QStringList{"Simple Overwrite", "Passed"}));
@@ -149,15 +143,9 @@ void PagesSimulatedTest::aSelfTestThatFindsABadBlockEndsFailed()
     medium_Of(machine, SIM_SATA_SSD).add_Unreadable(1000);
     PageHost host(PageKind::Health, THEME_ORANGE);
     click_Tile(host, SIM_SATA_SSD);
-    {
-        ModalDriver driver;
-        driver.plan(ModalStep::press(QStringLiteral("okPB")));
-        MenuSeen seen;
-        answer_Next_Menu(&seen, OP_SHORT_SELF_TEST);
-        QTest::mouseClick(host.child<QPushButton>("quickPB"), Qt::LeftButton);
-        CHECK_MODALS(driver);
-        QCOMPARE(driver.seen().front().objectName, QStringLiteral("OSelfTestD"));
-    }
+    QStringList windows;
+    request_Through_Menu(host, "quickPB", OP_SHORT_SELF_TEST, ModalStep::press(QStringLiteral("okPB")), &windows);
+    QCOMPARE(windows, QStringList{"OSelfTestD"});
     QVERIFY(machine.waitUntilIdle(SIM_SATA_SSD));
     QVERIFY(QTest::qWaitFor([&] { return !history_Of(host, SIM_SATA_SSD).value(1).isEmpty(); }, 10000));
     QCOMPARE(history_Of(host, SIM_SATA_SSD), (QStringList{"Short Self Test", "Failed"}));
@@ -203,14 +191,8 @@ void PagesSimulatedTest::aHeldDriveLeavesTheGuiFree()
     PageHost host(PageKind::Health, THEME_GREEN);
     // A long read test of the whole disk, running.
     click_Tile(host, SIM_SATA_HDD);
-    {
-        ModalDriver driver;
-        driver.plan(ModalStep::press(QStringLiteral("okPB")));
-        MenuSeen seen;
-        answer_Next_Menu(&seen, OP_LONG_GENERIC_TEST);
-        QTest::mouseClick(host.child<QPushButton>("extendedPB"), Qt::LeftButton);
-        CHECK_MODALS(driver);
-    }
+    QStringList windows;
+    request_Through_Menu(host, "extendedPB", OP_LONG_GENERIC_TEST, ModalStep::press(QStringLiteral("okPB")), &windows);
     QVERIFY(QTest::qWaitFor([&] { return tile_Of(host, SIM_SATA_HDD)->getHeight() == DiskWidgetBase::RUNNING_HEIGHT; },
                             10000));
     // From here the drive holds its next answer until the test opens the gate.
