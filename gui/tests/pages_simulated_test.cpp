@@ -9,6 +9,7 @@
 #include "simulated_machine.h"
 
 #include "dialogs/notificationdialogbase.h"
+#include "pages/operationrequest.h"
 #include "tiles/diskwidgetbase.h"
 
 #include "datamodel.h"
@@ -16,6 +17,7 @@
 #include "sim_ata_device.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -220,12 +222,30 @@ void PagesSimulatedTest::aHeldDriveLeavesTheGuiFree()
     cancelled.start();
     cancel->click();
     QVERIFY(cancelled.elapsed() < RETURN_BOUND_MS);
+    // Retest, Quick Test and Refresh return at once too (the discovery waits on its own thread).
+    const std::vector<std::pair<const char*, std::function<void()>>> calls = {
+        {"retest", [&] { OperationRequest::retest(SIM_SATA_SSD, OP_SHORT_SELF_TEST, THEME_GREEN, host.page()); }},
+        {"quick test",
+         [&] { tile_Of(host, SIM_SAS_DISK)->findChild<QPushButton*>(QStringLiteral("selfTestPB"))->click(); }},
+        {"refresh", [&] { host.child<QPushButton>("refreshPB")->click(); }},
+    };
+    for (const auto& call : calls)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        call.second();
+        QVERIFY2(timer.elapsed() < RETURN_BOUND_MS, call.first);
+    }
     QVERIFY(held.elapsed() < RETURN_BOUND_MS * 3);
     gate.open();
     QVERIFY(!gate.timed_Out());
     QVERIFY(machine.waitUntilIdle(SIM_SATA_HDD));
     QVERIFY(QTest::qWaitFor([&] { return !history_Of(host, SIM_SATA_HDD).value(1).isEmpty(); }, 10000));
     QCOMPARE(history_Of(host, SIM_SATA_HDD), (QStringList{"Long Generic Test", "Cancelled"}));
+    QVERIFY(QTest::qWaitFor([] { return !DataModel::getInstance()->isDiscoveryRunning(); }, 60000));
+    QApplication::restoreOverrideCursor();
+    QVERIFY(machine.waitUntilIdle(SIM_SATA_SSD));
+    QVERIFY(machine.waitUntilIdle(SIM_SAS_DISK));
 }
 
 GUI_TEST_MAIN(PagesSimulatedTest)
