@@ -408,6 +408,9 @@ void PagesRequestsTest::menusOfferWhatOneDriveSupports_data()
     QTest::newRow("long erase, SATA HDD")
         << erase << "longDown" << QVector<int>{hdd}
         << QVector<int>{OP_SANITIZE_OVERWRITE, OP_SIMPLE_OVERWRITE, OP_WRITE_SAME_ERASE} << QPoint(340, 35);
+    // Its buttons are disabled for it; the menu id reached directly still opens, empty.
+    QTest::newRow("short erase, boot drive: empty") << erase << "id 6" << QVector<int>{boot} << QVector<int>{}
+                                                    << QPoint(170, 35);
     QTest::newRow("long erase, two drives: every entry")
         << erase << "longPB" << QVector<int>{nvme, boot}
         << QVector<int>{OP_SANITIZE_OVERWRITE, OP_SIMPLE_OVERWRITE, OP_WRITE_SAME_ERASE} << QPoint(340, 35);
@@ -428,11 +431,23 @@ void PagesRequestsTest::menusOfferWhatOneDriveSupports()
         names.push_back(seeded.back().first);
     }
     seed_Drives(seeded);
+    MarkerTranslations markers;
+    QVERIFY(markers.isLoaded());
     PageHost host(PageKind(page), THEME_ORANGE);
     select_Only(names);
     RequestRecorder recorder;
-    const MenuSeen seen = click_For(host, qPrintable(button), true, OP_NONE);
+    MenuSeen seen;
+    if (button.startsWith(QLatin1String("id ")))
+    {
+        answer_Next_Menu(&seen, OP_NONE);
+        host.page()->operationMenuClickedSlot(button.mid(3).toInt());
+    }
+    else
+        seen = click_For(host, qPrintable(button), true, OP_NONE);
     QCOMPARE(QVector<int>(seen.codes.begin(), seen.codes.end()), codes);
+    // Each entry's text is translated in the page base's context; the code alone routes it.
+    for (const QString& text : seen.texts)
+        QVERIFY2(text.startsWith(QLatin1String("[OperationWidgetBase]")), qPrintable(text));
     QCOMPARE(seen.styleSheet, QStringLiteral("background-color: rgb(151, 41, 4);font-size: 12pt; color: white;"));
     QCOMPARE(seen.position, host.page()->mapToGlobal(position));
     QVERIFY(recorder.requests().empty());
