@@ -306,19 +306,18 @@ class PagesFormsTest : public QObject
     void buttonIdsReachThePageSlots();
 
   private:
-    std::unique_ptr<GuiWorkDir> work_;
+    std::unique_ptr<CoreUnderTest> core_;
 };
 
 void PagesFormsTest::init()
 {
-    work_.reset(new GuiWorkDir());
-    start_Core();
+    core_.reset(new CoreUnderTest());
+    QVERIFY(core_->work().isValid());
 }
 
 void PagesFormsTest::cleanup()
 {
-    stop_Core();
-    work_.reset();
+    core_.reset();
 }
 
 void PagesFormsTest::formsMatchTheirTables_data()
