@@ -394,6 +394,7 @@ void PagesLayoutTest::tilesRebuiltUnderTheirDialogsGoLater()
     QVERIFY(is_Deleted_After_Events(tile));
 
     // The Retest confirmation, a child of the tile, while the tile is rebuilt under it.
+    set_History(drive.first, OP_SIMPLE_OVERWRITE, OP_STATUS_PASSED);
     tile = host.page()->tiles().at(drive.first).data();
     aliveUnderDialog = false;
     {
@@ -404,8 +405,11 @@ void PagesLayoutTest::tilesRebuiltUnderTheirDialogsGoLater()
             aliveUnderDialog = !tile.isNull() && NestedFlow::pendingCount() > 0;
             window->findChild<QPushButton*>(QStringLiteral("cancelPB"))->click();
         }));
-        OperationRequest::retest(drive.first, OP_SIMPLE_OVERWRITE, THEME_GREEN, tile.data());
+        // The tile's own Retest of its last operation, the simple overwrite.
+        QTest::mouseClick(tile->findChild<QPushButton*>(QStringLiteral("pastRetestPB")), Qt::LeftButton);
         CHECK_MODALS(driver);
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(driver.seen().front().objectName, QStringLiteral("GOverwriteEraseFullD"));
     }
     QVERIFY(aliveUnderDialog);
     QVERIFY(is_Deleted_After_Events(tile));
