@@ -5,6 +5,7 @@
 #include "device_records.h"
 #include "gui_work_dir.h"
 #include "kit_core.h"
+#include "modal_driver.h"
 
 #include "pages/gadvancedw.h"
 #include "pages/gerasew.h"
@@ -17,6 +18,9 @@
 #include "uimodel.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QApplication>
 #include <QMenu>
 #include <QTabWidget>
@@ -77,6 +81,20 @@ class PageHost
   private:
     QTabWidget tabs_;
     OperationWidgetBase* page_ = nullptr;
+};
+
+// The real core over a fresh working directory, for one test function.
+class CoreUnderTest
+{
+  public:
+    CoreUnderTest() { start_Core(); }
+    ~CoreUnderTest() { stop_Core(); }
+    CoreUnderTest(const CoreUnderTest&) = delete;
+    CoreUnderTest& operator=(const CoreUnderTest&) = delete;
+    const GuiWorkDir& work() const { return work_; }
+
+  private:
+    GuiWorkDir work_;
 };
 
 // Replaces the GUI model's drives by these, keyed by their fixture paths, all idle and unselected.
@@ -191,4 +209,60 @@ inline void answer_Next_Menu(MenuSeen* seen, OperationCode code, int triesLeft =
         menu->setActiveAction(chosen);
         QTest::keyClick(menu, Qt::Key_Return);
     });
+}
+
+inline QStringList list_Rows(QWidget* window)
+{
+    QStringList rows;
+    if (auto* list = window->findChild<QListWidget*>())
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+    return rows;
+}
+
+// Types into the named line edits, then presses OK.
+inline ModalStep type_And_Ok(std::vector<std::pair<const char*, QString>> entries)
+{
+    return ModalStep::custom([entries](QWidget* window) {
+        for (const auto& entry : entries)
+        {
+            auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(entry.first));
+            QVERIFY2(edit != nullptr, entry.first);
+            QTest::keyClicks(edit, entry.second);
+        }
+        auto* ok = window->findChild<QPushButton*>(QStringLiteral("okPB"));
+        QVERIFY(ok != nullptr && ok->isEnabled());
+        ok->click();
+    });
+}
+
+// Clicks the button; for a menu button, the entry of `code` is chosen in the menu it opens.
+inline MenuSeen click_For(PageHost& host, const char* button, bool viaMenu, OperationCode code)
+{
+    MenuSeen seen;
+    auto* pushButton = host.child<QPushButton>(button);
+    if (pushButton == nullptr || !pushButton->isEnabled())
+    {
+        QTest::qFail(qPrintable(QStringLiteral("%1 missing or disabled").arg(button)), __FILE__, __LINE__);
+        return seen;
+    }
+    if (viaMenu)
+        answer_Next_Menu(&seen, code);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+    return seen;
+}
+
+// Through a menu: clicks the button, chooses the entry of `code` and plays `step` on the modal
+// window that opens; `windows` gets the object names of the windows met.
+inline void request_Through_Menu(PageHost& host, const char* button, OperationCode code, const ModalStep& step,
+                                 QStringList* windows)
+{
+    ModalDriver driver;
+    driver.plan(step);
+    MenuSeen seen;
+    answer_Next_Menu(&seen, code);
+    QTest::mouseClick(host.child<QPushButton>(button), Qt::LeftButton);
+    CHECK_MODALS(driver);
+    for (const ModalRecord& record : driver.seen())
+        *windows << record.objectName;
 }
