@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -304,9 +305,9 @@ void MainPageWizardTest::submitStoresThenHandsOver_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("switchingDisabled");
     QTest::addColumn<QString>("storedTheme");
-    QTest::addColumn<QString>("pageClass");
-    QTest::newRow("untouched: English, green") << "en_US" << false << "THEME_GREEN" << "ConsumerMain";
-    QTest::newRow("German, switching disabled") << "de_DE" << true << "THEME_GREEN" << "ConsumerMain";
+    QTest::addColumn<QString>("healthTab");
+    QTest::newRow("untouched: English, green") << "en_US" << false << "THEME_GREEN" << "Health";
+    QTest::newRow("German, switching disabled") << "de_DE" << true << "THEME_GREEN" << "Zustand";
 }
 
 void MainPageWizardTest::submitStoresThenHandsOver()
@@ -314,7 +315,7 @@ void MainPageWizardTest::submitStoresThenHandsOver()
     QFETCH(QString, locale);
     QFETCH(bool, switchingDisabled);
     QFETCH(QString, storedTheme);
-    QFETCH(QString, pageClass);
+    QFETCH(QString, healthTab);
     Wizard wizard(THEME_NOTSET, switchingDisabled);
     QVERIFY(Translator::initializeObject() == 0);
     wizard.chooseLanguage(locale);
@@ -331,8 +332,11 @@ void MainPageWizardTest::submitStoresThenHandsOver()
     // The translation is switched for every page built from now on.
     const QString health = QCoreApplication::translate("ConsumerMain", "Health");
     QCOMPARE(health == QStringLiteral("Health"), locale == QStringLiteral("en_US"));
-    QVERIFY(wizard.window.page() != nullptr);
-    QCOMPARE(QString::fromLatin1(wizard.window.page()->metaObject()->className()), pageClass);
+    // The main page of the stored theme comes up in the chosen language.
+    QWidget* page = wizard.window.page();
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->objectName(), QStringLiteral("ConsumerMainGreen"));
+    QCOMPARE(page->findChild<QTabWidget*>(QStringLiteral("menuTW"))->tabText(0), healthTab);
     QVERIFY(is_Deleted_After_Events(old));
     QCOMPARE(wizard.window.updateRequests(), 1);
     Translator::getInstance()->loadLanguage(QStringLiteral("en_US"));

@@ -5,10 +5,18 @@
 #include "drevtracer.h"
 #include "results/eventd.h"
 #include "mainpagestyles.h"
+#include "pages/gadvancedw.h"
+#include "pages/gerasew.h"
+#include "pages/ghealthw.h"
+#include "pages/oadvancedw.h"
+#include "pages/oerasew.h"
+#include "pages/ohealthw.h"
+#include "utility/utilityw.h"
 #include "results/settingsd.h"
 #include "translator.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,6 +40,11 @@ enum TabIndex
     ERASE_TAB = 2,
     UTILITY_TAB = 3,
 };
+
+const char HEALTH_ICON[] = ":/images/images/consumericon/heart.png";
+const char ADVANCED_ICON[] = ":/images/images/consumericon/advanced.png";
+const char ERASE_ICON[] = ":/images/images/consumericon/erase.png";
+const char UTILITY_ICON[] = ":/images/images/consumericon/utilities.png";
 
 // Where the menu opens, in the page's coordinates: the lower edge of the header, by the menu button.
 const QPoint MENU_POSITION(830, 65);
@@ -66,6 +79,30 @@ void ConsumerMain::setUIElements(QPushButton* closeButton, QPushButton* minimise
     titleButtons_->addButton(minimiseButton, MINIMISE_BUTTON);
     titleButtons_->addButton(menuButton, MENU_BUTTON);
     connect(titleButtons_.data(), SIGNAL(buttonClicked(int)), this, SLOT(mainPageButtonClicked(int)));
+
+    utilityPage_ = QSharedPointer<UtilityW>(new UtilityW(theme_, this));
+    if (theme_ == THEME_GREEN)
+    {
+        healthPage_ = QSharedPointer<OperationWidgetBase>(new GHealthW(menuTW_, this));
+        advancedPage_ = QSharedPointer<OperationWidgetBase>(new GAdvancedW(menuTW_, this));
+        erasePage_ = QSharedPointer<OperationWidgetBase>(new GEraseW(menuTW_, this));
+        menuTW_->insertTab(HEALTH_TAB, healthPage_.data(), tr("Health"));
+        menuTW_->insertTab(ADVANCED_TAB, advancedPage_.data(), tr("Advanced"));
+        menuTW_->insertTab(ERASE_TAB, erasePage_.data(), tr("Erase"));
+        menuTW_->insertTab(UTILITY_TAB, utilityPage_.data(), tr("Utility"));
+    }
+    else
+    {
+        healthPage_ = QSharedPointer<OperationWidgetBase>(new OHealthW(menuTW_, this));
+        advancedPage_ = QSharedPointer<OperationWidgetBase>(new OAdvancedW(menuTW_, this));
+        erasePage_ = QSharedPointer<OperationWidgetBase>(new OEraseW(menuTW_, this));
+        menuTW_->insertTab(HEALTH_TAB, healthPage_.data(), QIcon(QString::fromLatin1(HEALTH_ICON)), tr("Health"));
+        menuTW_->insertTab(ADVANCED_TAB, advancedPage_.data(), QIcon(QString::fromLatin1(ADVANCED_ICON)),
+                           tr("Advanced"));
+        menuTW_->insertTab(ERASE_TAB, erasePage_.data(), QIcon(QString::fromLatin1(ERASE_ICON)), tr("Erase"));
+        menuTW_->insertTab(UTILITY_TAB, utilityPage_.data(), QIcon(QString::fromLatin1(UTILITY_ICON)),
+                           tr("Utility"));
+    }
 }
 
 void ConsumerMain::refreshDeviceList()
@@ -74,10 +111,21 @@ void ConsumerMain::refreshDeviceList()
     {
         return;
     }
-    (void)HEALTH_TAB;
-    (void)ADVANCED_TAB;
-    (void)ERASE_TAB;
-    (void)UTILITY_TAB;
+    // The other operation pages rebuild their tiles when they are next shown.
+    switch (menuTW_->currentIndex())
+    {
+    case HEALTH_TAB:
+        healthPage_->refreshDeviceList();
+        break;
+    case ADVANCED_TAB:
+        advancedPage_->refreshDeviceList();
+        break;
+    case ERASE_TAB:
+        erasePage_->refreshDeviceList();
+        break;
+    default:
+        break;
+    }
 }
 
 void ConsumerMain::showEvent(QShowEvent* event)
