@@ -428,7 +428,7 @@ void MainPageFormsTest::wizardSizingAndTable()
     QTableWidget* table = wizard->findChild<QTableWidget*>(QStringLiteral("languageListTW"));
     QCOMPARE(table->geometry().topLeft(), QPoint(120, 0));
     QCOMPARE(table->columnCount(), 1);
-    QCOMPARE(table->columnWidth(0), 80);
+    QVERIFY(table->columnWidth(0) >= 80);
     QCOMPARE(table->frameShape(), QFrame::NoFrame);
     QCOMPARE(table->lineWidth(), 0);
     QVERIFY(!table->hasAutoScroll());

@@ -143,7 +143,8 @@ void MainPageWizardTest::languageRowsFollowTheCatalogues()
     QTableWidget* table = wizard.child<QTableWidget>("languageListTW");
     QCOMPARE(table->rowCount(), 13);
     QCOMPARE(table->minimumHeight(), 13 * 20);
-    QCOMPARE(table->columnWidth(0), 80);
+    // At least 80 pixels, and wide enough for every language name.
+    QVERIFY(table->columnWidth(0) >= 80);
     for (int row = 0; row < 13; ++row)
     {
         QRadioButton* button = wizard.languageRow(row);
@@ -153,6 +154,7 @@ void MainPageWizardTest::languageRowsFollowTheCatalogues()
         QCOMPARE(button->isChecked(), row == 1);
         QCOMPARE(button->parentWidget()->layout()->contentsMargins(), QMargins(5, 0, 0, 0));
         QCOMPARE(button->parentWidget()->layout()->alignment(), Qt::AlignLeft);
+        QVERIFY2(button->parentWidget()->sizeHint().width() <= table->columnWidth(0), qPrintable(button->text()));
     }
     // One row at a time.
     wizard.languageRow(5)->click();

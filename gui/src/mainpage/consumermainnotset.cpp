@@ -131,6 +131,13 @@ void ConsumerMainNotSet::fillLanguageRows()
     }
     languageListTW->setRowCount(files.size());
     languageListTW->setMinimumHeight(LANGUAGE_ROW_HEIGHT * files.size());
+    // 80 pixels clip most language names in the fonts at hand; the column grows to the widest row.
+    int widest = LANGUAGE_COLUMN_WIDTH;
+    for (int row = 0; row < files.size(); ++row)
+    {
+        widest = qMax(widest, languageListTW->cellWidget(row, 0)->sizeHint().width());
+    }
+    languageListTW->setColumnWidth(0, qMin(widest, languageListTW->width()));
 }
 
 void ConsumerMainNotSet::languageSelectedSlot(int id)
