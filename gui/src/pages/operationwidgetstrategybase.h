@@ -22,14 +22,14 @@ class OperationWidgetStrategyBase : public QObject
     OperationWidgetStrategyBase();
     ~OperationWidgetStrategyBase() override;
 
-  signals:
-    void operationButtonClicked(int buttonIndex);
-    void operationMenuClicked(int buttonIndex);
-
     // Takes the page's buttons (the base does nothing).
     virtual void setupUIElements(QVector<QPushButton*>& pageButtons);
     // Enables the buttons for a selection count (the base does nothing).
     virtual void updateSelectedDriveCount(int selectCount);
+
+  signals:
+    void operationButtonClicked(int buttonIndex);
+    void operationMenuClicked(int buttonIndex);
 
   public slots:
     void operationButtonClickedSlot(int buttonIndex);
