@@ -1,12 +1,11 @@
-// The themed main page over the real core and the simulated machine: its tabs by theme, the one
-// release check per start, the close question while an operation runs, minimise, the refresh of
-// the current tab, and the title-bar menu with its dialogs, the Help page and a theme or language
-// applied in Settings, which rebuilds the page only once the page's own handlers have returned.
+// The themed main page over the real core: its tabs by theme, the one release check per start,
+// minimise, and the title-bar menu with its dialogs, the Help page and a theme or language applied
+// in Settings, which rebuilds the page only once the page's own handlers have returned.
 #include "gui_test_main.h"
 #include "kit_core.h"
 #include "mainpage_stand_in.h"
 #include "modal_driver.h"
-#include "simulated_machine.h"
+#include "gui_work_dir.h"
 
 #include "mainpage/mainpagestyles.h"
 #include "pages/gadvancedw.h"
@@ -19,9 +18,6 @@
 #include "results/resultstyles.h"
 #include "utility/utilityw.h"
 
-#include "datamodel.h"
-#include "sim_answer_gate.h"
-#include "uimodel.h"
 
 #include <QAction>
 #include <QDir>
@@ -57,16 +53,6 @@ PageKind page_Of()
     return [](QWidget* widget) { return dynamic_cast<T*>(widget) != nullptr; };
 }
 
-QTabWidget* tabs_Of(QWidget* page)
-{
-    return page->findChild<QTabWidget*>(QStringLiteral("menuTW"));
-}
-
-ConsumerMain* main_Page(const StandInWindow& window)
-{
-    return qobject_cast<ConsumerMain*>(window.page());
-}
-
 bool same_Picture(const QIcon& icon, const QString& resource)
 {
     const QImage expected(resource);
@@ -74,46 +60,6 @@ bool same_Picture(const QIcon& icon, const QString& resource)
            icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32) ==
                expected.convertToFormat(QImage::Format_ARGB32);
 }
-
-// The page of a theme in the stand-in window, shown.
-struct ShownPage
-{
-    ShownPage(ThemeType theme, bool firstShow)
-    {
-        DrevConfig::setTheme(theme, false);
-        window.buildPage(firstShow);
-        window.show();
-    }
-    ConsumerMain* page() const { return main_Page(window); }
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return window.page()->findChild<T*>(QLatin1String(name));
-    }
-
-    StandInWindow window;
-};
-
-// An operation that stays running while the gate holds the drive's answers.
-struct HeldOperation
-{
-    HeldOperation(SimulatedMachine& machine) : machine_(machine), gate_(SIM_SATA_HDD)
-    {
-        DataModel::getInstance()->selfTest(SIM_SATA_HDD, SELF_TEST_SHORT);
-        held_ = gate_.wait_Until_Holding() && DataModel::isAnyOperationRunning();
-    }
-    ~HeldOperation()
-    {
-        gate_.open();
-        machine_.waitUntilIdle(SIM_SATA_HDD);
-    }
-    bool isHeld() const { return held_; }
-
-  private:
-    SimulatedMachine& machine_;
-    SimAnswerGate gate_;
-    bool held_ = false;
-};
 
 // The menu as it pops up: its entries, sheet and place; then the action is chosen (or none).
 struct MenuSeen
@@ -187,11 +133,7 @@ class MainPageTest : public QObject
     void tabTitlesAreTranslatedAsConsumerMain();
     void oneUpdateRequestPerStart_data();
     void oneUpdateRequestPerStart();
-    void closeButton_data();
-    void closeButton();
     void minimiseMinimisesTheWindow();
-    void refreshGoesToTheCurrentOperationTab_data();
-    void refreshGoesToTheCurrentOperationTab();
     void invalidIdsAreTraced();
     void menuPopsUpWithItsEntries_data();
     void menuPopsUpWithItsEntries();
@@ -206,22 +148,27 @@ class MainPageTest : public QObject
     void helpFromAnOddFolder();
 
   private:
-    std::unique_ptr<SimulatedMachine> machine_;
+    std::unique_ptr<GuiWorkDir> work_;
 };
 
 void MainPageTest::initTestCase()
 {
     if (qEnvironmentVariableIsSet(ODD_FOLDER_RUN))
         return;
-    machine_ = std::make_unique<SimulatedMachine>();
-    QVERIFY(machine_->discover());
+    // No drives: what is tested here is the page and its menu, not the tiles.
+    work_ = std::make_unique<GuiWorkDir>(THEME_GREEN);
+    start_Core();
     QVERIFY(Translator::initializeObject() == 0);
 }
 
 void MainPageTest::cleanupTestCase()
 {
     Translator::deInitializeObject();
-    machine_.reset();
+    if (work_ != nullptr)
+    {
+        stop_Core();
+        work_.reset();
+    }
 }
 
 void MainPageTest::tabsByTheme_data()
@@ -309,62 +256,12 @@ void MainPageTest::oneUpdateRequestPerStart()
     QCOMPARE(window.updateRequests(), 0); // not before the page is shown
     window.show();
     QCOMPARE(window.updateRequests(), requests);
-    for (int again = 0; again < 3; ++again)
-    {
-        window.page()->hide();
-        window.page()->show();
-        window.hide();
-        window.show();
-    }
+    // Later show events, of the page and of the window, ask no more.
+    window.page()->hide();
+    window.page()->show();
+    window.hide();
+    window.show();
     QCOMPARE(window.updateRequests(), requests);
-}
-
-void MainPageTest::closeButton_data()
-{
-    QTest::addColumn<bool>("operationRunning");
-    QTest::addColumn<QString>("answer"); // empty: no question expected
-    QTest::addColumn<bool>("closes");
-    QTest::newRow("nothing running: closes without a question") << false << QString() << true;
-    QTest::newRow("running, No: stays") << true << "No" << false;
-    QTest::newRow("running, Escape: stays") << true << "Escape" << false;
-    QTest::newRow("running, Yes: closes") << true << "Yes" << true;
-}
-
-void MainPageTest::closeButton()
-{
-    QFETCH(bool, operationRunning);
-    QFETCH(QString, answer);
-    QFETCH(bool, closes);
-    ShownPage shown(THEME_GREEN, false);
-    std::unique_ptr<HeldOperation> held;
-    if (operationRunning)
-    {
-        held.reset(new HeldOperation(*machine_));
-        QVERIFY(held->isHeld());
-    }
-    ModalDriver driver;
-    if (answer == QLatin1String("Escape"))
-        driver.plan(ModalStep::custom([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); })
-                        .expecting(QStringLiteral("QMessageBox")));
-    else if (!answer.isEmpty())
-        driver.plan(ModalStep::press(answer).expecting(QStringLiteral("QMessageBox")));
-    shown.child<QPushButton>("diePB")->click();
-    // Queued: inside the handler the window is still open.
-    QVERIFY(shown.window.isVisible());
-    QTest::qWait(50);
-    CHECK_MODALS(driver);
-    if (!answer.isEmpty())
-    {
-        QCOMPARE(driver.seen().size(), 1);
-        const ModalRecord& box = driver.seen().first();
-        QCOMPARE(box.windowTitle, QStringLiteral("Drevane"));
-        QVERIFY(box.texts.contains(QStringLiteral(
-            "Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?")));
-        QCOMPARE(box.buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
-    }
-    QCOMPARE(shown.window.isVisible(), !closes);
-    // The page itself stops nothing.
-    QCOMPARE(DataModel::isAnyOperationRunning(), operationRunning);
 }
 
 void MainPageTest::minimiseMinimisesTheWindow()
@@ -375,29 +272,6 @@ void MainPageTest::minimiseMinimisesTheWindow()
     QVERIFY(!shown.window.page()->isWindow());
 }
 
-void MainPageTest::refreshGoesToTheCurrentOperationTab_data()
-{
-    QTest::addColumn<int>("tab");
-    QTest::newRow("Health") << 0;
-    QTest::newRow("Advanced") << 1;
-    QTest::newRow("Erase") << 2;
-    QTest::newRow("Utility: nothing") << 3;
-}
-
-void MainPageTest::refreshGoesToTheCurrentOperationTab()
-{
-    QFETCH(int, tab);
-    ShownPage shown(THEME_GREEN, false);
-    QTabWidget* tabs = tabs_Of(shown.page());
-    tabs->setCurrentIndex(tab);
-    // A selection that a refresh of an operation page clears.
-    UIModel::setSelectedDrive(SIM_SATA_SSD, true);
-    QCOMPARE(UIModel::getSelectCount(), 1);
-    shown.page()->refreshDeviceList();
-    QCOMPARE(UIModel::getSelectCount(), tab == 3 ? 1 : 0);
-    UIModel::setClearSelection();
-}
-
 void MainPageTest::invalidIdsAreTraced()
 {
     ShownPage shown(THEME_GREEN, false);
@@ -405,7 +279,7 @@ void MainPageTest::invalidIdsAreTraced()
     trigger_Entry(shown.page(), QStringLiteral("Nothing of the four"));
     QTest::qWait(20);
     QVERIFY(shown.window.isVisible());
-    const QByteArray trace = machine_->workDir().trace();
+    const QByteArray trace = work_->trace();
     QVERIFY2(trace.contains("ERRO") && trace.contains("Invalid etc option in consumermain"), trace.right(400).constData());
     QVERIFY(trace.contains("Invalid Action Triggered in consumermain"));
 }

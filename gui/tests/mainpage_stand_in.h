@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <string>
@@ -65,3 +66,27 @@ class StandInWindow : public QWidget
     QPointer<QWidget> page_;
     QStringList calls_;
 };
+
+// The page of a theme in the stand-in window, shown.
+struct ShownPage
+{
+    ShownPage(ThemeType theme, bool firstShow)
+    {
+        DrevConfig::setTheme(theme, false);
+        window.buildPage(firstShow);
+        window.show();
+    }
+    ConsumerMain* page() const { return qobject_cast<ConsumerMain*>(window.page()); }
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return window.page()->findChild<T*>(QLatin1String(name));
+    }
+
+    StandInWindow window;
+};
+
+inline QTabWidget* tabs_Of(QWidget* page)
+{
+    return page->findChild<QTabWidget*>(QStringLiteral("menuTW"));
+}
