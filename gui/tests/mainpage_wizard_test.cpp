@@ -120,6 +120,7 @@ class MainPageWizardTest : public QObject
     void submitStoresThenHandsOver_data();
     void submitStoresThenHandsOver();
     void closeStoresNothingAndMinimiseMinimisesTheWindow();
+    void invalidIdsAreTracedAndIgnored();
 };
 
 void MainPageWizardTest::cleanupTestCase()
@@ -362,6 +363,21 @@ void MainPageWizardTest::closeStoresNothingAndMinimiseMinimisesTheWindow()
     QVERIFY(wizard.window.calls().isEmpty());
     QCOMPARE(stored_File(wizard.work), before);
     QCOMPARE(stored_Setting(wizard.work, "THEME"), QStringLiteral("THEME_NOTSET"));
+}
+
+void MainPageWizardTest::invalidIdsAreTracedAndIgnored()
+{
+    Wizard wizard;
+    wizard.page->pageNavigationSlot(7);
+    wizard.page->themeSelected(4);
+    QCOMPARE(wizard.shownPage(), 0);
+    QVERIFY(wizard.child<QRadioButton>("greenRB")->isChecked());
+    QTest::qWait(20);
+    QVERIFY(wizard.window.isVisible());
+    QVERIFY(wizard.window.calls().isEmpty());
+    const QByteArray trace = wizard.work.trace();
+    QVERIFY2(trace.contains("Invalid navigation option 7 in consumermainnotset"), trace.right(300).constData());
+    QVERIFY(trace.contains("Invalid theme option 4 in consumermainnotset"));
 }
 
 GUI_TEST_MAIN(MainPageWizardTest)

@@ -1,5 +1,6 @@
 #include "consumermainnotset.h"
 
+#include "drevtracer.h"
 #include "translator.h"
 
 #include <QCheckBox>
@@ -168,6 +169,7 @@ void ConsumerMainNotSet::themeSelected(int id)
         orangeRB->setChecked(true);
         break;
     default:
+        TRACE_OBJECT::PRINT(ERRO, "Invalid theme option %d in consumermainnotset", id);
         break;
     }
 }
@@ -222,6 +224,7 @@ void ConsumerMainNotSet::pageNavigationSlot(int id)
         (parentWidget() != nullptr ? parentWidget()->window() : window())->setWindowState(Qt::WindowMinimized);
         break;
     default:
+        TRACE_OBJECT::PRINT(ERRO, "Invalid navigation option %d in consumermainnotset", id);
         break;
     }
 }
