@@ -81,28 +81,25 @@ void ConsumerMain::setUIElements(QPushButton* closeButton, QPushButton* minimise
     connect(titleButtons_.data(), SIGNAL(buttonClicked(int)), this, SLOT(mainPageButtonClicked(int)));
 
     utilityPage_ = QSharedPointer<UtilityW>(new UtilityW(theme_, this));
-    if (theme_ == THEME_GREEN)
+    const bool green = theme_ == THEME_GREEN;
+    if (green)
     {
         healthPage_ = QSharedPointer<OperationWidgetBase>(new GHealthW(menuTW_, this));
         advancedPage_ = QSharedPointer<OperationWidgetBase>(new GAdvancedW(menuTW_, this));
         erasePage_ = QSharedPointer<OperationWidgetBase>(new GEraseW(menuTW_, this));
-        menuTW_->insertTab(HEALTH_TAB, healthPage_.data(), tr("Health"));
-        menuTW_->insertTab(ADVANCED_TAB, advancedPage_.data(), tr("Advanced"));
-        menuTW_->insertTab(ERASE_TAB, erasePage_.data(), tr("Erase"));
-        menuTW_->insertTab(UTILITY_TAB, utilityPage_.data(), tr("Utility"));
     }
     else
     {
         healthPage_ = QSharedPointer<OperationWidgetBase>(new OHealthW(menuTW_, this));
         advancedPage_ = QSharedPointer<OperationWidgetBase>(new OAdvancedW(menuTW_, this));
         erasePage_ = QSharedPointer<OperationWidgetBase>(new OEraseW(menuTW_, this));
-        menuTW_->insertTab(HEALTH_TAB, healthPage_.data(), QIcon(QString::fromLatin1(HEALTH_ICON)), tr("Health"));
-        menuTW_->insertTab(ADVANCED_TAB, advancedPage_.data(), QIcon(QString::fromLatin1(ADVANCED_ICON)),
-                           tr("Advanced"));
-        menuTW_->insertTab(ERASE_TAB, erasePage_.data(), QIcon(QString::fromLatin1(ERASE_ICON)), tr("Erase"));
-        menuTW_->insertTab(UTILITY_TAB, utilityPage_.data(), QIcon(QString::fromLatin1(UTILITY_ICON)),
-                           tr("Utility"));
     }
+    // Only the orange tabs carry icons.
+    auto icon = [green](const char* picture) { return green ? QIcon() : QIcon(QString::fromLatin1(picture)); };
+    menuTW_->insertTab(HEALTH_TAB, healthPage_.data(), icon(HEALTH_ICON), tr("Health"));
+    menuTW_->insertTab(ADVANCED_TAB, advancedPage_.data(), icon(ADVANCED_ICON), tr("Advanced"));
+    menuTW_->insertTab(ERASE_TAB, erasePage_.data(), icon(ERASE_ICON), tr("Erase"));
+    menuTW_->insertTab(UTILITY_TAB, utilityPage_.data(), icon(UTILITY_ICON), tr("Utility"));
 }
 
 void ConsumerMain::refreshDeviceList()
