@@ -1,4 +1,4 @@
-// Pictures of the main window: the two wallpapers (970 x 606), the logo wordmark (180 x 60), the title-bar buttons
+// Pictures of the main window: the two wallpapers (970 x 606), the maker's logo wordmark (180 x 60), the title-bar buttons
 // of both themes (29 x 20), the theme previews (250 x 150), the orange tabs' icons (24 x 24) and the program icon.
 #include "canvas.h"
 
@@ -63,7 +63,7 @@ QImage logo() {
   p.drawEllipse(QPointF(22, 30), 13, 13);
   p.setBrush(Qt::white);
   p.drawEllipse(QPointF(22, 30), 3, 3);
-  drawFittedText(p, QRectF(42, 8, 134, 44), QStringLiteral("Drevane"), Qt::white, 30, true);
+  drawFittedText(p, QRectF(42, 8, 134, 44), QStringLiteral("Vornake"), Qt::white, 30, true);
   return image;
 }
 
