@@ -47,7 +47,9 @@ SimLbaRange ata_Range(const std::vector<uint8_t>& cdb)
     return range;
 }
 
-SimLbaRange scsi_Range(const std::vector<uint8_t>& cdb)
+} // namespace
+
+SimLbaRange sim_Cdb_Lba_Range(const std::vector<uint8_t>& cdb)
 {
     if (cdb.empty())
         return SimLbaRange();
@@ -81,6 +83,8 @@ SimLbaRange scsi_Range(const std::vector<uint8_t>& cdb)
     return range;
 }
 
+namespace
+{
 SimLbaRange nvme_Range(uint8_t opcode, uint64_t slba, uint32_t zeroBasedCount)
 {
     if (opcode != NVME_NVM_READ && opcode != NVME_NVM_WRITE && opcode != NVME_NVM_VERIFY &&
@@ -101,7 +105,7 @@ SimLbaRange sim_Command_Lba_Range(unsigned long request, const void* argument)
         const sg_io_hdr_t* header = static_cast<const sg_io_hdr_t*>(argument);
         if (header->interface_id != 'S' || header->cmdp == nullptr)
             return SimLbaRange();
-        return scsi_Range(std::vector<uint8_t>(header->cmdp, header->cmdp + header->cmd_len));
+        return sim_Cdb_Lba_Range(std::vector<uint8_t>(header->cmdp, header->cmdp + header->cmd_len));
     }
     case NVME_IOCTL_IO_CMD:
     {
@@ -152,6 +156,12 @@ void SimCommandQueue::answer_After(uint64_t held, uint64_t awaited)
     rules_.push_back(Rule{held, awaited, false, false});
 }
 
+size_t SimCommandQueue::inside() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inside_;
+}
+
 size_t SimCommandQueue::most_Inside() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -198,23 +208,31 @@ int SimCommandQueue::enter(unsigned long request, void* argument, const std::fun
 {
     // Read before the drive answers into the same record.
     const SimLbaRange range = sim_Command_Lba_Range(request, argument);
+    // Rules are found by index: rules_ only grows, under the lock, while commands wait.
+    const size_t none = static_cast<size_t>(-1);
+    size_t holding = none;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         mostInside_ = std::max(mostInside_, ++inside_);
+        for (size_t index = 0; index < rules_.size() && holding == none; ++index)
+            if (!rules_[index].used && range.holds(rules_[index].held))
+            {
+                rules_[index].used = true;
+                holding = index;
+            }
+        changed_.notify_all();
     }
     const int result = run();
     std::unique_lock<std::mutex> lock(mutex_);
-    auto rule = std::find_if(rules_.begin(), rules_.end(),
-                             [&range](const Rule& candidate) { return !candidate.used && range.holds(candidate.held); });
-    if (rule != rules_.end())
-    {
-        rule->used = true;
-        const size_t index = static_cast<size_t>(rule - rules_.begin());
-        // rules_ only grows under the lock, so the index stays good while waiting.
-        if (!changed_.wait_for(lock, holdLimit_,
-                               [this, index]() { return closing_ || rules_[index].awaitedAnswered; }))
-            ++timedOut_;
-    }
+    // The awaited command answers only once the held one is inside too, whichever came first,
+    // so the two are in the drive together.
+    for (size_t index = 0; index < rules_.size(); ++index)
+        if (!rules_[index].awaitedAnswered && range.holds(rules_[index].awaited) && !rules_[index].used)
+            if (!changed_.wait_for(lock, holdLimit_, [this, index]() { return closing_ || rules_[index].used; }))
+                ++timedOut_;
+    if (holding != none &&
+        !changed_.wait_for(lock, holdLimit_, [this, holding]() { return closing_ || rules_[holding].awaitedAnswered; }))
+        ++timedOut_;
     if (range.count != 0)
     {
         answered_.push_back(range.lba);

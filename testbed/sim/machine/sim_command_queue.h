@@ -12,7 +12,7 @@
 //   EXPECT_GT(queue.most_Inside(), 1u);
 //
 // A held answer waits at most the hold limit (real time) for the command it waits for, so a pass
-// that never sends that command is slowed down, never hung; holds_Timed_Out() counts those.
+// that never sends that command is slowed down, never hung; holds_Timed_Out() counts those waits.
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -44,10 +44,12 @@ class SimCommandQueue
     SimCommandQueue& operator=(const SimCommandQueue&) = delete;
 
     // The answer of the first command whose range holds `held` waits until the first command whose
-    // range holds `awaited` has answered. Each rule holds one command once.
+    // range holds `awaited` has answered, and that one answers only once the held one is inside:
+    // the two are in the drive together and answer in reverse. Each rule holds one command once.
     void answer_After(uint64_t held, uint64_t awaited);
 
-    // The most commands inside the drive at one moment (sent and not yet answered).
+    // Commands inside the drive now, and the most at one moment (sent and not yet answered).
+    size_t inside() const;
     size_t most_Inside() const;
     // The first LBA of every command that moved LBAs, in the order they answered.
     std::vector<uint64_t> answered_Lbas() const;
@@ -87,3 +89,4 @@ class SimCommandQueue
 // ATA reads, writes and verifies inside ATA PASS-THROUGH (16), the NVMe read, write, verify and
 // write zeroes; anything else has a count of 0.
 SimLbaRange sim_Command_Lba_Range(unsigned long request, const void* argument);
+SimLbaRange sim_Cdb_Lba_Range(const std::vector<uint8_t>& cdb);
