@@ -42,6 +42,14 @@ using lbaPassTake = std::function<bool(uint64_t lba, uint32_t count, eReturnValu
 eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send,
                            const lbaPassTake& take);
 
+// Reads or writes dataSize bytes (whole blocks) at lba in commands at the transfer limit, as many
+// outstanding as lba_Pass_Depth says, straight into or from the caller's buffer (page-aligned, so
+// the block node maps it). The first failing command in LBA order ends the range: its code is
+// returned and the record holds its state; BAD_PARAMETER for a null record or buffer or less than
+// one block.
+eReturnValues read_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize);
+eReturnValues write_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize);
+
 // How many commands of chunkBytes a pass keeps outstanding: enough for about 1 MiB, 1 where one
 // command carries that much, at most LBA_PASS_MAX_DEPTH. Always 1 where commands cannot safely run
 // side by side on one record's handles: a RAID layer's own data, the OS's own read and write.

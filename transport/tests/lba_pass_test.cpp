@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -184,4 +185,39 @@ TEST(LbaPassPlan, RefusesPlansThatCannotBeSent)
     smallBuffer.depth = 4;
     EXPECT_EQ(BAD_PARAMETER, run_LBA_Pass(device.get(), smallBuffer, send, take));
     EXPECT_EQ(BAD_PARAMETER, run_LBA_Pass(nullptr, noChunks, send, take));
+}
+
+TEST_F(LbaPassTest, RangeMovesTheCallersBufferInCommandsAtTheLimit)
+{
+    const uint64_t bytes = (MAX_LBA + 1) * 512;
+    const alignedBuffer out = lba_Data_Buffer(&record, 1, bytes);
+    const alignedBuffer in = lba_Data_Buffer(&record, 1, bytes);
+    ASSERT_TRUE(out && in);
+    for (uint64_t index = 0; index < bytes; ++index)
+        out[index] = static_cast<uint8_t>(index * 7 + index / 512);
+    SimCommandQueue queue(*sas);
+    queue.answer_After(0, 2 * CHUNK);
+    queue.answer_After(7 * CHUNK, 9 * CHUNK);
+    sim->machine().log().clear();
+
+    ASSERT_EQ(SUCCESS, write_LBA_Range(&record, 0, out.get(), bytes));
+    ASSERT_EQ(SUCCESS, read_LBA_Range(&record, 0, in.get(), bytes));
+    EXPECT_EQ(0, memcmp(out.get(), in.get(), bytes));
+    EXPECT_GT(queue.most_Inside(), 1u);
+    size_t dataCommands = 0;
+    for (const SimCommandRecord& command : sim->machine().log().sg_Io())
+        if (command.dxferLen != 0 && sim_Cdb_Lba_Range(command.cdb).count != 0)
+        {
+            ++dataCommands;
+            EXPECT_LE(command.dxferLen, CHUNK * 512u) << command.text();
+        }
+    EXPECT_EQ(2 * CHUNKS, dataCommands);
+
+    // A failing command ends the range with its own code and state.
+    sas->disk().medium().add_Unreadable(5 * CHUNK + 3);
+    sas->disk().medium().add_Unreadable(12 * CHUNK);
+    EXPECT_NE(SUCCESS, read_LBA_Range(&record, 0, in.get(), bytes));
+    EXPECT_EQ(0x03, sense_Key(record));
+    EXPECT_EQ(BAD_PARAMETER, read_LBA_Range(&record, 0, in.get(), 511));
+    EXPECT_EQ(BAD_PARAMETER, write_LBA_Range(&record, 0, nullptr, bytes));
 }

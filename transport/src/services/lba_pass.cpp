@@ -201,7 +201,46 @@ eReturnValues run_One_At_A_Time(tDevice* device, const lbaPassPlan& plan, const 
     }
     return SUCCESS;
 }
+// One range of the caller's buffer, in commands at the transfer limit.
+eReturnValues lba_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize, bool write)
+{
+    if (device == nullptr || ptrData == nullptr || device->driveInfo.logicalBlockSize == 0 ||
+        dataSize < device->driveInfo.logicalBlockSize)
+    {
+        return BAD_PARAMETER;
+    }
+    const uint32_t blockSize = device->driveInfo.logicalBlockSize;
+    const uint32_t limit = get_Max_Transfer_Bytes(device);
+    const uint64_t chunkBytes = limit == 0 || limit > dataSize ? dataSize : limit;
+    lbaPassPlan plan;
+    plan.firstLba = lba;
+    plan.blockCount = dataSize / blockSize;
+    plan.chunkBlocks = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(chunkBytes / blockSize, UINT32_MAX / blockSize)));
+    plan.depth = lba_Pass_Depth(device, plan.chunkBlocks * blockSize);
+    const lbaPassSend send = [lba, ptrData, blockSize, write](tDevice* drive, uint64_t at, uint32_t count, uint8_t*) {
+        uint8_t* data = ptrData + (at - lba) * blockSize;
+        return write ? write_LBA(drive, at, false, data, count * blockSize)
+                     : read_LBA(drive, at, false, data, count * blockSize);
+    };
+    eReturnValues result = SUCCESS;
+    const lbaPassTake take = [&result](uint64_t, uint32_t, eReturnValues chunk) {
+        result = chunk;
+        return chunk == SUCCESS;
+    };
+    const eReturnValues ran = run_LBA_Pass(device, plan, send, take);
+    return ran == SUCCESS ? result : ran;
+}
 } // namespace
+
+eReturnValues read_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize)
+{
+    return lba_Range(device, lba, ptrData, dataSize, false);
+}
+
+eReturnValues write_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize)
+{
+    return lba_Range(device, lba, ptrData, dataSize, true);
+}
 
 eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send,
                            const lbaPassTake& take)
