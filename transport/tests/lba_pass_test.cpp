@@ -14,6 +14,7 @@
 #include "lba_io.h"
 #include "lba_pass.h"
 #include "scsi_helper.h"
+#include "scsi_names.h"
 #include "sim_command_queue.h"
 #include "sim_drive_fixture.h"
 #include "sim_queue_limits.h"
@@ -220,4 +221,33 @@ TEST_F(LbaPassTest, RangeMovesTheCallersBufferInCommandsAtTheLimit)
     EXPECT_EQ(0x03, sense_Key(record));
     EXPECT_EQ(BAD_PARAMETER, read_LBA_Range(&record, 0, in.get(), 511));
     EXPECT_EQ(BAD_PARAMETER, write_LBA_Range(&record, 0, nullptr, bytes));
+}
+
+TEST_F(LbaPassTest, FormsLearntByOneCommandServeTheChunksAfterIt)
+{
+    // An SPC-2 disk that refuses the 10-byte READ: the first chunks find the 6-byte form, the
+    // record keeps it, and the chunks handed out after that go out as READ (6) at once.
+    SimMachine& machine = new_Machine();
+    SimScsiDiskConfig config = sim_Sas_Disk_Config();
+    config.maxLba = MAX_LBA;
+    config.version = 0x04;
+    sas = &machine.add_Sas_Disk(SimNodes("sg0", "sda"), config);
+    sim_Set_Queue_Limits(machine, *sas, SimQueueLimits{16, 16, 168});
+    open_Record(record, "/dev/sg0", SimOpeningNotes::captured);
+    sas->faults().add(SimFault::refuse_Read_Write_Size(10));
+    machine.log().clear();
+    SimCommandQueue queue(*sas);
+
+    const std::vector<Taken> taken = read_Pass(4);
+    ASSERT_EQ(CHUNKS, taken.size());
+    for (const Taken& chunk : taken)
+        EXPECT_EQ(SUCCESS, chunk.result) << chunk.lba;
+    EXPECT_TRUE(record.driveInfo.passthroughHacks.scsiHacks.readWriteKnown);
+    EXPECT_TRUE(record.driveInfo.passthroughHacks.scsiHacks.rw6);
+    size_t refused = 0;
+    for (const SimCommandRecord& command : machine.log().sg_Io())
+        if (command.opcode() == SCSI_OP_READ_10)
+            ++refused;
+    EXPECT_GE(refused, 1u);
+    EXPECT_LE(refused, 4u) << "chunks handed out after the form was learnt tried READ (10) again";
 }

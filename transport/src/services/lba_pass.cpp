@@ -28,9 +28,33 @@ void copy_Last_Command_State(const tDevice& from, tDevice& to)
     target.lastNvmeDw0 = source.lastNvmeDw0;
     target.lastNvmeStatus = source.lastNvmeStatus;
     target.lastCommandTimeNs = source.lastCommandTimeNs;
+    to.osInfo.lastRecordedError = from.osInfo.lastRecordedError;
     target.ataLogFlags.ataPassthroughResultsIndex = source.ataLogFlags.ataPassthroughResultsIndex;
     std::memcpy(target.ataLogFlags.ataPassthroughResults, source.ataLogFlags.ataPassthroughResults,
                 sizeof(target.ataLogFlags.ataPassthroughResults));
+}
+
+// What a command taught its record about the drive (the command forms and the data road that
+// work), kept for the chunks handed out after it, as one record sending every chunk keeps it.
+void copy_Learnt_Forms(const tDevice& from, tDevice& to)
+{
+    to.osInfo.blockNodeForData = to.osInfo.blockNodeForData && from.osInfo.blockNodeForData;
+    const tScsiHacks& scsi = from.driveInfo.passthroughHacks.scsiHacks;
+    tScsiHacks& target = to.driveInfo.passthroughHacks.scsiHacks;
+    if (scsi.readWriteKnown && !target.readWriteKnown)
+    {
+        target.readWriteKnown = true;
+        target.rw6 = scsi.rw6;
+    }
+    if (from.driveInfo.dpoFuaChecked && !to.driveInfo.dpoFuaChecked)
+    {
+        to.driveInfo.dpoFuaChecked = true;
+        to.driveInfo.dpoFuaSupported = from.driveInfo.dpoFuaSupported;
+    }
+    if (from.driveInfo.ataCapabilityFlags.dmaMode == ATA_DMA_MODE_NO_DMA)
+    {
+        to.driveInfo.ataCapabilityFlags.dmaMode = ATA_DMA_MODE_NO_DMA;
+    }
 }
 
 // One outstanding command: its worker thread, record and buffer.
@@ -109,6 +133,7 @@ class Pass
                 slot.state = Slot::State::idle;
             }
             copy_Last_Command_State(*slot.record, *device_);
+            copy_Learnt_Forms(*slot.record, *device_);
             if (!take(slot.lba, slot.count, slot.result))
             {
                 return;
