@@ -122,8 +122,7 @@ std::vector<PassCase> pass_Cases()
         {
             cases.push_back({pass.pass, {}, 0, 3 * CHUNK, Stop::cancel, percent});
             cases.push_back(
-                {pass.pass, {REVERSE_FIRST, REVERSE_SECOND}, REVERSE_FIRST, REVERSE_SECOND, Stop::cancel,
-                 percent});
+                {pass.pass, {REVERSE_FIRST, REVERSE_SECOND}, REVERSE_FIRST, REVERSE_SECOND, Stop::cancel, percent});
         }
         cases.push_back({pass.pass, {}, 0, 3 * CHUNK, Stop::terminate, 25});
         cases.push_back(
@@ -218,8 +217,9 @@ PassOutcome run_Pass(const PassCase& c, uint32_t depth)
     {
         medium.stamp(0, MAX_LBA + 1);
         const std::vector<uint64_t> errors = c.errors;
-        sas.faults().add(SimFault::when([errors](const SimFaultView& view) { return write_Fails_At(view, errors); })
-                             .check_Condition(0x03, 0x0C, 0x00));
+        sas.faults().add(SimFault::when([errors](const SimFaultView& view) {
+                             return write_Fails_At(view, errors);
+                         }).check_Condition(0x03, 0x0C, 0x00));
     }
     std::unique_ptr<SimCommandQueue> queue;
     if (depth > 1)
@@ -279,7 +279,8 @@ PassOutcome run_Pass(const PassCase& c, uint32_t depth)
     return outcome;
 }
 
-template <typename T> QByteArray listed(const std::vector<T>& values)
+template <typename T>
+QByteArray listed(const std::vector<T>& values)
 {
     QByteArray text;
     for (const T& value : values)
@@ -340,9 +341,9 @@ void PassDepthTest::sameOutcomeAsOneAtATime()
     QVERIFY(several.idleAtEnd);
     if (c.stop == Stop::none)
     {
-        const QByteArray seen = "most inside " + QByteArray::number(qulonglong(several.mostInside)) +
-                                ", timed out " + QByteArray::number(qulonglong(several.holdsTimedOut)) +
-                                ", answered " + listed(several.answered);
+        const QByteArray seen = "most inside " + QByteArray::number(qulonglong(several.mostInside)) + ", timed out " +
+                                QByteArray::number(qulonglong(several.holdsTimedOut)) + ", answered " +
+                                listed(several.answered);
         QVERIFY2(several.mostInside > 1, seen);
         QVERIFY2(several.holdsTimedOut == 0, seen);
         QVERIFY2(answered_Before(several.answered, c.awaited, c.held), seen);

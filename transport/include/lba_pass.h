@@ -39,8 +39,7 @@ using lbaPassTake = std::function<bool(uint64_t lba, uint32_t count, eReturnValu
 // SUCCESS once every chunk was taken or take() ended the pass; BAD_PARAMETER for a plan without
 // chunks or buffers too small for one; MEMORY_FAILURE when no buffer could be had (nothing sent).
 // Fewer threads or buffers than the depth asks for lower the depth instead of failing.
-eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send,
-                           const lbaPassTake& take);
+eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send, const lbaPassTake& take);
 
 // Reads or writes dataSize bytes (whole blocks) at lba in commands at the transfer limit, as many
 // outstanding as lba_Pass_Depth says, straight into or from the caller's buffer (page-aligned, so

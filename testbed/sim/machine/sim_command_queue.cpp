@@ -25,8 +25,8 @@ constexpr size_t SAT16_COMMAND_BYTE = 14;
 
 SimLbaRange ata_Range(const std::vector<uint8_t>& cdb)
 {
-    static const uint8_t moving[] = {ATA_READ_SECTORS_EXT, ATA_READ_DMA_EXT,          ATA_WRITE_SECTORS_EXT,
-                                     ATA_WRITE_DMA_EXT,    ATA_READ_VERIFY_SECTORS_EXT};
+    static const uint8_t moving[] = {ATA_READ_SECTORS_EXT, ATA_READ_DMA_EXT, ATA_WRITE_SECTORS_EXT, ATA_WRITE_DMA_EXT,
+                                     ATA_READ_VERIFY_SECTORS_EXT};
     if (cdb.size() <= SAT16_COMMAND_BYTE ||
         std::find(std::begin(moving), std::end(moving), cdb[SAT16_COMMAND_BYTE]) == std::end(moving))
         return SimLbaRange();

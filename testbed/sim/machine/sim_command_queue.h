@@ -78,9 +78,9 @@ class SimCommandQueue
     std::condition_variable changed_;
     std::vector<Rule> rules_;
     std::vector<uint64_t> answered_;
-    size_t inside_ = 0;     // commands between their arrival and their answer
+    size_t inside_ = 0; // commands between their arrival and their answer
     size_t mostInside_ = 0;
-    size_t entered_ = 0;    // callers inside enter(), for the destructor
+    size_t entered_ = 0; // callers inside enter(), for the destructor
     size_t timedOut_ = 0;
     bool closing_ = false;
 };

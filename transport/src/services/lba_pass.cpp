@@ -78,8 +78,7 @@ struct Slot
 class Pass
 {
   public:
-    Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send)
-        : device_(device), plan_(plan), send_(send)
+    Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send) : device_(device), plan_(plan), send_(send)
     {
     }
     ~Pass() { finish(); }
@@ -240,7 +239,8 @@ eReturnValues lba_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_
     lbaPassPlan plan;
     plan.firstLba = lba;
     plan.blockCount = dataSize / blockSize;
-    plan.chunkBlocks = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(chunkBytes / blockSize, UINT32_MAX / blockSize)));
+    plan.chunkBlocks = static_cast<uint32_t>(
+        std::max<uint64_t>(1, std::min<uint64_t>(chunkBytes / blockSize, UINT32_MAX / blockSize)));
     plan.depth = lba_Pass_Depth(device, plan.chunkBlocks * blockSize);
     const lbaPassSend send = [lba, ptrData, blockSize, write](tDevice* drive, uint64_t at, uint32_t count, uint8_t*) {
         uint8_t* data = ptrData + (at - lba) * blockSize;
@@ -267,8 +267,7 @@ eReturnValues write_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, u
     return lba_Range(device, lba, ptrData, dataSize, true);
 }
 
-eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send,
-                           const lbaPassTake& take)
+eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send, const lbaPassTake& take)
 {
     if (device == nullptr || !send || !take || plan.chunkBlocks == 0 || plan.depth == 0 ||
         (plan.bufferBytes != 0 &&
@@ -296,8 +295,8 @@ uint32_t lba_Pass_Depth(const tDevice* device, uint32_t chunkBytes)
     {
         return fixed;
     }
-    if (device == nullptr || chunkBytes == 0 || device->osInfo.osReadWriteRecommended || device->raidDevice != nullptr ||
-        device->issueIo != nullptr || device->issueNvmeIo != nullptr ||
+    if (device == nullptr || chunkBytes == 0 || device->osInfo.osReadWriteRecommended ||
+        device->raidDevice != nullptr || device->issueIo != nullptr || device->issueNvmeIo != nullptr ||
         device->driveInfo.interfaceType == RAID_INTERFACE)
     {
         return 1;
