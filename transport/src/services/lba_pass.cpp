@@ -72,6 +72,7 @@ struct Slot
     uint32_t count = 0;
     eReturnValues result = SUCCESS;
     State state = State::idle;
+    std::condition_variable posted; // the worker waits here for its next chunk
     std::thread worker;
 };
 
@@ -88,6 +89,7 @@ class Pass
     // As many slots as buffers and threads could be had, up to the plan's depth.
     size_t start()
     {
+        slots_.reserve(plan_.depth);
         for (uint32_t made = 0; made < plan_.depth; ++made)
         {
             auto slot = std::make_unique<Slot>();
@@ -128,7 +130,7 @@ class Pass
             Slot& slot = *slots_[taken % depth];
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait(lock, [&slot]() { return slot.state == Slot::State::done; });
+                done_.wait(lock, [&slot]() { return slot.state == Slot::State::done; });
                 slot.state = Slot::State::idle;
             }
             copy_Last_Command_State(*slot.record, *device_);
@@ -147,7 +149,10 @@ class Pass
             std::lock_guard<std::mutex> lock(mutex_);
             ending_ = true;
         }
-        changed_.notify_all();
+        for (auto& slot : slots_)
+        {
+            slot->posted.notify_one();
+        }
         for (auto& slot : slots_)
         {
             if (slot->worker.joinable())
@@ -169,7 +174,7 @@ class Pass
             std::lock_guard<std::mutex> lock(mutex_);
             slot.state = Slot::State::posted;
         }
-        changed_.notify_all();
+        slot.posted.notify_one();
     }
 
     void work(Slot& slot)
@@ -177,7 +182,7 @@ class Pass
         std::unique_lock<std::mutex> lock(mutex_);
         while (true)
         {
-            changed_.wait(lock, [this, &slot]() { return ending_ || slot.state == Slot::State::posted; });
+            slot.posted.wait(lock, [this, &slot]() { return ending_ || slot.state == Slot::State::posted; });
             if (ending_)
             {
                 return; // a chunk handed out but not yet sent stays unsent
@@ -187,7 +192,7 @@ class Pass
             lock.lock();
             slot.result = result;
             slot.state = Slot::State::done;
-            changed_.notify_all();
+            done_.notify_one(); // only the caller's thread waits for a chunk to be done
         }
     }
 
@@ -196,7 +201,7 @@ class Pass
     const lbaPassSend& send_;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable done_;
     bool ending_ = false;
 };
 
