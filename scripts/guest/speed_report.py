@@ -116,8 +116,8 @@ def print_speeds(out):
 
 
 def _print_pass_speeds(out):
-    """The same region through read_LBA_Range/write_LBA_Range in requests of 1 MiB, as dd makes
-    them: each request in commands at the limit, several outstanding."""
+    """The same region through read_LBA_Range/write_LBA_Range, the whole region in one call: in
+    commands at the limit, several outstanding."""
     lines = []
     for node, rounds in sorted(_results(out).items()):
         first = rounds[0]
@@ -136,7 +136,7 @@ def _print_pass_speeds(out):
     if not lines:
         print("speed: no drive timed through the pass")
         return
-    print("speed through the library's pass (requests of 1 MiB, commands at the chunk size, depth of them outstanding),")
+    print("speed through the library's pass (the region in one call, commands at the chunk size, depth of them outstanding),")
     print("the best round of each, against dd with direct I/O bs=1M on the same disk:")
     for line in lines:
         print(line)
