@@ -41,6 +41,10 @@ using lbaPassTake = std::function<bool(uint64_t lba, uint32_t count, eReturnValu
 // Fewer threads or buffers than the depth asks for lower the depth instead of failing.
 eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send, const lbaPassTake& take);
 
+// The pass with a take() that ends it at the first failing chunk: that chunk's code (the record
+// holding its state), or SUCCESS when every chunk succeeded; run_LBA_Pass's own code otherwise.
+eReturnValues run_LBA_Pass_To_First_Failure(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send);
+
 // Reads or writes dataSize bytes (whole blocks) at lba in commands at the transfer limit, as many
 // outstanding as lba_Pass_Depth says, straight into or from the caller's buffer (page-aligned, so
 // the block node maps it). The first failing command in LBA order ends the range: its code is

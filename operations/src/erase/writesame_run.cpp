@@ -42,13 +42,7 @@ eReturnValues write_Same_In_Pieces(tDevice* device, uint64_t start, uint64_t blo
     const lbaPassSend send = [pattern](tDevice* drive, uint64_t lba, uint32_t count, uint8_t*) {
         return write_Same(drive, lba, count, pattern);
     };
-    eReturnValues result = SUCCESS;
-    const lbaPassTake take = [&result](uint64_t, uint32_t, eReturnValues piece) {
-        result = piece;
-        return piece == SUCCESS;
-    };
-    const eReturnValues ran = run_LBA_Pass(device, plan, send, take);
-    return ran == SUCCESS ? result : ran;
+    return run_LBA_Pass_To_First_Failure(device, plan, send);
 }
 
 eReturnValues poll_Ata_Write_Same(tDevice* device, uint64_t start, uint64_t range)

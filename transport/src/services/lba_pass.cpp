@@ -252,13 +252,7 @@ eReturnValues lba_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_
         return write ? write_LBA(drive, at, false, data, count * blockSize)
                      : read_LBA(drive, at, false, data, count * blockSize);
     };
-    eReturnValues result = SUCCESS;
-    const lbaPassTake take = [&result](uint64_t, uint32_t, eReturnValues chunk) {
-        result = chunk;
-        return chunk == SUCCESS;
-    };
-    const eReturnValues ran = run_LBA_Pass(device, plan, send, take);
-    return ran == SUCCESS ? result : ran;
+    return run_LBA_Pass_To_First_Failure(device, plan, send);
 }
 } // namespace
 
@@ -291,6 +285,17 @@ eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPa
         }
     }
     return run_One_At_A_Time(device, plan, send, take);
+}
+
+eReturnValues run_LBA_Pass_To_First_Failure(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send)
+{
+    eReturnValues result = SUCCESS;
+    const lbaPassTake take = [&result](uint64_t, uint32_t, eReturnValues chunk) {
+        result = chunk;
+        return chunk == SUCCESS;
+    };
+    const eReturnValues ran = run_LBA_Pass(device, plan, send, take);
+    return ran == SUCCESS ? result : ran;
 }
 
 uint32_t lba_Pass_Depth(const tDevice* device, uint32_t chunkBytes)
