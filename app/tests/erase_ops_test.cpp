@@ -17,6 +17,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <cstring>
 #include <functional>
 
@@ -150,6 +152,9 @@ std::vector<AtaWrite> ata_Writes(const SimAtaDevice& ata)
         const uint32_t count = command.taskFile.count == 0 ? 65536u : command.taskFile.count;
         writes.push_back({command.taskFile.lba, count});
     }
+    // In LBA order: with several writes outstanding they reach the drive in any order.
+    std::sort(writes.begin(), writes.end(),
+              [](const AtaWrite& a, const AtaWrite& b) { return a.lba < b.lba; });
     return writes;
 }
 

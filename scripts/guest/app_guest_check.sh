@@ -95,7 +95,8 @@ used_Of() { awk -v block="/dev/$2" '$2 == block { sub("used=", "", $4); print $4
 timeout 120 "$report" usage >"$out/app_usage_before.txt" 2>&1
 cat "$out/app_usage_before.txt" >>"$results"
 [[ -s $out/app_usage_before.txt ]] || fail "no drives listed"
-if grep -v 'state=0' "$out/app_usage_before.txt" | grep -q .; then
+# Drive lines only: the library's notes (a driver's version, ...) may stand between them.
+if grep '^/dev/' "$out/app_usage_before.txt" | grep -v 'state=0' | grep -q .; then
   fail "a drive reads in use before anything was mounted"
 fi
 compare_With_Tools "before mounting" "$out/app_usage_before.txt"
@@ -121,7 +122,8 @@ else
   [[ $(state_Of "$out/app_usage_after.txt" "$fsdisk") == 1 ]] || fail "the mounted disk does not read in use"
   [[ $(state_Of "$out/app_usage_after.txt" "$swapdisk") == 1 ]] || fail "the swap disk does not read in use"
   [[ $(used_Of "$out/app_usage_after.txt" "$fsdisk") == "$dfUsed" ]] || fail "used bytes differ from df"
-  others=$(awk -v a="/dev/$fsdisk" -v b="/dev/$swapdisk" '$2 != a && $2 != b && $3 != "state=0"' "$out/app_usage_after.txt")
+  others=$(awk -v a="/dev/$fsdisk" -v b="/dev/$swapdisk" '$1 ~ /^\/dev\// && $2 != a && $2 != b && $3 != "state=0"' \
+    "$out/app_usage_after.txt")
   [[ -z $others ]] || fail "other drives read in use: $others"
   compare_With_Tools "mounted and swapping" "$out/app_usage_after.txt"
   # The same through the application core: the GUI model's record of each drive after a
@@ -141,7 +143,7 @@ else
   expect_Result "$(grep '^result' "$out/app_core_drives_in_use.txt" | tail -n 1)" "simple overwrite of the swap disk" 4 37
   grep -qx "/dev/$swapdisk .*" /proc/swaps || fail "$swapdisk no longer swaps"
   [[ $(sha256sum <"/dev/$swapdisk" | cut -d' ' -f1) == "$swapBefore" ]] || fail "the swap disk's checksum changed"
-  [[ $(grep -c '^drive ' "$out/app_core_drives_in_use.txt") == $(grep -c . "$out/app_usage_after.txt") ]] ||
+  [[ $(grep -c '^drive ' "$out/app_core_drives_in_use.txt") == $(grep -c '^/dev/' "$out/app_usage_after.txt") ]] ||
     fail "the core's model lists another number of drives than the OS helpers"
   { lsblk; findmnt -rn -o SOURCE,TARGET,MAJ:MIN; cat /proc/swaps; } >>"$results" 2>&1
   swapoff "/dev/$swapdisk"

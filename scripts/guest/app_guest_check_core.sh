@@ -11,7 +11,8 @@
 #   and sg_vpd read, and leaves them when its host is removed, while the long generic test of
 #   another disk goes on and passes.
 # - Benchmarks, printed and never judged: the long generic test and the simple overwrite against
-#   dd with direct I/O and 1-MiB blocks on the same disk, and the CPU share of the idle polling.
+#   dd with direct I/O and 1-MiB blocks on the same disk (also on one disk of each kind,
+#   app_guest_bench_kinds.sh), and the CPU share of the idle polling.
 # Uses note, fail, field, expect_Result, disk_With_Model, sg_Of, $out, $work, $results and $report
 # of the calling script.
 # shellcheck disable=SC2154 # those are set by the calling script
@@ -163,6 +164,10 @@ else
   lastBytes=$(last_Block_Bytes "$erasedisk")
   [[ $lastBytes == 00 ]] || fail "the last LBA of $erasedisk holds bytes '$lastBytes' after the overwrite, expected 00"
 fi
+
+# 2b. The long generic test and the simple overwrite on one disk of each kind, against dd.
+source "$(dirname "${BASH_SOURCE[0]}")/app_guest_bench_kinds.sh"
+bench_Kinds
 
 # 3. A disk with a mounted file system: every destructive operation is refused with 37 and
 # nothing on the disk changes.

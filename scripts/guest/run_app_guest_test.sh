@@ -17,9 +17,10 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 rm -rf "${work:?}"/*
 mkdir -p "$work/out" "$work/images"
-for drive in fs swap nvme busy; do
+for drive in fs swap nvme busy sata bench; do
   truncate -s 64M "$work/images/$drive.img"
 done
+truncate -s 32M "$work/images/usb.img"
 truncate -s 128M "$work/images/erase.img"
 truncate -s 32M "$work/images/slow.img"
 img() { echo "if=none,format=raw,cache=unsafe,id=$1,file=$work/images/$1.img"; }
@@ -31,7 +32,7 @@ cat >"$work/out/params" <<PARAMS
 CHECK_SCRIPT='$here/app_guest_check.sh'
 REPORT_PROGRAM='$report'
 SCSI_DEBUG_ARGS='dev_size_mb=128'
-EXPECT_SG=6
+EXPECT_SG=9
 EXPECT_NVME=1
 PARAMS
 
@@ -50,7 +51,12 @@ timeout -k 10 "${DREVANE_GUEST_TIMEOUT:-1800}" "$qemu" \
   -drive "$(img erase)" -device "scsi-hd,bus=vscsi0.0,drive=erase,vendor=DREVANE,product=ERASE TEST DISK,serial=DRVAPPER001" \
   -drive "$(img busy)" -device "scsi-hd,bus=vscsi0.0,drive=busy,vendor=DREVANE,product=BUSY TEST DISK,serial=DRVAPPBS001" \
   -drive "$(img slow),$slow_reads" -device "scsi-hd,bus=vscsi0.0,drive=slow,vendor=DREVANE,product=SLOW TEST DISK,serial=DRVAPPSL001" \
+  -drive "$(img bench)" -device "scsi-hd,bus=vscsi0.0,drive=bench,vendor=DREVANE,product=BENCH VIRTIO DISK,serial=DRVAPPBV001" \
   -drive "$(img nvme)" -device "nvme,drive=nvme,serial=DRVAPPNV001" \
+  -device ahci,id=ahci0 \
+  -drive "$(img sata)" -device "ide-hd,bus=ahci0.0,drive=sata,model=BENCH SATA DISK,serial=DRVAPPSA001" \
+  -device qemu-xhci,id=xhci0 \
+  -drive "$(img usb)" -device "usb-storage,bus=xhci0.0,drive=usb,serial=DRVAPPUS001" \
   </dev/null >"$work/qemu.log" 2>&1 || true
 rm -rf "$work/images"
 

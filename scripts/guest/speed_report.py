@@ -112,3 +112,31 @@ def print_speeds(out):
     for cells, moved, count in rows:
         line = "  ".join(cells[i].ljust(widths[i]) for i in range(len(cells)))
         print("  %s  (%d MiB each way, %d rounds)" % (line, int(moved) // (1024 * 1024), count))
+    _print_pass_speeds(out)
+
+
+def _print_pass_speeds(out):
+    """The same region through read_LBA_Range/write_LBA_Range, the whole region in one call: in
+    commands at the limit, several outstanding."""
+    lines = []
+    for node, rounds in sorted(_results(out).items()):
+        first = rounds[0]
+        if "speed.pass_read.bytes" not in first:
+            continue
+        cells = []
+        for direction in ("read", "write"):
+            library = _best(rounds, "speed.pass_" + direction)
+            reference = _best(rounds, "speed.dd." + direction)
+            cells.append("%s %s MB/s, dd bs=1M %s MB/s, ratio %s" % (
+                direction, _cell(library, "%.0f"), _cell(reference, "%.0f"),
+                _cell(library / reference if library and reference else None, "%.2f")))
+        lines.append("BENCHMARK pass %s (%s, chunk %s, depth %s): %s" % (
+            node, first.get("speed.driver", "?"), first.get("speed.chunk", "?"),
+            first.get("speed.pass_read.depth", "?"), "; ".join(cells)))
+    if not lines:
+        print("speed: no drive timed through the pass")
+        return
+    print("speed through the library's pass (the region in one call, commands at the chunk size, depth of them outstanding),")
+    print("the best round of each, against dd with direct I/O bs=1M on the same disk:")
+    for line in lines:
+        print(line)

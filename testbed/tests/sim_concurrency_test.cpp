@@ -24,6 +24,7 @@
 #include "os_interface.h"
 #include "scsi_helper.h"
 #include "sg_helper.h"
+#include "sim_command_queue.h"
 #include "sim_machine.h"
 #include "sim_scsi_disk.h"
 #include "virtual_clock.h"
@@ -338,4 +339,104 @@ TEST_F(SimConcurrencyTest, EachNodeWaitsForItsOwnDriveOnly)
         EXPECT_GE(result.load(), 0);
         os->close(fd);
     }
+}
+
+namespace
+{
+eReturnValues send_Read10_At(tDevice& device, uint32_t lba)
+{
+    uint8_t cdb[10] = {OP_READ_10, 0, uint8_t(lba >> 24), uint8_t(lba >> 16), uint8_t(lba >> 8), uint8_t(lba), 0, 0, 1, 0};
+    uint8_t buffer[512] = {};
+    return scsi_Send_Cdb(&device, cdb, sizeof(cdb), buffer, sizeof(buffer), XFER_DATA_IN, nullptr, 0, 15);
+}
+} // namespace
+
+TEST_F(SimConcurrencyTest, QueuedDriveHoldsSeveralCommandsAndAnswersOutOfOrder)
+{
+    // Two handles on one drive with a command queue: the READ at LBA 0 goes in first and answers
+    // only after the READ at LBA 8, which went in while it was inside.
+    SimScsiDevice& sas = sim->add_Sas_Disk(SimNodes());
+    sas.disk().medium().add_Unreadable(8);
+    tDevice first, second;
+    ASSERT_EQ(SUCCESS, open_Node(first, "/dev/sg0"));
+    ASSERT_EQ(SUCCESS, open_Node(second, "/dev/sda"));
+    SimCommandQueue queue(sas);
+    queue.answer_After(0, 8);
+    eReturnValues firstResult = UNKNOWN, secondResult = UNKNOWN;
+    {
+        Workers workers([] {});
+        workers.start([&] { firstResult = send_Read10_At(first, 0); });
+        ASSERT_TRUE(wait_Until([&] { return queue.most_Inside() == 1; }));
+        workers.start([&] { secondResult = send_Read10_At(second, 8); });
+    }
+    EXPECT_EQ(2u, queue.most_Inside());
+    EXPECT_EQ((std::vector<uint64_t>{8, 0}), queue.answered_Lbas());
+    EXPECT_EQ(0u, queue.holds_Timed_Out());
+    // Each answer is its own command's: the unreadable block failed the second handle's read only.
+    EXPECT_EQ(SUCCESS, firstResult);
+    EXPECT_NE(SUCCESS, secondResult);
+    EXPECT_EQ(0u, sim->device_Waits()) << "the held answer kept the drive's lock";
+    close_Device(&first);
+    close_Device(&second);
+}
+
+TEST_F(SimConcurrencyTest, QueueHoldRunsOutWhenTheAwaitedCommandNeverComes)
+{
+    SimScsiDevice& sas = sim->add_Sas_Disk(SimNodes());
+    tDevice device;
+    ASSERT_EQ(SUCCESS, open_Node(device, "/dev/sg0"));
+    SimCommandQueue queue(sas.command_Lock(), std::chrono::milliseconds(20));
+    queue.answer_After(0, 1000);
+    EXPECT_EQ(SUCCESS, send_Read10_At(device, 0));
+    EXPECT_EQ(1u, queue.holds_Timed_Out());
+    // The rule held one command once: the next read at LBA 0 answers at once.
+    EXPECT_EQ(SUCCESS, send_Read10_At(device, 0));
+    EXPECT_EQ(1u, queue.holds_Timed_Out());
+    close_Device(&device);
+}
+
+TEST(SimCommandLbaRange, DecodesTheLbaCommandsOfEachCommandSet)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<uint8_t> cdb;
+        uint64_t lba, count;
+    };
+    const Case cases[] = {
+        {"READ (6)", {0x08, 0x1F, 0xFF, 0xFE, 0x00, 0}, 0x1FFFFE, 256},
+        {"WRITE (10)", {0x2A, 0, 0x12, 0x34, 0x56, 0x78, 0, 0x01, 0x00, 0}, 0x12345678, 256},
+        {"READ (16)", {0x88, 0, 0, 0, 0, 0x01, 0, 0, 0, 0x10, 0, 0, 0, 0x20, 0, 0}, 0x100000010ull, 0x20},
+        {"WRITE SAME (16)", {0x93, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0x01, 0, 0, 0, 0}, 0x40, 0x10000},
+        // ATA PASS-THROUGH (16), extended READ DMA EXT of 8 blocks at LBA 0x0605_04030201.
+        {"ATA READ DMA EXT", {0x85, 0x0D, 0x0E, 0, 0, 0x00, 0x08, 0x04, 0x01, 0x05, 0x02, 0x06, 0x03, 0x40, 0x25, 0},
+         0x060504030201ull, 8},
+        {"ATA IDENTIFY", {0x85, 0x08, 0x0E, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0xEC, 0}, 0, 0},
+        {"INQUIRY", {0x12, 0, 0, 0, 96, 0}, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> cdb = c.cdb;
+        sg_io_hdr_t header = {};
+        header.interface_id = 'S';
+        header.cmdp = cdb.data();
+        header.cmd_len = static_cast<unsigned char>(cdb.size());
+        const SimLbaRange range = sim_Command_Lba_Range(SG_IO, &header);
+        EXPECT_EQ(c.count, range.count);
+        if (c.count != 0)
+        {
+            EXPECT_EQ(c.lba, range.lba);
+        }
+    }
+    nvme_passthru_cmd write = {};
+    write.opcode = 0x01;
+    write.cdw10 = 0x89ABCDEF;
+    write.cdw11 = 0x1;
+    write.cdw12 = 0x7;
+    const SimLbaRange nvme = sim_Command_Lba_Range(NVME_IOCTL_IO_CMD, &write);
+    EXPECT_EQ(0x189ABCDEFull, nvme.lba);
+    EXPECT_EQ(8u, nvme.count);
+    nvme_passthru_cmd flush = {};
+    EXPECT_EQ(0u, sim_Command_Lba_Range(NVME_IOCTL_IO_CMD, &flush).count);
 }

@@ -4,6 +4,7 @@
 #include "drevtracer.h"
 
 #include "lba_io.h"
+#include "lba_pass.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +19,7 @@ ReadPass::ReadPass(tDevice* device, uint32_t preferredBytes, uint32_t minimumByt
     }
     bufferBytes_ = std::max(chunkBlocks_ * device->driveInfo.logicalBlockSize, minimumBytes);
     buffer_ = lba_Data_Buffer(device, bufferBytes_, 1);
+    depth_ = lba_Pass_Depth(device, chunkBlocks_ * device->driveInfo.logicalBlockSize);
 }
 
 const char* ReadPass::driveName() const
@@ -41,14 +43,24 @@ eReturnValues ReadPass::readBytes(uint64_t lba, uint32_t bytes)
 
 DriveWalkEnd walk_Drive(ReadPass& pass, uint64_t maxLba, const DriveWalkHooks& hooks)
 {
+    const uint32_t blockSize = pass.device()->driveInfo.logicalBlockSize;
+    lbaPassPlan plan;
+    // A 64-bit drive's last LBA leaves its count one short, which no drive of today reaches.
+    plan.blockCount = maxLba + 1 != 0 ? maxLba + 1 : maxLba;
+    plan.chunkBlocks = pass.chunkBlocks();
+    plan.depth = pass.depth();
+    plan.bufferBytes = pass.bufferBytes();
+    plan.callerBuffer = pass.buffer();
+    const lbaPassSend send = [blockSize](tDevice* device, uint64_t lba, uint32_t count, uint8_t* buffer) {
+        return read_LBA(device, lba, false, buffer, count * blockSize);
+    };
     uint64_t walked = 0;
-    for (uint64_t lba = 0; lba <= maxLba;)
-    {
-        const uint32_t count = static_cast<uint32_t>(std::min<uint64_t>(pass.chunkBlocks(), maxLba - lba + 1));
-        const eReturnValues chunk = pass.read(lba, count);
+    bool stopped = false;
+    const lbaPassTake take = [&](uint64_t lba, uint32_t count, eReturnValues chunk) {
         if (hooks.stop())
         {
-            return DriveWalkEnd::stopped;
+            stopped = true;
+            return false;
         }
         if (chunk != SUCCESS)
         {
@@ -57,23 +69,20 @@ DriveWalkEnd walk_Drive(ReadPass& pass, uint64_t maxLba, const DriveWalkHooks& h
             for (uint64_t single = lba; single < lba + count; ++single)
             {
                 const eReturnValues result = pass.read(single, 1);
-                if (hooks.stop())
+                if (hooks.stop() || (result != SUCCESS && hooks.unreadable(single, result)))
                 {
-                    return DriveWalkEnd::stopped;
-                }
-                if (result != SUCCESS && hooks.unreadable(single, result))
-                {
-                    return DriveWalkEnd::stopped;
+                    stopped = true;
+                    return false;
                 }
             }
         }
         walked += count;
-        lba += count;
         hooks.walked(walked);
-        if (lba == 0)
-        {
-            break; // past the last LBA of a 64-bit drive
-        }
+        return true;
+    };
+    if (!pass.valid() || run_LBA_Pass(pass.device(), plan, send, take) != SUCCESS || stopped)
+    {
+        return DriveWalkEnd::stopped;
     }
     return DriveWalkEnd::completed;
 }

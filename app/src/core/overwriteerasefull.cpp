@@ -5,6 +5,7 @@
 
 #include "aligned_buffer.h"
 #include "lba_io.h"
+#include "lba_pass.h"
 
 #include <QCoreApplication>
 
@@ -46,16 +47,21 @@ void OverwriteEraseFull::processOperation()
         return;
     }
 
+    // Several writes may be outstanding; their outcomes are taken in LBA order, so the first
+    // failure ends the pass and nothing past it is reported as written.
+    lbaPassPlan plan;
+    plan.blockCount = maxLBA + 1 != 0 ? maxLBA + 1 : maxLBA;
+    plan.chunkBlocks = blocksPerWrite;
+    plan.depth = lba_Pass_Depth(&device, blocksPerWrite * blockSize);
+    plan.bufferBytes = static_cast<size_t>(blocksPerWrite) * blockSize;
+    plan.callerBuffer = zeros.get();
+    const lbaPassSend send = [blockSize](tDevice* drive, uint64_t lba, uint32_t count, uint8_t* buffer) {
+        return write_LBA(drive, lba, false, buffer, count * blockSize);
+    };
     uint64_t written = 0;
     int lastPercent = 0;
-    for (uint64_t lba = 0; lba <= maxLBA;)
-    {
-        if (stopRequested())
-        {
-            return;
-        }
-        const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(blocksPerWrite, maxLBA - lba + 1));
-        const eReturnValues result = write_LBA(&device, lba, false, zeros.get(), blocks * blockSize);
+    bool ended = false;
+    const lbaPassTake take = [&](uint64_t lba, uint32_t blocks, eReturnValues result) {
         if (lba == 0)
         {
             held.rereadPartitions();
@@ -69,7 +75,8 @@ void OverwriteEraseFull::processOperation()
             const QString extra =
                 QCoreApplication::translate("DriveOperation", "Failed LBA Block [%1 : %2]").arg(first).arg(end);
             reportOutcome(OP_STATUS_FAILED, result, extra.toUtf8().toStdString());
-            return;
+            ended = true;
+            return false;
         }
         written += blocks;
         const int percent = static_cast<int>(static_cast<double>(written) / totalBlocks * 100.0);
@@ -78,7 +85,27 @@ void OverwriteEraseFull::processOperation()
             reportProgress(percent);
             lastPercent = percent;
         }
-        lba += blocks;
+        // A request between two writes ends the pass before the next one.
+        if (lba + blocks - 1 < maxLBA && stopRequested())
+        {
+            ended = true;
+            return false;
+        }
+        return true;
+    };
+    if (stopRequested())
+    {
+        return;
+    }
+    if (run_LBA_Pass(&device, plan, send, take) != SUCCESS)
+    {
+        TRACE_OBJECT::PRINT(ERRO, "Device %s, Memory Failure Read LBA", driveName.c_str());
+        reportOutcome(OP_STATUS_FAILED, MEMORY_FAILURE);
+        return;
+    }
+    if (ended)
+    {
+        return;
     }
     held.rereadPartitions();
     reportOutcome(OP_STATUS_PASSED, SUCCESS);

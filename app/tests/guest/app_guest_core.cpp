@@ -10,6 +10,8 @@
 //           seconds=<wall time> extra=<text>"
 //          operations: generic:<type> overwrite writesame:<start>:<count> sanitize:<type> format
 //                      ise setmaxlba:<lba> tunable:<lba>
+//          DREVANE_PASS_DEPTH=<n> in the environment fixes the commands a pass keeps outstanding
+//          (the benchmark sets a pass at depth 1 against the depth the kernel's limits give)
 //        app_guest_core poll <seconds>
 //          runs the background polling of every drive for that long:
 //          "polling drives=<count> seconds=<wall time> cpu=<cpu time> share=<cpu / wall>"
@@ -29,12 +31,15 @@
 #include "registerevent.h"
 #include "uimodel.h"
 
+#include "lba_pass.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -421,6 +426,8 @@ int list_Drives()
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    if (const char* depth = getenv("DREVANE_PASS_DEPTH"))
+        set_LBA_Pass_Depth_Override(static_cast<uint32_t>(strtoul(depth, nullptr, 10)));
     AppCore::registerMetaTypes();
     AppCore core;
     if (!core.isRunning())

@@ -5,6 +5,7 @@
 #include "cmds.h"
 #include "erase/writesame_internal.h"
 #include "health/health_helpers.h"
+#include "lba_pass.h"
 #include "output_sink.h"
 #include "sleep.h"
 #include "time_utils.h"
@@ -23,19 +24,25 @@ uint64_t blocks_Per_Command(const tDevice* device, uint64_t driveLimit)
     return driveLimit != 0 && driveLimit < field ? driveLimit : field;
 }
 
-// Real counts to the last LBA, the last command ending there, stopping at the first failure.
+// Real counts to the last LBA, the last command ending there, stopping at the first failure. Several
+// commands may be outstanding when each covers little; their outcomes count in LBA order.
 eReturnValues write_Same_In_Pieces(tDevice* device, uint64_t start, uint64_t blocks, uint64_t perCommand,
                                    uint8_t* pattern)
 {
-    eReturnValues result = SUCCESS;
-    while (blocks > 0 && result == SUCCESS)
-    {
-        const uint64_t count = blocks < perCommand ? blocks : perCommand;
-        result = write_Same(device, start, count, pattern);
-        start += count;
-        blocks -= count;
-    }
-    return result;
+    if (blocks == 0)
+        return SUCCESS;
+    const uint32_t chunk = perCommand < UINT32_MAX ? static_cast<uint32_t>(perCommand) : UINT32_MAX;
+    const uint64_t chunkBytes = static_cast<uint64_t>(chunk) * device->driveInfo.logicalBlockSize;
+    lbaPassPlan plan;
+    plan.firstLba = start;
+    plan.blockCount = blocks;
+    plan.chunkBlocks = chunk;
+    plan.depth = lba_Pass_Depth(device, chunkBytes < UINT32_MAX ? static_cast<uint32_t>(chunkBytes) : UINT32_MAX);
+    // Every command sends the one pattern block; no command needs a buffer of its own.
+    const lbaPassSend send = [pattern](tDevice* drive, uint64_t lba, uint32_t count, uint8_t*) {
+        return write_Same(drive, lba, count, pattern);
+    };
+    return run_LBA_Pass_To_First_Failure(device, plan, send);
 }
 
 eReturnValues poll_Ata_Write_Same(tDevice* device, uint64_t start, uint64_t range)

@@ -3,7 +3,8 @@
 // simulated drives behind the device nodes, and the OS interface that the Linux layer of the
 // transport reaches them through. A test builds one with the add_* calls and installs it with
 // ScopedSimMachine; every open, ioctl, stat, readlink, scandir and fopen then lands here.
-// Threads may share it: each drive runs one command at a time, different drives run at once.
+// Threads may share it: each drive runs one command at a time, different drives run at once; a
+// drive with a command queue (sim_command_queue.h) holds several and may answer them out of order.
 //
 //   ScopedSimMachine sim;
 //   SimScsiDevice& sata = sim->add_Sata_Ahci_Disk({"sg0", "sda"});

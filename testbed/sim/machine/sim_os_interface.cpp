@@ -1,6 +1,7 @@
 #include "sim_os_interface.h"
 
 #include "sim_answer_gate.h"
+#include "sim_command_queue.h"
 #include "sim_machine.h"
 
 #include <algorithm>
@@ -139,8 +140,15 @@ int SimOsInterface::ioctl(int fd, unsigned long request, void* argument)
     lock.unlock();
     // Only the drive is held while it works: commands to other drives go on meanwhile.
     SimAnswerGate::pass(file.path);
-    std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
-    return file.device->ioctl(machine_, file.path, request, argument);
+    const auto run = [&]() {
+        std::unique_lock<std::mutex> busy = machine_.hold_Device(*file.device);
+        return file.device->ioctl(machine_, file.path, request, argument);
+    };
+    int result = 0;
+    // A drive with a command queue holds the answer outside its lock, as the queue's rules say.
+    if (SimCommandQueue::pass(file.device->command_Lock(), request, argument, run, result))
+        return result;
+    return run();
 }
 
 int SimOsInterface::fcntl(int fd, int command, int argument)

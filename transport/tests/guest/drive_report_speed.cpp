@@ -10,6 +10,7 @@
 
 #include "drive_report.h"
 #include "lba_io.h"
+#include "lba_pass.h"
 #include "sg_helper.h"
 
 namespace
@@ -76,6 +77,26 @@ void timed_Pass(tDevice& device, const char* key, bool write, AlignedBuffer& buf
     printf("speed.%s.bytes=%llu\nspeed.%s.seconds=%.6f\n", key, static_cast<unsigned long long>(moved), key, seconds);
     printf("speed.%s.mbps=%.1f\n", key, seconds > 0 ? static_cast<double>(moved) / seconds / 1e6 : 0.0);
 }
+// The same region moved through the library's pass, the whole region in one call: it goes out in
+// commands at the limit, several outstanding (lba_pass.h).
+void timed_Range_Pass(tDevice& device, const char* key, bool write, AlignedBuffer& buffer, uint64_t region,
+                      uint64_t total)
+{
+    eReturnValues result = SUCCESS;
+    uint64_t moved = 0;
+    const double start = now_Seconds();
+    while (moved < total && result == SUCCESS)
+    {
+        const uint64_t length = total - moved < region ? total - moved : region;
+        result = write ? write_LBA_Range(&device, 0, buffer.data(), length)
+                       : read_LBA_Range(&device, 0, buffer.data(), length);
+        moved += length;
+    }
+    const double seconds = now_Seconds() - start;
+    printf("speed.%s.result=%s\n", key, return_Name(result).c_str());
+    printf("speed.%s.bytes=%llu\nspeed.%s.seconds=%.6f\n", key, static_cast<unsigned long long>(moved), key, seconds);
+    printf("speed.%s.depth=%u\n", key, lba_Pass_Depth(&device, chunk_Bytes(device)));
+}
 } // namespace
 
 int run_Speed_Test(const char* node, uint64_t totalMiB)
@@ -131,6 +152,12 @@ int run_Speed_Test(const char* node, uint64_t totalMiB)
         printf("speed.region_mib=%llu\n", static_cast<unsigned long long>(region / MIB));
         timed_Pass(device, "write", true, buffer, chunk, region, total);
         timed_Pass(device, "read", false, buffer, chunk, region, total);
+        AlignedBuffer whole(region);
+        if (whole.valid())
+        {
+            timed_Range_Pass(device, "pass_write", true, whole, region, total);
+            timed_Range_Pass(device, "pass_read", false, whole, region, total);
+        }
         if (device.osInfo.blockNodeForData)
         {
             // The same reads on the SCSI generic node, which copies them through its own buffer.
