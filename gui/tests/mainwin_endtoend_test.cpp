@@ -94,7 +94,8 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
         QTest::mouseClick(sata, Qt::LeftButton, Qt::NoModifier, QPoint(700, 20));
         if (!require(UIModel::getSelectCount() == 1, "the SATA tile selected by its click"))
             return;
-        driver.plan(ModalStep::press(QStringLiteral("OK")).expecting(QStringLiteral("GSelfTestD")));
+        // The self-test dialog (its twins share their base's meta object).
+        driver.plan(ModalStep::press(QStringLiteral("OK")).expecting(QStringLiteral("OperationDialogBase")));
         MenuSeen menu;
         answer_Next_Menu(&menu, OP_SHORT_SELF_TEST);
         QTest::mouseClick(current_Operation_Page(window)->findChild<QPushButton*>(QStringLiteral("quickPB")),
@@ -109,10 +110,9 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
                     PROGRAM_WAIT_MS),
                 "the SATA tile ends Passed");
         if (lastStatus != QLatin1String("Passed"))
-            problems << QStringLiteral("menu %1, modals %2, tile '%3' '%4'")
-                            .arg(menu.texts.join(QLatin1Char(',')))
-                            .arg(driver.seen().size())
-                            .arg(lastTest, lastStatus);
+            problems << QStringLiteral("menu: %1; the tile shows '%2' '%3'")
+                            .arg(menu.texts.join(QLatin1Char(',')), lastTest, lastStatus)
+                     << driver.problems();
         std::vector<_tEventInfo> events;
         RegisterEvent::readEventFile(events);
         started = has_Event(events, "SIMHDD0001", OP_STATUS_STARTED);
@@ -121,6 +121,8 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
     QCOMPARE(first, 0);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     CHECK_MODALS(driver);
+    QCOMPARE(driver.seen().size(), 1);
+    QVERIFY(driver.seen()[0].texts.contains(QStringLiteral("Short Self Test")));
     QCOMPARE(lastTest, QStringLiteral("Short Self Test"));
     QCOMPARE(lastStatus, QStringLiteral("Passed"));
     QVERIFY(started);
