@@ -21,20 +21,6 @@
 
 namespace
 {
-// Runs the program's start-up; `scenario` plays inside its event loop and then closes the window.
-int run_Program(std::function<void(DrevaneMainWindow&)> scenario)
-{
-    DataModel::setBackgroundThreadsEnabled(false);
-    StartupSeams seams;
-    seams.windowShown = [scenario](DrevaneMainWindow& window) {
-        QTimer::singleShot(0, &window, [scenario, &window]() {
-            scenario(window);
-            QMetaObject::invokeMethod(&window, "close", Qt::QueuedConnection);
-        });
-    };
-    return run_Startup(seams);
-}
-
 QString label_Text(QWidget* tile, const char* name)
 {
     QLabel* label = tile != nullptr ? tile->findChild<QLabel*>(QLatin1String(name)) : nullptr;
