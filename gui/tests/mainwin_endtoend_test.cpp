@@ -72,8 +72,7 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
                                                                  : "no page");
             return;
         }
-        if (
-            !require(wait_For_Tiles(window, {SIM_SATA_HDD, SIM_SAS_DISK, SIM_NVME_SSD}),
+        if (!require(wait_For_Tiles(window, {SIM_SATA_HDD, SIM_SAS_DISK, SIM_NVME_SSD}),
                      "tiles of the SATA, SAS and NVMe drives on the Health tab"))
             return;
         DiskWidgetBase* sata = tile_Of(window, SIM_SATA_HDD);
@@ -116,9 +115,8 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
 
     // The same folder again: the wizard is done, the main page comes at once.
     bool mainPage = false;
-    const int second = run_Program([&](DrevaneMainWindow& window) {
-        mainPage = wait_For_Page<ConsumerMainGreen>(window);
-    });
+    const int second =
+        run_Program([&](DrevaneMainWindow& window) { mainPage = wait_For_Page<ConsumerMainGreen>(window); });
     QCOMPARE(second, 0);
     QVERIFY(mainPage);
 }

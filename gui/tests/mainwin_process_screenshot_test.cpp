@@ -42,8 +42,7 @@ QString window_Of(const QProcess& process, const QString& title = QString())
     (void)QTest::qWaitFor(
         [&]() {
             QStringList arguments{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--pid"),
-                                  QString::number(process.processId())};
+                                  QStringLiteral("--pid"), QString::number(process.processId())};
             if (!title.isEmpty())
                 arguments << QStringLiteral("--name") << QStringLiteral("^%1$").arg(title);
             const QStringList windows = xdotool(arguments);

@@ -23,10 +23,10 @@
 namespace
 {
 const char WAIT_TEXT[] = "Please wait while setup is complete";
-const QString GREEN_WALLPAPER = QStringLiteral(
-    "QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/greenwallpaper.png);}\n");
-const QString ORANGE_WALLPAPER = QStringLiteral(
-    "QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/orangewallpaper.png);}\n");
+const QString GREEN_WALLPAPER =
+    QStringLiteral("QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/greenwallpaper.png);}\n");
+const QString ORANGE_WALLPAPER =
+    QStringLiteral("QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/orangewallpaper.png);}\n");
 const char RELEASE_URL[] = "https://dl.example.com/drevane/5.2/drevane.run";
 
 QList<QMessageBox*> wait_Boxes()
@@ -317,8 +317,8 @@ void MainwinWindowTest::dragKeepsThePressedPointUnderTheCursor()
     OwnedCoreScope scope;
     DrevaneMainWindow window(&scope.core());
     window.move(50, 50);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pressed), QPointF(window.mapToGlobal(pressed)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pressed), QPointF(window.mapToGlobal(pressed)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(window.mapFromGlobal(cursor)), QPointF(cursor), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -346,7 +346,10 @@ void MainwinWindowTest::trayMessageIconBySeverity()
     catch_Tray(window, caught);
     // UTF-8 on the way in, as the event texts are.
     QMetaObject::invokeMethod(&window, "showNotificationSlot", Qt::DirectConnection,
-                              Q_ARG(std::string, "Laufwerk \xC3\xBC" "berhitzt"), Q_ARG(std::string, "Temp 70 \xC2\xB0" "C"),
+                              Q_ARG(std::string, "Laufwerk \xC3\xBC"
+                                                 "berhitzt"),
+                              Q_ARG(std::string, "Temp 70 \xC2\xB0"
+                                                 "C"),
                               Q_ARG(EventSeverity, static_cast<EventSeverity>(severity)));
     QCOMPARE(caught.size(), 1);
     QCOMPARE(caught[0].title, QString::fromUtf8("Laufwerk überhitzt"));
@@ -361,8 +364,8 @@ void MainwinWindowTest::recordedEventReachesTheTray()
     DrevaneMainWindow window(&scope.core());
     QList<TrayMessage> caught;
     catch_Tray(window, caught);
-    RegisterEvent::generateDriveOperationEvent("DREVSIM SATA HDD", "SIMHDD0001", OP_SHORT_SELF_TEST,
-                                               OP_STATUS_PASSED, 0, std::string());
+    RegisterEvent::generateDriveOperationEvent("DREVSIM SATA HDD", "SIMHDD0001", OP_SHORT_SELF_TEST, OP_STATUS_PASSED,
+                                               0, std::string());
     QTRY_COMPARE(caught.size(), 1);
     QVERIFY(!caught[0].message.isEmpty());
 }
@@ -410,16 +413,14 @@ void MainwinWindowTest::releaseOffer_data()
     QTest::newRow("newer version, No") << 0 << RELEASE_URL << "No" << false << QString();
     QTest::newRow("plain http refused") << 0 << "http://dl.example.com/drevane.run" << QString() << false
                                         << "Download address refused: http://dl.example.com/drevane.run";
-    QTest::newRow("no host refused") << 0 << "https:///drevane.run" << QString() << false
-                                     << "Download address refused";
+    QTest::newRow("no host refused") << 0 << "https:///drevane.run" << QString() << false << "Download address refused";
     QTest::newRow("local file refused") << 0 << "file:///etc/passwd" << QString() << false
                                         << "Download address refused";
     QTest::newRow("not a URL refused") << 0 << "https://dl example com/%zz" << QString() << false
                                        << "Download address refused";
     QTest::newRow("latest installed") << 53 << "Latest version already installed." << QString() << false
                                       << "Latest version already installed.";
-    QTest::newRow("time-out, a format in the text") << 54 << "Timeout %s%n" << QString() << false
-                                                    << "Timeout %s%n";
+    QTest::newRow("time-out, a format in the text") << 54 << "Timeout %s%n" << QString() << false << "Timeout %s%n";
 }
 
 void MainwinWindowTest::releaseOffer()
