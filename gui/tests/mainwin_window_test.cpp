@@ -6,6 +6,9 @@
 #include "mainwin_scope.h"
 #include "modal_driver.h"
 
+#include "mainpage/consumermaingreen.h"
+#include "mainpage/consumermainnotset.h"
+#include "mainpage/consumermainorange.h"
 #include "mainwin/drevanemainwindow.h"
 #include "pages/operationwidgetbase.h"
 
@@ -103,6 +106,8 @@ class MainwinWindowTest : public QObject
     void firstPageAndStoredTheme_data();
     void firstPageAndStoredTheme();
     void pageFillsTheWindow();
+    void switchRebuildsThePage_data();
+    void switchRebuildsThePage();
     void laterDiscoveryRefreshesTheCurrentTab_data();
     void laterDiscoveryRefreshesTheCurrentTab();
     void failedDiscoveryShowsTheBoxThenThePage();
@@ -217,6 +222,11 @@ void MainwinWindowTest::firstPageAndStoredTheme()
     QCOMPARE(window.currentPage()->parentWidget(), &window);
     QCOMPARE(int(DrevConfig::getTheme()), shown);
     QCOMPARE(int(DrevConfig::getDisableSwitchTheme()), 1);
+    QWidget* page = window.currentPage();
+    const bool pageOfTheme = shown == THEME_GREEN    ? dynamic_cast<ConsumerMainGreen*>(page) != nullptr
+                             : shown == THEME_ORANGE ? dynamic_cast<ConsumerMainOrange*>(page) != nullptr
+                                                     : dynamic_cast<ConsumerMainNotSet*>(page) != nullptr;
+    QVERIFY(pageOfTheme);
     // The same in the stored file.
     DrevConfig::readConfigFromFile();
     QCOMPARE(int(DrevConfig::getTheme()), shown);
@@ -231,6 +241,52 @@ void MainwinWindowTest::pageFillsTheWindow()
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 650));
     window.resize(1040, 900);
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 900));
+}
+
+void MainwinWindowTest::switchRebuildsThePage_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("wallpaper");
+    QTest::addColumn<QString>("healthTab");
+    QTest::newRow("to orange") << "switchThemeSlot"
+                               << "1" << ORANGE_WALLPAPER << "Health";
+    QTest::newRow("to green") << "switchThemeSlot"
+                              << "0" << GREEN_WALLPAPER << "Health";
+    QTest::newRow("to German") << "switchLanguageSlot"
+                               << "de_DE" << GREEN_WALLPAPER << "Zustand";
+}
+
+void MainwinWindowTest::switchRebuildsThePage()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, argument);
+    QFETCH(QString, wallpaper);
+    QFETCH(QString, healthTab);
+    OwnedCoreScope scope;
+    DrevaneMainWindow window(&scope.core());
+    QVERIFY(show_Until_Page(window));
+    QPointer<QWidget> old = window.currentPage();
+    if (slot == QLatin1String("switchThemeSlot"))
+    {
+        const ThemeType theme = static_cast<ThemeType>(argument.toInt());
+        DrevConfig::setTheme(theme, false); // a sender stores before it emits
+        QMetaObject::invokeMethod(&window, "switchThemeSlot", Qt::DirectConnection, Q_ARG(ThemeType, theme));
+    }
+    else
+    {
+        QMetaObject::invokeMethod(&window, "switchLanguageSlot", Qt::DirectConnection,
+                                  Q_ARG(std::string, argument.toStdString()));
+        QCOMPARE(QString::fromStdString(DrevConfig::getLanguage()), argument);
+    }
+    QVERIFY(window.currentPage() != nullptr);
+    QVERIFY(window.currentPage() != old.data());
+    QVERIFY(is_Deleted_After_Events(old)); // closed, then deleted from the event loop
+    QCOMPARE(window.styleSheet(), wallpaper);
+    QCOMPARE(window.currentPage()->geometry(), window.rect());
+    QTabWidget* tabs = window.currentPage()->findChild<QTabWidget*>();
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->tabText(0), healthTab);
 }
 
 void MainwinWindowTest::laterDiscoveryRefreshesTheCurrentTab_data()
