@@ -100,6 +100,7 @@ class MainwinWindowTest : public QObject
 
   private slots:
     void initTestCase();
+    void init();
     void fixedValuesAndWallpaper_data();
     void fixedValuesAndWallpaper();
     void firstShowRunsOneDiscovery();
@@ -129,6 +130,13 @@ void MainwinWindowTest::initTestCase()
 {
     // The window's close must not end the test program's own loops.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void MainwinWindowTest::init()
+{
+    // A failed test may leave a cursor behind; each test starts without one.
+    while (QApplication::overrideCursor() != nullptr)
+        QApplication::restoreOverrideCursor();
 }
 
 void MainwinWindowTest::fixedValuesAndWallpaper_data()
@@ -178,6 +186,8 @@ void MainwinWindowTest::firstShowRunsOneDiscovery()
     QCOMPARE(box->windowFlags() & (Qt::Window | Qt::CustomizeWindowHint | Qt::Dialog),
              Qt::WindowFlags(Qt::Window | Qt::CustomizeWindowHint));
     QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(box->windowModality(), Qt::NonModal);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(box->parent() == nullptr);
     QVERIFY(QApplication::overrideCursor() != nullptr);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -93,6 +93,12 @@ DrevaneMainWindow::DrevaneMainWindow(AppCore* core, QWidget* parent) : QMainWind
 
 DrevaneMainWindow::~DrevaneMainWindow()
 {
+    // Gone before the first discovery ended: its wait box and cursor go with it.
+    if (setupWaitBox != nullptr)
+    {
+        delete setupWaitBox.data();
+        QApplication::restoreOverrideCursor();
+    }
     if (checkForUpdate != nullptr && !updateCheckFinished)
     {
         checkForUpdate->setTerminateFlag(true);
@@ -129,10 +135,6 @@ void DrevaneMainWindow::createUIElements()
     if (page != nullptr)
     {
         pageWidget = page;
-        connect(page, &QObject::destroyed, this, [this, page]() {
-            if (pageWidget == page)
-                pageWidget = nullptr;
-        });
         setStyleSheet(wallpaper_Style(themeType));
         pageWidget->setGeometry(0, 0, width(), height());
     }
@@ -274,6 +276,8 @@ void DrevaneMainWindow::showEvent(QShowEvent* event)
         new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(BOX_TITLE), tr("Please wait while setup is complete"),
                         QMessageBox::NoButton, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->setStandardButtons(QMessageBox::NoButton);
+    // A message box is modal by default; this one only tells the user to wait.
+    box->setWindowModality(Qt::NonModal);
     box->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();

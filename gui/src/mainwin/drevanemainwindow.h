@@ -11,7 +11,9 @@
 #include "ui_drevanemainwindow.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 
@@ -22,7 +24,6 @@
 class AppCore;
 class CheckForUpdate;
 class Notification;
-class QMessageBox;
 
 class DrevaneMainWindow : public QMainWindow, private Ui::DrevaneMainWindow
 {
@@ -65,7 +66,8 @@ class DrevaneMainWindow : public QMainWindow, private Ui::DrevaneMainWindow
     // Asks whether to close while operations run; true when none runs or the user said Yes.
     bool confirmCloseWhileBusy();
 
-    QWidget* pageWidget = nullptr;
+    // Cleared when the page goes (closed pages delete themselves).
+    QPointer<QWidget> pageWidget;
     ThemeType themeType = THEME_NOTSET;
     std::string language = "en_US";
     bool firstShow = true;
@@ -74,7 +76,8 @@ class DrevaneMainWindow : public QMainWindow, private Ui::DrevaneMainWindow
     CheckForUpdate* checkForUpdate = nullptr;
     Notification* notification = nullptr;
     QSystemTrayIcon* trayIcon = nullptr;
-    QMessageBox* setupWaitBox = nullptr;
+    // Cleared should the box go first (it deletes itself when closed).
+    QPointer<QMessageBox> setupWaitBox;
 
     AppCore* core_ = nullptr;
     TrayMessageSink traySink_;
