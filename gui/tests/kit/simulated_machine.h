@@ -22,7 +22,8 @@ extern const char* const SIM_BOOT_DISK; // SATA HDD whose first partition is mou
 class SimulatedMachine
 {
   public:
-    explicit SimulatedMachine(ThemeType theme = THEME_GREEN);
+    // Without `startCore` the test brings the core up itself (as the program's start-up does).
+    explicit SimulatedMachine(ThemeType theme = THEME_GREEN, bool startCore = true);
     ~SimulatedMachine();
     SimulatedMachine(const SimulatedMachine&) = delete;
     SimulatedMachine& operator=(const SimulatedMachine&) = delete;
@@ -46,4 +47,5 @@ class SimulatedMachine
     ScopedVirtualClock clock_;
     ScopedSimMachine sim_;
     std::map<std::string, SimAtaDevice*> sata_;
+    bool coreStarted_;
 };
