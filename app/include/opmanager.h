@@ -5,7 +5,29 @@
 #include "operationparams.h"
 #include "utils/constants.h"
 
+#include <functional>
 #include <string>
+#include <vector>
+
+// One request as it reached the operations manager, by value; only the record its code takes is set.
+struct OpManagerRequest
+{
+    enum Kind
+    {
+        START,  // on the selected drives
+        RETEST, // on the one drive a tile names
+        CANCEL,
+    };
+    Kind kind = START;
+    OperationCode code = OP_NONE; // OP_NONE for a cancel
+    std::vector<std::string> drives;
+    _tFirmwareDownloadParam firmwareDownloadParam{};
+    _tFormatParam formatParam{};
+    _tInstantSecureEraseParam instantSecureEraseParam{};
+    _tSetMaxLBAParam setMaxLBAParam{};
+    _tTunableParam tunableParam{};
+    _tWriteSameEraseParam writeSameEraseParam{};
+};
 
 class OpManager
 {
@@ -39,6 +61,10 @@ class OpManager
     static _tSetMaxLBAParam setMaxLBAParam_;
     static _tTunableParam tunableParam_;
     static _tWriteSameEraseParam writeSameEraseParam_;
+
+    // A test's stand-in: while set, each request is handed to it instead of being started or
+    // cancelled, and nothing else happens. Empty (the default): requests run.
+    static void setRequestRecorder(std::function<void(const OpManagerRequest&)> recorder);
 
   private:
     // The start trace, then the starter the code selects; codes that take a record start nothing.

@@ -26,6 +26,8 @@ class DiscoveryTest : public QObject
     void drivesOfEveryKindAreListed();
     void rescansNeverOverlap();
     void noDrive();
+    void refusedNodes_data();
+    void refusedNodes();
     void harluneModels_data();
     void harluneModels();
     void singleDriveServicesOnAnUnknownDrive();
@@ -86,6 +88,41 @@ void DiscoveryTest::noDrive()
     UIModelInformationMap records;
     UIModel::getDeviceInformationList(records);
     QVERIFY(records.empty());
+}
+
+void DiscoveryTest::refusedNodes_data()
+{
+    // Nodes the process may not open (a start without root): when none opens, the discovery
+    // fails with the reason, rather than looking like a machine without drives.
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("every node refused") << QStringList{"/dev/sg0", "/dev/sg1", "/dev/nvme0n1"}
+                                        << int(PERMISSION_DENIED) << 0;
+    QTest::newRow("one node refused") << QStringList{"/dev/sg1"} << int(SUCCESS) << 2;
+    QTest::newRow("none refused") << QStringList{} << int(SUCCESS) << 3;
+}
+
+void DiscoveryTest::refusedNodes()
+{
+    QFETCH(QStringList, refused);
+    QFETCH(int, result);
+    QFETCH(int, listed);
+    CoreTestScope scope;
+    add_Ata_Drive(scope.sim(), "sg0", "sda", 0, ata_Named("DREVSIM FIRST", "SERIAL-A"));
+    add_Ata_Drive(scope.sim(), "sg1", "sdb", 1, ata_Named("DREVSIM SECOND", "SERIAL-B"));
+    scope.sim().add_Nvme_Controller(sim_Nvme_Controller_Config());
+    for (const QString& node : refused)
+        scope.sim().fail_Open(node.toStdString(), EACCES);
+    QSignalSpy complete(UIModel::getInstance(), &UIModel::driveDiscoveryComplete);
+    QVERIFY(scope.discover());
+    QTRY_COMPARE(complete.count(), 1);
+    QCOMPARE(int(complete.at(0).at(0).value<eReturnValues>()), result);
+    UIModelInformationMap records;
+    UIModel::getDeviceInformationList(records);
+    QCOMPARE(int(records.size()), listed);
+    const bool reasonTraced = scope.trace().contains("permission denied");
+    QCOMPARE(reasonTraced, result == PERMISSION_DENIED);
 }
 
 void DiscoveryTest::harluneModels_data()

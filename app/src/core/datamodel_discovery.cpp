@@ -123,9 +123,18 @@ eReturnValues DataModel::getDeviceListFromLib(DeviceInformationMap& list)
     }
     memset(devices.get(), 0, sizeof(tDevice) * count);
     result = get_Device_List(devices.get(), static_cast<uint32_t>(sizeof(tDevice) * count), version, 0);
-    if (result != SUCCESS && result != WARNING_NOT_ALL_DEVICES_ENUMERATED)
+    if (result == PERMISSION_DENIED)
+    {
+        // Typically a start without root: the drives are there, the program may not open them.
+        TRACE_OBJECT::PRINT(ERRO, "get_Device_List failed %d: permission denied, no drive node could be opened",
+                            static_cast<int>(result));
+    }
+    else if (result != SUCCESS && result != WARNING_NOT_ALL_DEVICES_ENUMERATED)
     {
         TRACE_OBJECT::PRINT(ERRO, "get_Device_List failed %d", static_cast<int>(result));
+    }
+    if (result != SUCCESS && result != WARNING_NOT_ALL_DEVICES_ENUMERATED)
+    {
         close_Opened(devices.get(), count);
         return result;
     }

@@ -45,15 +45,17 @@ void build_Drives(SimMachine& sim)
 }
 } // namespace
 
-SimulatedMachine::SimulatedMachine(ThemeType theme) : work_(theme)
+SimulatedMachine::SimulatedMachine(ThemeType theme, bool startCore) : work_(theme), coreStarted_(startCore)
 {
     build_Drives(sim_.machine());
-    start_Core();
+    if (coreStarted_)
+        start_Core();
 }
 
 SimulatedMachine::~SimulatedMachine()
 {
-    stop_Core();
+    if (coreStarted_)
+        stop_Core();
 }
 
 bool SimulatedMachine::discover()

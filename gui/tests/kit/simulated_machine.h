@@ -19,7 +19,8 @@ extern const char* const SIM_BOOT_DISK; // SATA HDD whose first partition is mou
 class SimulatedMachine
 {
   public:
-    explicit SimulatedMachine(ThemeType theme = THEME_GREEN);
+    // Without `startCore` the test brings the core up itself (as the program's start-up does).
+    explicit SimulatedMachine(ThemeType theme = THEME_GREEN, bool startCore = true);
     ~SimulatedMachine();
     SimulatedMachine(const SimulatedMachine&) = delete;
     SimulatedMachine& operator=(const SimulatedMachine&) = delete;
@@ -38,4 +39,5 @@ class SimulatedMachine
     GuiWorkDir work_;
     ScopedVirtualClock clock_;
     ScopedSimMachine sim_;
+    bool coreStarted_;
 };

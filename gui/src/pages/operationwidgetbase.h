@@ -1,0 +1,91 @@
+#pragma once
+// What the Health, Advanced and Erase pages share: the drive tiles in an SSD and an HDD group, the
+// selection count, the operation buttons and menus turned into requests, the drive-details and
+// result dialogs of a tile, and Refresh.
+#include "drevconfig.h"
+#include "operationrequest.h"
+#include "uimodel.h"
+#include "utils/constants.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <list>
+#include <map>
+#include <string>
+
+class DiskWidgetBase;
+class OperationWidgetStrategyBase;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMessageBox;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+
+enum OperationPageType : int32_t
+{
+    OPERATION_PAGE_ADVANCED = 0,
+    OPERATION_PAGE_ERASE = 1,
+    OPERATION_PAGE_HEALTH = 2,
+};
+
+typedef std::map<std::string, QSharedPointer<DiskWidgetBase>> DiskMap;
+
+class OperationWidgetBase : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    OperationWidgetBase(ThemeType theme, OperationPageType page, int tab, QTabWidget* tabs, QWidget* parent);
+    ~OperationWidgetBase() override;
+
+    // After a completed discovery: closes this page's Refresh box, clears the selection and
+    // rebuilds the tiles.
+    void refreshDeviceList();
+    void showDrives();
+
+    // For the tests: the records the parameter dialogs write, and the tiles now shown.
+    const OperationRecords& records() const { return records_; }
+    const DiskMap& tiles() const { return diskMap; }
+
+  public slots:
+    void updateDriveOperationStatusSlot(std::string driveName);
+    void updateDriveProgressSlot(std::string driveName);
+    void updateSelectedDriveCountSlot(int selectCount);
+    void showDeviceDetailSlot(std::string deviceName);
+    void showTestResultSlot(std::string deviceName);
+    void operationButtonClickedSlot(int buttonIndex);
+    void operationMenuClickedSlot(int buttonIndex);
+    void actionTriggeredSlot(QAction* action);
+    void rescanSlot();
+
+  protected:
+    void setupUIElements(QScrollArea* area, QPushButton* refreshButton, QLabel* countLabel);
+    void showEvent(QShowEvent* event) override;
+    bool isCurrentTab() const;
+
+    ThemeType themeType;
+    OperationPageType pageType;
+    int tabIndex;
+    OperationRecords records_;
+    QScrollArea* scrollArea = nullptr;
+    QLabel* selectedCountLabel = nullptr;
+    QTabWidget* tabWidget = nullptr;
+    QPointer<QMessageBox> refreshBox;
+    bool refreshInProgress = false;
+    OperationWidgetStrategyBase* strategy = nullptr;
+    DiskMap diskMap;
+    QSharedPointer<QMenu> operationMenu;
+    std::list<QSharedPointer<QAction>> menuActions;
+
+  private:
+    void runRequest(OperationCode code);
+    void discoveryFinishedSlot();
+    void closeRefreshBox();
+    // Builds one group frame with its tiles at `top`; returns the top of the next group.
+    int buildGroup(QWidget* container, bool ssd, const UIModelInformationMap& drives, int top);
+};
