@@ -5,10 +5,10 @@ the host (compare_gui.py).
 
 Commands (exit status 0 when the thing asked for is there):
   gui_tree.py tiles <tree>                          number of drive tiles shown
-  gui_tree.py middle <tree>                         centre "x y" of the program's window
+  gui_tree.py middle <tree>                         centre "x y" of the tiles' scroll area, or the window
   gui_tree.py crop <tree>                           the window as an X geometry, "WxH+X+Y"
   gui_tree.py point <tree> <label> <button>         centre "x y" of <button> in the tile of <label>;
-                                                    status 3 when it lies outside the window (scrolled away)
+                                                    status 3 when a scroll area hides it
   gui_tree.py has <tree> <label> <text>...          every <text> is a label in the tile of <label>
   gui_tree.py any <tree> <label> <text>...          one of the <text>s is a label in the tile of <label>
 """
@@ -92,9 +92,16 @@ def window_extents(nodes):
     return window.x, window.y, window.width, window.height
 
 
-def inside_window(nodes, x, y):
-    box = window_extents(nodes)
-    return box is not None and box[0] <= x < box[0] + box[2] and box[1] <= y < box[1] + box[3]
+def unclipped(nodes, node, x, y):
+    """Whether the point lies inside every sized ancestor of the node (a scroll area's viewport
+    clips the tiles below it): a click there reaches the node."""
+    current = nodes.get(node.parent)
+    while current is not None and current.role != "application":
+        if current.width > 0 and current.height > 0 and not (
+                current.x <= x < current.x + current.width and current.y <= y < current.y + current.height):
+            return False
+        current = nodes.get(current.parent)
+    return True
 
 
 def size_text(byte_count):
@@ -126,6 +133,10 @@ def main(argv):
         if not box:
             return 1
         if command == "middle":
+            # Over the scroll area of the tiles when there is one, where the wheel scrolls them.
+            panes = [node for node in shown(nodes, "scroll pane") if node.width > 0 and node.height > 0]
+            if panes:
+                box = (panes[0].x, panes[0].y, panes[0].width, panes[0].height)
             print("%d %d" % (box[0] + box[2] // 2, box[1] + box[3] // 2))
         else:
             print("%dx%d+%d+%d" % (box[2], box[3], max(box[0], 0), max(box[1], 0)))
@@ -142,7 +153,7 @@ def main(argv):
         button = buttons[0]
         x, y = button.x + button.width // 2, button.y + button.height // 2
         print("%d %d" % (x, y))
-        return 0 if inside_window(nodes, x, y) else 3
+        return 0 if unclipped(nodes, button, x, y) else 3
     if command in ("has", "any") and len(argv) >= 5:
         tile = tile_of(nodes, argv[3])
         labels = tile_labels(tile) if tile else []
