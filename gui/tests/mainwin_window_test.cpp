@@ -7,12 +7,14 @@
 #include "modal_driver.h"
 
 #include "mainwin/drevanemainwindow.h"
+#include "pages/operationwidgetbase.h"
 
 #include "drevconfig.h"
 #include "registerevent.h"
 #include "uimodel.h"
 
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QMouseEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -101,6 +103,8 @@ class MainwinWindowTest : public QObject
     void firstPageAndStoredTheme_data();
     void firstPageAndStoredTheme();
     void pageFillsTheWindow();
+    void laterDiscoveryRefreshesTheCurrentTab_data();
+    void laterDiscoveryRefreshesTheCurrentTab();
     void failedDiscoveryShowsTheBoxThenThePage();
     void dragKeepsThePressedPointUnderTheCursor_data();
     void dragKeepsThePressedPointUnderTheCursor();
@@ -227,6 +231,53 @@ void MainwinWindowTest::pageFillsTheWindow()
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 650));
     window.resize(1040, 900);
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 900));
+}
+
+void MainwinWindowTest::laterDiscoveryRefreshesTheCurrentTab_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("Health") << int(THEME_GREEN) << 0 << true;
+    QTest::newRow("Advanced") << int(THEME_GREEN) << 1 << true;
+    QTest::newRow("Erase") << int(THEME_GREEN) << 2 << true;
+    QTest::newRow("Utility") << int(THEME_GREEN) << 3 << false;
+    QTest::newRow("first-run page") << int(THEME_NOTSET) << -1 << false;
+}
+
+void MainwinWindowTest::laterDiscoveryRefreshesTheCurrentTab()
+{
+    QFETCH(int, theme);
+    QFETCH(int, tab);
+    QFETCH(bool, refreshed);
+    OwnedCoreScope scope(static_cast<ThemeType>(theme));
+    DrevaneMainWindow window(&scope.core());
+    QVERIFY(show_Until_Page(window));
+    QTabWidget* tabs = window.currentPage()->findChild<QTabWidget*>();
+    OperationWidgetBase* operationPage = nullptr;
+    QSharedPointer<DiskWidgetBase> tileBefore;
+    if (tab >= 0)
+    {
+        QVERIFY(tabs != nullptr);
+        tabs->setCurrentIndex(tab);
+        operationPage = qobject_cast<OperationWidgetBase*>(tabs->currentWidget());
+        if (operationPage != nullptr)
+        {
+            QVERIFY(operationPage->tiles().count(SIM_SATA_HDD) == 1);
+            tileBefore = operationPage->tiles().at(SIM_SATA_HDD);
+        }
+    }
+    UIModel::setSelectedDrive(SIM_SATA_HDD, true);
+    QCOMPARE(UIModel::getSelectCount(), 1);
+    QApplication::setOverrideCursor(Qt::WaitCursor); // as the page's Refresh leaves it
+
+    // What the hot-plug thread sends after an addition or removal.
+    emit UIModel::getInstance()->driveDiscoveryComplete(SUCCESS);
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(UIModel::getSelectCount(), refreshed ? 0 : 1);
+    if (operationPage != nullptr)
+        QCOMPARE(operationPage->tiles().at(SIM_SATA_HDD) != tileBefore, refreshed);
+    UIModel::setClearSelection();
 }
 
 void MainwinWindowTest::failedDiscoveryShowsTheBoxThenThePage()

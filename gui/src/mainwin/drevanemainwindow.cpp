@@ -143,13 +143,15 @@ void DrevaneMainWindow::createUIElements()
 
 void DrevaneMainWindow::switchThemeSlot(ThemeType theme)
 {
-    (void)theme; // the sender stored it; the page is built from the store
+    // The sender stored it already; stored again, so that the page follows the slot's argument.
+    DrevConfig::setTheme(theme, DrevConfig::getDisableSwitchTheme() != 0);
     createUIElements();
 }
 
 void DrevaneMainWindow::switchLanguageSlot(std::string locale)
 {
     language = locale;
+    DrevConfig::setLanguage(locale);
     Translator* translator = Translator::getInstance();
     if (translator != nullptr)
         translator->loadLanguage(QString::fromUtf8(locale.c_str()));
