@@ -2,6 +2,8 @@
 
 #include "tilestyles.h"
 
+#include "pages/nestedflow.h"
+#include "pages/operationrequest.h"
 #include "results/drivepictures.h"
 #include "results/recordtext.h"
 #include "sizetext.h"
@@ -311,12 +313,13 @@ void DiskWidgetBase::retest()
         // Its PSID was wiped when it was handed over; the user has to enter it again.
         QMessageBox box(QMessageBox::Information, QStringLiteral("Drevane"),
                         tr("Retest is not supported for this operation."), QMessageBox::Ok);
+        NestedFlow::Guard nested; // a rebuild meanwhile leaves this tile alive until the box is gone
         box.exec();
         return;
     }
-    // Rerun through the page's request flow: support check and confirmation for this drive alone.
-    TRACE_OBJECT::PRINT(ERRO, "Drive %s, Retest of %s is not available", deviceName_.c_str(),
-                        OperationInformation::getOperationName(last, false).toUtf8().constData());
+    // The same request flow as the pages' buttons: the support check for this drive alone, then the
+    // operation's confirmation or parameter dialog, so a click never reruns an erasure unasked.
+    OperationRequest::retest(deviceName_, last, theme_, this);
 }
 
 void DiskWidgetBase::mouseReleaseEvent(QMouseEvent* event)
