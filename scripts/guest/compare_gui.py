@@ -53,6 +53,9 @@ def compare_tiles(check, gui, result, read_text):
                      "drive_report model and interface")
         if tile is None:
             continue
+        shown_text = gui_tree.tile_label_text(start, line)
+        if shown_text != line:
+            check.note(node, "the tile shows the model with its blanks: %r" % shown_text)
         # The scratch drives hold no mounted file system: the free space is the whole capacity.
         free = gui_tree.size_text(gui_tree.capacity_bytes(drive))
         labels = gui_tree.tile_labels(tile)

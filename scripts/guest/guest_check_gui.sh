@@ -45,6 +45,27 @@ gui_sata_node() {
   done
 }
 
+# Scrolls the tiles with the mouse wheel until <button> of the tile of <label> is in view; leaves
+# its centre in gui_point and gui_tree's status in gui_point_status (0 in view), and the tree in
+# <file>.
+gui_scroll_to() {
+  local file=$1 label=$2 button=$3 scrolls=0
+  gui_point=$(python3 "$gui_tree" point "$file" "$label" "$button")
+  gui_point_status=$?
+  while (((gui_point_status == 3 || gui_point_status == 4) && scrolls < 10)); do
+    # Wheel button 5 scrolls down, 4 up, over the middle of the tiles' scroll area.
+    # shellcheck disable=SC2046 # x and y
+    DISPLAY=$display xdotool mousemove $(python3 "$gui_tree" middle "$file") \
+      click --repeat 3 $((gui_point_status == 3 ? 5 : 4))
+    scrolls=$((scrolls + 1))
+    sleep 1
+    gui_probe "$file"
+    gui_point=$(python3 "$gui_tree" point "$file" "$label" "$button")
+    gui_point_status=$?
+  done
+  echo "scrolls.$button=$scrolls" >>"$gui/result.txt"
+}
+
 gui_check() {
   local out=$1 report=$2
   local gui=$out/gui
@@ -102,6 +123,12 @@ gui_check() {
 </DREVCONFIG>
 EOF
 
+  # The X server writes its compiled keymap to /var/lib/xkb, else to /tmp: both are the host's,
+  # read-only here, so the guest gets a scratch folder of its own over the first.
+  local xkb_scratch=0
+  if [[ -d /var/lib/xkb ]] && mount -t tmpfs tmpfs /var/lib/xkb 2>"$gui/xkb_mount.err"; then
+    xkb_scratch=1
+  fi
   local display=${GUI_DISPLAY:-:7} # a fresh guest has no other X server
   Xvfb "$display" -nolock -nolisten tcp -screen 0 1280x1024x24 >"$gui/xvfb.log" 2>&1 &
   local xvfb_pid=$!
@@ -113,6 +140,8 @@ EOF
     if ((SECONDS - started > 30)); then
       echo "xvfb=not started" >>"$gui/result.txt"
       kill "$xvfb_pid" 2>/dev/null
+      wait "$xvfb_pid" 2>/dev/null
+      ((xkb_scratch)) && umount /var/lib/xkb
       return
     fi
     sleep 0.5
@@ -150,20 +179,11 @@ EOF
     gui_wait "$tree" 120 gui_tile_has "$label" "$label" && echo "shown_seconds=$((SECONDS - started))" >>"$gui/result.txt"
   fi
 
-  # A tile below the page's visible part is scrolled into view with the mouse wheel, as a user would.
-  local point status scrolls=0 clicked=$SECONDS
-  point=$(python3 "$gui_tree" point "$tree" "$label" "Quick Test")
-  status=$?
-  while ((status == 3 && scrolls < 10)); do
-    # shellcheck disable=SC2046 # x and y of the window's middle
-    DISPLAY=$display xdotool mousemove $(python3 "$gui_tree" middle "$tree") click --repeat 3 5
-    scrolls=$((scrolls + 1))
-    sleep 1
-    gui_probe "$tree"
-    point=$(python3 "$gui_tree" point "$tree" "$label" "Quick Test")
-    status=$?
-  done
-  echo "scrolls=$scrolls" >>"$gui/result.txt"
+  # A tile outside the page's visible part is scrolled into view with the mouse wheel, as a user would.
+  local point status clicked=$SECONDS
+  gui_scroll_to "$tree" "$label" "Quick Test"
+  point=$gui_point
+  status=$gui_point_status
   if ((status == 0)); then
     # shellcheck disable=SC2086 # x and y
     DISPLAY=$display xdotool mousemove $point click 1
@@ -171,6 +191,11 @@ EOF
     if gui_wait "$gui/tree_end.txt" 240 gui_tile_has_any "$label" "${gui_status_words[@]}"; then
       echo "passed_seconds=$((SECONDS - clicked))" >>"$gui/result.txt"
     fi
+    # For the screenshot: the tile's history row in view, the pointer off the window.
+    [[ $mode == drevane ]] && gui_scroll_to "$gui/tree_end.txt" "$label" "Results"
+    DISPLAY=$display xdotool mousemove 1279 1023
+    sleep 1
+    gui_probe "$gui/tree_end.txt"
   else
     echo "clicked=no button" >>"$gui/result.txt"
     cp "$tree" "$gui/tree_end.txt"
@@ -190,6 +215,8 @@ EOF
   kill "$program_pid" 2>/dev/null
   wait "$program_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  ((xkb_scratch)) && umount /var/lib/xkb
   kill "$(cat "$gui/dbus.pid")" 2>/dev/null
   cp "$work"/drevdebug.txt "$gui/" 2>/dev/null
   [[ -n $sata_block ]] && run "$gui/selftest_after.json" smartctl -l selftest -j "$sata_block"

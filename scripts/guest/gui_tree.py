@@ -8,7 +8,7 @@ Commands (exit status 0 when the thing asked for is there):
   gui_tree.py middle <tree>                         centre "x y" of the tiles' scroll area, or the window
   gui_tree.py crop <tree>                           the window as an X geometry, "WxH+X+Y"
   gui_tree.py point <tree> <label> <button>         centre "x y" of <button> in the tile of <label>;
-                                                    status 3 when a scroll area hides it
+                                                    status 3 (4) when a scroll area hides it below (above)
   gui_tree.py has <tree> <label> <text>...          every <text> is a label in the tile of <label>
   gui_tree.py any <tree> <label> <text>...          one of the <text>s is a label in the tile of <label>
 """
@@ -65,11 +65,24 @@ def shown(nodes, role, name=None):
             if node.showing and node.role == role and (name is None or node.name == name)]
 
 
+def blanks_folded(text):
+    return " ".join(text.split())
+
+
 def tile_of(nodes, label):
-    """The tile frame that holds the shown label of that text: the label's parent."""
-    for node in shown(nodes, "label", label):
-        if node.parent in nodes:
+    """The tile frame that holds the shown label of that text (runs of blanks count as one, as a
+    model padded with blanks shows them): the label's parent."""
+    for node in shown(nodes, "label"):
+        if blanks_folded(node.name) == blanks_folded(label) and node.parent in nodes:
             return nodes[node.parent]
+    return None
+
+
+def tile_label_text(nodes, label):
+    """The text of the tile's label that tile_of matched, as the program shows it."""
+    for node in shown(nodes, "label"):
+        if blanks_folded(node.name) == blanks_folded(label):
+            return node.name
     return None
 
 
@@ -92,16 +105,21 @@ def window_extents(nodes):
     return window.x, window.y, window.width, window.height
 
 
-def unclipped(nodes, node, x, y):
-    """Whether the point lies inside every sized ancestor of the node (a scroll area's viewport
-    clips the tiles below it): a click there reaches the node."""
+def clipped(nodes, node, x, y):
+    """Where a sized ancestor of the node (a scroll area's viewport) hides the point: "below" or
+    "above" it (a scroll down or up brings it into view), "aside", or None when a click there
+    reaches the node."""
     current = nodes.get(node.parent)
     while current is not None and current.role != "application":
-        if current.width > 0 and current.height > 0 and not (
-                current.x <= x < current.x + current.width and current.y <= y < current.y + current.height):
-            return False
+        if current.width > 0 and current.height > 0:
+            if y >= current.y + current.height:
+                return "below"
+            if y < current.y:
+                return "above"
+            if not current.x <= x < current.x + current.width:
+                return "aside"
         current = nodes.get(current.parent)
-    return True
+    return None
 
 
 def size_text(byte_count):
@@ -153,7 +171,7 @@ def main(argv):
         button = buttons[0]
         x, y = button.x + button.width // 2, button.y + button.height // 2
         print("%d %d" % (x, y))
-        return 0 if unclipped(nodes, button, x, y) else 3
+        return {None: 0, "below": 3, "above": 4}.get(clipped(nodes, button, x, y), 5)
     if command in ("has", "any") and len(argv) >= 5:
         tile = tile_of(nodes, argv[3])
         labels = tile_labels(tile) if tile else []
