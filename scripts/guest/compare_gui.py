@@ -100,8 +100,11 @@ def compare_gui(check, out, read_text, key_values):
         return
     check.expect("gui", "window shown", result.get("window") != "none", result.get("window_seconds"),
                  "a window", "xdotool search")
-    check.expect("gui", "accessibility bus", result.get("a11y_start") == "0", result.get("a11y_start"), "0",
-                 "gui_a11y_probe --start")
+    started = result.get("a11y_start") == "0"
+    check.expect("gui", "accessibility bus", started,
+                 result.get("a11y_start") if started else "%s: %s" % (
+                     result.get("a11y_start"), (read_text(os.path.join(gui, "a11y_start.txt")) or "").strip()),
+                 "0", "gui_a11y_probe --start (at-spi2-core)")
     if result.get("mode") == "drevane":
         compare_tiles(check, gui, result, read_text)
         compare_self_test(check, gui, result, read_text)

@@ -151,7 +151,7 @@ EOF
   local arguments=()
   [[ $mode == standin ]] && arguments=("$label")
   started=$SECONDS
-  (cd "$work" && exec env DISPLAY=$display DBUS_SESSION_BUS_ADDRESS="$gui_bus" XDG_RUNTIME_DIR="$TMPDIR/xdg" \
+  (cd "$work" && exec env DISPLAY="$display" DBUS_SESSION_BUS_ADDRESS="$gui_bus" XDG_RUNTIME_DIR="$TMPDIR/xdg" \
     LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     "$program" "${arguments[@]}" >"$gui/program.log" 2>&1) &
   local program_pid=$!
