@@ -77,35 +77,24 @@ class CheckForUpdateTest : public QObject
     QList<Result> runCheck();
 
     std::unique_ptr<TempWorkingDir> workingDir_;
-    QTemporaryDir certificateDir_;
-    TestCertificates certificates_;
-    std::unique_ptr<TestTlsServer> server_;
-    QSslConfiguration originalConfiguration_;
+    TrustedTestServer trusted_;
+    TestTlsServer* server_ = nullptr;
 };
 
 void CheckForUpdateTest::initTestCase()
 {
-    QVERIFY2(QSslSocket::supportsSsl(), "Qt finds no TLS library");
     QCOMPARE(ToolUpdateWorker::replyTimeout(), 15000);
     QCOMPARE(ToolUpdateWorker::feedHost(), QString::fromLatin1(ToolUpdateWorker::kDefaultFeedHost));
     workingDir_ = std::make_unique<TempWorkingDir>();
     QVERIFY(workingDir_->isValid());
     QCOMPARE(DrevConfig::initializeObject(), 0);
-    QVERIFY(certificateDir_.isValid());
-    QVERIFY2(certificates_.make(certificateDir_.path()), "openssl could not make the certificates");
-    server_ = std::make_unique<TestTlsServer>(certificates_);
-    QVERIFY(server_->start());
-
-    // Only this test process trusts the test authority.
-    originalConfiguration_ = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration trusting = originalConfiguration_;
-    trusting.setCaCertificates({certificates_.authority});
-    QSslConfiguration::setDefaultConfiguration(trusting);
+    const QString problem = trusted_.start();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    server_ = &trusted_.server();
 }
 
 void CheckForUpdateTest::cleanupTestCase()
 {
-    server_.reset();
     DrevConfig::deInitializeObject();
     workingDir_.reset();
 }
@@ -281,7 +270,7 @@ void CheckForUpdateTest::tlsFailuresAreNotOverridden()
     const QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
     if (!trustAuthority)
     {
-        QSslConfiguration::setDefaultConfiguration(originalConfiguration_);
+        QSslConfiguration::setDefaultConfiguration(trusted_.untrusting());
     }
     ToolUpdateWorker::setFeedHost(host + QStringLiteral(":%1").arg(server_->serverPort()));
     server_->setResponse(200, "OK", feed(version(6, 0, 0), "[" + kLinuxEntry + "]"));
@@ -349,7 +338,7 @@ void CheckForUpdateTest::terminationEndsSilently()
     connect(check, &CheckForUpdate::checkForUpdateFinished, this, [&results](int32_t code, std::string text) {
         results.append({code, QString::fromStdString(text)});
     });
-    QSignalSpy seen(server_.get(), &TestTlsServer::requestSeen);
+    QSignalSpy seen(server_, &TestTlsServer::requestSeen);
     check->start();
     QVERIFY(seen.wait(60000)); // the request is out; the check waits for the answer
     check->setTerminateFlag(true);

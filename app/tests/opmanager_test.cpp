@@ -84,6 +84,7 @@ class OpManagerTest : public QObject
     void lastRecordsAreKept();
     void instantSecureEraseKeepsNoPsid();
     void retestAndCancelActOnOneDrive();
+    void aRecorderTakesEachRequestInsteadOfStartingIt();
 };
 
 void OpManagerTest::codeStartsItsOperationOnEverySelectedDrive_data()
@@ -235,6 +236,64 @@ void OpManagerTest::retestAndCancelActOnOneDrive()
     QVERIFY(scope.trace().contains(start_Line("Set Max LBA", DRIVES[2])));
     QCOMPARE(scope.operationEvents().back().operationCode, int(OP_SET_MAX_LBA));
     QCOMPARE(scope.operationEvents().back().failureCode, int(FAILURE_INVALID_PARAMETERS));
+}
+
+void OpManagerTest::aRecorderTakesEachRequestInsteadOfStartingIt()
+{
+    CoreTestScope scope;
+    add_Drives(scope, 2);
+    std::vector<OpManagerRequest> requests;
+    OpManager::setRequestRecorder([&](const OpManagerRequest& request) { requests.push_back(request); });
+    _tInstantSecureEraseParam psid;
+    set_Psid(psid, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    OpManager::processOpertion(OP_SHORT_SELF_TEST);
+    OpManager::processInstantSecureErase(psid);
+    OpManager::processWriteSameErase({7, 9});
+    OpManager::processRetestOpertion(DRIVES[2], OP_SPIN_DOWN);
+    OpManager::setMaxLBAParam_ = {1234, false};
+    OpManager::processRetestSetMaxLBA(DRIVES[1]);
+    OpManager::processCancelOpertion(DRIVES[0]);
+    OpManager::setRequestRecorder(nullptr);
+
+    const std::vector<std::string> selected{DRIVES[0], DRIVES[1]};
+    struct Expected
+    {
+        OpManagerRequest::Kind kind;
+        OperationCode code;
+        std::vector<std::string> drives;
+    };
+    const std::vector<Expected> expected = {
+        {OpManagerRequest::START, OP_SHORT_SELF_TEST, selected},
+        {OpManagerRequest::START, OP_INSTANT_SECURE_ERASE, selected},
+        {OpManagerRequest::START, OP_WRITE_SAME_ERASE, selected},
+        {OpManagerRequest::RETEST, OP_SPIN_DOWN, {DRIVES[2]}},
+        {OpManagerRequest::RETEST, OP_SET_MAX_LBA, {DRIVES[1]}},
+        {OpManagerRequest::CANCEL, OP_NONE, {DRIVES[0]}},
+    };
+    QCOMPARE(requests.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
+        QCOMPARE(int(requests[i].kind), int(expected[i].kind));
+        QCOMPARE(int(requests[i].code), int(expected[i].code));
+        QCOMPARE(requests[i].drives, expected[i].drives);
+    }
+    // The records by value; the manager itself still keeps no PSID.
+    QCOMPARE(QByteArray(requests[1].instantSecureEraseParam.psid), QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"));
+    for (char c : OpManager::instantSecureEraseParam_.psid)
+        QCOMPARE(int(c), 0);
+    QCOMPARE(requests[2].writeSameEraseParam.startLBA, uint64_t(7));
+    QCOMPARE(requests[2].writeSameEraseParam.range, uint64_t(9));
+    QCOMPARE(requests[4].setMaxLBAParam.newMaxLBA, uint64_t(1234));
+    // Nothing started, nothing was traced as started or cancelled.
+    QVERIFY(wait_All_Idle(scope));
+    QVERIFY(scope.operationEvents().empty());
+    QVERIFY(!scope.trace().contains("Starting Operation"));
+    QVERIFY(!scope.trace().contains("Canceling Operation"));
+
+    // Without the recorder requests run again.
+    OpManager::processRetestOpertion(DRIVES[2], OP_SPIN_DOWN);
+    QVERIFY(wait_All_Idle(scope));
+    QCOMPARE(event_Codes(scope), std::vector<int>(1, int(OP_SPIN_DOWN)));
 }
 
 QTEST_GUILESS_MAIN(OpManagerTest)

@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -132,7 +133,7 @@ void choose_From_Menu(MenuSeen& seen, const QString& entry)
         seen.seen = true;
         seen.styleSheet = menu->styleSheet();
         seen.position = menu->pos();
-        QAction* chosen = nullptr;
+        QAction* chosen = nullptr; // the last entry of that text
         for (QAction* action : menu->actions())
         {
             seen.entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
@@ -151,6 +152,20 @@ void trigger_Entry(ConsumerMain* page, const QString& text)
     QAction action(text, nullptr);
     page->etcActionTriggeredSlot(&action);
 }
+
+// A catalogue that gives About and Settings the same text.
+class SameTextCatalogue : public QTranslator
+{
+  public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override
+    {
+        if (qstrcmp(context, "ConsumerMain") == 0 && (qstrcmp(source, "About") == 0 || qstrcmp(source, "Settings") == 0))
+            return QStringLiteral("Same");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QString help_Page_For(const char* country)
 {
@@ -182,6 +197,7 @@ class MainPageTest : public QObject
     void menuPopsUpWithItsEntries();
     void menuDialogsInThePagesTheme_data();
     void menuDialogsInThePagesTheme();
+    void twoEntriesOfTheSameTextOpenTheEarlier();
     void settingsAppliedRebuildThePage_data();
     void settingsAppliedRebuildThePage();
     void helpOpensTheLocalesPage_data();
@@ -470,6 +486,27 @@ void MainPageTest::menuDialogsInThePagesTheme()
     QCOMPARE(sheet, expectedSheet);
     QVERIFY(is_Deleted_After_Events(opened));
     QVERIFY(shown.window.calls().isEmpty());
+}
+
+void MainPageTest::twoEntriesOfTheSameTextOpenTheEarlier()
+{
+    ShownPage shown(THEME_GREEN, false);
+    SameTextCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    QString opened;
+    ModalDriver driver;
+    driver.plan(ModalStep::custom([&opened](QWidget* window) {
+                    opened = window->objectName();
+                    window->close();
+                }).expecting(QStringLiteral("QDialog")));
+    // The menu helper clicks the last entry of that text, Settings: the text decides, so About opens.
+    MenuSeen seen;
+    choose_From_Menu(seen, QStringLiteral("Same"));
+    shown.child<QPushButton>("etcPB")->click();
+    QCoreApplication::removeTranslator(&catalogue);
+    CHECK_MODALS(driver);
+    QCOMPARE(seen.entries, (QStringList{"Events", "Same", "Same", "-", "Help"}));
+    QCOMPARE(opened, QStringLiteral("AboutD"));
 }
 
 void MainPageTest::settingsAppliedRebuildThePage_data()

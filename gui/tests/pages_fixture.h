@@ -5,6 +5,7 @@
 #include "device_records.h"
 #include "gui_work_dir.h"
 #include "kit_core.h"
+#include "modal_driver.h"
 
 #include "pages/gadvancedw.h"
 #include "pages/gerasew.h"
@@ -191,4 +192,19 @@ inline void answer_Next_Menu(MenuSeen* seen, OperationCode code, int triesLeft =
         menu->setActiveAction(chosen);
         QTest::keyClick(menu, Qt::Key_Return);
     });
+}
+
+// Through a menu: clicks the button, chooses the entry of `code` and plays `step` on the modal
+// window that opens; `windows` gets the object names of the windows met.
+inline void request_Through_Menu(PageHost& host, const char* button, OperationCode code, const ModalStep& step,
+                                 QStringList* windows)
+{
+    ModalDriver driver;
+    driver.plan(step);
+    MenuSeen seen;
+    answer_Next_Menu(&seen, code);
+    QTest::mouseClick(host.child<QPushButton>(button), Qt::LeftButton);
+    CHECK_MODALS(driver);
+    for (const ModalRecord& record : driver.seen())
+        *windows << record.objectName;
 }

@@ -68,11 +68,9 @@ FormRow R(const char* name, const char* className, const char* parent, std::opti
 
 FormRow Root(const char* name, QSize size, const char* title)
 {
-    FormRow row;
-    row.objectName = QString::fromUtf8(name);
-    row.className = QStringLiteral("OperationWidgetBase"); // the pages add no meta-object of their own
+    // The pages add no meta-object of their own.
+    FormRow row = R(name, "OperationWidgetBase", "", std::nullopt, QString::fromUtf8(title));
     row.size = size;
-    row.text = QString::fromUtf8(title);
     return row;
 }
 

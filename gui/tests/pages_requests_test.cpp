@@ -206,6 +206,10 @@ class PagesRequestsTest : public QObject
     void retestAsksAgainForThatDriveAlone_data();
     void retestAsksAgainForThatDriveAlone();
     void tilesRebuiltUnderTheirDialogsGoLater();
+    void unknownIdsAndDrivesAreTracedAndIgnored_data();
+    void unknownIdsAndDrivesAreTracedAndIgnored();
+    void statusRebuildsOnlyTheCurrentTab();
+    void refreshDeviceListClearsTheSelectionAndRebuilds();
 
   private:
     std::unique_ptr<GuiWorkDir> work_;
@@ -351,17 +355,16 @@ void PagesRequestsTest::twoNvmeDrivesOfOneModelGiveTwoRows()
     seed_Drives({first, second});
     PageHost host(PageKind::Health, THEME_GREEN);
     RequestRecorder recorder;
-    QStringList confirmed;
-    {
-        select_Only({first.first, second.first});
-        ModalDriver driver;
-        driver.plan(ModalStep::custom([&](QWidget* window) {
-            confirmed = list_Rows(window);
+    // The rows the one window showed, then OK.
+    const auto rows_Then_Ok = [](QStringList* rows) {
+        return ModalStep::custom([rows](QWidget* window) {
+            *rows = list_Rows(window);
             window->findChild<QPushButton*>(QStringLiteral("okPB"))->click();
-        }));
-        click_For(host, "quickPB", true, OP_SHORT_GENERIC_TEST);
-        CHECK_MODALS(driver);
-    }
+        });
+    };
+    QStringList confirmed, windows;
+    select_Only({first.first, second.first});
+    request_Through_Menu(host, "quickPB", OP_SHORT_GENERIC_TEST, rows_Then_Ok(&confirmed), &windows);
     QCOMPARE(confirmed.size(), 2);
     QVERIFY(confirmed[0] != confirmed[1]);
     QCOMPARE(recorder.requests().size(), size_t(1));
@@ -370,16 +373,9 @@ void PagesRequestsTest::twoNvmeDrivesOfOneModelGiveTwoRows()
     set_Running(first.first, OP_SHORT_SELF_TEST);
     set_Running(second.first, OP_SHORT_SELF_TEST);
     QStringList refused;
-    {
-        select_Only({first.first, second.first});
-        ModalDriver driver;
-        driver.plan(ModalStep::custom([&](QWidget* window) {
-            refused = list_Rows(window);
-            window->findChild<QPushButton*>(QStringLiteral("okPB"))->click();
-        }));
-        click_For(host, "quickPB", true, OP_SHORT_GENERIC_TEST);
-        CHECK_MODALS(driver);
-    }
+    select_Only({first.first, second.first});
+    request_Through_Menu(host, "quickPB", OP_SHORT_GENERIC_TEST, rows_Then_Ok(&refused), &windows);
+    QCOMPARE(windows, (QStringList{"GGenericD", "GNotificationD"}));
     QCOMPARE(refused.size(), 2);
     QCOMPARE(recorder.requests().size(), size_t(1));
 }
@@ -717,6 +713,82 @@ void PagesRequestsTest::tilesRebuiltUnderTheirDialogsGoLater()
     QVERIFY(is_Deleted_After_Events(tile));
     QCOMPARE(NestedFlow::pendingCount(), 0);
     QVERIFY(recorder.requests().empty());
+}
+
+void PagesRequestsTest::unknownIdsAndDrivesAreTracedAndIgnored_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("trace");
+    QTest::newRow("direct button 5") << "button" << "Invalid Operation from Operation Page";
+    QTest::newRow("menu 10") << "menu" << "Invalid Menu from Operation Page";
+    QTest::newRow("an entry without a code") << "action" << "Invalid Action Triggered on Operation Page";
+    QTest::newRow("status of an unknown drive")
+        << "status" << "updateDriveOperationStatus - Drive /dev/sg9, not found in DiskMap";
+    QTest::newRow("progress of an unknown drive") << "progress" << "updateDriveProgress - Drive /dev/sg9, not found in DiskMap";
+}
+
+void PagesRequestsTest::unknownIdsAndDrivesAreTracedAndIgnored()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, trace);
+    const auto drive = capable(SampleDrive::SataSsd);
+    seed_Drives({drive});
+    PageHost host(PageKind::Erase, THEME_GREEN);
+    select_Only({drive.first});
+    const DiskWidgetBase* before = host.page()->tiles().at(drive.first).data();
+    RequestRecorder recorder;
+    ModalDriver driver; // any window opening would be unplanned
+    QAction unlabelled(QStringLiteral("Simple Overwrite"), nullptr);
+    if (call == QLatin1String("button"))
+        host.page()->operationButtonClickedSlot(5);
+    else if (call == QLatin1String("menu"))
+        host.page()->operationMenuClickedSlot(10);
+    else if (call == QLatin1String("action"))
+        host.page()->actionTriggeredSlot(&unlabelled); // the text alone starts nothing
+    else if (call == QLatin1String("status"))
+        host.page()->updateDriveOperationStatusSlot("/dev/sg9");
+    else
+        host.page()->updateDriveProgressSlot("/dev/sg9");
+    CHECK_MODALS(driver);
+    QVERIFY(driver.seen().isEmpty());
+    QVERIFY(recorder.requests().empty());
+    QVERIFY2(work_->trace().contains(trace.toLatin1()), work_->trace().right(400).constData());
+    QCOMPARE(host.page()->tiles().at(drive.first).data(), before);
+    QCOMPARE(UIModel::getSelectCount(), 1);
+}
+
+void PagesRequestsTest::statusRebuildsOnlyTheCurrentTab()
+{
+    const auto drive = fixture(SampleDrive::SataHdd);
+    seed_Drives({drive});
+    PageHost host(PageKind::Health, THEME_GREEN);
+    QPointer<DiskWidgetBase> shown = host.page()->tiles().at(drive.first).data();
+    QCOMPARE(shown->getHeight(), DiskWidgetBase::IDLE_HEIGHT);
+    host.tabs().setCurrentIndex(1);
+    set_History(drive.first, OP_SHORT_SELF_TEST, OP_STATUS_PASSED);
+    QCOMPARE(host.page()->tiles().at(drive.first).data(), shown.data());
+    host.tabs().setCurrentIndex(0); // showing the page rebuilds it
+    QVERIFY(host.page()->tiles().at(drive.first).data() != shown.data());
+    QCOMPARE(host.page()->tiles().at(drive.first)->getHeight(), DiskWidgetBase::HISTORY_HEIGHT);
+    shown = host.page()->tiles().at(drive.first).data();
+    set_Running(drive.first, OP_LONG_SELF_TEST);
+    QCOMPARE(host.page()->tiles().at(drive.first)->getHeight(), DiskWidgetBase::RUNNING_HEIGHT);
+    QVERIFY(is_Deleted_After_Events(shown));
+}
+
+void PagesRequestsTest::refreshDeviceListClearsTheSelectionAndRebuilds()
+{
+    const auto a = fixture(SampleDrive::SataHdd), b = fixture(SampleDrive::SasHdd);
+    seed_Drives({a});
+    PageHost host(PageKind::Advanced, THEME_ORANGE);
+    select_Only({a.first});
+    // A drive added by hot plug, then the main page's call.
+    QSharedPointer<DeviceInformation> added = QSharedPointer<DeviceInformation>::create(b.second);
+    UIModel::addDeviceInListOnHotPlug(b.first, added);
+    host.page()->refreshDeviceList();
+    QCOMPARE(UIModel::getSelectCount(), 0);
+    QCOMPARE(int(host.page()->tiles().size()), 2);
+    QCOMPARE(host.child<QLabel>("selectedL")->text(), QStringLiteral("Select drives to run tests"));
 }
 
 GUI_TEST_MAIN(PagesRequestsTest)

@@ -130,3 +130,34 @@ void TestTlsServer::incomingConnection(qintptr descriptor)
     connect(socket, QOverload<const QList<QSslError>&>::of(&QSslSocket::sslErrors), socket, [] {});
     socket->startServerEncryption();
 }
+
+TrustedTestServer::~TrustedTestServer()
+{
+    if (trusted_)
+    {
+        QSslConfiguration::setDefaultConfiguration(original_);
+    }
+}
+
+QString TrustedTestServer::start()
+{
+    if (!QSslSocket::supportsSsl())
+    {
+        return QStringLiteral("Qt finds no TLS library");
+    }
+    if (!directory_.isValid() || !certificates_.make(directory_.path()))
+    {
+        return QStringLiteral("openssl could not make the certificates");
+    }
+    server_ = std::make_unique<TestTlsServer>(certificates_);
+    if (!server_->start())
+    {
+        return QStringLiteral("the server cannot listen");
+    }
+    original_ = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = original_;
+    trusting.setCaCertificates({certificates_.authority});
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    trusted_ = true;
+    return QString();
+}

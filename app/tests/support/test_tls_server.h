@@ -3,10 +3,14 @@
 // (openssl). Nothing but the test trusts that authority.
 #include <QByteArray>
 #include <QList>
+#include <QSslConfiguration>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // A CA and a server certificate for "localhost" (DNS name only) signed by it.
 struct TestCertificates
@@ -51,4 +55,28 @@ class TestTlsServer : public QTcpServer
     QByteArray response_;
     bool silent_ = false;
     QList<QByteArray> requests_;
+};
+
+// A started server whose authority, while this lives, is the only one this process trusts; the
+// trust the process had before comes back at the end.
+class TrustedTestServer
+{
+  public:
+    TrustedTestServer() = default;
+    ~TrustedTestServer();
+    TrustedTestServer(const TrustedTestServer&) = delete;
+    TrustedTestServer& operator=(const TrustedTestServer&) = delete;
+
+    // Empty when the server runs and is trusted; otherwise what failed.
+    QString start();
+    TestTlsServer& server() { return *server_; }
+    // The trust of the process without the test authority.
+    const QSslConfiguration& untrusting() const { return original_; }
+
+  private:
+    QTemporaryDir directory_;
+    TestCertificates certificates_;
+    std::unique_ptr<TestTlsServer> server_;
+    QSslConfiguration original_;
+    bool trusted_ = false;
 };

@@ -5,12 +5,8 @@
 GAdvancedW::GAdvancedW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_GREEN, OPERATION_PAGE_ADVANCED, 1, tabs, parent)
 {
     setupUi(this);
-    OperationWidgetBase::setupUIElements(Ui::GAdvancedW::scrollArea, refreshPB, selectedL);
-    QVector<QPushButton*> pageButtons{setmaxlbaPB, tunablePB, spinPB, firmwarePB};
-    strategy = new AdvanceMenuStrategy();
-    connect(strategy, &OperationWidgetStrategyBase::operationButtonClicked, this,
-            &OperationWidgetBase::operationButtonClickedSlot);
-    strategy->setupUIElements(pageButtons);
+    setupPage(Ui::GAdvancedW::scrollArea, refreshPB, selectedL, new AdvanceMenuStrategy(),
+              {setmaxlbaPB, tunablePB, spinPB, firmwarePB}, false);
 }
 
 GAdvancedW::~GAdvancedW() = default;

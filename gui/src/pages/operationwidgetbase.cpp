@@ -105,6 +105,20 @@ void OperationWidgetBase::setupUIElements(QScrollArea* area, QPushButton* refres
     connect(model, &UIModel::driveDiscoveryComplete, this, &OperationWidgetBase::discoveryFinishedSlot);
 }
 
+void OperationWidgetBase::setupPage(QScrollArea* area, QPushButton* refreshButton, QLabel* countLabel,
+                                    OperationWidgetStrategyBase* pageStrategy, QVector<QPushButton*> pageButtons,
+                                    bool menus)
+{
+    setupUIElements(area, refreshButton, countLabel);
+    strategy = pageStrategy;
+    connect(strategy, &OperationWidgetStrategyBase::operationButtonClicked, this,
+            &OperationWidgetBase::operationButtonClickedSlot);
+    if (menus)
+        connect(strategy, &OperationWidgetStrategyBase::operationMenuClicked, this,
+                &OperationWidgetBase::operationMenuClickedSlot);
+    strategy->setupUIElements(pageButtons);
+}
+
 bool OperationWidgetBase::isCurrentTab() const
 {
     return tabWidget != nullptr && tabWidget->currentIndex() == tabIndex;
@@ -236,30 +250,29 @@ void OperationWidgetBase::updateSelectedDriveCountSlot(int selectCount)
         strategy->updateSelectedDriveCount(selectCount);
 }
 
-void OperationWidgetBase::showDeviceDetailSlot(std::string deviceName)
+template <typename Green, typename Orange>
+void OperationWidgetBase::showDriveDialog(const std::string& deviceName)
 {
+    // Left all zero for a drive the GUI model does not know.
     DeviceInformation information{};
     UIModel::getDeviceInformation(deviceName, information);
     QDialog* dialog = nullptr;
     if (themeType != THEME_GREEN)
-        dialog = new ODetailD(information, this);
+        dialog = new Orange(information, this);
     else
-        dialog = new GDetailD(information, this);
+        dialog = new Green(information, this);
     NestedFlow::Guard nested;
-    dialog->exec();
+    dialog->exec(); // deletes itself when it closes
+}
+
+void OperationWidgetBase::showDeviceDetailSlot(std::string deviceName)
+{
+    showDriveDialog<GDetailD, ODetailD>(deviceName);
 }
 
 void OperationWidgetBase::showTestResultSlot(std::string deviceName)
 {
-    DeviceInformation information{};
-    UIModel::getDeviceInformation(deviceName, information);
-    QDialog* dialog = nullptr;
-    if (themeType != THEME_GREEN)
-        dialog = new OTestResultD(information, this);
-    else
-        dialog = new GTestResultD(information, this);
-    NestedFlow::Guard nested;
-    dialog->exec();
+    showDriveDialog<GTestResultD, OTestResultD>(deviceName);
 }
 
 void OperationWidgetBase::operationButtonClickedSlot(int buttonIndex)

@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <QSharedPointer>
+#include <QVector>
 #include <QWidget>
 
 #include <list>
@@ -65,6 +66,10 @@ class OperationWidgetBase : public QWidget
 
   protected:
     void setupUIElements(QScrollArea* area, QPushButton* refreshButton, QLabel* countLabel);
+    // The rest of a page's construction once its form is built: the base's set-up, then the
+    // page's strategy (owned from here on) with its signals connected and the page's buttons.
+    void setupPage(QScrollArea* area, QPushButton* refreshButton, QLabel* countLabel,
+                   OperationWidgetStrategyBase* pageStrategy, QVector<QPushButton*> pageButtons, bool menus);
     void showEvent(QShowEvent* event) override;
     bool isCurrentTab() const;
 
@@ -86,6 +91,8 @@ class OperationWidgetBase : public QWidget
     void runRequest(OperationCode code);
     void discoveryFinishedSlot();
     void closeRefreshBox();
+    template <typename Green, typename Orange>
+    void showDriveDialog(const std::string& deviceName);
     // Builds one group frame with its tiles at `top`; returns the top of the next group.
     int buildGroup(QWidget* container, bool ssd, const UIModelInformationMap& drives, int top);
 };

@@ -25,26 +25,27 @@ void OperationWidgetStrategyBase::operationMenuClickedSlot(int buttonIndex)
     emit operationMenuClicked(buttonIndex);
 }
 
+template <typename Slot>
+QSharedPointer<QButtonGroup> OperationWidgetStrategyBase::makeGroup(const std::vector<int>& positions,
+                                                                    const std::vector<int>& ids, Slot slot)
+{
+    QSharedPointer<QButtonGroup> group;
+    if (positions.empty())
+        return group;
+    group.reset(new QButtonGroup(this));
+    for (size_t i = 0; i < positions.size(); ++i)
+        group->addButton(buttons.at(positions[i]), ids[i]);
+    connect(group.data(), &QButtonGroup::idClicked, this, slot);
+    return group;
+}
+
 void OperationWidgetStrategyBase::groupButtons(const std::vector<int>& operationPositions,
                                                const std::vector<int>& operationIds,
                                                const std::vector<int>& menuPositions, const std::vector<int>& menuIds)
 {
-    if (!operationPositions.empty())
-    {
-        operationButtonGroup.reset(new QButtonGroup(this));
-        for (size_t i = 0; i < operationPositions.size(); ++i)
-            operationButtonGroup->addButton(buttons.at(operationPositions[i]), operationIds[i]);
-        connect(operationButtonGroup.data(), &QButtonGroup::idClicked, this,
-                &OperationWidgetStrategyBase::operationButtonClickedSlot);
-    }
-    if (!menuPositions.empty())
-    {
-        menuButtonGroup.reset(new QButtonGroup(this));
-        for (size_t i = 0; i < menuPositions.size(); ++i)
-            menuButtonGroup->addButton(buttons.at(menuPositions[i]), menuIds[i]);
-        connect(menuButtonGroup.data(), &QButtonGroup::idClicked, this,
-                &OperationWidgetStrategyBase::operationMenuClickedSlot);
-    }
+    operationButtonGroup =
+        makeGroup(operationPositions, operationIds, &OperationWidgetStrategyBase::operationButtonClickedSlot);
+    menuButtonGroup = makeGroup(menuPositions, menuIds, &OperationWidgetStrategyBase::operationMenuClickedSlot);
 }
 
 void OperationWidgetStrategyBase::enableButtons(int selectCount, const std::vector<ButtonRule>& rules)

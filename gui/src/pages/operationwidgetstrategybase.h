@@ -46,6 +46,8 @@ class OperationWidgetStrategyBase : public QObject
     // Each position goes into a group with the id of the same index in its id list.
     void groupButtons(const std::vector<int>& operationPositions, const std::vector<int>& operationIds,
                       const std::vector<int>& menuPositions, const std::vector<int>& menuIds);
+    template <typename Slot>
+    QSharedPointer<QButtonGroup> makeGroup(const std::vector<int>& positions, const std::vector<int>& ids, Slot slot);
     void enableButtons(int selectCount, const std::vector<ButtonRule>& rules);
 
     QSharedPointer<QButtonGroup> operationButtonGroup;

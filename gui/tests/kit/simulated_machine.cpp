@@ -31,14 +31,14 @@ SimAtaDriveConfig sata_Drive(const char* model, const char* serial, bool ssd)
     return config;
 }
 
-void build_Drives(SimMachine& sim)
+void build_Drives(SimMachine& sim, std::map<std::string, SimAtaDevice*>& sata)
 {
-    add_Ata_Drive(sim, "sg0", "sda", 0, sata_Drive("DREVSIM SATA HDD", "SIMHDD0001", false));
-    add_Ata_Drive(sim, "sg1", "sdb", 1, sata_Drive("DREVSIM SATA SSD", "SIMSSD0002", true));
+    sata[SIM_SATA_HDD] = &add_Ata_Drive(sim, "sg0", "sda", 0, sata_Drive("DREVSIM SATA HDD", "SIMHDD0001", false)).ata;
+    sata[SIM_SATA_SSD] = &add_Ata_Drive(sim, "sg1", "sdb", 1, sata_Drive("DREVSIM SATA SSD", "SIMSSD0002", true)).ata;
     SimScsiDiskConfig sas = sim_Sas_Disk_Config();
     sas.serial = "SIMSAS0003";
     sim.add_Sas_Disk({"sg2", "sdc", SimScsiAddress(2, 0, 3, 0)}, sas);
-    add_Ata_Drive(sim, "sg3", "sdd", 3, sata_Drive("DREVSIM BOOT HDD", "SIMBOOT0004", false));
+    sata[SIM_BOOT_DISK] = &add_Ata_Drive(sim, "sg3", "sdd", 3, sata_Drive("DREVSIM BOOT HDD", "SIMBOOT0004", false)).ata;
     sim.add_Partition("sdd", 1);
     sim.add_Mount("/dev/sdd1", "/");
     sim.add_Nvme_Controller(sim_Nvme_Controller_Config());
@@ -47,7 +47,7 @@ void build_Drives(SimMachine& sim)
 
 SimulatedMachine::SimulatedMachine(ThemeType theme, bool startCore) : work_(theme), coreStarted_(startCore)
 {
-    build_Drives(sim_.machine());
+    build_Drives(sim_.machine(), sata_);
     if (coreStarted_)
         start_Core();
 }

@@ -7,7 +7,10 @@
 #include "sim_machine.h"
 #include "virtual_clock.h"
 
+#include <map>
 #include <string>
+
+class SimAtaDevice;
 
 // The OS device names the core keys the drives by.
 extern const char* const SIM_SATA_HDD;  // SATA HDD behind libata
@@ -30,6 +33,10 @@ class SimulatedMachine
     VirtualClock& clock() { return clock_.clock(); }
     const SimCommandLog& commandLog() { return sim_.machine().log(); }
 
+    // The drive behind one of the SATA nodes (SIM_SATA_HDD, SIM_SATA_SSD, SIM_BOOT_DISK): its medium
+    // and its faults.
+    SimAtaDevice& sataDrive(const std::string& node) { return *sata_.at(node); }
+
     // One discovery (and a rescan it queued) to its end; false after a minute of real time.
     bool discover();
     // Until no operation runs on the drive and its finished thread is gone.
@@ -39,5 +46,6 @@ class SimulatedMachine
     GuiWorkDir work_;
     ScopedVirtualClock clock_;
     ScopedSimMachine sim_;
+    std::map<std::string, SimAtaDevice*> sata_;
     bool coreStarted_;
 };

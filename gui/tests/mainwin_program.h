@@ -1,0 +1,81 @@
+#pragma once
+// Driving the program as a user does, for the tests that run its own start-up: the first-run
+// wizard to its end, the tabs of the main page, and the tiles a page shows.
+#include "mainpage/consumermaingreen.h"
+#include "mainpage/consumermainnotset.h"
+#include "mainpage/consumermainorange.h"
+#include "mainwin/drevanemainwindow.h"
+#include "pages/operationwidgetbase.h"
+#include "tiles/diskwidgetbase.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+// Bounds a hang only: the work takes no time on the virtual clock.
+constexpr int PROGRAM_WAIT_MS = 60000;
+
+// The twins have no meta object of their own: the page's class is told by its C++ type.
+template <typename Page>
+bool wait_For_Page(DrevaneMainWindow& window)
+{
+    return QTest::qWaitFor(
+        [&window]() {
+            return dynamic_cast<Page*>(window.currentPage()) != nullptr && window.currentPage()->isVisible();
+        },
+        PROGRAM_WAIT_MS);
+}
+
+// Next through the language (and theme) pages, the licence accepted once it is shown, Submit.
+inline bool complete_Wizard(DrevaneMainWindow& window)
+{
+    if (!wait_For_Page<ConsumerMainNotSet>(window))
+        return false;
+    QWidget* wizard = window.currentPage();
+    auto* stack = wizard->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QTest::mouseClick(wizard->findChild<QPushButton*>(QStringLiteral("languageNextPB")), Qt::LeftButton);
+    if (stack != nullptr && stack->currentIndex() == 1)
+        QTest::mouseClick(wizard->findChild<QPushButton*>(QStringLiteral("themeNextPB")), Qt::LeftButton);
+    auto* accept = wizard->findChild<QCheckBox*>(QStringLiteral("acceptCB"));
+    if (accept == nullptr || !QTest::qWaitFor([accept]() { return accept->isEnabled(); }, PROGRAM_WAIT_MS))
+        return false;
+    accept->setChecked(true);
+    QTest::mouseClick(wizard->findChild<QPushButton*>(QStringLiteral("submitPB")), Qt::LeftButton);
+    return true;
+}
+
+// The operation page of the main page's current tab, or null (the Utility tab, the wizard).
+inline OperationWidgetBase* current_Operation_Page(DrevaneMainWindow& window)
+{
+    QWidget* page = window.currentPage();
+    QTabWidget* tabs = page != nullptr ? page->findChild<QTabWidget*>() : nullptr;
+    return tabs != nullptr ? qobject_cast<OperationWidgetBase*>(tabs->currentWidget()) : nullptr;
+}
+
+inline DiskWidgetBase* tile_Of(DrevaneMainWindow& window, const std::string& drive)
+{
+    OperationWidgetBase* page = current_Operation_Page(window);
+    if (page == nullptr || page->tiles().count(drive) == 0)
+        return nullptr;
+    return page->tiles().at(drive).data();
+}
+
+inline bool wait_For_Tiles(DrevaneMainWindow& window, const std::vector<std::string>& drives)
+{
+    return QTest::qWaitFor(
+        [&window, &drives]() {
+            for (const std::string& drive : drives)
+            {
+                DiskWidgetBase* tile = tile_Of(window, drive);
+                if (tile == nullptr || !tile->isVisible())
+                    return false;
+            }
+            return true;
+        },
+        PROGRAM_WAIT_MS);
+}
