@@ -21,20 +21,6 @@
 
 namespace
 {
-// Runs the program's start-up; `scenario` plays inside its event loop and then closes the window.
-int run_Program(std::function<void(DrevaneMainWindow&)> scenario)
-{
-    DataModel::setBackgroundThreadsEnabled(false);
-    StartupSeams seams;
-    seams.windowShown = [scenario](DrevaneMainWindow& window) {
-        QTimer::singleShot(0, &window, [scenario, &window]() {
-            scenario(window);
-            QMetaObject::invokeMethod(&window, "close", Qt::QueuedConnection);
-        });
-    };
-    return run_Startup(seams);
-}
-
 QString label_Text(QWidget* tile, const char* name)
 {
     QLabel* label = tile != nullptr ? tile->findChild<QLabel*>(QLatin1String(name)) : nullptr;
@@ -86,15 +72,15 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
                                                                  : "no page");
             return;
         }
-        if (
-            !require(wait_For_Tiles(window, {SIM_SATA_HDD, SIM_SAS_DISK, SIM_NVME_SSD}),
+        if (!require(wait_For_Tiles(window, {SIM_SATA_HDD, SIM_SAS_DISK, SIM_NVME_SSD}),
                      "tiles of the SATA, SAS and NVMe drives on the Health tab"))
             return;
         DiskWidgetBase* sata = tile_Of(window, SIM_SATA_HDD);
         QTest::mouseClick(sata, Qt::LeftButton, Qt::NoModifier, QPoint(700, 20));
         if (!require(UIModel::getSelectCount() == 1, "the SATA tile selected by its click"))
             return;
-        driver.plan(ModalStep::press(QStringLiteral("OK")).expecting(QStringLiteral("GSelfTestD")));
+        // The self-test dialog (its twins share their base's meta object).
+        driver.plan(ModalStep::press(QStringLiteral("OK")).expecting(QStringLiteral("OperationDialogBase")));
         MenuSeen menu;
         answer_Next_Menu(&menu, OP_SHORT_SELF_TEST);
         QTest::mouseClick(current_Operation_Page(window)->findChild<QPushButton*>(QStringLiteral("quickPB")),
@@ -109,10 +95,9 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
                     PROGRAM_WAIT_MS),
                 "the SATA tile ends Passed");
         if (lastStatus != QLatin1String("Passed"))
-            problems << QStringLiteral("menu %1, modals %2, tile '%3' '%4'")
-                            .arg(menu.texts.join(QLatin1Char(',')))
-                            .arg(driver.seen().size())
-                            .arg(lastTest, lastStatus);
+            problems << QStringLiteral("menu: %1; the tile shows '%2' '%3'")
+                            .arg(menu.texts.join(QLatin1Char(',')), lastTest, lastStatus)
+                     << driver.problems();
         std::vector<_tEventInfo> events;
         RegisterEvent::readEventFile(events);
         started = has_Event(events, "SIMHDD0001", OP_STATUS_STARTED);
@@ -121,6 +106,8 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
     QCOMPARE(first, 0);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     CHECK_MODALS(driver);
+    QCOMPARE(driver.seen().size(), 1);
+    QVERIFY(driver.seen()[0].texts.contains(QStringLiteral("Short Self Test")));
     QCOMPARE(lastTest, QStringLiteral("Short Self Test"));
     QCOMPARE(lastStatus, QStringLiteral("Passed"));
     QVERIFY(started);
@@ -128,9 +115,8 @@ void MainwinEndToEndTest::firstRunToAPassedSelfTestThenASecondRun()
 
     // The same folder again: the wizard is done, the main page comes at once.
     bool mainPage = false;
-    const int second = run_Program([&](DrevaneMainWindow& window) {
-        mainPage = wait_For_Page<ConsumerMainGreen>(window);
-    });
+    const int second =
+        run_Program([&](DrevaneMainWindow& window) { mainPage = wait_For_Page<ConsumerMainGreen>(window); });
     QCOMPARE(second, 0);
     QVERIFY(mainPage);
 }

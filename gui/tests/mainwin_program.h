@@ -5,15 +5,20 @@
 #include "mainpage/consumermainnotset.h"
 #include "mainpage/consumermainorange.h"
 #include "mainwin/drevanemainwindow.h"
+#include "mainwin/startup.h"
 #include "pages/operationwidgetbase.h"
 #include "tiles/diskwidgetbase.h"
+
+#include "datamodel.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,4 +83,18 @@ inline bool wait_For_Tiles(DrevaneMainWindow& window, const std::vector<std::str
             return true;
         },
         PROGRAM_WAIT_MS);
+}
+
+// Runs the program's start-up; `scenario` plays inside its event loop and then closes the window.
+inline int run_Program(std::function<void(DrevaneMainWindow&)> scenario)
+{
+    DataModel::setBackgroundThreadsEnabled(false);
+    StartupSeams seams;
+    seams.windowShown = [scenario](DrevaneMainWindow& window) {
+        QTimer::singleShot(0, &window, [scenario, &window]() {
+            scenario(window);
+            QMetaObject::invokeMethod(&window, "close", Qt::QueuedConnection);
+        });
+    };
+    return run_Startup(seams);
 }

@@ -24,10 +24,13 @@
 namespace
 {
 const Qt::ApplicationAttribute OPTION_ATTRIBUTES[] = {
-    Qt::AA_UseOpenGLES,           Qt::AA_UseDesktopOpenGL,
-    Qt::AA_UseSoftwareOpenGL,     Qt::AA_ShareOpenGLContexts,
+    Qt::AA_UseOpenGLES,
+    Qt::AA_UseDesktopOpenGL,
+    Qt::AA_UseSoftwareOpenGL,
+    Qt::AA_ShareOpenGLContexts,
     static_cast<Qt::ApplicationAttribute>(1), // the Direct3D attribute, by its value
-    Qt::AA_DontCheckOpenGLContextThreadAffinity, Qt::AA_DisableShaderDiskCache,
+    Qt::AA_DontCheckOpenGLContextThreadAffinity,
+    Qt::AA_DisableShaderDiskCache,
 };
 
 const QString OTHER_INSTANCE_TEXT = QStringLiteral(
@@ -95,12 +98,11 @@ void MainwinStartupTest::optionWalk_data()
     QTest::newRow("-dcglcta") << QStringList{"-dcglcta"} << QList<int>{26};
     QTest::newRow("-disableShaderCache") << QStringList{"-disableShaderCache"} << QList<int>{27};
     QTest::newRow("letter case differs") << QStringList{"-GLES", "-DeskGL", "-disableshadercache"} << QList<int>{};
-    QTest::newRow("a character more or less") << QStringList{"-gles2", "gles", "--softgl", "-sharegl "}
-                                              << QList<int>{};
+    QTest::newRow("a character more or less") << QStringList{"-gles2", "gles", "--softgl", "-sharegl "} << QList<int>{};
     QTest::newRow("combined") << QStringList{"-softgl", "-dcglcta", "-gles"} << QList<int>{16, 17, 26};
     QTest::newRow("repeated") << QStringList{"-sharegl", "-sharegl"} << QList<int>{18};
-    QTest::newRow("other arguments left alone") << QStringList{"-style", "fusion", "-deskgl", "/dev/sda"}
-                                                << QList<int>{15};
+    QTest::newRow("other arguments left alone")
+        << QStringList{"-style", "fusion", "-deskgl", "/dev/sda"} << QList<int>{15};
     QTest::newRow("the program name is not an option") << QStringList{} << QList<int>{};
 }
 
@@ -255,8 +257,7 @@ void MainwinStartupTest::startThatRuns()
     };
     const int result = run_Startup(seams);
     QCOMPARE(result, 0);
-    QCOMPARE(flags,
-             Qt::WindowFlags(Qt::Window | Qt::CustomizeWindowHint));
+    QCOMPARE(flags, Qt::WindowFlags(Qt::Window | Qt::CustomizeWindowHint));
     QVERIFY(lockHeld);
     // The core went with the window; the lock went with the start-up.
     QVERIFY(DataModel::getInstance() == nullptr);

@@ -6,6 +6,9 @@
 #include "mainwin_scope.h"
 #include "modal_driver.h"
 
+#include "mainpage/consumermaingreen.h"
+#include "mainpage/consumermainnotset.h"
+#include "mainpage/consumermainorange.h"
 #include "mainwin/drevanemainwindow.h"
 #include "pages/operationwidgetbase.h"
 
@@ -23,10 +26,10 @@
 namespace
 {
 const char WAIT_TEXT[] = "Please wait while setup is complete";
-const QString GREEN_WALLPAPER = QStringLiteral(
-    "QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/greenwallpaper.png);}\n");
-const QString ORANGE_WALLPAPER = QStringLiteral(
-    "QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/orangewallpaper.png);}\n");
+const QString GREEN_WALLPAPER =
+    QStringLiteral("QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/greenwallpaper.png);}\n");
+const QString ORANGE_WALLPAPER =
+    QStringLiteral("QMainWindow{background-image: url(:/images/images/drevanemainwindowicon/orangewallpaper.png);}\n");
 const char RELEASE_URL[] = "https://dl.example.com/drevane/5.2/drevane.run";
 
 QList<QMessageBox*> wait_Boxes()
@@ -103,6 +106,8 @@ class MainwinWindowTest : public QObject
     void firstPageAndStoredTheme_data();
     void firstPageAndStoredTheme();
     void pageFillsTheWindow();
+    void switchRebuildsThePage_data();
+    void switchRebuildsThePage();
     void laterDiscoveryRefreshesTheCurrentTab_data();
     void laterDiscoveryRefreshesTheCurrentTab();
     void failedDiscoveryShowsTheBoxThenThePage();
@@ -217,6 +222,11 @@ void MainwinWindowTest::firstPageAndStoredTheme()
     QCOMPARE(window.currentPage()->parentWidget(), &window);
     QCOMPARE(int(DrevConfig::getTheme()), shown);
     QCOMPARE(int(DrevConfig::getDisableSwitchTheme()), 1);
+    QWidget* page = window.currentPage();
+    const bool pageOfTheme = shown == THEME_GREEN    ? dynamic_cast<ConsumerMainGreen*>(page) != nullptr
+                             : shown == THEME_ORANGE ? dynamic_cast<ConsumerMainOrange*>(page) != nullptr
+                                                     : dynamic_cast<ConsumerMainNotSet*>(page) != nullptr;
+    QVERIFY(pageOfTheme);
     // The same in the stored file.
     DrevConfig::readConfigFromFile();
     QCOMPARE(int(DrevConfig::getTheme()), shown);
@@ -231,6 +241,52 @@ void MainwinWindowTest::pageFillsTheWindow()
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 650));
     window.resize(1040, 900);
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 900));
+}
+
+void MainwinWindowTest::switchRebuildsThePage_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("wallpaper");
+    QTest::addColumn<QString>("healthTab");
+    QTest::newRow("to orange") << "switchThemeSlot"
+                               << "1" << ORANGE_WALLPAPER << "Health";
+    QTest::newRow("to green") << "switchThemeSlot"
+                              << "0" << GREEN_WALLPAPER << "Health";
+    QTest::newRow("to German") << "switchLanguageSlot"
+                               << "de_DE" << GREEN_WALLPAPER << "Zustand";
+}
+
+void MainwinWindowTest::switchRebuildsThePage()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, argument);
+    QFETCH(QString, wallpaper);
+    QFETCH(QString, healthTab);
+    OwnedCoreScope scope;
+    DrevaneMainWindow window(&scope.core());
+    QVERIFY(show_Until_Page(window));
+    QPointer<QWidget> old = window.currentPage();
+    if (slot == QLatin1String("switchThemeSlot"))
+    {
+        const ThemeType theme = static_cast<ThemeType>(argument.toInt());
+        DrevConfig::setTheme(theme, false); // a sender stores before it emits
+        QMetaObject::invokeMethod(&window, "switchThemeSlot", Qt::DirectConnection, Q_ARG(ThemeType, theme));
+    }
+    else
+    {
+        QMetaObject::invokeMethod(&window, "switchLanguageSlot", Qt::DirectConnection,
+                                  Q_ARG(std::string, argument.toStdString()));
+        QCOMPARE(QString::fromStdString(DrevConfig::getLanguage()), argument);
+    }
+    QVERIFY(window.currentPage() != nullptr);
+    QVERIFY(window.currentPage() != old.data());
+    QVERIFY(is_Deleted_After_Events(old)); // closed, then deleted from the event loop
+    QCOMPARE(window.styleSheet(), wallpaper);
+    QCOMPARE(window.currentPage()->geometry(), window.rect());
+    QTabWidget* tabs = window.currentPage()->findChild<QTabWidget*>();
+    QVERIFY(tabs != nullptr);
+    QCOMPARE(tabs->tabText(0), healthTab);
 }
 
 void MainwinWindowTest::laterDiscoveryRefreshesTheCurrentTab_data()
@@ -317,8 +373,8 @@ void MainwinWindowTest::dragKeepsThePressedPointUnderTheCursor()
     OwnedCoreScope scope;
     DrevaneMainWindow window(&scope.core());
     window.move(50, 50);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pressed), QPointF(window.mapToGlobal(pressed)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(pressed), QPointF(window.mapToGlobal(pressed)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(window.mapFromGlobal(cursor)), QPointF(cursor), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -346,7 +402,10 @@ void MainwinWindowTest::trayMessageIconBySeverity()
     catch_Tray(window, caught);
     // UTF-8 on the way in, as the event texts are.
     QMetaObject::invokeMethod(&window, "showNotificationSlot", Qt::DirectConnection,
-                              Q_ARG(std::string, "Laufwerk \xC3\xBC" "berhitzt"), Q_ARG(std::string, "Temp 70 \xC2\xB0" "C"),
+                              Q_ARG(std::string, "Laufwerk \xC3\xBC"
+                                                 "berhitzt"),
+                              Q_ARG(std::string, "Temp 70 \xC2\xB0"
+                                                 "C"),
                               Q_ARG(EventSeverity, static_cast<EventSeverity>(severity)));
     QCOMPARE(caught.size(), 1);
     QCOMPARE(caught[0].title, QString::fromUtf8("Laufwerk überhitzt"));
@@ -361,8 +420,8 @@ void MainwinWindowTest::recordedEventReachesTheTray()
     DrevaneMainWindow window(&scope.core());
     QList<TrayMessage> caught;
     catch_Tray(window, caught);
-    RegisterEvent::generateDriveOperationEvent("DREVSIM SATA HDD", "SIMHDD0001", OP_SHORT_SELF_TEST,
-                                               OP_STATUS_PASSED, 0, std::string());
+    RegisterEvent::generateDriveOperationEvent("DREVSIM SATA HDD", "SIMHDD0001", OP_SHORT_SELF_TEST, OP_STATUS_PASSED,
+                                               0, std::string());
     QTRY_COMPARE(caught.size(), 1);
     QVERIFY(!caught[0].message.isEmpty());
 }
@@ -410,16 +469,14 @@ void MainwinWindowTest::releaseOffer_data()
     QTest::newRow("newer version, No") << 0 << RELEASE_URL << "No" << false << QString();
     QTest::newRow("plain http refused") << 0 << "http://dl.example.com/drevane.run" << QString() << false
                                         << "Download address refused: http://dl.example.com/drevane.run";
-    QTest::newRow("no host refused") << 0 << "https:///drevane.run" << QString() << false
-                                     << "Download address refused";
+    QTest::newRow("no host refused") << 0 << "https:///drevane.run" << QString() << false << "Download address refused";
     QTest::newRow("local file refused") << 0 << "file:///etc/passwd" << QString() << false
                                         << "Download address refused";
     QTest::newRow("not a URL refused") << 0 << "https://dl example com/%zz" << QString() << false
                                        << "Download address refused";
     QTest::newRow("latest installed") << 53 << "Latest version already installed." << QString() << false
                                       << "Latest version already installed.";
-    QTest::newRow("time-out, a format in the text") << 54 << "Timeout %s%n" << QString() << false
-                                                    << "Timeout %s%n";
+    QTest::newRow("time-out, a format in the text") << 54 << "Timeout %s%n" << QString() << false << "Timeout %s%n";
 }
 
 void MainwinWindowTest::releaseOffer()

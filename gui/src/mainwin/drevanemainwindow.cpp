@@ -35,7 +35,6 @@ const char APPLICATION_ICON[] = ":/images/images/drevanemainwindowicon/applicati
 const char BOX_TITLE[] = "Drevane";
 constexpr int TRAY_MESSAGE_MS = 5000;
 
-
 QString wallpaper_Style(ThemeType theme)
 {
     return QString::fromLatin1(theme == THEME_ORANGE ? ORANGE_WALLPAPER_STYLE : GREEN_WALLPAPER_STYLE);
@@ -271,9 +270,9 @@ void DrevaneMainWindow::showEvent(QShowEvent* event)
     if (!firstShow || discoveryStarted_)
         return;
     discoveryStarted_ = true;
-    QMessageBox* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(BOX_TITLE),
-                                       tr("Please wait while setup is complete"), QMessageBox::NoButton, nullptr,
-                                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QMessageBox* box =
+        new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(BOX_TITLE), tr("Please wait while setup is complete"),
+                        QMessageBox::NoButton, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->setStandardButtons(QMessageBox::NoButton);
     box->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     box->setAttribute(Qt::WA_DeleteOnClose);

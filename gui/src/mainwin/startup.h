@@ -34,7 +34,7 @@ QString instance_Lock_Failure_Text(const LockAttempt& attempt);
 // What a test may replace or watch; the program uses the defaults.
 struct StartupSeams
 {
-    std::function<LockAttempt(QLockFile&)> takeLock;    // default take_Instance_Lock
+    std::function<LockAttempt(QLockFile&)> takeLock;     // default take_Instance_Lock
     AppCore::StepCheck stepCheck;                        // default: every step runs
     std::function<void(DrevaneMainWindow&)> windowShown; // after the window is shown, before the loop
 };
