@@ -7,9 +7,10 @@ set -euo pipefail
 # languages' own names (Latin, Cyrillic and Greek, Chinese, Japanese and Korean, Thai).
 build_packages=(cmake g++ make pkg-config googletest libgtest-dev libfltk1.3-dev gettext qtbase5-dev qttools5-dev
   qttools5-dev-tools libssl-dev openssl fonts-dejavu-core fonts-wqy-microhei fonts-thai-tlwg)
-# The guest test: QEMU, the guest's busybox and module tools, and the reference tools it compares with.
+# The guest test: QEMU, the guest's busybox and module tools, the reference tools it compares with, and what the
+# windowed program needs there: a session bus and the accessibility bus (read by the test), a screen grabber.
 test_packages=(xvfb xdotool qemu-system-x86 busybox-static kmod cpio sg3-utils smartmontools nvme-cli hdparm lsscsi
-  python3)
+  python3 dbus-daemon at-spi2-core imagemagick)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-build}" == "test" ]]; then

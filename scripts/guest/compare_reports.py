@@ -24,6 +24,7 @@ import compare_info_scsi  # noqa: E402
 import compare_format  # noqa: E402
 from compare_nvmeops import compare_nvmeops  # noqa: E402
 from compare_pulls import compare_pulls  # noqa: E402
+from compare_gui import compare_gui  # noqa: E402
 
 
 def read_text(path):
@@ -473,6 +474,7 @@ def main():
     compare_health(check, out, read_text, key_values)
     compare_nvmeops(check, out, read_text)
     compare_pulls(check, out, read_text, hdparm_words)
+    compare_gui(check, out, read_text, key_values)
     speed_report.check_limits(check, out, sorted(set(ref_drives) & set(lib_drives)))
 
     failed = 0

@@ -181,4 +181,10 @@ source "$(dirname "$0")/guest_check_pulls.sh" && pulls_check "$out" "$report" # 
 # SMART, self-tests and repair against smartctl and nvme-cli; last, since it reloads scsi_debug.
 source "$(dirname "$0")/guest_check_health.sh"
 health_check "$out" "$report"
+
+# The windowed program on these drives, when it is built (the host leaves the list of its tools).
+if [[ -f $out/gui_programs.txt ]]; then
+  source "$(dirname "$0")/guest_check_gui.sh"
+  gui_check "$out" "$report"
+fi
 exit 0

@@ -3,8 +3,8 @@
 # what smartctl and nvme-cli say of SMART, the health and the self-tests of every drive, then
 # drive_report's health lines for the same drives. At the very end scsi_debug is reloaded with
 # 512-byte logical and 4096-byte physical blocks and one unreadable block; drive_report repairs
-# that block and the kernel reads back the other blocks of its physical block. Nothing runs after
-# it, so no other check sees that disk. Results go to <output folder>/health.
+# that block and the kernel reads back the other blocks of its physical block. No other drive check
+# runs after it (the windowed program's check lists that disk anew). Results go to <output folder>/health.
 
 # The SCSI generic names of the drives behind a host driver.
 sg_of_driver() {

@@ -1,14 +1,17 @@
-# Shared start of the guest runners, sourced after `fail_prefix` is set: reads --report, --cache
-# and --work, defines fail(), and checks the program and QEMU. Leaves report (an absolute path),
-# cache, work and qemu set.
+# Shared start of the guest runners, sourced after `fail_prefix` is set: reads --report, --cache,
+# --work and the optional --gui (the list of the windowed program's guest tools), defines fail(),
+# and checks the program and QEMU. Leaves report (an absolute path), cache, work, gui_programs and
+# qemu set.
 report=""
 cache=""
 work=""
+gui_programs=""
 while (($#)); do
   case $1 in
     --report) report=$2; shift 2 ;;
     --cache) cache=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
+    --gui) gui_programs=$2; shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done

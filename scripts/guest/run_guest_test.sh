@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Boots the test guest under QEMU with emulated drives, runs drive_report and the reference tools
 # inside it against the real Linux drivers, and compares what they found.
-# Usage: scripts/guest/run_guest_test.sh --report <drive_report> --cache <folder> --work <folder>
+# Usage: scripts/guest/run_guest_test.sh --report <drive_report> --cache <folder> --work <folder> [--gui <file>]
 #   --report  the drive_report program built on this host (the guest runs it from the host root)
+#   --gui     the list of the windowed program and its guest tools (guest_gui_programs.txt of the
+#             build); without the file the windowed program's check is left out, with a note
 #   --cache   where the kernel and initramfs are kept between runs
 #   --work    scratch folder of this run (emptied first; the drive images live here, the outputs
 #             and the console log stay for inspection)
@@ -17,6 +19,15 @@ python=$(command -v python3 || true)
 for tool in lsscsi sg_inq sg_vpd sg_readcap smartctl hdparm nvme; do
   command -v "$tool" >/dev/null || fail "reference tool '$tool' is missing (run scripts/install_deps.sh test)"
 done
+
+if [[ -n $gui_programs && -f $gui_programs ]]; then
+  for tool in Xvfb xdotool import identify dbus-daemon; do
+    command -v "$tool" >/dev/null || fail "'$tool' for the windowed program's check is missing (run scripts/install_deps.sh test)"
+  done
+else
+  echo "note: the windowed program is not built; the guest does not start it"
+  gui_programs=""
+fi
 
 "$here/build_guest.sh" "$cache" || fail "the guest kernel and initramfs could not be built (see above)"
 
@@ -52,6 +63,7 @@ SCSI_DEBUG_ARGS='dev_size_mb=16 sector_size=4096'
 EXPECT_SG=7
 EXPECT_NVME=1
 EOF
+[[ -n $gui_programs ]] && cp "$gui_programs" "$work/out/gui_programs.txt"
 # Where the guest finds its kernel's modules (the health check reloads scsi_debug).
 readlink -f "$cache/vmlinuz" >"$work/out/guest_kernel"
 
@@ -122,6 +134,14 @@ fi
 if [[ -s $work/out/init_error ]]; then
   echo "guest init reported:" >&2
   cat "$work/out/init_error" >&2
+fi
+
+# The window with the real drives stays beside the build's other screenshots.
+screenshots=$(sed -n 's/^SCREENSHOTS=//p' "$work/out/gui_programs.txt" 2>/dev/null)
+if [[ -n $screenshots && -s $work/out/gui/window.png ]]; then
+  mkdir -p "$screenshots"
+  shot_name=guest_$(sed -n 's/^mode=//p' "$work/out/gui/result.txt")_window.png
+  cp "$work/out/gui/window.png" "$screenshots/$shot_name" && echo "screenshot: $screenshots/$shot_name"
 fi
 
 "$python" "$here/compare_reports.py" "$work/out"
