@@ -12,7 +12,9 @@
 #   another disk goes on and passes.
 # - Benchmarks, printed and never judged: the long generic test and the simple overwrite against
 #   dd with direct I/O and 1-MiB blocks on the same disk (also on one disk of each kind,
-#   app_guest_bench_kinds.sh), and the CPU share of the idle polling.
+#   app_guest_bench_kinds.sh), the CPU share of the idle polling, and the idle polling's CPU per
+#   cycle against smartd's at the same interval with the time of the first discovery
+#   (app_guest_bench_polling.sh).
 # Uses note, fail, field, expect_Result, disk_With_Model, sg_Of, $out, $work, $results and $report
 # of the calling script.
 # shellcheck disable=SC2154 # those are set by the calling script
@@ -206,6 +208,10 @@ fi
 line=$(timeout 300 "$core" poll 60 2>>"$core_errors" | tee -a "$core_log" | tail -n 1)
 [[ $line == polling* ]] || fail "the polling run printed no result (${line:-nothing})"
 benchmark "idle polling of $(field "$line" drives) drives at $(field "$line" interval) s: cpu $(field "$line" cpu) s in $(field "$line" seconds) s, share $(field "$line" share)"
+
+# 4b. The idle polling's CPU per cycle against smartd's at the same interval, taking turns.
+source "$(dirname "${BASH_SOURCE[0]}")/app_guest_bench_polling.sh"
+bench_Polling
 
 # 5. Hot plug while the core runs with its polling and hot-plug threads: during the long generic
 # test of the slow disk a scsi_debug host is added, and the models list its disk with the product

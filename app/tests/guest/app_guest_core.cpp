@@ -15,6 +15,13 @@
 //        app_guest_core poll <seconds>
 //          runs the background polling of every drive for that long:
 //          "polling drives=<count> seconds=<wall time> cpu=<cpu time> share=<cpu / wall>"
+//        app_guest_core pollcycles <cycles> <interval seconds>
+//          the first discovery, timed: "discovery drives=<count> seconds=<wall> cpu=<own> children=<cpu
+//          of its child processes>" and "polls <drive>..."; then the polling pass as the polling thread
+//          runs it (SMART audit on the first), once and then <cycles> times more, each after an idle
+//          wait of the interval; CPU time read from /proc: "cycle <n> seconds=<pass wall> cpu=<pass cpu>"
+//          and "pollcycles drives=<count> interval=<s> cycles=<n> seconds=<wall> cpu=<cpu>
+//          percycle=<cpu / n>" over the counted cycles and their waits (not the first pass)
 //        app_guest_core hotplug <drive> <operation>
 //          with the polling and hot-plug threads on, starts the operation on the drive and prints
 //          "ready drives=<count>"; then, as the caller adds a drive and removes it again,
@@ -24,6 +31,8 @@
 //          register's hot-plug records of the drive); last the operation's "result ..." line
 #include "appcore.h"
 #include "guest_uevent_listener.h"
+
+#include "core/datamodel_test_access.h"
 
 #include "datamodel.h"
 #include "drevconfig.h"
@@ -35,17 +44,21 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -279,14 +292,20 @@ void hot_Plug_Records(const std::string& path, std::vector<_tEventInfo>::size_ty
     }
 }
 
-std::set<std::string> listed_Drives()
+std::vector<std::string> listed_Names()
 {
     UIModelInformationMap records;
     UIModel::getDeviceInformationList(records);
-    std::set<std::string> names;
+    std::vector<std::string> names;
     for (const auto& entry : records)
-        names.insert(entry.first);
+        names.push_back(entry.first);
     return names;
+}
+
+std::set<std::string> listed_Drives()
+{
+    const std::vector<std::string> names = listed_Names();
+    return std::set<std::string>(names.begin(), names.end());
 }
 
 // In both models: the GUI model's record and the data model's state (with the same serial).
@@ -413,6 +432,100 @@ int run_Polling(int seconds)
     return 0;
 }
 
+// The process's CPU time as /proc has it: its own threads (utime + stime) and its waited-for child
+// processes (cutime + cstime), in seconds.
+struct ProcessCpu
+{
+    double own = 0;
+    double children = 0;
+};
+
+ProcessCpu process_Cpu()
+{
+    ProcessCpu cpu;
+    std::ifstream file("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The command name in parentheses may hold spaces: the fields are counted after its ')'.
+    const std::string::size_type close = text.rfind(')');
+    if (close == std::string::npos)
+        return cpu;
+    std::vector<double> fields;
+    const char* cursor = text.c_str() + close + 1;
+    char* end = nullptr;
+    // Field 3 (the state) is a letter; utime to cstime are fields 14 to 17.
+    while (*cursor == ' ')
+        ++cursor;
+    while (*cursor != '\0' && *cursor != ' ')
+        ++cursor;
+    for (int field = 4; field <= 17; ++field)
+    {
+        fields.push_back(std::strtod(cursor, &end));
+        if (end == cursor)
+            return cpu;
+        cursor = end;
+    }
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    cpu.own = (fields[14 - 4] + fields[15 - 4]) / tick;
+    cpu.children = (fields[16 - 4] + fields[17 - 4]) / tick;
+    return cpu;
+}
+
+// Idle as the application is between cycles: blocked in the event loop, which still handles what
+// the pass posted.
+void idle_Seconds(int seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The first discovery and then the polling passes at an interval, each counted, for the
+// comparison with smartd at the same interval. The passes run on this thread the way the polling
+// thread runs them, so every cycle is seen; the hot-plug thread stays off (it only waits on its
+// socket while nothing is plugged).
+int run_Polling_Cycles(int cycles, int interval)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const ProcessCpu start = process_Cpu();
+    DataModel* model = discovered_Model(false);
+    if (model == nullptr)
+        return 1;
+    const ProcessCpu discovered = process_Cpu();
+    const std::vector<std::string> drives = listed_Names();
+    printf("discovery drives=%zu seconds=%.3f cpu=%.3f children=%.3f\n", drives.size(), timer.nsecsElapsed() / 1e9,
+           discovered.own - start.own, discovered.children - start.children);
+    printf("polls");
+    for (const std::string& drive : drives)
+        printf(" %s", drive.c_str());
+    printf("\n");
+    fflush(stdout);
+
+    const bool events = DrevConfig::getEventPolling() != 0;
+    const bool smart = DrevConfig::getSMARTPolling() != 0;
+    // The first pass records the SMART audit, as the polling thread's first does; the later ones
+    // within the SMART interval do not.
+    DataModelTestAccess::processDriveMonitoring(events, smart);
+    QElapsedTimer window;
+    window.start();
+    const ProcessCpu windowStart = process_Cpu();
+    for (int cycle = 1; cycle <= cycles; ++cycle)
+    {
+        idle_Seconds(interval);
+        QElapsedTimer pass;
+        pass.start();
+        const ProcessCpu passStart = process_Cpu();
+        DataModelTestAccess::processDriveMonitoring(events, false);
+        printf("cycle %d seconds=%.3f cpu=%.3f\n", cycle, pass.nsecsElapsed() / 1e9, process_Cpu().own - passStart.own);
+        fflush(stdout);
+    }
+    const double cpu = process_Cpu().own - windowStart.own;
+    printf("pollcycles drives=%zu interval=%d cycles=%d seconds=%.3f cpu=%.3f percycle=%.4f\n", drives.size(), interval,
+           cycles, window.nsecsElapsed() / 1e9, cpu, cpu / cycles);
+    fflush(stdout);
+    return 0;
+}
+
 int list_Drives()
 {
     DataModel* model = discovered_Model(false);
@@ -444,11 +557,15 @@ int main(int argc, char** argv)
         status = run_Operations(arguments.at(2).toStdString(), arguments.mid(3));
     else if (arguments.size() == 3 && arguments.at(1) == QLatin1String("poll") && arguments.at(2).toInt() > 0)
         status = run_Polling(arguments.at(2).toInt());
+    else if (arguments.size() == 4 && arguments.at(1) == QLatin1String("pollcycles") && arguments.at(2).toInt() > 0 &&
+             arguments.at(3).toInt() > 0)
+        status = run_Polling_Cycles(arguments.at(2).toInt(), arguments.at(3).toInt());
     else if (arguments.size() == 4 && arguments.at(1) == QLatin1String("hotplug"))
         status = run_Hot_Plug(arguments.at(2).toStdString(), arguments.at(3));
     else
         fprintf(stderr,
-                "usage: %s drives | run <drive> <operation>... | poll <seconds> | hotplug <drive> <operation>\n",
+                "usage: %s drives | run <drive> <operation>... | poll <seconds> | pollcycles <cycles> <interval> | "
+                "hotplug <drive> <operation>\n",
                 argv[0]);
 
     core.shutdown();
