@@ -2,7 +2,7 @@
 // offer, the warranty notice and the teardown.
 #include "drevanemainwindow.h"
 
-#include "downloadaddress.h"
+#include "desktoplink.h"
 #include "themedpage.h"
 
 #include "appcore.h"
@@ -174,8 +174,8 @@ void DrevaneMainWindow::checkForUpdateFinishedSlot(int32_t returnValue, std::str
         TRACE_OBJECT::PRINT(WARN, "%s", downloadUrlorErrorDescription.c_str());
         return;
     }
-    const QUrl url = offerable_Download_Url(downloadUrlorErrorDescription);
-    if (!url.isValid())
+    const QUrl url(QString::fromStdString(downloadUrlorErrorDescription), QUrl::StrictMode);
+    if (!DesktopLink::isWebAddress(url))
     {
         TRACE_OBJECT::PRINT(WARN, "Download address refused: %s", downloadUrlorErrorDescription.c_str());
         return;

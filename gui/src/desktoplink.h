@@ -1,7 +1,7 @@
 #pragma once
-// The pages' one way to the desktop's URL handler. Addresses that come from outside (the release
-// feed) are opened only when they are web addresses the user can trust to be what they say:
-// https with a host. Anything else is traced and refused, never handed to the desktop, which
+// The GUI's one check of web addresses for the desktop's URL handler. Addresses that come from
+// outside (the release feed) are opened only when they are web addresses the user can trust to be
+// what they say: https with a host. Anything else is traced and refused, never handed to the desktop, which
 // would open a local file or another scheme with the program's rights.
 #include <QString>
 #include <QUrl>
