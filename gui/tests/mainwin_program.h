@@ -86,9 +86,11 @@ inline bool wait_For_Tiles(DrevaneMainWindow& window, const std::vector<std::str
 }
 
 // Runs the program's start-up; `scenario` plays inside its event loop and then closes the window.
-inline int run_Program(std::function<void(DrevaneMainWindow&)> scenario)
+// With `backgroundThreads` the first discovery starts the polling and hot-plug threads as in the
+// program.
+inline int run_Program(std::function<void(DrevaneMainWindow&)> scenario, bool backgroundThreads = false)
 {
-    DataModel::setBackgroundThreadsEnabled(false);
+    DataModel::setBackgroundThreadsEnabled(backgroundThreads);
     StartupSeams seams;
     seams.windowShown = [scenario](DrevaneMainWindow& window) {
         QTimer::singleShot(0, &window, [scenario, &window]() {
