@@ -22,6 +22,8 @@
 #include "dialogs/osetmaxlbad.h"
 #include "dialogs/owritesameerased.h"
 
+#include "pages/requesttilehost.h"
+
 #include "opmanager.h"
 
 #include <QLabel>
@@ -58,6 +60,7 @@ struct TileBench
     DiskWidgetBase* build(TileClass tileClass, const char* drive = TILE_DRIVE)
     {
         tile.reset(make_Tile(tileClass, drive, model_Record(drive)));
+        tile->setHost(&host); // as the pages give it
         tile->resize(960, tile->getHeight());
         tile->show();
         return tile.get();
@@ -82,6 +85,7 @@ struct TileBench
     }
 
     UIModelScope scope;
+    RequestTileHost host;
     std::vector<OpManagerRequest> requests;
     std::unique_ptr<DiskWidgetBase> tile;
 };

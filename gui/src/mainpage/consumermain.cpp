@@ -11,6 +11,7 @@
 #include "pages/oadvancedw.h"
 #include "pages/oerasew.h"
 #include "pages/ohealthw.h"
+#include "pages/pagetabs.h"
 #include "utility/utilityw.h"
 #include "results/settingsd.h"
 #include "translator.h"
@@ -31,14 +32,6 @@ enum TitleButton
     CLOSE_BUTTON = 0,
     MINIMISE_BUTTON = 1,
     MENU_BUTTON = 2,
-};
-
-enum TabIndex
-{
-    HEALTH_TAB = 0,
-    ADVANCED_TAB = 1,
-    ERASE_TAB = 2,
-    UTILITY_TAB = 3,
 };
 
 const char HEALTH_ICON[] = ":/images/images/consumericon/heart.png";

@@ -2,7 +2,7 @@
 
 #include "erasemenustrategy.h"
 
-GEraseW::GEraseW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_GREEN, OPERATION_PAGE_ERASE, 2, tabs, parent)
+GEraseW::GEraseW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_GREEN, OPERATION_PAGE_ERASE, ERASE_TAB, tabs, parent)
 {
     setupUi(this);
     setupPage(Ui::GEraseW::scrollArea, refreshPB, selectedL, new EraseMenuStrategy(),

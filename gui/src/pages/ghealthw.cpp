@@ -2,7 +2,7 @@
 
 #include "healthmenustrategy.h"
 
-GHealthW::GHealthW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_GREEN, OPERATION_PAGE_HEALTH, 0, tabs, parent)
+GHealthW::GHealthW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_GREEN, OPERATION_PAGE_HEALTH, HEALTH_TAB, tabs, parent)
 {
     setupUi(this);
     setupPage(Ui::GHealthW::scrollArea, refreshPB, selectedL, new HealthMenuStrategy(),

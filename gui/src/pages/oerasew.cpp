@@ -2,7 +2,7 @@
 
 #include "erasemenustrategy.h"
 
-OEraseW::OEraseW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_ORANGE, OPERATION_PAGE_ERASE, 2, tabs, parent)
+OEraseW::OEraseW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_ORANGE, OPERATION_PAGE_ERASE, ERASE_TAB, tabs, parent)
 {
     setupUi(this);
     setupPage(Ui::OEraseW::scrollArea, refreshPB, selectedL, new EraseMenuStrategy(),

@@ -2,7 +2,7 @@
 
 #include "healthmenustrategy.h"
 
-OHealthW::OHealthW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_ORANGE, OPERATION_PAGE_HEALTH, 0, tabs, parent)
+OHealthW::OHealthW(QTabWidget* tabs, QWidget* parent) : OperationWidgetBase(THEME_ORANGE, OPERATION_PAGE_HEALTH, HEALTH_TAB, tabs, parent)
 {
     setupUi(this);
     setupPage(Ui::OHealthW::scrollArea, refreshPB, selectedL, new HealthMenuStrategy(),

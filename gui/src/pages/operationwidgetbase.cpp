@@ -2,6 +2,7 @@
 
 #include "nestedflow.h"
 #include "operationwidgetstrategybase.h"
+#include "pagebuttons.h"
 #include "pagestyles.h"
 #include "pagetiles.h"
 
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -27,50 +29,19 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace
 {
-struct MenuEntry
-{
-    const char* text;
-    OperationCode code;
-};
-
-struct PageMenu
-{
-    std::vector<MenuEntry> entries;
-    QPoint position; // in page coordinates
-};
-
-// By menu button id: 0/3 quick tests, 1/4 extended tests, 2/5 fix all, 6/8 short and 7/9 long erase.
-const PageMenu& page_Menu(int buttonIndex)
-{
-    static const PageMenu quick{{{QT_TRANSLATE_NOOP("OperationWidgetBase", "Short Self Test"), OP_SHORT_SELF_TEST},
-                                 {QT_TRANSLATE_NOOP("OperationWidgetBase", "Short Generic Test"), OP_SHORT_GENERIC_TEST}},
-                                QPoint(10, 35)};
-    static const PageMenu extended{
-        {{QT_TRANSLATE_NOOP("OperationWidgetBase", "Long Self Test"), OP_LONG_SELF_TEST},
-         {QT_TRANSLATE_NOOP("OperationWidgetBase", "Long Generic Test"), OP_LONG_GENERIC_TEST},
-         {QT_TRANSLATE_NOOP("OperationWidgetBase", "2 Minute Generic Test"), OP_TWO_MINUTE_TEST}},
-        QPoint(175, 35)};
-    static const PageMenu fix{{{QT_TRANSLATE_NOOP("OperationWidgetBase", "Long"), OP_FIX_ALL_LONG},
-                               {QT_TRANSLATE_NOOP("OperationWidgetBase", "Short"), OP_FIX_ALL_SHORT}},
-                              QPoint(385, 35)};
-    static const PageMenu shortErase{
-        {{QT_TRANSLATE_NOOP("OperationWidgetBase", "Sanitize Crypto Erase"), OP_SANITIZE_CRYPTO_ERASE},
-         {QT_TRANSLATE_NOOP("OperationWidgetBase", "Instant Secure Erase"), OP_INSTANT_SECURE_ERASE},
-         {QT_TRANSLATE_NOOP("OperationWidgetBase", "Sanitize Block Erase"), OP_SANITIZE_BLOCK_ERASE}},
-        QPoint(170, 35)};
-    static const PageMenu longErase{
-        {{QT_TRANSLATE_NOOP("OperationWidgetBase", "Sanitize Overwrite"), OP_SANITIZE_OVERWRITE},
-         {QT_TRANSLATE_NOOP("OperationWidgetBase", "Simple Overwrite"), OP_SIMPLE_OVERWRITE},
-         {QT_TRANSLATE_NOOP("OperationWidgetBase", "Write Same Erase"), OP_WRITE_SAME_ERASE}},
-        QPoint(340, 35)};
-    static const PageMenu* const byIndex[] = {&quick, &extended, &fix, &quick, &extended,
-                                              &fix,   &shortErase, &longErase, &shortErase, &longErase};
-    return *byIndex[buttonIndex];
-}
+// The tiles built again in one pass of the event loop stop after this long (at least one is
+// built); the rest follow in the next pass, so that a burst of status changes never holds the
+// window for long.
+constexpr qint64 REBUILD_PASS_MS = 20;
+constexpr int GROUP_TITLE_HEIGHT = 35;
+constexpr int GROUP_GAP = 10;
+constexpr int GROUP_WIDTH = 1020;
+constexpr int TILE_X = 10;
+constexpr int CONTAINER_MIN_WIDTH = 960;
 } // namespace
 
 OperationWidgetBase::OperationWidgetBase(ThemeType theme, OperationPageType page, int tab, QTabWidget* tabs,
@@ -151,7 +122,7 @@ void OperationWidgetBase::discoveryFinishedSlot()
     closeRefreshBox();
 }
 
-int OperationWidgetBase::buildGroup(QWidget* container, bool ssd, const UIModelInformationMap& drives, int top)
+QFrame* OperationWidgetBase::buildGroup(QWidget* container, bool ssd, const UIModelInformationMap& drives)
 {
     QFrame* frame = new QFrame(container);
     frame->setObjectName(ssd ? "ssdF" : "hddF");
@@ -161,30 +132,56 @@ int OperationWidgetBase::buildGroup(QWidget* container, bool ssd, const UIModelI
     title->setGeometry(10, 5, 500, 30);
     title->setText(ssd ? tr("SSD") : tr("HDD"));
     title->setStyleSheet(TILE_GROUP_TITLE_STYLE);
-
-    int y = 35;
     for (const auto& entry : drives)
+        if (entry.second->deviceInformation.isSSD == ssd)
+            diskMap[entry.first] = QSharedPointer<DiskWidgetBase>(buildTile(entry.first, entry.second, frame),
+                                                                  [](DiskWidgetBase*) {});
+    return frame;
+}
+
+DiskWidgetBase* OperationWidgetBase::buildTile(const std::string& driveName,
+                                               const QSharedPointer<UIModelInformation>& record, QFrame* group)
+{
+    // The tile belongs to its group frame, which goes with the container.
+    DiskWidgetBase* tile = create_Page_Tile(themeType, pageType == OPERATION_PAGE_HEALTH,
+                                            record->deviceInformation.isSSD, driveName, record, group);
+    tile->setStyleSheet(TILE_STYLE);
+    tile->setHost(&tileHost_);
+    connect(tile, &DiskWidgetBase::showDeviceDetail, this, &OperationWidgetBase::showDeviceDetailSlot);
+    connect(tile, &DiskWidgetBase::showTestResult, this, &OperationWidgetBase::showTestResultSlot);
+    return tile;
+}
+
+void OperationWidgetBase::layOutTiles(QWidget* container, const UIModelInformationMap& drives)
+{
+    int top = 0;
+    for (QFrame* group : {ssdGroup_, hddGroup_})
     {
-        if (entry.second->deviceInformation.isSSD != ssd)
+        if (group == nullptr)
             continue;
-        DiskWidgetBase* tile = create_Page_Tile(themeType, pageType == OPERATION_PAGE_HEALTH, ssd, entry.first,
-                                                entry.second, frame);
-        // The tile belongs to its group frame, which goes with the container.
-        QSharedPointer<DiskWidgetBase> held(tile, [](DiskWidgetBase*) {});
-        const int height = tile->getHeight();
-        tile->setStyleSheet(TILE_STYLE);
-        tile->setGeometry(10, y, DiskWidgetBase::TILE_WIDTH, height);
-        y += height;
-        diskMap[entry.first] = held;
-        connect(tile, &DiskWidgetBase::showDeviceDetail, this, &OperationWidgetBase::showDeviceDetailSlot);
-        connect(tile, &DiskWidgetBase::showTestResult, this, &OperationWidgetBase::showTestResultSlot);
+        int y = GROUP_TITLE_HEIGHT;
+        for (const auto& entry : drives)
+        {
+            if (entry.second->deviceInformation.isSSD != (group == ssdGroup_))
+                continue;
+            DiskWidgetBase* tile = diskMap.at(entry.first).data();
+            const int height = tile->getHeight();
+            tile->setGeometry(TILE_X, y, DiskWidgetBase::TILE_WIDTH, height);
+            y += height;
+        }
+        group->setGeometry(0, top, GROUP_WIDTH, y);
+        top += y + GROUP_GAP;
     }
-    frame->setGeometry(0, top, 1020, y);
-    return top + y + 10;
+    container->setMinimumSize(CONTAINER_MIN_WIDTH, top);
 }
 
 void OperationWidgetBase::showDrives()
 {
+    changedDrives_.clear();
+    std::string hovered;
+    for (const auto& entry : diskMap)
+        if (entry.second->isHovered())
+            hovered = entry.first;
     diskMap.clear();
     UIModelInformationMap drives;
     UIModel::getDeviceInformationList(drives);
@@ -195,12 +192,17 @@ void OperationWidgetBase::showDrives()
                                     [](const auto& entry) { return entry.second->deviceInformation.isSSD; });
     const bool anyHdd = std::any_of(drives.begin(), drives.end(),
                                     [](const auto& entry) { return !entry.second->deviceInformation.isSSD; });
-    int top = 0;
+    ssdGroup_ = nullptr;
+    hddGroup_ = nullptr;
     if (anySsd)
-        top = buildGroup(container, true, drives, top);
+        ssdGroup_ = buildGroup(container, true, drives);
     if (anyHdd)
-        top = buildGroup(container, false, drives, top);
-    container->setMinimumSize(960, top);
+        hddGroup_ = buildGroup(container, false, drives);
+    layOutTiles(container, drives);
+    // The pointer stays on the same drive: its tile keeps the hover look.
+    const auto underPointer = diskMap.find(hovered);
+    if (underPointer != diskMap.end())
+        underPointer->second->setHovered(true);
 
     // The old container may still be under a dialog or box one of its tiles opened: it goes later.
     if (QWidget* old = scrollArea->takeWidget())
@@ -213,6 +215,88 @@ void OperationWidgetBase::showDrives()
     updateSelectedDriveCountSlot(UIModel::getSelectCount());
 }
 
+bool OperationWidgetBase::showsTheseDrives(const UIModelInformationMap& drives) const
+{
+    if (drives.size() != diskMap.size())
+        return false;
+    for (const auto& entry : drives)
+    {
+        const auto shown = diskMap.find(entry.first);
+        QFrame* group = entry.second->deviceInformation.isSSD ? ssdGroup_ : hddGroup_;
+        if (shown == diskMap.end() || group == nullptr || shown->second->parentWidget() != group)
+            return false;
+    }
+    return true;
+}
+
+void OperationWidgetBase::postStatusChanges()
+{
+    if (changesPosted_)
+        return;
+    changesPosted_ = true;
+    // Queued behind the signals already waiting: what arrives in this pass is taken together.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            changesPosted_ = false;
+            applyStatusChanges(false);
+        },
+        Qt::QueuedConnection);
+}
+
+void OperationWidgetBase::applyStatusChanges(bool all)
+{
+    if (changedDrives_.empty())
+        return;
+    if (!isCurrentTab())
+    {
+        changedDrives_.clear(); // built from the models when the page is shown again
+        return;
+    }
+    UIModelInformationMap drives;
+    UIModel::getDeviceInformationList(drives);
+    if (!showsTheseDrives(drives))
+    {
+        showDrives();
+        return;
+    }
+    QElapsedTimer spent;
+    spent.start();
+    std::vector<DiskWidgetBase*> built;
+    std::vector<DiskWidgetBase*> replaced;
+    while (!changedDrives_.empty() && (all || built.empty() || spent.elapsed() < REBUILD_PASS_MS))
+    {
+        const std::string driveName = *changedDrives_.begin();
+        changedDrives_.erase(changedDrives_.begin());
+        QSharedPointer<DiskWidgetBase>& shown = diskMap.at(driveName);
+        DiskWidgetBase* old = shown.data();
+        DiskWidgetBase* tile = buildTile(driveName, drives.at(driveName), static_cast<QFrame*>(old->parentWidget()));
+        tile->setHovered(old->isHovered());
+        shown = QSharedPointer<DiskWidgetBase>(tile, [](DiskWidgetBase*) {});
+        built.push_back(tile);
+        replaced.push_back(old);
+    }
+    layOutTiles(scrollArea->widget(), drives);
+    for (DiskWidgetBase* tile : built)
+        tile->show();
+    // An old tile may be under a dialog or box it opened: it goes once no such run is left.
+    for (DiskWidgetBase* old : replaced)
+    {
+        old->hide();
+        old->setParent(this);
+        NestedFlow::retire(old);
+    }
+    if (!changedDrives_.empty())
+        postStatusChanges();
+    updateSelectedDriveCountSlot(UIModel::getSelectCount());
+}
+
+const DiskMap& OperationWidgetBase::tiles()
+{
+    applyStatusChanges(true);
+    return diskMap;
+}
+
 void OperationWidgetBase::updateDriveOperationStatusSlot(std::string driveName)
 {
     if (!isCurrentTab())
@@ -222,7 +306,8 @@ void OperationWidgetBase::updateDriveOperationStatusSlot(std::string driveName)
         TRACE_OBJECT::PRINT(ERRO, "updateDriveOperationStatus - Drive %s, not found in DiskMap", driveName.c_str());
         return;
     }
-    showDrives();
+    changedDrives_.insert(driveName);
+    postStatusChanges();
 }
 
 void OperationWidgetBase::updateDriveProgressSlot(std::string driveName)
@@ -246,6 +331,9 @@ void OperationWidgetBase::updateSelectedDriveCountSlot(int selectCount)
         selectedCountLabel->setText(tr("Select drives to run tests"));
     else
         selectedCountLabel->setText(QString("%1 %2").arg(selectCount).arg(tr("drive(s) selected")));
+    // The selection may have changed on tiles that did not change it themselves.
+    for (const auto& entry : diskMap)
+        entry.second->showSelection();
     if (strategy != nullptr)
         strategy->updateSelectedDriveCount(selectCount);
 }
@@ -277,14 +365,13 @@ void OperationWidgetBase::showTestResultSlot(std::string deviceName)
 
 void OperationWidgetBase::operationButtonClickedSlot(int buttonIndex)
 {
-    static const OperationCode byIndex[] = {OP_SET_MAX_LBA, OP_TUNABLE_CAPACITY, OP_SPIN_DOWN, OP_FIRMWARE_UPDATE,
-                                            OP_FORMAT};
-    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(std::size(byIndex)))
+    const OperationCode code = direct_Button_Operation(buttonIndex);
+    if (code == OP_NONE)
     {
         TRACE_OBJECT::PRINT(ERRO, "Invalid Operation from Operation Page");
         return;
     }
-    runRequest(byIndex[buttonIndex]);
+    runRequest(code);
 }
 
 void OperationWidgetBase::operationMenuClickedSlot(int buttonIndex)
@@ -292,16 +379,16 @@ void OperationWidgetBase::operationMenuClickedSlot(int buttonIndex)
     menuActions.clear();
     operationMenu.reset(new QMenu(this));
     const int selectCount = UIModel::getSelectCount();
-    if (buttonIndex < 0 || buttonIndex > 9)
+    const PageMenu* menu = page_Menu(buttonIndex);
+    if (menu == nullptr)
     {
         TRACE_OBJECT::PRINT(ERRO, "Invalid Menu from Operation Page");
         return;
     }
-    const PageMenu& menu = page_Menu(buttonIndex);
     std::vector<OperationCode> supported;
     if (selectCount == 1)
         UIModel::getSupportedOperationList(supported);
-    for (const MenuEntry& entry : menu.entries)
+    for (const PageMenuEntry& entry : menu->entries)
     {
         if (selectCount == 1 && std::find(supported.begin(), supported.end(), entry.code) == supported.end())
             continue;
@@ -315,7 +402,7 @@ void OperationWidgetBase::operationMenuClickedSlot(int buttonIndex)
     operationMenu->setStyleSheet(themeType != THEME_GREEN ? ORANGE_MENU_STYLE : GREEN_MENU_STYLE);
     QSharedPointer<QMenu> shown = operationMenu; // kept while it runs, also if a newer menu replaces it
     NestedFlow::Guard nested;
-    shown->exec(mapToGlobal(menu.position));
+    shown->exec(mapToGlobal(menu->position));
 }
 
 void OperationWidgetBase::actionTriggeredSlot(QAction* action)

@@ -2,8 +2,15 @@
 // What the Health, Advanced and Erase pages share: the drive tiles in an SSD and an HDD group, the
 // selection count, the operation buttons and menus turned into requests, the drive-details and
 // result dialogs of a tile, and Refresh.
+//
+// The tiles of the whole page are built when the page is shown and after a discovery or a hot
+// plug. A drive's status change builds only that drive's tile again: the changes that arrive in
+// one pass of the event loop are collected and applied together from a queued call, a few tiles
+// per pass, and the other tiles are moved into place (a tile's height follows its state).
 #include "drevconfig.h"
 #include "operationrequest.h"
+#include "pagetabs.h"
+#include "requesttilehost.h"
 #include "uimodel.h"
 #include "utils/constants.h"
 
@@ -14,6 +21,7 @@
 
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 class DiskWidgetBase;
@@ -49,9 +57,10 @@ class OperationWidgetBase : public QWidget
     void refreshDeviceList();
     void showDrives();
 
-    // For the tests: the records the parameter dialogs write, and the tiles now shown.
+    // For the tests: the records the parameter dialogs write, and the tiles now shown (status
+    // changes still waiting for the event loop are applied first).
     const OperationRecords& records() const { return records_; }
-    const DiskMap& tiles() const { return diskMap; }
+    const DiskMap& tiles();
 
   public slots:
     void updateDriveOperationStatusSlot(std::string driveName);
@@ -93,6 +102,21 @@ class OperationWidgetBase : public QWidget
     void closeRefreshBox();
     template <typename Green, typename Orange>
     void showDriveDialog(const std::string& deviceName);
-    // Builds one group frame with its tiles at `top`; returns the top of the next group.
-    int buildGroup(QWidget* container, bool ssd, const UIModelInformationMap& drives, int top);
+    // Builds one group frame with its tiles.
+    QFrame* buildGroup(QWidget* container, bool ssd, const UIModelInformationMap& drives);
+    DiskWidgetBase* buildTile(const std::string& driveName, const QSharedPointer<UIModelInformation>& record,
+                              QFrame* group);
+    // Stacks the tiles of each group by their heights and the groups below each other.
+    void layOutTiles(QWidget* container, const UIModelInformationMap& drives);
+    // The tiles of drives whose status changed, built again (at most a pass's worth, the rest
+    // from a later pass unless `all`); the whole page when drives came or went meanwhile.
+    void applyStatusChanges(bool all);
+    void postStatusChanges();
+    bool showsTheseDrives(const UIModelInformationMap& drives) const;
+
+    RequestTileHost tileHost_;
+    QFrame* ssdGroup_ = nullptr;
+    QFrame* hddGroup_ = nullptr;
+    std::set<std::string> changedDrives_;
+    bool changesPosted_ = false;
 };

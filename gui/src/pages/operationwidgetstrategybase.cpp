@@ -25,30 +25,33 @@ void OperationWidgetStrategyBase::operationMenuClickedSlot(int buttonIndex)
     emit operationMenuClicked(buttonIndex);
 }
 
-template <typename Slot>
-QSharedPointer<QButtonGroup> OperationWidgetStrategyBase::makeGroup(const std::vector<int>& positions,
-                                                                    const std::vector<int>& ids, Slot slot)
+QSharedPointer<QButtonGroup> OperationWidgetStrategyBase::makeGroup(bool menus)
 {
     QSharedPointer<QButtonGroup> group;
-    if (positions.empty())
-        return group;
-    group.reset(new QButtonGroup(this));
-    for (size_t i = 0; i < positions.size(); ++i)
-        group->addButton(buttons.at(positions[i]), ids[i]);
-    connect(group.data(), &QButtonGroup::idClicked, this, slot);
+    for (int position = 0; position < int(layout_.size()); ++position)
+    {
+        if (layout_[size_t(position)].opensMenu != menus)
+            continue;
+        if (group.isNull())
+            group.reset(new QButtonGroup(this));
+        group->addButton(buttons.at(position), layout_[size_t(position)].id);
+    }
+    if (!group.isNull())
+        connect(group.data(), &QButtonGroup::idClicked, this,
+                menus ? &OperationWidgetStrategyBase::operationMenuClickedSlot
+                      : &OperationWidgetStrategyBase::operationButtonClickedSlot);
     return group;
 }
 
-void OperationWidgetStrategyBase::groupButtons(const std::vector<int>& operationPositions,
-                                               const std::vector<int>& operationIds,
-                                               const std::vector<int>& menuPositions, const std::vector<int>& menuIds)
+void OperationWidgetStrategyBase::setupButtons(QVector<QPushButton*>& pageButtons, const std::vector<PageButton>& layout)
 {
-    operationButtonGroup =
-        makeGroup(operationPositions, operationIds, &OperationWidgetStrategyBase::operationButtonClickedSlot);
-    menuButtonGroup = makeGroup(menuPositions, menuIds, &OperationWidgetStrategyBase::operationMenuClickedSlot);
+    buttons = pageButtons;
+    layout_ = layout;
+    operationButtonGroup = makeGroup(false);
+    menuButtonGroup = makeGroup(true);
 }
 
-void OperationWidgetStrategyBase::enableButtons(int selectCount, const std::vector<ButtonRule>& rules)
+void OperationWidgetStrategyBase::enableButtons(int selectCount)
 {
     if (selectCount != 1)
     {
@@ -59,11 +62,12 @@ void OperationWidgetStrategyBase::enableButtons(int selectCount, const std::vect
     }
     std::vector<OperationCode> supported;
     UIModel::getSupportedOperationList(supported);
-    for (const ButtonRule& rule : rules)
+    for (int position = 0; position < int(layout_.size()); ++position)
     {
-        const bool any = std::any_of(rule.codes.begin(), rule.codes.end(), [&](OperationCode code) {
+        const std::vector<OperationCode> codes = button_Operations(layout_[size_t(position)]);
+        const bool any = std::any_of(codes.begin(), codes.end(), [&](OperationCode code) {
             return std::find(supported.begin(), supported.end(), code) != supported.end();
         });
-        buttons.at(rule.position)->setEnabled(any);
+        buttons.at(position)->setEnabled(any);
     }
 }

@@ -2,13 +2,12 @@
 // A page's operation buttons: each gets a fixed id in one of two button groups, a click becomes
 // operationButtonClicked (start an operation) or operationMenuClicked (open a menu) with that id,
 // and the buttons are enabled for the current selection of drives.
-#include "utils/constants.h"
+#include "pagebuttons.h"
 
 #include <QObject>
 #include <QSharedPointer>
 #include <QVector>
 
-#include <initializer_list>
 #include <vector>
 
 class QButtonGroup;
@@ -36,21 +35,20 @@ class OperationWidgetStrategyBase : public QObject
     void operationMenuClickedSlot(int buttonIndex);
 
   protected:
-    // One button of the page (its position in the list) and the codes that enable it for a
-    // single selected drive.
-    struct ButtonRule
-    {
-        int position;
-        std::vector<OperationCode> codes;
-    };
-    // Each position goes into a group with the id of the same index in its id list.
-    void groupButtons(const std::vector<int>& operationPositions, const std::vector<int>& operationIds,
-                      const std::vector<int>& menuPositions, const std::vector<int>& menuIds);
-    template <typename Slot>
-    QSharedPointer<QButtonGroup> makeGroup(const std::vector<int>& positions, const std::vector<int>& ids, Slot slot);
-    void enableButtons(int selectCount, const std::vector<ButtonRule>& rules);
+    // Takes the page's buttons and puts each into its group with its id, as the page's list in
+    // pagebuttons.h gives them.
+    void setupButtons(QVector<QPushButton*>& pageButtons, const std::vector<PageButton>& layout);
+    // For one selected drive a button is enabled when the drive supports one of its operations.
+    void enableButtons(int selectCount);
 
+  private:
+    QSharedPointer<QButtonGroup> makeGroup(bool menus);
+
+  protected:
     QSharedPointer<QButtonGroup> operationButtonGroup;
     QSharedPointer<QButtonGroup> menuButtonGroup;
     QVector<QPushButton*> buttons;
+
+  private:
+    std::vector<PageButton> layout_;
 };

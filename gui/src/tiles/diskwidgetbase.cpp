@@ -1,9 +1,8 @@
 #include "diskwidgetbase.h"
 
+#include "tilehost.h"
 #include "tilestyles.h"
 
-#include "pages/nestedflow.h"
-#include "pages/operationrequest.h"
 #include "results/drivepictures.h"
 #include "results/recordtext.h"
 #include "sizetext.h"
@@ -149,7 +148,8 @@ void DiskWidgetBase::refreshInformation()
     {
         fillHealthFigures(record.deviceInformation);
     }
-    setFrameBackground(record.selected ? TILE_SELECTED_STYLE : TILE_NORMAL_STYLE);
+    shownSelected_ = record.selected;
+    setFrameBackground(record.selected ? TILE_SELECTED_STYLE : (hovered_ ? TILE_HOVER_STYLE : TILE_NORMAL_STYLE));
     updateOperationInformationPanel();
 }
 
@@ -242,7 +242,32 @@ int DiskWidgetBase::getHeight()
 
 void DiskWidgetBase::setFrameBackground(const char* style)
 {
+    if (style == frameStyle_)
+        return;
+    frameStyle_ = style;
     tileF_->setStyleSheet(QString::fromLatin1(style));
+}
+
+void DiskWidgetBase::showSelected(bool selected)
+{
+    shownSelected_ = selected;
+    setFrameBackground(selected ? TILE_SELECTED_STYLE : TILE_NORMAL_STYLE);
+}
+
+void DiskWidgetBase::showSelection()
+{
+    const bool selected = recordCopy().selected;
+    if (selected == shownSelected_)
+        return;
+    shownSelected_ = selected;
+    setFrameBackground(selected ? TILE_SELECTED_STYLE : (hovered_ ? TILE_HOVER_STYLE : TILE_NORMAL_STYLE));
+}
+
+void DiskWidgetBase::setHovered(bool hovered)
+{
+    hovered_ = hovered;
+    if (!shownSelected_)
+        setFrameBackground(hovered ? TILE_HOVER_STYLE : TILE_NORMAL_STYLE);
 }
 
 void DiskWidgetBase::operationButtonClickedSlot(int buttonIndex)
@@ -292,7 +317,7 @@ void DiskWidgetBase::startQuickTest()
     }
     UIModel::setClearSelection();
     UIModel::setSelectedDrive(deviceName_, true);
-    setFrameBackground(TILE_SELECTED_STYLE);
+    showSelected(true);
 
     std::vector<std::string> accepted;
     std::map<std::string, int> refused;
@@ -313,33 +338,36 @@ void DiskWidgetBase::retest()
         // Its PSID was wiped when it was handed over; the user has to enter it again.
         QMessageBox box(QMessageBox::Information, QStringLiteral("Drevane"),
                         tr("Retest is not supported for this operation."), QMessageBox::Ok);
-        NestedFlow::Guard nested; // a rebuild meanwhile leaves this tile alive until the box is gone
-        box.exec();
+        // A rebuild meanwhile leaves this tile alive until the box is gone.
+        if (host_ != nullptr)
+            host_->runNested([&box]() { box.exec(); });
+        else
+            box.exec();
+        return;
+    }
+    if (host_ == nullptr)
+    {
+        TRACE_OBJECT::PRINT(ERRO, "Drive %s, Retest on a tile without a page", deviceName_.c_str());
         return;
     }
     // The same request flow as the pages' buttons: the support check for this drive alone, then the
     // operation's confirmation or parameter dialog, so a click never reruns an erasure unasked.
-    OperationRequest::retest(deviceName_, last, theme_, this);
+    host_->retestDrive(deviceName_, last, theme_, this);
 }
 
 void DiskWidgetBase::mouseReleaseEvent(QMouseEvent* event)
 {
     Q_UNUSED(event);
-    if (recordCopy().selected)
-    {
-        UIModel::setSelectedDrive(deviceName_, false);
-        setFrameBackground(TILE_NORMAL_STYLE);
-    }
-    else
-    {
-        UIModel::setSelectedDrive(deviceName_, true);
-        setFrameBackground(TILE_SELECTED_STYLE);
-    }
+    // Black at once when deselected, though the pointer is still over the tile.
+    const bool selected = !recordCopy().selected;
+    UIModel::setSelectedDrive(deviceName_, selected);
+    showSelected(selected);
 }
 
 void DiskWidgetBase::enterEvent(QEvent* event)
 {
     Q_UNUSED(event);
+    hovered_ = true;
     if (!recordCopy().selected)
     {
         setFrameBackground(TILE_HOVER_STYLE);
@@ -349,6 +377,7 @@ void DiskWidgetBase::enterEvent(QEvent* event)
 void DiskWidgetBase::leaveEvent(QEvent* event)
 {
     Q_UNUSED(event);
+    hovered_ = false;
     if (!recordCopy().selected)
     {
         setFrameBackground(TILE_NORMAL_STYLE);

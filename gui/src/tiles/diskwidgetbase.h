@@ -1,8 +1,8 @@
 #pragma once
 // The logic of a drive tile: one drive's identity, figures, last and running operation, drawn once
-// from the GUI model's record when the tile is built (the pages rebuild their tiles on every
-// status change); afterwards only the progress bar and the selection or hover colour change. The
-// eight tile classes add a form and the choice of mode and theme.
+// from the GUI model's record when the tile is built (a page builds the tile of a drive again on
+// each of its status changes); afterwards only the progress bar and the selection or hover colour
+// change. The eight tile classes add a form and the choice of mode and theme.
 #include "drevconfig.h"
 #include "uimodel.h"
 #include "utils/constants.h"
@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QEvent;
+class TileHost;
 class QFrame;
 class QLabel;
 class QMouseEvent;
@@ -66,6 +67,16 @@ class DiskWidgetBase : public QWidget
     const std::string& deviceName() const { return deviceName_; }
     ThemeType theme() const { return theme_; }
 
+    // The page that shows the tile; without one a Retest starts nothing.
+    void setHost(TileHost* host) { host_ = host; }
+    // Repaints the frame when the record's selection is no longer what the tile shows (changed
+    // elsewhere: another tile's Quick Test, a cleared selection); deselected under the pointer it
+    // shows the hover colour.
+    void showSelection();
+    bool isHovered() const { return hovered_; }
+    // The pointer's hover, taken over from the tile this one replaces.
+    void setHovered(bool hovered);
+
   signals:
     void showDeviceDetail(std::string deviceName);
     void showTestResult(std::string deviceName);
@@ -104,7 +115,9 @@ class DiskWidgetBase : public QWidget
     UIModelInformation recordCopy() const;
     void fillIdentity(const UIModelInformation& record);
     void fillHealthFigures(const DeviceInformation& drive);
+    // Sets the frame's sheet only when it changes: a new sheet repolishes every label in the frame.
     void setFrameBackground(const char* style);
+    void showSelected(bool selected);
     void startQuickTest();
     void retest();
 
@@ -113,6 +126,10 @@ class DiskWidgetBase : public QWidget
     int mode_;
     ThemeType theme_;
     QSharedPointer<QButtonGroup> buttonGroup_;
+    TileHost* host_ = nullptr;
+    bool hovered_ = false;
+    bool shownSelected_ = false;
+    const char* frameStyle_ = nullptr;
 
     QLabel* diskNumberL_ = nullptr;
     QLabel* diskNameL_ = nullptr;
