@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -722,10 +723,13 @@ void DetailsPagesTest::sataSmartCells()
         for (int column = 0; column < 7; ++column)
         {
             QCOMPARE(table->horizontalHeaderItem(column)->text(), headers[column]);
-            QCOMPARE(table->columnWidth(column), QList<int>({70, 300, 120, 120, 120, 120, 140})[column]);
+            QCOMPARE(table->columnWidth(column), QList<int>({70, 250, 120, 120, 120, 120, 140})[column]);
         }
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QCOMPARE(table->horizontalHeader()->isVisibleTo(page), !ssd);
+        // Both pages head their columns, and the columns fit the page: no horizontal scroll bar hides the Raw column.
+        QVERIFY(table->horizontalHeader()->isVisibleTo(page));
+        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
     DeviceInformation none = rich_Record(1, true);
     auto dialog = make_Dialog(none, true);
