@@ -29,6 +29,7 @@
 #include "details/satassdsmartw.h"
 #include "details/odetaild.h"
 #include "nvmesupport.h"
+#include "shared/drivepictures.h"
 #include "sizetext.h"
 
 #include <QLabel>
@@ -298,7 +299,7 @@ void DetailsPagesTest::drivePictureFollowsFamily()
     DeviceInformation info = rich_Record(0, ssd);
     info.productFamily = productFamily;
     info.makerFamily = makerFamily;
-    QCOMPARE(DetailDialogBase::drivePictureName(info), picture);
+    QCOMPARE(drive_Picture_File(info), picture);
     for (bool green : {true, false})
     {
         auto dialog = make_Dialog(info, green);

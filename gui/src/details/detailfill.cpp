@@ -2,6 +2,7 @@
 #include "detailfill.h"
 
 #include "detailwidgetbase.h"
+#include "shared/recordtext.h"
 #include "sizetext.h"
 
 #include <QAbstractItemView>

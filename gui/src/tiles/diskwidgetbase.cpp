@@ -4,8 +4,8 @@
 
 #include "pages/nestedflow.h"
 #include "pages/operationrequest.h"
-#include "results/drivepictures.h"
-#include "results/recordtext.h"
+#include "shared/drivepictures.h"
+#include "shared/recordtext.h"
 #include "sizetext.h"
 
 #include "drevtracer.h"
