@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and starts Drevane.
+# Installs what is missing, builds the two programs (Drevane with its resources and help pages, and Brannoch) and
+# starts Drevane. The tests are built by ./test.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install_deps.sh build
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release -j "$(nproc)"
-if [[ -x build/release/gui/drevane ]]; then
-  exec build/release/gui/drevane "$@"
-fi
-echo "Drevane's graphical program is not built yet: the libraries and the Brannoch program are built under build/release."
+cmake --build build/release -j "$(nproc)" --target drevane brannoch
+exec build/release/gui/drevane "$@"

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 # Qt's translation tools (lrelease, lupdate) and their CMake files; the fonts that draw the pictures' texts and the
-# languages' own names (Latin, Cyrillic and Greek, Chinese, Japanese and Korean, Thai).
+# languages' own names (Latin, Cyrillic and Greek, Chinese, Japanese and Korean, Thai) with Thai line breaking; Qt's
+# own catalogues (standard buttons, file dialog) for the languages Qt translates.
 build_packages=(cmake g++ make pkg-config googletest libgtest-dev libfltk1.3-dev gettext qtbase5-dev qttools5-dev
-  qttools5-dev-tools libssl-dev openssl fonts-dejavu-core fonts-wqy-microhei fonts-thai-tlwg)
+  qttools5-dev-tools libssl-dev openssl fonts-dejavu-core fonts-wqy-microhei fonts-thai-tlwg libthai0
+  qttranslations5-l10n)
 # The guest test: QEMU, the guest's busybox and module tools, the reference tools it compares with, and what the
 # windowed program needs there: a session bus and the accessibility bus (read by the test), a screen grabber.
 test_packages=(xvfb xdotool qemu-system-x86 busybox-static kmod cpio sg3-utils smartmontools nvme-cli hdparm lsscsi

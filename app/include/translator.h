@@ -1,6 +1,7 @@
 #pragma once
-// The language service: the one translator of the application, loaded with the catalogue of the
-// configured language (":/translations/<locale>.qm"), and the place of the matching help page.
+// The language service: the application's translator, loaded with the catalogue of the configured
+// language (":/translations/<locale>.qm") beside Qt's own catalogue of that language, and the place of
+// the matching help page.
 #include <QObject>
 #include <QString>
 #include <QTranslator>
@@ -25,8 +26,10 @@ class Translator : public QObject
   private:
     explicit Translator(QObject* parent = nullptr);
     void load();
+    void install();
 
     QTranslator translator_;
+    QTranslator qtTranslator_;
     QString language_;
     QString translationsDirectory_;
     QString helpDirectory_;

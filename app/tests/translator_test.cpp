@@ -50,6 +50,8 @@ class TranslatorTest : public QObject
     void helpPageIsALocalFile_data();
     void helpPageIsALocalFile();
     void removalLeavesEnglish();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
 
   private:
     void startWith(const QByteArray& language);
@@ -151,6 +153,31 @@ void TranslatorTest::changesReplaceTheOneTranslation()
     QCOMPARE(spin_Down(true), QStringLiteral("Spin Down"));
     // The service does not store the language itself.
     QCOMPARE(DrevConfig::getLanguage(), std::string("en_US"));
+}
+
+void TranslatorTest::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("german") << QStringLiteral("de_DE") << QStringLiteral("&Ja") << QStringLiteral("&Nein");
+    QTest::newRow("japanese") << QStringLiteral("ja_JP") << QStringLiteral("はい(&Y)") << QStringLiteral("いいえ(&N)");
+    QTest::newRow("english") << QStringLiteral("en_US") << QStringLiteral("&Yes") << QStringLiteral("&No");
+    QTest::newRow("no catalogue of Qt's") << QStringLiteral("xx_YY") << QStringLiteral("&Yes") << QStringLiteral("&No");
+}
+
+// The standard buttons' texts come from Qt's catalogue of the chosen language; a change of language replaces it,
+// so no earlier language's button texts stay behind.
+void TranslatorTest::qtTextsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    startWith("fr_FR");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
+    Translator::getInstance()->loadLanguage(language);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), no);
 }
 
 void TranslatorTest::helpPageIsALocalFile_data()

@@ -554,8 +554,9 @@ void DetailsFormsTest::pageStructure()
     QCOMPARE(hddTable->selectionMode(), QAbstractItemView::NoSelection);
     QCOMPARE(ssdTable->selectionMode(), QAbstractItemView::ExtendedSelection);
     QVERIFY(hddTable->styleSheet().contains("QHeaderView::section"));
-    QVERIFY(!ssdTable->styleSheet().contains("QHeaderView"));
-    QVERIFY(!ssdTable->horizontalHeader()->isVisibleTo(&ssd));
+    // The SSD page heads its columns as the HDD page does.
+    QVERIFY(ssdTable->styleSheet().endsWith(hddTable->styleSheet().mid(hddTable->styleSheet().indexOf("QHeaderView"))));
+    QVERIFY(ssdTable->horizontalHeader()->isVisibleTo(&ssd));
     QVERIFY(hddTable->horizontalHeader()->isVisibleTo(&hdd));
     QVERIFY(!hdd.findChild<QLabel*>("frozenTXT"));
     SataHddSecurityW security(sample_Device(SampleDrive::SataHdd), nullptr);

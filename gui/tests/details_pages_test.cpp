@@ -29,6 +29,7 @@
 #include "details/satassdsmartw.h"
 #include "details/odetaild.h"
 #include "nvmesupport.h"
+#include "shared/drivepictures.h"
 #include "sizetext.h"
 
 #include <QLabel>
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -297,7 +299,7 @@ void DetailsPagesTest::drivePictureFollowsFamily()
     DeviceInformation info = rich_Record(0, ssd);
     info.productFamily = productFamily;
     info.makerFamily = makerFamily;
-    QCOMPARE(DetailDialogBase::drivePictureName(info), picture);
+    QCOMPARE(drive_Picture_File(info), picture);
     for (bool green : {true, false})
     {
         auto dialog = make_Dialog(info, green);
@@ -722,10 +724,13 @@ void DetailsPagesTest::sataSmartCells()
         for (int column = 0; column < 7; ++column)
         {
             QCOMPARE(table->horizontalHeaderItem(column)->text(), headers[column]);
-            QCOMPARE(table->columnWidth(column), QList<int>({70, 300, 120, 120, 120, 120, 140})[column]);
+            QCOMPARE(table->columnWidth(column), QList<int>({70, 250, 120, 120, 120, 120, 140})[column]);
         }
         QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QCOMPARE(table->horizontalHeader()->isVisibleTo(page), !ssd);
+        // Both pages head their columns, and the columns fit the page: no horizontal scroll bar hides the Raw column.
+        QVERIFY(table->horizontalHeader()->isVisibleTo(page));
+        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
     DeviceInformation none = rich_Record(1, true);
     auto dialog = make_Dialog(none, true);

@@ -9,8 +9,34 @@
 #include "dialogs/oformatd.h"
 #include "dialogs/osanitizeoverwrited.h"
 
+#include <QListWidget>
+
 #include <cstring>
 #include <memory>
+
+namespace
+{
+// Every listed drive looks alike: no row is selected, current or highlighted, so the rows' backgrounds are the
+// same and that of the list.
+void check_Rows_Alike(OperationDialogBase* dialog)
+{
+    auto* list = dialog->findChild<QListWidget*>();
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(!list->hasFocus());
+    const QImage image = list->grab().toImage();
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    const int x = list->viewport()->width() - 8;
+    const QPoint offset = list->viewport()->mapTo(list, QPoint(0, 0));
+    const QColor firstBackground = image.pixelColor(offset + QPoint(x, first.center().y()));
+    const QColor secondBackground = image.pixelColor(offset + QPoint(x, second.center().y()));
+    const QColor below = image.pixelColor(offset + QPoint(x, second.bottom() + 6));
+    QCOMPARE(firstBackground, secondBackground);
+    QCOMPARE(firstBackground, below);
+}
+} // namespace
 
 class DialogsScreenshotTest : public QObject
 {
@@ -29,11 +55,13 @@ void DialogsScreenshotTest::sanitizeOverwriteDialogs()
     const Screenshot greenShot = take_Screenshot(green.get(), QStringLiteral("dialogs_green_sanitize_overwrite"));
     CHECK_SCREENSHOT(greenShot, COLOUR_GREEN);
     QVERIFY(greenShot.contains(COLOUR_GREY_STRIP));
+    check_Rows_Alike(green.get());
 
     std::unique_ptr<OperationDialogBase> orange(new OSanitizeOverwriteD(nullptr));
     orange->setDriveList(drives);
     const Screenshot orangeShot = take_Screenshot(orange.get(), QStringLiteral("dialogs_orange_sanitize_overwrite"));
     CHECK_SCREENSHOT(orangeShot, COLOUR_ORANGE_FILL);
+    check_Rows_Alike(orange.get());
 }
 
 void DialogsScreenshotTest::nvmeFormatDialogs()

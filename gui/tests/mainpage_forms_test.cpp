@@ -302,7 +302,8 @@ void MainPageFormsTest::mainPageSizing_data()
     QTest::addColumn<QString>("expected");
     const QString header = sizing(E, F, "980x70", QStringLiteral("16777215x70"));
     QTest::newRow("green page") << true << "ConsumerMainGreen" << sizing(F, E, "980x600", QStringLiteral("1040x1200"));
-    QTest::newRow("orange page") << false << "ConsumerMainOrange" << sizing(E, P, "980x650", QStringLiteral("1040x1200"));
+    // Both pages, with their header and tabs, fit the window's smallest height (600), so no page is cut off there.
+    QTest::newRow("orange page") << false << "ConsumerMainOrange" << sizing(E, P, "980x600", QStringLiteral("1040x1200"));
     QTest::newRow("green header") << true << "headerF" << header;
     QTest::newRow("orange header") << false << "headerF" << header;
     QTest::newRow("green logo") << true << "logoName" << sizing(E, F, "180x80", QStringLiteral("180x80"));
@@ -316,9 +317,9 @@ void MainPageFormsTest::mainPageSizing_data()
     QTest::newRow("orange close") << false << "diePB" << sizing(M, F, "29x20", QStringLiteral("29x20"));
     QTest::newRow("green menu button") << true << "etcPB" << sizing(F, F, "60x35", QStringLiteral("35x35"));
     QTest::newRow("orange menu button") << false << "etcPB" << sizing(F, F, "60x35", QStringLiteral("35x35"));
-    QTest::newRow("green menu frame") << true << "menuFrame" << sizing(E, E, "0x560", MAX);
+    QTest::newRow("green menu frame") << true << "menuFrame" << sizing(E, E, "0x530", MAX);
     QTest::newRow("orange menu frame") << false << "menuFrame" << sizing(E, E, "0x0", MAX);
-    QTest::newRow("green tabs") << true << "menuTW" << sizing(E, E, "1040x560", MAX);
+    QTest::newRow("green tabs") << true << "menuTW" << sizing(E, E, "1040x530", MAX);
     QTest::newRow("orange tabs") << false << "menuTW" << sizing(E, E, "500x200", MAX);
 }
 

@@ -15,7 +15,7 @@
 #include "pages/oerasew.h"
 #include "pages/ohealthw.h"
 #include "pages/operationwidgetbase.h"
-#include "results/resultstyles.h"
+#include "shared/dialogstyles.h"
 #include "utility/utilityw.h"
 
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -113,6 +114,7 @@ class MainPageWizardTest : public QObject
     void navigation_data();
     void navigation();
     void licenseOfTheChosenLocale();
+    void licenseIsReadOnly();
     void licenseMustBeShownBeforeItCanBeAccepted();
     void licenseThatCannotBeOpenedCannotBeAccepted();
     void themeChoice_data();
@@ -190,6 +192,29 @@ void MainPageWizardTest::navigation()
                  qPrintable(QStringLiteral("step %1: page %2").arg(step).arg(wizard.shownPage())));
     }
     QVERIFY(wizard.window.calls().isEmpty());
+}
+
+// The licence is read, not written: typing and pasting change nothing and show no caret, while the text can still be
+// selected and copied, and scrolled.
+void MainPageWizardTest::licenseIsReadOnly()
+{
+    Wizard wizard;
+    QTextEdit* text = wizard.child<QTextEdit>("textEdit");
+    wizard.chooseLanguage(QStringLiteral("en_US"));
+    wizard.forwardToLicense();
+    const QString before = text->toPlainText();
+    QVERIFY(text->isReadOnly());
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QTest::keyClick(text, Qt::Key_Delete);
+    QCOMPARE(text->toPlainText(), before);
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(!(text->textInteractionFlags() & Qt::TextEditable));
+    text->selectAll();
+    QVERIFY(text->textCursor().hasSelection());
+    QVERIFY(text->verticalScrollBar()->maximum() > 0);
 }
 
 void MainPageWizardTest::licenseOfTheChosenLocale()

@@ -107,6 +107,8 @@ class MainwinWindowTest : public QObject
     void firstPageAndStoredTheme_data();
     void firstPageAndStoredTheme();
     void pageFillsTheWindow();
+    void utilityCardsShowWhole_data();
+    void utilityCardsShowWhole();
     void switchRebuildsThePage_data();
     void switchRebuildsThePage();
     void laterDiscoveryRefreshesTheCurrentTab_data();
@@ -251,6 +253,37 @@ void MainwinWindowTest::pageFillsTheWindow()
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 650));
     window.resize(1040, 900);
     QCOMPARE(window.currentPage()->geometry(), QRect(0, 0, 1040, 900));
+}
+
+void MainwinWindowTest::utilityCardsShowWhole_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("smallest window") << 600;
+    QTest::newRow("first size") << 650;
+    QTest::newRow("tall") << 1200;
+}
+
+// The four cards of the Utilities page show whole at every height the window allows: nothing of a card is clipped
+// by the page, the tab widget or the window.
+void MainwinWindowTest::utilityCardsShowWhole()
+{
+    QFETCH(int, height);
+    OwnedCoreScope scope;
+    DrevaneMainWindow window(&scope.core());
+    QVERIFY(show_Until_Page(window));
+    window.resize(1040, height);
+    QTabWidget* tabs = window.currentPage()->findChild<QTabWidget*>();
+    QVERIFY(tabs != nullptr);
+    tabs->setCurrentIndex(3);
+    QApplication::processEvents();
+    for (const char* name : {"updateF", "bootF", "orrinF", "manageF"})
+    {
+        QWidget* card = tabs->currentWidget()->findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(card != nullptr, name);
+        const QRect inWindow(card->mapTo(&window, QPoint(0, 0)), card->size());
+        QVERIFY2(window.rect().contains(inWindow), name);
+        QVERIFY2(card->visibleRegion().boundingRect() == card->rect(), name);
+    }
 }
 
 void MainwinWindowTest::switchRebuildsThePage_data()

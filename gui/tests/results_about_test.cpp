@@ -4,8 +4,8 @@
 #include "gui_test_main.h"
 #include "gui_work_dir.h"
 
-#include "results/aboutd.h"
-#include "results/resultstyles.h"
+#include "settings/aboutd.h"
+#include "shared/dialogstyles.h"
 
 #include <QDir>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "modal_driver.h"
 #include "results_event_log.h"
 
-#include "results/eventd.h"
-#include "results/resultstyles.h"
+#include "history/eventd.h"
+#include "shared/dialogstyles.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

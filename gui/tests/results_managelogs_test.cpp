@@ -9,9 +9,9 @@
 #include "results_event_log.h"
 
 #include "oswrapper.h"
-#include "results/gmanagelogd.h"
-#include "results/omanagelogd.h"
-#include "results/resultstyles.h"
+#include "history/gmanagelogd.h"
+#include "history/omanagelogd.h"
+#include "shared/dialogstyles.h"
 
 #include <QDateTime>
 #include <QDir>

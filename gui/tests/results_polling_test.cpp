@@ -7,7 +7,7 @@
 
 #include "datamodel.h"
 #include "registerevent.h"
-#include "results/settingsd.h"
+#include "settings/settingsd.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -6,10 +6,10 @@
 #include "results_event_log.h"
 #include "screenshot.h"
 
-#include "results/eventd.h"
-#include "results/gtestresultd.h"
-#include "results/omanagelogd.h"
-#include "results/settingsd.h"
+#include "history/eventd.h"
+#include "history/gtestresultd.h"
+#include "history/omanagelogd.h"
+#include "settings/settingsd.h"
 
 #include <QTabWidget>
 

@@ -8,8 +8,8 @@
 #include "modal_driver.h"
 #include "results_event_log.h"
 
-#include "results/resultstyles.h"
-#include "results/settingsd.h"
+#include "shared/dialogstyles.h"
+#include "settings/settingsd.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -8,8 +8,8 @@
 #include "results_event_log.h"
 #include "utils/operationinformation.h"
 
-#include "results/gtestresultd.h"
-#include "results/otestresultd.h"
+#include "history/gtestresultd.h"
+#include "history/otestresultd.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -107,12 +107,12 @@ const QSizePolicy::Policy PREF = QSizePolicy::Preferred;
 const QSizePolicy::Policy MINP = QSizePolicy::Minimum;
 
 const SizeRow SIZE_ROWS[] = {
-    {"UtilityW", EXP, EXP, 0, 0, {980, 530}, {NO_MAX, NO_MAX}, -1},
-    {"backFrame", EXP, EXP, 0, 0, {980, 530}, {NO_MAX, NO_MAX}, 1},
-    {"updateF", EXP, EXP, 0, 121, {0, 121}, {NO_MAX, NO_MAX}, 1},
-    {"bootF", EXP, EXP, 0, 121, {0, 121}, {NO_MAX, NO_MAX}, 2},
-    {"orrinF", EXP, EXP, 0, 121, {0, 121}, {NO_MAX, NO_MAX}, 1},
-    {"manageF", EXP, EXP, 0, 121, {0, 121}, {NO_MAX, NO_MAX}, 1},
+    {"UtilityW", EXP, EXP, 0, 0, {980, 470}, {NO_MAX, NO_MAX}, -1},
+    {"backFrame", EXP, EXP, 0, 0, {980, 470}, {NO_MAX, NO_MAX}, 1},
+    {"updateF", EXP, EXP, 0, 121, {0, 100}, {NO_MAX, NO_MAX}, 1},
+    {"bootF", EXP, EXP, 0, 121, {0, 100}, {NO_MAX, NO_MAX}, 2},
+    {"orrinF", EXP, EXP, 0, 121, {0, 100}, {NO_MAX, NO_MAX}, 1},
+    {"manageF", EXP, EXP, 0, 121, {0, 100}, {NO_MAX, NO_MAX}, 1},
     {"updateI", FIX, FIX, 0, 0, {81, 81}, {81, 81}, -1},
     {"bootI", FIX, FIX, 0, 0, {81, 81}, {81, 81}, -1},
     {"orrinI", FIX, FIX, 0, 0, {81, 81}, {81, 81}, -1},
@@ -181,7 +181,7 @@ QVector<LayoutRow> layout_Rows()
         {"verticalLayout",
          "QVBoxLayout",
          "backFrame",
-         -1,
+         0,
          none,
          {V_SPACER, widget("updateF"), V_SPACER, widget("bootF"), V_SPACER, widget("orrinF"), V_SPACER,
           widget("manageF"), V_SPACER}},

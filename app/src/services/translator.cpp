@@ -5,6 +5,7 @@
 #include "drevtracer.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 
 #include <new>
 
@@ -16,7 +17,7 @@ Translator::Translator(QObject* parent)
 {
     language_ = QString::fromStdString(DrevConfig::getLanguage());
     load(); // before installing, so no lookup can see a half-loaded translator
-    QCoreApplication::installTranslator(&translator_);
+    install();
 }
 
 int Translator::initializeObject()
@@ -51,8 +52,9 @@ void Translator::loadLanguage(QString language)
     // Out of the application's list while it loads: lookups on other threads (Qt guards the list)
     // then find the old translation, none, or the new one.
     QCoreApplication::removeTranslator(&translator_);
+    QCoreApplication::removeTranslator(&qtTranslator_);
     load();
-    QCoreApplication::installTranslator(&translator_);
+    install();
 }
 
 QString Translator::getHelp() const
@@ -65,4 +67,17 @@ void Translator::load()
     // Tries "<locale>.qm", then shorter names cut at "_" or "."; no file leaves it empty, and the
     // program shows its English texts.
     translator_.load(language_, translationsDirectory_);
+    // Qt's own texts (standard buttons, the file dialog) from Qt's catalogue of the language, where the system
+    // has one ("qtbase_de", "qtbase_zh_TW", ...); without it they stay English. English itself needs none.
+    if (language_.startsWith(QLatin1String("en")) || language_.isEmpty())
+        qtTranslator_.load(QString());
+    else
+        qtTranslator_.load(QStringLiteral("qtbase_") + language_, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+}
+
+void Translator::install()
+{
+    // The program's catalogue last, so that it is asked first.
+    QCoreApplication::installTranslator(&qtTranslator_);
+    QCoreApplication::installTranslator(&translator_);
 }

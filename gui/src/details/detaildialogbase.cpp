@@ -22,6 +22,8 @@
 #include "satassdpowerw.h"
 #include "satassdsecurityw.h"
 #include "satassdsmartw.h"
+#include "shared/drivepictures.h"
+#include "shared/recordtext.h"
 #include "sizetext.h"
 
 #include <QLabel>
@@ -32,64 +34,16 @@
 namespace
 {
 const char DETAIL_ICON_FOLDER[] = ":/images/images/detaildialogicon/";
-constexpr uint32_t DRIVE_TYPE_ATA = 1;
-constexpr uint32_t DRIVE_TYPE_SCSI = 2;
-constexpr uint32_t DRIVE_TYPE_NVME = 4;
-constexpr uint32_t MAKER_FAMILY_DUNMIR = 4;
+
+QString detail_Icon(const QString& file)
+{
+    return QString::fromLatin1(DETAIL_ICON_FOLDER) + file;
+}
 } // namespace
 
 DetailDialogBase::DetailDialogBase(DeviceInformation deviceInfo, QWidget* parent)
     : QDialog(parent), deviceInfo_(deviceInfo)
 {
-}
-
-QString DetailDialogBase::drivePictureName(const DeviceInformation& info)
-{
-    switch (info.productFamily)
-    {
-    case PRODUCT_FAMILY_VANTREL:
-        return QStringLiteral("Vantrel.png");
-    case PRODUCT_FAMILY_HARLUNE:
-        return QStringLiteral("Harlune.png");
-    case PRODUCT_FAMILY_ZELIX:
-        return QStringLiteral("Zelix.png");
-    case PRODUCT_FAMILY_QUOR:
-        return QStringLiteral("Quor.png");
-    case PRODUCT_FAMILY_TESSALY_NAS:
-        return QStringLiteral("Tessaly.png");
-    case PRODUCT_FAMILY_TESSALY_PRO:
-        return QStringLiteral("Tessaly-Pro.png");
-    case PRODUCT_FAMILY_ORBRENNE:
-        return QStringLiteral("Orbrenne.png");
-    case PRODUCT_FAMILY_ORBRENNE_AI:
-        return QStringLiteral("Orbrenne-AI.png");
-    default:
-        break;
-    }
-    if (info.makerFamily == MAKER_FAMILY_DUNMIR)
-        return QStringLiteral("Dunmir.png");
-    return info.isSSD ? QStringLiteral("GenericSSD.png") : QStringLiteral("GenericHDD.png");
-}
-
-QString DetailDialogBase::healthIconPath(int32_t smartStatus)
-{
-    const char* icon = "unknown.png";
-    switch (smartStatus)
-    {
-    case SMART_STATUS_GOOD:
-        icon = "ok.png";
-        break;
-    case SMART_STATUS_TRIP:
-    case SMART_STATUS_THRESHOLD_NOW:
-        icon = "failure.png";
-        break;
-    case SMART_STATUS_THRESHOLD_PAST:
-        icon = "warning.png";
-        break;
-    default:
-        break;
-    }
-    return QString::fromLatin1(DETAIL_ICON_FOLDER) + QString::fromLatin1(icon);
 }
 
 void DetailDialogBase::setUIElements(QLabel* diskNumber, QLabel* model, QLabel* healthIcon, QLabel* drivePicture,
@@ -106,16 +60,16 @@ void DetailDialogBase::setUIElements(QLabel* diskNumber, QLabel* model, QLabel* 
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     tabs_->clear();
 
-    drivePicture_->setPixmap(QPixmap(QString::fromLatin1(DETAIL_ICON_FOLDER) + drivePictureName(deviceInfo_)));
+    drivePicture_->setPixmap(QPixmap(detail_Icon(drive_Picture_File(deviceInfo_))));
     freeSpace_->setText(size_Text(free_Space_Bytes(deviceInfo_.capacityBytes, deviceInfo_.usedBytes)));
     model_->setText(record_Text(deviceInfo_.modelNumber));
     diskNumber_->setText(QString::number(deviceInfo_.osDriveNumber));
-    healthIcon_->setPixmap(QPixmap(healthIconPath(deviceInfo_.smartData.overallStatus)));
+    healthIcon_->setPixmap(QPixmap(detail_Icon(health_Icon_File(deviceInfo_.smartData.overallStatus))));
 
     // Each page class is made only for its own drive type and medium: an HDD form has no labels
     // for what only SSDs show.
     const DeviceInformation& info = deviceInfo_;
-    if (info.driveType == DRIVE_TYPE_ATA && !info.isSSD)
+    if (info.driveType == ATA_DRIVE && !info.isSSD)
     {
         addPage(sataDetail_, new SataHddDetailW(info, this), tr("Detail"));
         addPage(sataInterface_, new SataHddInterfaceW(info, this), tr("Interface"));
@@ -123,7 +77,7 @@ void DetailDialogBase::setUIElements(QLabel* diskNumber, QLabel* model, QLabel* 
         addPage(sataPower_, new SataHddPowerW(info, this), tr("Power"));
         addPage(sataSecurity_, new SataHddSecurityW(info, this), tr("Security"));
     }
-    else if (info.driveType == DRIVE_TYPE_ATA)
+    else if (info.driveType == ATA_DRIVE)
     {
         addPage(sataDetail_, new SataSsdDetailW(info, this), tr("Detail"));
         addPage(sataInterface_, new SataSsdInterfaceW(info, this), tr("Interface"));
@@ -131,21 +85,21 @@ void DetailDialogBase::setUIElements(QLabel* diskNumber, QLabel* model, QLabel* 
         addPage(sataPower_, new SataSsdPowerW(info, this), tr("Power"));
         addPage(sataSecurity_, new SataSsdSecurityW(info, this), tr("Security"));
     }
-    else if (info.driveType == DRIVE_TYPE_SCSI && !info.isSSD)
+    else if (info.driveType == SCSI_DRIVE && !info.isSSD)
     {
         addPage(sasDetail_, new SasHddDetailW(info, this), tr("Detail"));
         addPage(sasInterface_, new SasHddInterfaceW(info, this), tr("Interface"));
         addPage(sasPower_, new SasHddPowerW(info, this), tr("Power"));
         addPage(sasSecurity_, new SasHddSecurityW(info, this), tr("Security"));
     }
-    else if (info.driveType == DRIVE_TYPE_SCSI)
+    else if (info.driveType == SCSI_DRIVE)
     {
         addPage(sasDetail_, new SasSsdDetailW(info, this), tr("Detail"));
         addPage(sasInterface_, new SasSsdInterfaceW(info, this), tr("Interface"));
         addPage(sasPower_, new SasSsdPowerW(info, this), tr("Power"));
         addPage(sasSecurity_, new SasSsdSecurityW(info, this), tr("Security"));
     }
-    else if (info.driveType == DRIVE_TYPE_NVME)
+    else if (info.driveType == NVME_DRIVE)
     {
         addPage(nvmeDetail_, new NvmeDetailW(info, this), tr("Detail"));
         addPage(nvmeInterface_, new NvmeInterfaceW(info, this), tr("Interface"));

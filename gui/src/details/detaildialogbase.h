@@ -18,10 +18,6 @@ class DetailDialogBase : public QDialog
   public:
     DetailDialogBase(DeviceInformation deviceInfo, QWidget* parent);
 
-    // The picture file (under the detail icons) and health icon the header shows for a record.
-    static QString drivePictureName(const DeviceInformation& info);
-    static QString healthIconPath(int32_t smartStatus);
-
   protected:
     void setUIElements(QLabel* diskNumber, QLabel* model, QLabel* healthIcon, QLabel* drivePicture, QTabWidget* tabs,
                        QPushButton* close, QLabel* freeSpace);

@@ -2,10 +2,12 @@
 #include "detailfill.h"
 
 #include "detailwidgetbase.h"
+#include "shared/recordtext.h"
 #include "sizetext.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 
@@ -69,7 +71,8 @@ void fill_Security_Labels(const DeviceInformation& info, const SecurityLabels& l
 namespace
 {
 constexpr int SATA_SMART_PREPARED_ROWS = 30;
-constexpr int SATA_SMART_COLUMN_WIDTHS[] = {70, 300, 120, 120, 120, 120, 140};
+// The seven columns fit the page's 952-pixel table beside its scroll bar, so Raw is never scrolled out of sight.
+constexpr int SATA_SMART_COLUMN_WIDTHS[] = {70, 250, 120, 120, 120, 120, 140};
 
 QString attribute_Status_Text(uint32_t status)
 {
@@ -114,6 +117,8 @@ void prepare_Sata_Smart_Table(QTableWidget* table)
                                       DetailWidgetBase::tr("Raw")});
     table->setRowCount(SATA_SMART_PREPARED_ROWS);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The strip of the header past the last column takes the table's white, not the page's black.
+    table->horizontalHeader()->setStyleSheet(QStringLiteral("background-color:rgb(255, 255, 255)"));
 }
 
 void fill_Sata_Smart_Table(const _tSMARTData& smart, QTableWidget* table)

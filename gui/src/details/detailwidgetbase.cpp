@@ -17,23 +17,24 @@ void DetailWidgetBase::showEvent(QShowEvent* /*event*/)
 
 QString DetailWidgetBase::interfaceTypeText(uint8_t interfaceType)
 {
-    switch (interfaceType)
+    // The record keeps the library's host interface in a byte; the texts are the library's names.
+    switch (static_cast<eHostInterface>(interfaceType))
     {
-    case 1:
+    case IDE_INTERFACE:
         return tr("IDE_INTERFACE");
-    case 2:
+    case SCSI_INTERFACE:
         return tr("SCSI_INTERFACE");
-    case 3:
+    case RAID_INTERFACE:
         return tr("RAID_INTERFACE");
-    case 4:
+    case NVME_INTERFACE:
         return tr("NVME_INTERFACE");
-    case 5:
+    case USB_INTERFACE:
         return tr("USB_INTERFACE");
-    case 6:
+    case MMC_INTERFACE:
         return tr("MMC_INTERFACE");
-    case 7:
+    case SD_INTERFACE:
         return tr("SD_INTERFACE");
-    case 8:
+    case IEEE_1394_INTERFACE:
         return tr("IEEE_1394_INTERFACE");
     default:
         return tr("UNKNOWN_INTERFACE");

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <cstring>
 
 class QShowEvent;
 
@@ -39,10 +38,3 @@ class DetailWidgetBase : public QWidget
 
     const DeviceInformation deviceInfo_;
 };
-
-// A NUL-terminated record field as UTF-8, never read past its array.
-template <size_t N>
-QString record_Text(const char (&field)[N])
-{
-    return QString::fromUtf8(field, static_cast<int>(strnlen(field, N)));
-}

@@ -1,5 +1,6 @@
 #include "nvmedetailw.h"
 
+#include "shared/recordtext.h"
 #include "sizetext.h"
 
 NvmeDetailW::NvmeDetailW(DeviceInformation deviceInfo, QWidget* parent) : DetailWidgetBase(deviceInfo, parent)

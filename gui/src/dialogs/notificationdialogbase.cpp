@@ -24,6 +24,7 @@ void NotificationDialogBase::setupUIElements(QListWidget* driveList, QPushButton
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     driveList_ = driveList;
+    make_Informative_List(driveList);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -13,6 +13,7 @@ void OperationDialogBase::setupUIElements(QListWidget* driveList, QPushButton* o
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     driveList_ = driveList;
+    make_Informative_List(driveList);
     connect(okButton, &QPushButton::clicked, this, &OperationDialogBase::acceptSlot);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -35,5 +36,13 @@ void append_Drive_Row(QListWidget* list, const QString& text)
     auto* item = new QListWidgetItem();
     item->setForeground(QBrush(Qt::black));
     item->setText(text);
+    item->setFlags(Qt::ItemIsEnabled);
     list->insertItem(list->count(), item);
+}
+
+void make_Informative_List(QListWidget* list)
+{
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setCurrentRow(-1);
 }

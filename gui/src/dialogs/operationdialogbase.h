@@ -34,3 +34,7 @@ class OperationDialogBase : public QDialog
 // Fills a drive list as both the operation dialogs and the refusal notice show it: black rows
 // appended after those already there.
 void append_Drive_Row(QListWidget* list, const QString& text);
+
+// The drive lists only inform: no row can be selected, focused or highlighted, so that every listed
+// drive looks alike and none reads as the one chosen.
+void make_Informative_List(QListWidget* list);

@@ -1,9 +1,9 @@
 #include "consumermain.h"
 
-#include "results/aboutd.h"
+#include "settings/aboutd.h"
 #include "datamodel.h"
 #include "drevtracer.h"
-#include "results/eventd.h"
+#include "history/eventd.h"
 #include "mainpagestyles.h"
 #include "pages/gadvancedw.h"
 #include "pages/gerasew.h"
@@ -13,7 +13,7 @@
 #include "pages/ohealthw.h"
 #include "pages/pagetabs.h"
 #include "utility/utilityw.h"
-#include "results/settingsd.h"
+#include "settings/settingsd.h"
 #include "translator.h"
 
 #include <QAction>

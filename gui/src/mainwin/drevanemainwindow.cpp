@@ -2,7 +2,7 @@
 // offer, the warranty notice and the teardown.
 #include "drevanemainwindow.h"
 
-#include "desktoplink.h"
+#include "shared/desktoplink.h"
 #include "themedpage.h"
 
 #include "appcore.h"

@@ -10,8 +10,8 @@
 
 #include "details/gdetaild.h"
 #include "details/odetaild.h"
-#include "results/gtestresultd.h"
-#include "results/otestresultd.h"
+#include "history/gtestresultd.h"
+#include "history/otestresultd.h"
 
 #include "datamodel.h"
 #include "drevtracer.h"

@@ -3,8 +3,8 @@
 #include "tilehost.h"
 #include "tilestyles.h"
 
-#include "results/drivepictures.h"
-#include "results/recordtext.h"
+#include "shared/drivepictures.h"
+#include "shared/recordtext.h"
 #include "sizetext.h"
 
 #include "drevtracer.h"

@@ -1,8 +1,8 @@
 #include "utilityw.h"
 
-#include "desktoplink.h"
-#include "results/gmanagelogd.h"
-#include "results/omanagelogd.h"
+#include "shared/desktoplink.h"
+#include "history/gmanagelogd.h"
+#include "history/omanagelogd.h"
 
 #include "checkforupdate.h"
 #include "datamodel.h"

@@ -1,8 +1,8 @@
 #include "eventd.h"
 
-#include "recordtext.h"
+#include "shared/recordtext.h"
 #include "registerevent.h"
-#include "resultstyles.h"
+#include "shared/dialogstyles.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,9 +1,6 @@
 #include "drivepictures.h"
 
-namespace
-{
-constexpr uint32_t DUNMIR_MAKER_FAMILY = 4;
-}
+#include "maker_family.h"
 
 QString drive_Picture_File(const DeviceInformation& drive)
 {
@@ -15,7 +12,7 @@ QString drive_Picture_File(const DeviceInformation& drive)
     {
         return QString::fromLatin1(familyPictures[family - 1]);
     }
-    if (drive.makerFamily == DUNMIR_MAKER_FAMILY)
+    if (drive.makerFamily == DUNMIR)
     {
         return QStringLiteral("Dunmir.png");
     }

@@ -1,6 +1,6 @@
 #include "aboutd.h"
 
-#include "resultstyles.h"
+#include "shared/dialogstyles.h"
 
 namespace
 {

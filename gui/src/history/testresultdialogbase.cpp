@@ -1,7 +1,7 @@
 #include "testresultdialogbase.h"
 
-#include "drivepictures.h"
-#include "recordtext.h"
+#include "shared/drivepictures.h"
+#include "shared/recordtext.h"
 #include "registerevent.h"
 #include "sizetext.h"
 

@@ -1,6 +1,6 @@
 #include "settingsd.h"
 
-#include "resultstyles.h"
+#include "shared/dialogstyles.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "resultstyles.h"
+#include "dialogstyles.h"
 
 #include "guistyles.h"
 
