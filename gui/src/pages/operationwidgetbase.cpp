@@ -277,6 +277,9 @@ void OperationWidgetBase::applyStatusChanges(bool all)
         replaced.push_back(old);
     }
     layOutTiles(scrollArea->widget(), drives);
+    // The scroll area fits its widget to the new minimum height now (it would keep a taller one).
+    QEvent fit(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scrollArea, &fit);
     for (DiskWidgetBase* tile : built)
         tile->show();
     // An old tile may be under a dialog or box it opened: it goes once no such run is left.
