@@ -2,7 +2,8 @@
 // and the polling on, each figure the median of a few rounds of the program's own start-up: the
 // time from the start-up's first step to the first drive tile painted; the GUI thread's longest
 // stall (the lateness of a 2 ms timer) while an operation starts, while it ends, during a rescan and
-// during a hot-plug addition, each until the later deletion of the old tiles is done; and the GUI
+// during a hot-plug addition and at a SMART reading of every drive at once, each until the later
+// deletion of the old tiles is done; and the GUI
 // thread's CPU time over 30 s of polling on the virtual clock, no operation running.
 #include "gui_test_main.h"
 #include "mainwin_program.h"
@@ -26,6 +27,7 @@ constexpr int ROUNDS = 3;
 constexpr int KIT_DRIVES = 5;
 // After the change shows: the deferred deletions and any status that follows fall inside.
 constexpr int SETTLE_MS = 400;
+constexpr int BURST_WAIT_MS = 1500;
 constexpr uint64_t POLLING_SPAN_NS = 30ull * 1000000000ull;
 
 // Notes the first paint of any drive tile.
@@ -119,6 +121,7 @@ struct RoundFigures
     double endStallMs = -1;
     double rescanStallMs = -1;
     double hotPlugStallMs = -1;
+    double burstStallMs = -1;
     double pollingCpuMs = -1;
     int tiles = 0;
 };
@@ -131,11 +134,11 @@ int tile_Height(DrevaneMainWindow& window, const std::string& drive)
 
 // Runs `change`, waits until `done` holds and then SETTLE_MS more; the longest stall meanwhile.
 template <typename Change, typename Done>
-double stall_Of(StallMeter& meter, Change change, Done done)
+double stall_Of(StallMeter& meter, Change change, Done done, int waitMs = PROGRAM_WAIT_MS)
 {
     meter.start();
     change();
-    (void)QTest::qWaitFor(done, PROGRAM_WAIT_MS);
+    (void)QTest::qWaitFor(done, waitMs);
     QTest::qWait(SETTLE_MS);
     return meter.stopMs();
 }
@@ -181,6 +184,23 @@ RoundFigures run_Round(int drives)
                     return !DataModel::getInstance()->isDiscoveryRunning() && tile_Of(window, SIM_SATA_SSD) != nullptr &&
                            tile_Of(window, SIM_SATA_SSD) != beforeRescan;
                 });
+
+            // A SMART reading of every drive at once, as a polling pass hands them over. Watched by
+            // time alone: asking the page for its tiles would apply every change in one go.
+            UIModelInformationMap records;
+            UIModel::getDeviceInformationList(records);
+            std::vector<std::pair<std::string, _tSMARTData>> readings;
+            for (const auto& entry : records)
+                readings.emplace_back(entry.first, UIModelInformation(*entry.second).deviceInformation.smartData);
+            figures.burstStallMs = stall_Of(
+                meter,
+                [&] {
+                    std::thread([&] {
+                        for (const auto& reading : readings)
+                            UIModel::setSMARTData(reading.first, &reading.second);
+                    }).join();
+                },
+                [] { return false; }, BURST_WAIT_MS);
 
             // What the hot-plug thread hands the GUI model for a new drive, from a thread of its own.
             QSharedPointer<DeviceInformation> plugged = QSharedPointer<DeviceInformation>::create();
@@ -233,8 +253,8 @@ void MainwinBenchmarkTest::startUpAndGuiThreadStalls()
     const QString report =
         QStringLiteral("benchmark: %1 drives (%2 tiles), median of %3 rounds, polling on: first tile painted %4 ms "
                        "after the start-up began; longest GUI-thread stall (2 ms timer lateness) at an operation's "
-                       "start %5 ms, at its end %6 ms, during a rescan %7 ms, during a hot-plug addition %8 ms; GUI "
-                       "thread CPU over 30 s of polling on the virtual clock, idle: %9 ms\n")
+                       "start %5 ms, at its end %6 ms, during a rescan %7 ms, during a hot-plug addition %8 ms, at a SMART reading of every "
+                       "drive at once %9 ms; GUI thread CPU over 30 s of polling on the virtual clock, idle: %10 ms\n")
             .arg(drives)
             .arg(rounds.front().tiles)
             .arg(ROUNDS)
@@ -243,6 +263,7 @@ void MainwinBenchmarkTest::startUpAndGuiThreadStalls()
             .arg(figure(&RoundFigures::endStallMs))
             .arg(figure(&RoundFigures::rescanStallMs))
             .arg(figure(&RoundFigures::hotPlugStallMs))
+            .arg(figure(&RoundFigures::burstStallMs))
             .arg(figure(&RoundFigures::pollingCpuMs));
     drev_puts(report.toUtf8().constData());
 }

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -36,7 +37,7 @@ namespace
 // The tiles built again in one pass of the event loop stop after this long (at least one is
 // built); the rest follow in the next pass, so that a burst of status changes never holds the
 // window for long.
-constexpr qint64 REBUILD_PASS_MS = 20;
+constexpr qint64 REBUILD_PASS_MS = 12;
 constexpr int GROUP_TITLE_HEIGHT = 35;
 constexpr int GROUP_GAP = 10;
 constexpr int GROUP_WIDTH = 1020;
@@ -49,6 +50,9 @@ OperationWidgetBase::OperationWidgetBase(ThemeType theme, OperationPageType page
     : QWidget(parent), themeType(theme), pageType(page), tabIndex(tab), records_{}, tabWidget(tabs)
 {
     records_.firmwareDownloadParam.filePath = QString();
+    remainingChanges_.setSingleShot(true);
+    remainingChanges_.setInterval(0);
+    connect(&remainingChanges_, &QTimer::timeout, this, [this]() { applyStatusChanges(false); });
 }
 
 OperationWidgetBase::~OperationWidgetBase()
@@ -262,9 +266,9 @@ void OperationWidgetBase::applyStatusChanges(bool all)
     }
     QElapsedTimer spent;
     spent.start();
-    std::vector<DiskWidgetBase*> built;
     std::vector<DiskWidgetBase*> replaced;
-    while (!changedDrives_.empty() && (all || built.empty() || spent.elapsed() < REBUILD_PASS_MS))
+    // Showing a tile (its style sheets applied) costs as much as building it: both count.
+    while (!changedDrives_.empty() && (all || replaced.empty() || spent.elapsed() < REBUILD_PASS_MS))
     {
         const std::string driveName = *changedDrives_.begin();
         changedDrives_.erase(changedDrives_.begin());
@@ -272,25 +276,23 @@ void OperationWidgetBase::applyStatusChanges(bool all)
         DiskWidgetBase* old = shown.data();
         DiskWidgetBase* tile = buildTile(driveName, drives.at(driveName), static_cast<QFrame*>(old->parentWidget()));
         tile->setHovered(old->isHovered());
+        tile->setGeometry(old->x(), old->y(), DiskWidgetBase::TILE_WIDTH, tile->getHeight());
+        tile->show();
         shown = QSharedPointer<DiskWidgetBase>(tile, [](DiskWidgetBase*) {});
-        built.push_back(tile);
         replaced.push_back(old);
     }
     layOutTiles(scrollArea->widget(), drives);
     // The scroll area fits its widget to the new minimum height now (it would keep a taller one).
     QEvent fit(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(scrollArea, &fit);
-    for (DiskWidgetBase* tile : built)
-        tile->show();
-    // An old tile may be under a dialog or box it opened: it goes once no such run is left.
+    // An old tile may be under a dialog or box it opened: it goes once no such run is left,
+    // hidden in its group meanwhile (a new parent would cost its style sheets again).
     for (DiskWidgetBase* old : replaced)
-    {
-        old->hide();
-        old->setParent(this);
         NestedFlow::retire(old);
-    }
+    // The rest after the window has had its turn: a timer, not a posted call, which would run
+    // before the loop looks at input and timers again.
     if (!changedDrives_.empty())
-        postStatusChanges();
+        remainingChanges_.start();
     updateSelectedDriveCountSlot(UIModel::getSelectCount());
 }
 

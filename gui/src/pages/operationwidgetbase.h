@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -119,4 +120,5 @@ class OperationWidgetBase : public QWidget
     QFrame* hddGroup_ = nullptr;
     std::set<std::string> changedDrives_;
     bool changesPosted_ = false;
+    QTimer remainingChanges_;
 };
