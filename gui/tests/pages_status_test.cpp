@@ -1,7 +1,8 @@
 // A drive's status change on an operation page: only that drive's tile is built again, the others
 // stay the same objects and are moved into place, and the page then looks as a full rebuild would
 // make it; the changes of one pass of the event loop are taken together; the selection looks right
-// on every tile when it changes elsewhere; the pointer's hover stays on its drive.
+// on every tile when it changes elsewhere; the pointer's hover stays on its drive; a whole rebuild
+// under an open dialog keeps the old tiles until the dialog has returned.
 #include "gui_test_main.h"
 #include "gui_test_helpers.h"
 #include "modal_driver.h"
@@ -11,6 +12,7 @@
 #include "pages/nestedflow.h"
 #include "tiles/diskwidgetbase.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -100,6 +102,7 @@ class PagesStatusTest : public QObject
     void selectionChangedElsewhereRepaintsEveryTile_data();
     void selectionChangedElsewhereRepaintsEveryTile();
     void hoverStaysOnTheDriveUnderThePointer();
+    void wholeRebuildUnderADialogKeepsTheOldTiles();
 
   private:
     std::unique_ptr<CoreUnderTest> core_;
@@ -288,6 +291,32 @@ void PagesStatusTest::hoverStaysOnTheDriveUnderThePointer()
     QCOMPARE(frame_Style(host, a.first), HOVER);
     send_Event(host.page()->tiles().at(a.first).data(), QEvent::Leave);
     QCOMPARE(frame_Style(host, a.first), NORMAL);
+}
+
+void PagesStatusTest::wholeRebuildUnderADialogKeepsTheOldTiles()
+{
+    const auto a = fixture(SampleDrive::SataHdd), b = fixture(SampleDrive::NvmeSsd);
+    seed_Drives({a, b});
+    PageHost host(PageKind::Advanced, THEME_GREEN);
+    const QPointer<DiskWidgetBase> tileA = host.page()->tiles().at(a.first).data();
+    const QPointer<DiskWidgetBase> tileB = host.page()->tiles().at(b.first).data();
+    bool keptUnderDialog = false;
+    {
+        ModalDriver driver;
+        // A drive plugged in while A's Drive Details dialog is open: the whole page is built again.
+        driver.plan(ModalStep::custom([&](QWidget* window) {
+            host.page()->refreshDeviceList();
+            run_Deferred_Deletions();
+            keptUnderDialog = !tileA.isNull() && !tileB.isNull() && host.page()->tiles().at(a.first) != tileA.data();
+            qobject_cast<QDialog*>(window)->accept();
+        }));
+        QTest::mouseClick(tileA->findChild<QPushButton*>(QStringLiteral("detailDiskPB")), Qt::LeftButton);
+        CHECK_MODALS(driver);
+    }
+    QVERIFY(keptUnderDialog);
+    QVERIFY(is_Deleted_After_Events(tileA));
+    QVERIFY(is_Deleted_After_Events(tileB));
+    QCOMPARE(NestedFlow::pendingCount(), 0);
 }
 
 GUI_TEST_MAIN(PagesStatusTest)

@@ -16,11 +16,16 @@ bool recheckArmed = false;
 // its call stack: looked at again shortly.
 constexpr int RECHECK_MS = 100;
 
+bool modal_Or_Popup_Open()
+{
+    return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+}
+
 void release_When_Idle()
 {
     if (guardDepth > 0 || pending.isEmpty())
         return;
-    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr)
+    if (modal_Or_Popup_Open())
     {
         if (!recheckArmed)
         {
@@ -58,6 +63,11 @@ void NestedFlow::retire(QWidget* widget)
     widget->hide();
     pending.append(QPointer<QWidget>(widget));
     release_When_Idle();
+}
+
+bool NestedFlow::isIdle()
+{
+    return guardDepth == 0 && !modal_Or_Popup_Open();
 }
 
 int NestedFlow::pendingCount()

@@ -20,6 +20,9 @@ class Guard
 // Hides the widget and deletes it later, once no guarded run, modal window or popup is left.
 void retire(QWidget* widget);
 
+// True when no guarded run, modal window or popup is open: nothing can return into a widget.
+bool isIdle();
+
 // Widgets handed over and not yet given to the event loop for deletion (for the tests).
 int pendingCount();
 } // namespace NestedFlow

@@ -208,12 +208,15 @@ void OperationWidgetBase::showDrives()
     if (underPointer != diskMap.end())
         underPointer->second->setHovered(true);
 
-    // The old container may still be under a dialog or box one of its tiles opened: it goes later.
-    if (QWidget* old = scrollArea->takeWidget())
-    {
-        old->setParent(this);
-        NestedFlow::retire(old);
-    }
+    // The old container may still be under a dialog or box one of its tiles opened: then it goes
+    // later (taking it out of the scroll area costs its style sheets twice over). With none open,
+    // nothing can return into it and the scroll area deletes it.
+    if (!NestedFlow::isIdle())
+        if (QWidget* old = scrollArea->takeWidget())
+        {
+            old->setParent(this);
+            NestedFlow::retire(old);
+        }
     scrollArea->setWidget(container);
     scrollArea->raise();
     updateSelectedDriveCountSlot(UIModel::getSelectCount());
