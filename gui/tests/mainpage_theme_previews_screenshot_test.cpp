@@ -9,7 +9,7 @@
 #include "simulated_machine.h"
 #include "theme_previews.h"
 
-#include "results/settingsd.h"
+#include "settings/settingsd.h"
 
 #include <QStackedWidget>
 #include <QTabWidget>

@@ -6,7 +6,7 @@
 #include "theme_previews.h"
 
 #include "mainpage/consumermainnotset.h"
-#include "results/settingsd.h"
+#include "settings/settingsd.h"
 
 #include <QtTest>
 
