@@ -85,6 +85,14 @@ inline bool wait_For_Tiles(DrevaneMainWindow& window, const std::vector<std::str
         PROGRAM_WAIT_MS);
 }
 
+// The theme's main page shown, with a tile for each of the drives.
+inline bool wait_For_Main_Page(DrevaneMainWindow& window, ThemeType theme, const std::vector<std::string>& drives)
+{
+    const bool shown = theme == THEME_ORANGE ? wait_For_Page<ConsumerMainOrange>(window)
+                                             : wait_For_Page<ConsumerMainGreen>(window);
+    return shown && wait_For_Tiles(window, drives);
+}
+
 // Runs the program's start-up; `scenario` plays inside its event loop and then closes the window.
 // With `backgroundThreads` the first discovery starts the polling and hot-plug threads as in the
 // program.

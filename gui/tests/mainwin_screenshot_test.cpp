@@ -6,23 +6,12 @@
 #include "screenshot.h"
 #include "simulated_machine.h"
 
-#include "core_test_support.h"
-
 namespace
 {
 const QRgb GREEN = qRgb(24, 194, 0);
 const QRgb ORANGE = qRgb(255, 80, 0);
 const QRgb WIZARD_BUTTON = qRgb(110, 190, 73); // the first-run page's own green
 const std::vector<std::string> SHOWN_DRIVES = {SIM_SATA_HDD, SIM_SATA_SSD, SIM_SAS_DISK, SIM_NVME_SSD};
-
-void add_Harlune_Drive(SimulatedMachine& machine)
-{
-    SimAtaDriveConfig config = sim_Ata_Drive_Config();
-    config.identity.model = "DREVSIM Harlune 2000";
-    config.identity.serial = "SIMHAR0005";
-    config.identity.rotationRate = 1;
-    add_Ata_Drive(machine.sim(), "sg4", "sde", 4, config);
-}
 } // namespace
 
 class MainwinScreenshotTest : public QObject
@@ -51,16 +40,14 @@ void MainwinScreenshotTest::mainWindow()
     QFETCH(QRgb, colour);
     SimulatedMachine machine(static_cast<ThemeType>(theme), false);
     if (theme == THEME_ORANGE)
-        add_Harlune_Drive(machine);
+        machine.addHarluneDrive();
     Screenshot shot;
     bool ready = false;
     run_Program([&](DrevaneMainWindow& window) {
         if (theme == THEME_NOTSET)
             ready = wait_For_Page<ConsumerMainNotSet>(window);
-        else if (theme == THEME_ORANGE)
-            ready = wait_For_Page<ConsumerMainOrange>(window) && wait_For_Tiles(window, SHOWN_DRIVES);
         else
-            ready = wait_For_Page<ConsumerMainGreen>(window) && wait_For_Tiles(window, SHOWN_DRIVES);
+            ready = wait_For_Main_Page(window, static_cast<ThemeType>(theme), SHOWN_DRIVES);
         if (ready)
             shot = take_Screenshot(&window, name);
     });

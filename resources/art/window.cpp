@@ -1,12 +1,14 @@
-// Pictures of the main window: the two wallpapers (970 x 606), the maker's logo wordmark (180 x 60), the title-bar buttons
-// of both themes (29 x 20), the theme previews (250 x 150), the orange tabs' icons (24 x 24) and the program icon.
+// Pictures of the main window: the two wallpapers (1040 x 2048) and the dialogs' corner of the green one (970 x 606),
+// the maker's logo wordmark (180 x 60), the title-bar buttons of both themes (29 x 20), the orange tabs' icons
+// (24 x 24) and the program icon. The theme previews are grabs of the main pages, made by drev_draw_previews.
 #include "canvas.h"
 
 #include <QFont>
-#include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+
+#include <cmath>
 
 namespace art {
 namespace {
@@ -15,16 +17,31 @@ struct Theme {
   const char *folder;
   QColor light;  // particles, hover backgrounds
   QColor header; // gradient start of the header bar
-  QColor tab;    // selected tab
 };
 
-const Theme kGreen{"green", QColor(60, 255, 40), QColor(15, 126, 0), QColor(9, 79, 0)};
-const Theme kOrange{"orange", QColor(255, 120, 30), QColor(241, 86, 34), QColor(151, 41, 4)};
+const Theme kGreen{"green", QColor(60, 255, 40), QColor(15, 126, 0)};
+const Theme kOrange{"orange", QColor(255, 120, 30), QColor(241, 86, 34)};
 
-// Light particles on black, dense and bright near the top and fading downwards; a fixed seed keeps the picture
-// the same from run to run.
+// The main window repeats its wallpaper, so the picture covers the window's largest size (1040 wide, up to 2048
+// high) and no repeat ever shows.
+constexpr int kWallWidth = 1040;
+constexpr int kWallHeight = 2048;
+// Depth of the bright particle band: the top of the picture, behind the header and the first tiles.
+constexpr qreal kBand = 606.0;
+
+void particle(QPainter &p, const QPointF &centre, qreal radius, QColor core) {
+  QRadialGradient spot(centre, radius * 2.5);
+  spot.setColorAt(0, core);
+  spot.setColorAt(1, Qt::transparent);
+  p.setBrush(spot);
+  p.drawEllipse(centre, radius * 2.5, radius * 2.5);
+}
+
+// Light particles on black, dense and bright near the top and thinning out downwards without an edge: the band's
+// density falls off smoothly past its depth, and a faint dust covers the whole height. A fixed seed keeps the
+// picture the same from run to run.
 QImage wallpaper(const QColor &light, quint32 seed) {
-  QImage image(970, 606, QImage::Format_ARGB32_Premultiplied);
+  QImage image(kWallWidth, kWallHeight, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::black);
   QPainter p(&image);
   smooth(p);
@@ -37,18 +54,26 @@ QImage wallpaper(const QColor &light, quint32 seed) {
   glow.setColorAt(1, Qt::transparent);
   p.setBrush(glow);
   p.drawRect(image.rect());
-  for (int i = 0; i < 900; ++i) {
-    const qreal x = random.bounded(970.0);
-    const qreal depth = random.bounded(1.0);
-    const qreal y = depth * depth * 606.0;
-    const qreal radius = 0.6 + random.bounded(1.0) * (depth < 0.3 ? 7.0 : 3.0) * (1.0 - depth);
+  // Particles at y = depth^2 * kWallHeight: the density falls as 1/sqrt(y) over the whole height; the brightness
+  // follows the depth within the band and stays at the faint floor below it.
+  const qreal reach = std::sqrt(kWallHeight / kBand);
+  const int count = int(900 * reach * kWallWidth / 970.0);
+  for (int i = 0; i < count; ++i) {
+    const qreal x = random.bounded(qreal(kWallWidth));
+    const qreal depth = random.bounded(1.0) * reach; // 1 at the band's lower edge
+    const qreal y = depth * depth * kBand;
+    const qreal near = qMax<qreal>(0.0, 1.0 - depth);
+    const qreal radius = 0.6 + random.bounded(1.0) * (depth < 0.3 ? 7.0 : 3.0) * near;
     QColor core = light.lighter(100 + random.bounded(60));
-    core.setAlphaF(qBound(0.08, (1.0 - depth) * (0.4 + random.bounded(0.6)), 1.0));
-    QRadialGradient spot(QPointF(x, y), radius * 2.5);
-    spot.setColorAt(0, core);
-    spot.setColorAt(1, Qt::transparent);
-    p.setBrush(spot);
-    p.drawEllipse(QPointF(x, y), radius * 2.5, radius * 2.5);
+    core.setAlphaF(qBound(0.08, near * (0.4 + random.bounded(0.6)), 1.0));
+    particle(p, QPointF(x, y), radius, core);
+  }
+  // The dust: small dim particles spread evenly, so the lower part of a tall window is not dead black.
+  for (int i = 0; i < 1400; ++i) {
+    const QPointF centre(random.bounded(qreal(kWallWidth)), random.bounded(qreal(kWallHeight)));
+    QColor core = light.darker(110 + random.bounded(80));
+    core.setAlphaF(0.12 + random.bounded(0.25));
+    particle(p, centre, 0.5 + random.bounded(1.2), core);
   }
   return image;
 }
@@ -84,49 +109,6 @@ QImage titleButton(Button kind, const QColor *hover) {
   } else {
     p.drawLine(QPointF(10, 5.5), QPointF(19, 14.5));
     p.drawLine(QPointF(19, 5.5), QPointF(10, 14.5));
-  }
-  return image;
-}
-
-// A small drawing of the main page in a theme: header with wordmark, four tabs, two drive tiles.
-QImage preview(const Theme &theme, const QImage &wall) {
-  QImage image(250, 150, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&image);
-  smooth(p);
-  p.drawImage(QRectF(0, 0, 250, 150), wall, QRectF(0, 0, 485, 303));
-  QLinearGradient header(0, 0, 250, 0);
-  header.setColorAt(0, theme.header);
-  header.setColorAt(1, Qt::transparent);
-  p.fillRect(QRectF(0, 0, 250, 40), header);
-  drawFittedText(p, QRectF(6, 4, 70, 16), QStringLiteral("Drevane"), Qt::white, 12, true);
-  p.setPen(QPen(Qt::white, 1));
-  p.drawLine(QPointF(232, 7), QPointF(237, 7));
-  p.drawLine(QPointF(241, 4), QPointF(246, 9));
-  p.drawLine(QPointF(246, 4), QPointF(241, 9));
-  for (int tab = 0; tab < 4; ++tab) {
-    const QRectF box(4 + tab * 40, 26, 38, 12);
-    if (tab == 0)
-      p.fillRect(box, theme.tab);
-    drawFittedText(p, box, QStringList{QStringLiteral("Health"), QStringLiteral("Advanced"), QStringLiteral("Erase"),
-                                       QStringLiteral("Utility")}[tab],
-                   Qt::white, 7);
-  }
-  p.fillRect(QRectF(0, 40, 250, 110), Qt::black);
-  for (int tile = 0; tile < 2; ++tile) {
-    const qreal top = 48 + tile * 48;
-    p.setPen(QPen(QColor(70, 70, 70), 1));
-    p.setBrush(tile == 0 ? QColor(50, 50, 50) : QColor(0, 0, 0));
-    p.drawRect(QRectF(6, top, 238, 42));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 125, 130));
-    p.drawRoundedRect(QRectF(12, top + 8, 20, 26), 2, 2);
-    p.setBrush(QColor(200, 200, 200));
-    for (int bar = 0; bar < 3; ++bar)
-      p.drawRect(QRectF(42 + bar * 50, top + 14, 36, 4));
-    p.setBrush(theme.light.darker(110));
-    p.drawRoundedRect(QRectF(196, top + 10, 40, 10), 3, 3);
-    p.setBrush(QColor(24, 160, 40));
-    p.drawEllipse(QPointF(180, top + 21), 6, 6);
   }
   return image;
 }
@@ -209,8 +191,10 @@ void drawWindow(Saver &save) {
   for (const Theme *theme : {&kGreen, &kOrange}) {
     const QString name = QString::fromLatin1(theme->folder);
     const QImage wall = wallpaper(theme->light, theme == &kGreen ? 970606u : 606970u);
-    save(wall, QStringLiteral("images/wallpaper/%1.png").arg(name));
-    save(preview(*theme, wall), QStringLiteral("images/preview/%1.png").arg(name));
+    save(wall, QStringLiteral("images/wallpaper/window_%1.png").arg(name));
+    // The dialogs' strips show the top-left corner of the same picture at the size their forms were laid out for.
+    if (theme == &kGreen)
+      save(wall.copy(0, 0, 970, 606), QStringLiteral("images/wallpaper/green.png"));
     const QString folder = QStringLiteral("images/consumericon/theme%1/").arg(name);
     save(titleButton(Button::Minimise, nullptr), folder + QStringLiteral("minimize.png"));
     save(titleButton(Button::Minimise, &theme->header), folder + QStringLiteral("minimize_hover.png"));

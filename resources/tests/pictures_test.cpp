@@ -41,8 +41,8 @@ QList<Picture> allPictures() {
       {"etcdialogicon/eventcritical.png", {20, 20}},
       {"operationdialogicon/wallpaper.png", {970, 606}},
       {"notificationdialogicon/wallpaper.png", {970, 606}},
-      {"drevanemainwindowicon/greenwallpaper.png", {970, 606}},
-      {"drevanemainwindowicon/orangewallpaper.png", {970, 606}},
+      {"drevanemainwindowicon/greenwallpaper.png", {1040, 2048}},
+      {"drevanemainwindowicon/orangewallpaper.png", {1040, 2048}},
       {"drevanemainwindowicon/application.ico", {48, 48}},
       {"consumericon/logo.png", {180, 60}},
       {"consumericon/heart.png", {24, 24}},
@@ -59,8 +59,8 @@ QList<Picture> allPictures() {
       {"consumericon/themeorange/exit.png", {29, 20}},
       {"consumericon/themeorange/exit_hover.png", {29, 20}},
       {"consumericon/themeorange/theme.png", {250, 150}},
-      {"settingswidgeticon/greentheme.png", {250, 150}},
-      {"settingswidgeticon/orangetheme.png", {250, 150}},
+      {"settingswidgeticon/greentheme.png", {150, 150}},
+      {"settingswidgeticon/orangetheme.png", {150, 150}},
       {"operationtabicon/triangle.png", {17, 17}},
       {"operationtabicon/greentriangle.png", {17, 17}},
       {"operationtabicon/orangetriangle.png", {17, 17}},
@@ -146,6 +146,18 @@ private slots:
       for (int x = 0; x < logo.width(); ++x)
         white += logo.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
     QVERIFY(white > 200);
+  }
+
+  // The dialogs' strips show the top-left corner of the main window's green wallpaper, unscaled.
+  void dialogWallpaperIsTheWindowsCorner() {
+    const QImage window(QStringLiteral(":/images/images/drevanemainwindowicon/greenwallpaper.png"));
+    for (const char *path : {":/images/images/operationdialogicon/wallpaper.png",
+                             ":/images/images/notificationdialogicon/wallpaper.png"}) {
+      const QImage strip(QString::fromLatin1(path));
+      QVERIFY2(strip.convertToFormat(QImage::Format_RGB32) ==
+                   window.copy(QRect(QPoint(0, 0), strip.size())).convertToFormat(QImage::Format_RGB32),
+               path);
+    }
   }
 };
 

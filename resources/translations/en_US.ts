@@ -4,34 +4,29 @@
 <context>
     <name>AboutD</name>
     <message>
-        <location filename="../../gui/src/results/aboutd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/aboutd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>5.0.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+81"/>
         <source>Copyright © Drevane Systems. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Drevane Systems. All rights reserved.</translation>
     </message>
 </context>
 <context>
@@ -39,51 +34,51 @@
     <message>
         <location filename="../../gui/src/mainpage/consumermain.cpp" line="+99"/>
         <source>Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Health</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Utility</source>
-        <translation type="unfinished"></translation>
+        <translation>Utility</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+23"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
     <message>
         <location line="-22"/>
         <location line="+27"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+31"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <location line="-30"/>
         <location line="+42"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -91,17 +86,17 @@
     <message>
         <location filename="../../gui/src/mainpage/consumermaingreen.ui" line="+32"/>
         <source>ConsumerMainGreen</source>
-        <translation type="unfinished"></translation>
+        <translation>ConsumerMainGreen</translation>
     </message>
     <message>
         <location line="+184"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -109,40 +104,40 @@
     <message>
         <location filename="../../gui/src/mainpage/consumermainnotset.ui" line="+32"/>
         <source>ConsumerMainNotSet</source>
-        <translation type="unfinished"></translation>
+        <translation>ConsumerMainNotSet</translation>
     </message>
     <message>
         <location line="+297"/>
         <location line="+291"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Next</translation>
     </message>
     <message>
         <location line="-223"/>
         <source>Please select a theme from the options below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a theme from the options below.</translation>
     </message>
     <message>
         <location line="+60"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected</translation>
     </message>
     <message>
         <location line="+90"/>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-94"/>
         <source>Accept license</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept license</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+154"/>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit</translation>
     </message>
 </context>
 <context>
@@ -150,29 +145,29 @@
     <message>
         <location filename="../../gui/src/mainpage/consumermainorange.ui" line="+35"/>
         <source>ConsumerMainOrange</source>
-        <translation type="unfinished"></translation>
+        <translation>ConsumerMainOrange</translation>
     </message>
     <message>
         <location line="+140"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DetailDialogBase</name>
     <message>
-        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+120"/>
+        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+74"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
         <location line="+7"/>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -181,14 +176,14 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <location line="-29"/>
         <location line="+8"/>
         <location line="+22"/>
         <source>SMART</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -196,7 +191,7 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Power</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -204,74 +199,74 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Security</translation>
     </message>
 </context>
 <context>
     <name>DetailWidgetBase</name>
     <message>
-        <location filename="../../gui/src/details/detailfill.cpp" line="+79"/>
+        <location filename="../../gui/src/details/detailfill.cpp" line="+82"/>
         <source>No Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>No Threshold</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed in Past</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed in Past</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+58"/>
+        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+59"/>
         <location line="+20"/>
-        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+17"/>
+        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+18"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+32"/>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalized</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Worst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Threshold</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/detailwidgetbase.cpp" line="-55"/>
@@ -321,87 +316,87 @@
     <message>
         <location line="+9"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Active Or Idle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum power consumption with Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediate power management levels with Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum power consumption without Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediate power management levels without Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum performance</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not Reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Not Reported</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -409,72 +404,72 @@
     <message>
         <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+51"/>
         <source>IDE</source>
-        <translation type="unfinished"></translation>
+        <translation>IDE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NVME</source>
-        <translation type="unfinished"></translation>
+        <translation>NVME</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MMC</source>
-        <translation type="unfinished"></translation>
+        <translation>MMC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IEEE_1394</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE_1394</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>RAID Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID Disk</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Running</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Retest is not supported for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest is not supported for this operation.</translation>
     </message>
 </context>
 <context>
@@ -482,42 +477,42 @@
     <message>
         <location filename="../../gui/src/mainwin/drevanemainwindow.cpp" line="+68"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A new version of Drevane is available.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to download it?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Something went wrong, please restart the application to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Something went wrong, please restart the application to continue.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Drevane Test Failed.&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Drevane Test Failed.&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To check your Vornake warranty status and eligibility for replacement and/or data recovery, click the following &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;link&lt;/a&gt;.&lt;br&gt;&lt;br&gt;Vornake product warranty status depends on how the product is sold. If your drive is an integrated component in another system such as a personal computer, workstation, or file server, contact the system manufacturer for warranty support.</source>
-        <translation type="unfinished"></translation>
+        <translation>To check your Vornake warranty status and eligibility for replacement and/or data recovery, click the following &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;link&lt;/a&gt;.&lt;br&gt;&lt;br&gt;Vornake product warranty status depends on how the product is sold. If your drive is an integrated component in another system such as a personal computer, workstation, or file server, contact the system manufacturer for warranty support.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Please wait while setup is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Please wait while setup is complete</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</translation>
     </message>
 </context>
 <context>
@@ -525,305 +520,305 @@
     <message>
         <location filename="../../app/src/core/drivescan.cpp" line="+92"/>
         <source>Failed LBA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed LBA %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/fix.cpp" line="+149"/>
         <source>DST Status Failed with Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DST Status Failed with Error %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/generic.cpp" line="+18"/>
         <location filename="../../app/src/core/overwriteerasefull.cpp" line="+76"/>
         <source>Failed LBA Block [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed LBA Block [%1 : %2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed LBA Bloak [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed LBA Bloak [%1 : %2]</translation>
     </message>
     <message>
         <location filename="../../app/src/core/selftest.cpp" line="+19"/>
         <source>The self-test routine was aborted by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test routine was aborted by the host.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test routine was interrupted by the host with a hardware or software reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test routine was interrupted by the host with a hardware or software reset.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A fatal error or unknown test error occurred while the device was executing its self-test routine and the device was unable to complete the self-test routine.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fatal error or unknown test error occurred while the device was executing its self-test routine and the device was unable to complete the self-test routine.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having a test element that failed and the test element that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test completed having a test element that failed and the test element that failed is not known.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having the electrical element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test completed having the electrical element of the test failed.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having the servo and/or seek test element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test completed having the servo and/or seek test element of the test failed.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed having the read element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test completed having the read element of the test failed.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having a test element that failed and the device is suspected of having handling damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test completed having a test element that failed and the device is suspected of having handling damage.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The background self-test was aborted by the application client using a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>The background self-test was aborted by the application client using a SEND DIAGNOSTIC command.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test routine was aborted by an application client using a method other than a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test routine was aborted by an application client using a method other than a SEND DIAGNOSTIC command.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unknown error occurred while the device server was processing the self-test and the device server was unable to complete the self-test.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unknown error occurred while the device server was processing the self-test and the device server was unable to complete the self-test.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed with a failure in a test segment, and the test segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>The self-test completed with a failure in a test segment, and the test segment that failed is not known.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The first segment of the self-test failed.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The second segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The second segment of the self-test failed.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another segment of the self-test failed.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+58"/>
         <source>Reserved Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved Status</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Operation was aborted by a Device Self-test command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation was aborted by a Device Self-test command.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted by a Controller Level Reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation was aborted by a Controller Level Reset.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted due to a removal of a namespace from the namespace inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation was aborted due to a removal of a namespace from the namespace inventory.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted due to the processing of a Format NVM command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation was aborted due to the processing of a Format NVM command.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error or unknown test error occurred while the controller was executing the device self-test operation and the operation did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fatal error or unknown test error occurred while the controller was executing the device self-test operation and the operation did not complete.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation completed with a segment that failed and the segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation completed with a segment that failed and the segment that failed is not known.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation completed with one or more failed segments and the first segment that failed is indicated in the Segment Number field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation completed with one or more failed segments and the first segment that failed is indicated in the Segment Number field.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted for unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation was aborted for unknown reason.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Unknown Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown Status %1</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>DST is not completed after %1 time, expected completion time was %2. DST Abort command sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>DST is not completed after %1 time, expected completion time was %2. DST Abort command sent.</translation>
     </message>
 </context>
 <context>
     <name>EventD</name>
     <message>
-        <location filename="../../gui/src/results/eventd.ui" line="+17"/>
+        <location filename="../../gui/src/history/eventd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Severity</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+87"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+87"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Start Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Date/Time</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>End Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>End Date/Time</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+20"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+31"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+31"/>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/eventd.cpp" line="-79"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="-79"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Start Date should be before End Date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Date should be before End Date.</translation>
     </message>
 </context>
 <context>
     <name>EventSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/eventsettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/eventsettingsw.ui" line="+14"/>
         <source>EventSettingsW</source>
-        <translation type="unfinished"></translation>
+        <translation>EventSettingsW</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Event Polling Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Event Polling Frequency</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+38"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <location line="-33"/>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minutes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hour</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>3 hours</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 seconds</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 seconds</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>20 seconds</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>SMART Polling Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART Polling Frequency</translation>
     </message>
 </context>
 <context>
@@ -836,7 +831,7 @@
         <location line="+31"/>
         <location line="+9"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Current</translation>
     </message>
 </context>
 <context>
@@ -844,82 +839,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancehdddiskw.ui" line="+26"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Results</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+178"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -927,82 +887,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Results</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+205"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+81"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+192"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
 </context>
 <context>
@@ -1010,32 +935,32 @@
     <message>
         <location filename="../../gui/src/pages/gadvancedw.ui" line="+14"/>
         <source>gAdvanced</source>
-        <translation type="unfinished"></translation>
+        <translation>gAdvanced</translation>
     </message>
     <message>
         <location line="+142"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Max LBA</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunable Capacity</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Spin Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin Down</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives to run tests</translation>
     </message>
 </context>
 <context>
@@ -1043,121 +968,27 @@
     <message>
         <location filename="../../gui/src/details/gdetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Drive Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Details</source>
+        <translation>Drive Details</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
+        <source>Disk</source>
+        <translation>Disk</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
+        <translation>Status :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar{
-background-color: rgb(0,0,0, 10%);
-font: bold  12pt;
-height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
-  }
-
-
-QTabBar::tab:!selected  {
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  {
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
+        <translation>Free :</translation>
     </message>
 </context>
 <context>
@@ -1165,27 +996,27 @@ color: rgb(0,0,0);
     <message>
         <location filename="../../gui/src/pages/gerasew.ui" line="+20"/>
         <source>gErase</source>
-        <translation type="unfinished"></translation>
+        <translation>gErase</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <location line="+226"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives to run tests</translation>
     </message>
 </context>
 <context>
@@ -1194,17 +1025,17 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1213,22 +1044,26 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a Firmware File</translation>
     </message>
 </context>
 <context>
@@ -1237,27 +1072,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All Short</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1266,117 +1101,117 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gformatd.ui" line="+14"/>
         <location line="+60"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector Size</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection Information</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI Options</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard Grown Defect List</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable Primary List</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable Certification</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop On List Read Error</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe Options</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>User Data Erase</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Crypto Erase</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>PI Location</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Secure Erase</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginning</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended LBA</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate Buffer</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1385,22 +1220,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Generic Test</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1408,97 +1243,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+144"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+60"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Life</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+58"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Used Space</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+65"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Test</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1506,97 +1301,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+160"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Life</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Test</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1604,27 +1359,27 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/pages/ghealthw.ui" line="+23"/>
         <source>gHealth</source>
-        <translation type="unfinished"></translation>
+        <translation>gHealth</translation>
     </message>
     <message>
         <location line="+212"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Tests</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended Tests</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives to run tests</translation>
     </message>
 </context>
 <context>
@@ -1633,32 +1388,32 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ginstantsecureerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant Secure Erase</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1667,27 +1422,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All Long</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1696,22 +1451,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glonggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Generic Test</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1720,95 +1475,95 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Self Test</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/gmanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/gmanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage Logs</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Operation</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Log Type</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART Logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Event Logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>All Logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Log Directory</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Log Directory Path</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1816,17 +1571,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/dialogs/gnotificationd.ui" line="+14"/>
         <source>gnotificationdialog</source>
-        <translation type="unfinished"></translation>
+        <translation>gnotificationdialog</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1835,27 +1590,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/goverwriteerasefulld.ui" line="+14"/>
         <location line="+56"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple Overwrite</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1864,27 +1619,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeblockerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Block Erase</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1893,27 +1648,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizecryptod.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Crypto Erase</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1922,27 +1677,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeoverwrited.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Overwrite</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1951,22 +1706,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Self Test</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1975,52 +1730,52 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsetmaxlbad.ui" line="+14"/>
         <location line="+56"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Max LBA</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Max LBA</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore Native capacity</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>New Max LBA</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gsetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Entry</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter LBA within Current LBA Range</translation>
     </message>
 </context>
 <context>
@@ -2029,12 +1784,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gspindownd.ui" line="+14"/>
         <location line="+56"/>
         <source>Spin Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin Down</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2045,60 +1800,51 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/gtestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/gtestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Results</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Status :</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Free :</translation>
     </message>
 </context>
 <context>
@@ -2107,22 +1853,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtunabled.ui" line="+14"/>
         <location line="+50"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunable Capacity</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Size</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Change mode to</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2131,32 +1877,36 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Summary</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>New Size</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2165,22 +1915,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtwominuted.ui" line="+14"/>
         <location line="+56"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Two Minute Test</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2189,314 +1939,215 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gwritesameerased.ui" line="+14"/>
         <location line="+50"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Write Same Erase</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Max LBA</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting LBA</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA Range</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gwritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Entry</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter Start LBA within Current LBA Range</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter Range within Max LBA Range</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettingsW</name>
     <message>
         <location filename="../../gui/src/mainpage/consumermainnotset.cpp" line="+119"/>
-        <location filename="../../gui/src/results/languagesettingsw.cpp" line="+39"/>
+        <location filename="../../gui/src/settings/languagesettingsw.cpp" line="+39"/>
         <source>English</source>
         <translation>English</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/languagesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/languagesettingsw.ui" line="+14"/>
         <source>LanguageSettingsW</source>
-        <translation type="unfinished"></translation>
+        <translation>LanguageSettingsW</translation>
     </message>
 </context>
 <context>
     <name>ManageLogDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/managelogdialogbase.cpp" line="+129"/>
+        <location filename="../../gui/src/history/managelogdialogbase.cpp" line="+129"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Directory</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please enter valid path for folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter valid path for folder.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Logs exported successfully. Files created are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs exported successfully. Files created are:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Some of the logs couldn&apos;t be exported. Please check the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some of the logs couldn&apos;t be exported. Please check the folder.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No logs to be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No logs to be exported.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All history for all the Drives on machine cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>All history for all the Drives on machine cleared successfully.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs could not be cleared.</translation>
     </message>
 </context>
 <context>
     <name>NotificationDialogBase</name>
     <message>
-        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+36"/>
+        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+37"/>
         <source>This operation cannot be perfomed on boot drive</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation cannot be perfomed on boot drive</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This operation can be performed on only one drive</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation can be performed on only one drive</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This operation is not supported by this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation is not supported by this drive</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported by tool</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation is not supported by tool</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Some operation already in progress on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Some operation already in progress on drive</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation is not supported</translation>
     </message>
 </context>
 <context>
     <name>NvmeDetailW</name>
     <message>
         <location filename="../../gui/src/details/nvmedetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-22"/>
+        <location line="+32"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Drive Description</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Form Factor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Used Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Free Space</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Release Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Version</translation>
     </message>
 </context>
 <context>
@@ -2504,194 +2155,45 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/nvmeinterfacew.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Type</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>PCIe Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>PCIe Vendor Id</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>PCIe Sub System Vendor Id</translation>
     </message>
 </context>
 <context>
     <name>NvmeSmartW</name>
     <message>
-        <location filename="../../gui/src/details/nvmesmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/nvmesmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>
-
-QFrame {
-background-color: rgb(255, 255, 255);
-}
-
-QLabel { 
-color: rgb(0, 0, 0);
-border-style: none 
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -2699,82 +2201,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancehdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Results</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2782,82 +2249,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+89"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Results</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2865,32 +2297,32 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/pages/oadvancedw.ui" line="+14"/>
         <source>oAdvanced</source>
-        <translation type="unfinished"></translation>
+        <translation>oAdvanced</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Max LBA</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunable Capacity</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spin Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin Down</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives to run tests</translation>
     </message>
 </context>
 <context>
@@ -2898,125 +2330,27 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/details/odetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Drive Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <source>Disk</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Details</source>
+        <translation>Drive Details</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
+        <source>Disk</source>
+        <translation>Disk</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
+        <translation>Status :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar
-{
-	
-    background-color: rgb(0,0,0, 10%);
-    font: bold 12pt;
-    height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
- }
-
-
-QTabBar::tab:!selected  
-{
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  
-{
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
+        <translation>Free :</translation>
     </message>
 </context>
 <context>
@@ -3024,27 +2358,27 @@ color: rgb(0,0,0);
     <message>
         <location filename="../../gui/src/pages/oerasew.ui" line="+20"/>
         <source>oErase</source>
-        <translation type="unfinished"></translation>
+        <translation>oErase</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives to run tests</translation>
     </message>
 </context>
 <context>
@@ -3053,17 +2387,17 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+120"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3072,22 +2406,26 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a Firmware File</translation>
     </message>
 </context>
 <context>
@@ -3096,27 +2434,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ofixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All Short</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3125,117 +2463,117 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oformatd.ui" line="+14"/>
         <location line="+47"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection Information</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Sector Size</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI Options</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable Certification</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop On List Read Error</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Disable Primary List</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard Grown Defect List</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>User Data Erase</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Crypto Erase</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Secure Erase</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>PI Location</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginning</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended LBA</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Separate Buffer</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe Options</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3244,22 +2582,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ogenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Generic Test</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3267,97 +2605,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disks</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="+151"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Life</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Used Space</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Test</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+206"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3365,97 +2663,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+165"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Free</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Life</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Test</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Details</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Retest</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+212"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3463,27 +2721,27 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/pages/ohealthw.ui" line="+26"/>
         <source>oHealth</source>
-        <translation type="unfinished"></translation>
+        <translation>oHealth</translation>
     </message>
     <message>
         <location line="+191"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Quick Tests</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Extended Tests</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives to run tests</translation>
     </message>
 </context>
 <context>
@@ -3492,32 +2750,32 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oinstantsecureerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant Secure Erase</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
 </context>
 <context>
@@ -3526,27 +2784,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongfixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All Long</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</translation>
     </message>
     <message>
         <location line="+108"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3555,22 +2813,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olonggenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Generic Test</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3579,95 +2837,95 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Self Test</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/omanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/omanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage Logs</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Operation</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear Logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Log Type</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART Logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Event Logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>All Logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Export Log Directory</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Log Directory Path</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Result</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3675,17 +2933,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/dialogs/onotificationd.ui" line="+14"/>
         <source>onotificationdialog</source>
-        <translation type="unfinished"></translation>
+        <translation>onotificationdialog</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3694,27 +2952,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ooverwriteerasefulld.ui" line="+14"/>
         <location line="+44"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple Overwrite</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3723,27 +2981,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeblockerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Block Erase</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3752,27 +3010,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizecryptod.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Crypto Erase</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3781,27 +3039,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeoverwrited.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Overwrite</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3810,22 +3068,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Self Test</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3834,52 +3092,52 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osetmaxlbad.ui" line="+14"/>
         <location line="+44"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Max LBA</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Max LBA</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore Native capacity</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>New Max LBA</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/osetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Entry</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter LBA within Current LBA Range</translation>
     </message>
 </context>
 <context>
@@ -3888,12 +3146,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ospindownd.ui" line="+14"/>
         <location line="+44"/>
         <source>Spin Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin Down</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3904,60 +3162,51 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/otestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/otestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Test Results</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished"></translation>
+        <translation>Status :</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Free :</translation>
     </message>
 </context>
 <context>
@@ -3966,22 +3215,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otunabled.ui" line="+14"/>
         <location line="+38"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunable Capacity</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Size</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Change mode to</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3990,32 +3239,36 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Change Summary</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>New Size</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4024,22 +3277,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otwominuted.ui" line="+14"/>
         <location line="+44"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Two Minute Test</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4048,57 +3301,57 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/owritesameerased.ui" line="+14"/>
         <location line="+38"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Write Same Erase</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Max LBA</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting LBA</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA Range</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected Drive</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/owritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Entry</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter Start LBA within Current LBA Range</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter Range within Max LBA Range</translation>
     </message>
 </context>
 <context>
@@ -4106,213 +3359,213 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/include/utils/operationinformation.h" line="+27"/>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Update</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix All Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All Short</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fix All Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Fix All Long</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant Secure Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Generic Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Self Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Crypto Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Overwrite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Set Max LBA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Generic Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Self Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple Overwrite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spin Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Spin Down</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunable Capacity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Two Minute Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Write Same Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Block Erase</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Selected drive is boot drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected drive is boot drive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Partial log extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial log extracted</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiple drives selected for operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple drives selected for operation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation not supported by drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation not supported by drive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tool cannot process this operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Tool cannot process this operation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation already in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation already in progress</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation aborted as tool has been closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation aborted as tool has been closed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid parameters for operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid parameters for operation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read LBA error count exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Read LBA error count exceeded</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair LBA count exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair LBA count exceeded</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repair LBA failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair LBA failed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DST aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>DST aborted</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DST not started</source>
-        <translation type="unfinished"></translation>
+        <translation>DST not started</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DST failed</source>
-        <translation type="unfinished"></translation>
+        <translation>DST failed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No valid error LBA found</source>
-        <translation type="unfinished"></translation>
+        <translation>No valid error LBA found</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid file</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid file</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Failed To Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed To Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Started</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aborted</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+3"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Passed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
 </context>
 <context>
@@ -4320,92 +3573,92 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+49"/>
         <source>Short Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Self Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Generic Test</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Long Self Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Self Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Long Generic Test</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Minute Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Minute Generic Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Short</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Crypto Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant Secure Erase</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Block Erase</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanitize Overwrite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple Overwrite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Write Same Erase</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Select drives to run tests</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drive(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>drive(s) selected</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Refresh is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh is in progress</translation>
     </message>
 </context>
 <context>
@@ -4413,418 +3666,327 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/src/services/eventtexts.cpp" line="+12"/>
         <source>Device password Attempt Counter has exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device password Attempt Counter has exceeded.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The maximum number of unlock attempt has exhausted. Please check the password you are using. If you are using recovery password to unlock the drive, make sure the drive master password capability bit is set properly to accept the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>The maximum number of unlock attempt has exhausted. Please check the password you are using. If you are using recovery password to unlock the drive, make sure the drive master password capability bit is set properly to accept the recovery password.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Device password Attempt Counter has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device password Attempt Counter has been reset.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password lock has been cleared. The user or recovery password may now be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password lock has been cleared. The user or recovery password may now be used.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>APM is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM is disabled.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM is enabled.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Added</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Device Removed</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device power state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Device power state has changed to</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device security state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Device security state has changed to</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>from</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current APM Level is</source>
-        <translation type="unfinished"></translation>
+        <translation>Current APM Level is</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>APM Level has changed to</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Active Or Idle</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+46"/>
         <location line="+37"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>The power management state changed to Active. The disk was in a power saving mode and now it is consuming the full power.</source>
-        <translation type="unfinished"></translation>
+        <translation>The power management state changed to Active. The disk was in a power saving mode and now it is consuming the full power.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Idle. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>The power management state changed to Idle. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Standby. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>The power management state changed to Standby. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The operating system has sent a command to put the disk in a power saving mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>The operating system has sent a command to put the disk in a power saving mode.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operating system has sent a command to bring the disk out of power saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>The operating system has sent a command to bring the disk out of power saving.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Something has prevent this program from reading the power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Something has prevent this program from reading the power state.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SEC1 - security disabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC1 - security disabled, not locked, not frozen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC2 - security disabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC2 - security disabled, not locked, frozen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC4 - security enabled, locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC4 - security enabled, locked, not frozen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC5 - security enabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC5 - security enabled, not locked, not frozen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC6 - security enabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC6 - security enabled, not locked, frozen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device security state has changed to SEC1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device security state has changed to SEC1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device security state has changed to SEC2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device security state has changed to SEC4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device security state has changed to SEC5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device security state has changed to SEC6.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Device security state has changed to Unknown.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum power consumption with Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediate power management levels with Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum power consumption without Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediate power management levels without Standby</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum performance</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SMART overall-health assessment test result PASSED, but at least one of the SMART attributes breached the threshold in the past.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART overall-health assessment test result PASSED, but at least one of the SMART attributes breached the threshold in the past.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is operating correctly now. Log shows a previous error condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk is operating correctly now. Log shows a previous error condition.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health assessment test result FAILED, Disk failure is expected soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART overall-health assessment test result FAILED, Disk failure is expected soon.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that may cause the disk to fail soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk has detected a hardware condition that may cause the disk to fail soon.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMART overall-health assessment test result FAILED as at least one of the SMART attributes breached the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART overall-health assessment test result FAILED as at least one of the SMART attributes breached the threshold.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that is out of operating range.</source>
-        <translation type="unfinished"></translation>
+        <translation>The disk has detected a hardware condition that is out of operating range.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health status is Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART overall-health status is Unknown.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to read the disk status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to read the disk status.</translation>
     </message>
 </context>
 <context>
     <name>SasHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/sashdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-23"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Drive Description</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Form Factor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Used Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Free Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logical Sector Size (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Physical Sector Size (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Max LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Max LBA</translation>
     </message>
 </context>
 <context>
@@ -4832,114 +3994,47 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/sashddinterfacew.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Type</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS Interface Speeds Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS Version Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotiated SAS Interface Speed</translation>
     </message>
 </context>
 <context>
@@ -4947,90 +4042,32 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/sashddpowerw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Power On Hours</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Capabilities</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS Supported</translation>
     </message>
 </context>
 <context>
@@ -5038,300 +4075,130 @@ subcontrol-origin: margin;
     <message>
         <location filename="../../gui/src/details/sashddsecurityw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Supported</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Enabled</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Locked</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Frozen</translation>
     </message>
 </context>
 <context>
     <name>SasSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/sasssddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Drive Description</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Form Factor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Used Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Free Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logical Sector Size (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Physical Sector Size (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Max LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Max LBA</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Release Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Version</translation>
     </message>
 </context>
 <context>
@@ -5339,122 +4206,52 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/sasssdinterfacew.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Type</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS Interface Speeds Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS Version Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotiated SAS Interface Speed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS Link Power State</translation>
     </message>
 </context>
 <context>
@@ -5462,127 +4259,57 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/sasssdpowerw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Power State</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Power On Hours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Capabilities</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS Supported</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>APM State</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>APM Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS State</translation>
     </message>
 </context>
 <context>
@@ -5590,275 +4317,110 @@ subcontrol-origin: margin;
     <message>
         <location filename="../../gui/src/details/sasssdsecurityw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Supported</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Enabled</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Locked</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Frozen</translation>
     </message>
 </context>
 <context>
     <name>SataHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/satahdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-15"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0,50%);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Drive Description</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Form Factor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Used Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Free Space</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logical Sector Size (B)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Physical Sector Size (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Max LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Max LBA</translation>
     </message>
 </context>
 <context>
@@ -5866,119 +4428,47 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/satahddinterfacew.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Type</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA Interface Speeds Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ATA Version Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotiated SATA Interface Speed</translation>
     </message>
 </context>
 <context>
@@ -5986,90 +4476,32 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/satahddpowerw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Power On Hours</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Capabilities</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS Supported</translation>
     </message>
 </context>
 <context>
@@ -6077,387 +4509,138 @@ subcontrol-origin: margin;
     <message>
         <location filename="../../gui/src/details/satahddsecurityw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Supported</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Enabled</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Locked</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Frozen</translation>
     </message>
 </context>
 <context>
     <name>SataHddSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satahddsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satahddsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255,255,255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SataSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/satassddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Drive Description</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serial Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Model Number</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Form Factor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware Version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Used Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Free Space</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logical Sector Size (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Physical Sector Size (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Max LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Native Max LBA</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Release Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Version</translation>
     </message>
 </context>
 <context>
@@ -6465,122 +4648,52 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/satassdinterfacew.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Type</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Type</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA Interface Speeds Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ATA Version Supported</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Negotiated SATA Interface Speed</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA Link Power State</translation>
     </message>
 </context>
 <context>
@@ -6588,127 +4701,57 @@ background-color: rgb(0, 0, 0,0%);</source>
     <message>
         <location filename="../../gui/src/details/satassdpowerw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Power State</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Power On Hours</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Capabilities</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS Supported</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>State</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>APM State</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>APM Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS State</translation>
     </message>
 </context>
 <context>
@@ -6716,269 +4759,130 @@ subcontrol-origin: margin;
     <message>
         <location filename="../../gui/src/details/satassdsecurityw.ui" line="+4"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Supported</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Enabled</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG Supported</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Security Locked</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Frozen</translation>
     </message>
 </context>
 <context>
     <name>SataSsdSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satassdsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satassdsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>SettingsD</name>
     <message>
-        <location filename="../../gui/src/results/settingsd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/settingsd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <location line="+164"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/settingsd.cpp" line="+33"/>
+        <location filename="../../gui/src/settings/settingsd.cpp" line="+33"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Events</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Theme</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>The setting could not be saved. It holds until the program is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The setting could not be saved. It holds until the program is closed.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Language is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Language is already selected.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Theme is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Theme is already selected.</translation>
     </message>
 </context>
 <context>
     <name>TestResultDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/testresultdialogbase.cpp" line="+45"/>
+        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+45"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
 </context>
 <context>
     <name>ThemeSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/themesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/themesettingsw.ui" line="+14"/>
         <source>ThemeSettingsW</source>
-        <translation type="unfinished"></translation>
+        <translation>ThemeSettingsW</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Please select a theme from the options below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select a theme from the options below.</translation>
     </message>
 </context>
 <context>
@@ -6986,22 +4890,22 @@ QScrollBar:horizontal {
     <message>
         <location filename="../../gui/src/dialogs/tunabledialogbase.cpp" line="+51"/>
         <source>Performance Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance Optimized</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Optimized Mode: Increase your random write performance. Less capacity will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance Optimized Mode: Increase your random write performance. Less capacity will be available.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Capacity Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity Optimized</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capacity Optimized Mode: Increase your capacity to store all your data. Your random performance may be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity Optimized Mode: Increase your capacity to store all your data. Your random performance may be affected.</translation>
     </message>
 </context>
 <context>
@@ -7009,77 +4913,77 @@ QScrollBar:horizontal {
     <message>
         <location filename="../../gui/src/utility/utilityw.ui" line="+31"/>
         <source>UtilityW</source>
-        <translation type="unfinished"></translation>
+        <translation>UtilityW</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+190"/>
         <source>Tool Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Tool Update</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>A link to upgrades to this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>A link to upgrades to this tool.</translation>
     </message>
     <message>
         <location line="+157"/>
         <source>Create Bootable</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Bootable</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Create Bootable creates a bootable USB drive which runs a Linux version of Drevane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Create Bootable creates a bootable USB drive which runs a Linux version of Drevane.</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Orrindale</source>
-        <translation type="unfinished"></translation>
+        <translation>Orrindale</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>A link to Orrindale software that creates and formats partition, allows cloning data to a new drive and backing up your data. This feature is only available on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>A link to Orrindale software that creates and formats partition, allows cloning data to a new drive and backing up your data. This feature is only available on Windows.</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Manage Logs</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The operation manages the event and SMART attribute history data for audit purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>The operation manages the event and SMART attribute history data for audit purposes.</translation>
     </message>
     <message>
         <location filename="../../gui/src/utility/utilityw.cpp" line="+95"/>
         <source>Development is in progress. This option will be available soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Development is in progress. This option will be available soon.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Seems Like latest version of Drevane already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seems Like latest version of Drevane already installed.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The check for a newer version of Drevane failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The check for a newer version of Drevane failed.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A new version of Drevane is available.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to download it?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,9 @@
 <context>
     <name>AboutD</name>
     <message>
-        <location filename="../../gui/src/results/aboutd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/aboutd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -21,17 +21,12 @@
     <message>
         <location line="+20"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>5.0.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+81"/>
         <source>Copyright © Drevane Systems. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Drevane Systems. Todos os direitos reservados.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +54,7 @@
     <message>
         <location line="+76"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações em andamento. Fechar deixará a unidade em estado intermediário. Deseja continuar mesmo assim?</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -96,12 +91,12 @@
     <message>
         <location line="+184"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -114,7 +109,7 @@
     </message>
     <message>
         <location line="-60"/>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>Back</source>
         <translation>Voltar</translation>
     </message>
@@ -124,7 +119,7 @@
         <translation>Concluir</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-154"/>
         <source>Accept license</source>
         <translation>Aceitar a licença</translation>
     </message>
@@ -155,18 +150,18 @@
     <message>
         <location line="+140"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DetailDialogBase</name>
     <message>
-        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+120"/>
+        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+74"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -188,7 +183,7 @@
         <location line="+8"/>
         <location line="+22"/>
         <source>SMART</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -210,68 +205,68 @@
 <context>
     <name>DetailWidgetBase</name>
     <message>
-        <location filename="../../gui/src/details/detailfill.cpp" line="+79"/>
+        <location filename="../../gui/src/details/detailfill.cpp" line="+82"/>
         <source>No Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem limite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed in Past</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou no passado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed</source>
-        <translation type="unfinished">Falhou</translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+58"/>
+        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+59"/>
         <location line="+20"/>
-        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+17"/>
+        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+18"/>
         <source>Unknown</source>
-        <translation type="unfinished">Desconhecido</translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+32"/>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalizado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pior</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/detailwidgetbase.cpp" line="-55"/>
@@ -321,87 +316,87 @@
     <message>
         <location line="+9"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensão</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo ou ocioso</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo mínimo de energia com espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis intermediários de gerenciamento de energia com espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo mínimo de energia sem espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis intermediários de gerenciamento de energia sem espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho máximo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished">Desativado</translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not Reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Não informado</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -409,47 +404,47 @@
     <message>
         <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+51"/>
         <source>IDE</source>
-        <translation type="unfinished"></translation>
+        <translation>IDE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NVME</source>
-        <translation type="unfinished"></translation>
+        <translation>NVME</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MMC</source>
-        <translation type="unfinished"></translation>
+        <translation>MMC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IEEE_1394</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE_1394</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished">Desconhecido</translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -464,17 +459,17 @@
     <message>
         <location line="+23"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/D</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Em execução</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Retest is not supported for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível testar de novo nesta operação.</translation>
     </message>
 </context>
 <context>
@@ -482,42 +477,42 @@
     <message>
         <location filename="../../gui/src/mainwin/drevanemainwindow.cpp" line="+68"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão do Drevane está disponível.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja baixá-la?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Something went wrong, please restart the application to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo deu errado. Reinicie o aplicativo para continuar.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Drevane Test Failed.&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Teste do Drevane falhou.&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To check your Vornake warranty status and eligibility for replacement and/or data recovery, click the following &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;link&lt;/a&gt;.&lt;br&gt;&lt;br&gt;Vornake product warranty status depends on how the product is sold. If your drive is an integrated component in another system such as a personal computer, workstation, or file server, contact the system manufacturer for warranty support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para verificar o status da garantia Vornake e a elegibilidade para substituição e/ou recuperação de dados, clique neste &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;link&lt;/a&gt;.&lt;br&gt;&lt;br&gt;O status da garantia dos produtos Vornake depende de como o produto é vendido. Se a sua unidade for um componente integrado de outro sistema, como um computador pessoal, uma estação de trabalho ou um servidor de arquivos, entre em contato com o fabricante do sistema para obter suporte de garantia.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Please wait while setup is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde a conclusão da configuração</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações em andamento. Fechar deixará a unidade em estado intermediário. Deseja continuar mesmo assim?</translation>
     </message>
 </context>
 <context>
@@ -525,257 +520,257 @@
     <message>
         <location filename="../../app/src/core/drivescan.cpp" line="+92"/>
         <source>Failed LBA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA com falha %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/fix.cpp" line="+149"/>
         <source>DST Status Failed with Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status do DST falhou com o erro %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/generic.cpp" line="+18"/>
         <location filename="../../app/src/core/overwriteerasefull.cpp" line="+76"/>
         <source>Failed LBA Block [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de LBA com falha [%1 : %2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed LBA Bloak [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de LBA com falha [%1 : %2]</translation>
     </message>
     <message>
         <location filename="../../app/src/core/selftest.cpp" line="+19"/>
         <source>The self-test routine was aborted by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rotina de autoteste foi interrompida pelo host.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test routine was interrupted by the host with a hardware or software reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rotina de autoteste foi interrompida pelo host com uma redefinição de hardware ou software.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A fatal error or unknown test error occurred while the device was executing its self-test routine and the device was unable to complete the self-test routine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro fatal ou desconhecido enquanto o dispositivo executava a rotina de autoteste, e o dispositivo não conseguiu concluí-la.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having a test element that failed and the test element that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoteste foi concluído com falha em um elemento do teste, e não se sabe qual elemento falhou.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having the electrical element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoteste foi concluído com falha no elemento elétrico do teste.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having the servo and/or seek test element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoteste foi concluído com falha no elemento de servo e/ou de busca do teste.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed having the read element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoteste foi concluído com falha no elemento de leitura do teste.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having a test element that failed and the device is suspected of having handling damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoteste foi concluído com falha em um elemento do teste, e há suspeita de dano por manuseio no dispositivo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The background self-test was aborted by the application client using a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoteste em segundo plano foi interrompido pelo cliente de aplicação com um comando SEND DIAGNOSTIC.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test routine was aborted by an application client using a method other than a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rotina de autoteste foi interrompida por um cliente de aplicação por um método diferente do comando SEND DIAGNOSTIC.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unknown error occurred while the device server was processing the self-test and the device server was unable to complete the self-test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro desconhecido enquanto o servidor do dispositivo processava o autoteste, e o servidor do dispositivo não conseguiu concluí-lo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed with a failure in a test segment, and the test segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>O autoteste foi concluído com falha em um segmento do teste, e não se sabe qual segmento falhou.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O primeiro segmento do autoteste falhou.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The second segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O segundo segmento do autoteste falhou.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro segmento do autoteste falhou.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+58"/>
         <source>Reserved Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status reservado</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Operation was aborted by a Device Self-test command.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi interrompida por um comando Device Self-test.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted by a Controller Level Reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi interrompida por uma redefinição no nível do controlador (Controller Level Reset).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted due to a removal of a namespace from the namespace inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi interrompida devido à remoção de um namespace do inventário de namespaces.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted due to the processing of a Format NVM command.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi interrompida devido ao processamento de um comando Format NVM.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error or unknown test error occurred while the controller was executing the device self-test operation and the operation did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro fatal ou desconhecido enquanto o controlador executava a operação de autoteste do dispositivo, e a operação não foi concluída.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation completed with a segment that failed and the segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi concluída com falha em um segmento, e não se sabe qual segmento falhou.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation completed with one or more failed segments and the first segment that failed is indicated in the Segment Number field.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi concluída com um ou mais segmentos com falha; o primeiro segmento que falhou é indicado no campo Segment Number.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted for unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação foi interrompida por motivo desconhecido.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Unknown Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status desconhecido %1</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>DST is not completed after %1 time, expected completion time was %2. DST Abort command sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>O DST não foi concluído após %1; o tempo previsto de conclusão era %2. Comando de interrupção do DST enviado.</translation>
     </message>
 </context>
 <context>
     <name>EventD</name>
     <message>
-        <location filename="../../gui/src/results/eventd.ui" line="+17"/>
+        <location filename="../../gui/src/history/eventd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Events</source>
-        <translation type="unfinished">Eventos</translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+87"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+87"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Start Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/hora inicial</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>End Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/hora final</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+20"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+31"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+31"/>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Apply</source>
-        <translation type="unfinished">Aplicar</translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/eventd.cpp" line="-79"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="-79"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Start Date should be before End Date.</source>
-        <translation type="unfinished"></translation>
+        <translation>A data inicial deve ser anterior à data final.</translation>
     </message>
 </context>
 <context>
     <name>EventSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/eventsettingsw.ui" line="+32"/>
+        <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
         <translation>Frequência de verificação de eventos</translation>
     </message>
@@ -836,7 +831,7 @@
         <location line="+31"/>
         <location line="+9"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
 </context>
 <context>
@@ -844,82 +839,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancehdddiskw.ui" line="+26"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados dos testes</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+178"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -927,82 +887,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados dos testes</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+205"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+81"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+192"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
 </context>
 <context>
@@ -1015,27 +940,27 @@
     <message>
         <location line="+142"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Definir LBA máximo</translation>
+        <translation>Definir LBA máximo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Capacidade ajustável</translation>
+        <translation>Capacidade ajustável</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Parar rotação</translation>
+        <translation>Parar rotação</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Atualização de firmware</translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades para executar os testes</translation>
     </message>
 </context>
 <context>
@@ -1043,76 +968,17 @@
     <message>
         <location filename="../../gui/src/details/gdetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Drive Details</source>
         <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Status :</source>
         <translation>Status:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1120,42 +986,7 @@ background-color: rgba( 255, 255, 255, 0% );</source>
         <translation>Livre:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar{
-background-color: rgb(0,0,0, 10%);
-font: bold  12pt;
-height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
-  }
-
-
-QTabBar::tab:!selected  {
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  {
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="-3"/>
         <source>Disk</source>
         <translation>Disco</translation>
     </message>
@@ -1170,22 +1001,22 @@ color: rgb(0,0,0);
     <message>
         <location line="+166"/>
         <source>Format</source>
-        <translation type="unfinished">Formatar</translation>
+        <translation>Formatar</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Curto</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo</translation>
     </message>
     <message>
         <location line="+226"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades para executar os testes</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1025,7 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Atualização de firmware</translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1204,7 +1035,7 @@ color: rgb(0,0,0);
     <message>
         <location line="+111"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1213,7 +1044,11 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+88"/>
@@ -1223,12 +1058,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo de firmware</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1072,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Short</source>
-        <translation type="unfinished">Reparar tudo (curto)</translation>
+        <translation>Reparar tudo (curto)</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1247,7 +1082,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: faça backup dos seus dados. A função Reparar tudo repara e substitui blocos defeituosos. Os resultados da recuperação podem variar.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1257,7 +1092,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1101,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gformatd.ui" line="+14"/>
         <location line="+60"/>
         <source>Format</source>
-        <translation type="unfinished">Formatar</translation>
+        <translation>Formatar</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1276,97 +1111,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações de proteção (PI)</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções SCSI</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar lista de defeitos adquiridos (GList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar lista primária (PList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar certificação</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar em erro de leitura da lista</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções NVMe</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>None</source>
-        <translation type="unfinished">Nenhuma</translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagamento de dados do usuário</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagamento criptográfico</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da PI</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagamento seguro</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA estendido</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer separado</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1376,7 +1211,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1220,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Teste genérico curto</translation>
+        <translation>Teste genérico curto</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1400,7 +1235,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1408,97 +1243,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+144"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+60"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+58"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço usado</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+65"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste rápido</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1506,97 +1301,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+160"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste rápido</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1609,22 +1364,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+212"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes rápidos</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes estendidos</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar tudo</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades para executar os testes</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1388,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ginstantsecureerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Apagamento seguro instantâneo</translation>
+        <translation>Apagamento seguro instantâneo</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1643,12 +1398,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1658,7 +1413,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1422,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Long</source>
-        <translation type="unfinished">Reparar tudo (longo)</translation>
+        <translation>Reparar tudo (longo)</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1677,7 +1432,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: faça backup dos seus dados. A função Reparar tudo repara e substitui blocos defeituosos. Os resultados da recuperação podem variar.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1687,7 +1442,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1696,7 +1451,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glonggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Teste genérico longo</translation>
+        <translation>Teste genérico longo</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1711,7 +1466,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1475,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Autoteste longo</translation>
+        <translation>Autoteste longo</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1735,80 +1490,80 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/gmanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/gmanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar logs</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar operação</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tipo de log</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs SMART</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs de eventos</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de exportação dos logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da pasta de logs</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1576,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished">Unidade selecionada</translation>
+        <translation>Unidade selecionada</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1835,7 +1590,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/goverwriteerasefulld.ui" line="+14"/>
         <location line="+56"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Sobrescrita simples</translation>
+        <translation>Sobrescrita simples</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1845,7 +1600,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1855,7 +1610,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1864,7 +1619,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeblockerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: apagamento de blocos</translation>
+        <translation>Sanitize: apagamento de blocos</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1874,7 +1629,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Este apagamento Sanitize continua após desligar e religar a unidade e não pode ser interrompido. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1884,7 +1639,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1648,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizecryptod.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: apagamento criptográfico</translation>
+        <translation>Sanitize: apagamento criptográfico</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1903,7 +1658,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Este apagamento Sanitize continua após desligar e religar a unidade e não pode ser interrompido. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1913,7 +1668,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1922,7 +1677,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeoverwrited.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: sobrescrita</translation>
+        <translation>Sanitize: sobrescrita</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1932,7 +1687,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Este apagamento Sanitize continua após desligar e religar a unidade e não pode ser interrompido. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1942,7 +1697,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +1706,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Autoteste curto</translation>
+        <translation>Autoteste curto</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1966,7 +1721,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1975,12 +1730,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsetmaxlbad.ui" line="+14"/>
         <location line="+56"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Definir LBA máximo</translation>
+        <translation>Definir LBA máximo</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: só é possível executar esta operação se os dados do usuário na unidade ocuparem menos do que o espaço livre necessário para a alteração de capacidade.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1990,17 +1745,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo atual</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar capacidade nativa</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo LBA máximo</translation>
     </message>
     <message>
         <location line="+94"/>
@@ -2010,17 +1765,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gsetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada inválida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um LBA dentro do intervalo de LBA atual</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +1784,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gspindownd.ui" line="+14"/>
         <location line="+56"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Parar rotação</translation>
+        <translation>Parar rotação</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -2045,7 +1800,13 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Esta operação coloca a unidade em modo de baixo consumo de energia. Qualquer operação fará a unidade voltar ao modo normal de operação.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;No caso de um disco rígido, os pratos vão parar de girar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2055,50 +1816,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/gtestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/gtestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados dos testes</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation type="unfinished">Disco</translation>
+        <translation>Disco</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished">Status:</translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished">Livre:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre:</translation>
     </message>
 </context>
 <context>
@@ -2107,22 +1853,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtunabled.ui" line="+14"/>
         <location line="+50"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Capacidade ajustável</translation>
+        <translation>Capacidade ajustável</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho atual</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: só é possível executar esta operação se os dados do usuário na unidade ocuparem menos do que o espaço livre necessário para a alteração de capacidade.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar modo para</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2131,12 +1877,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da alteração</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2146,7 +1896,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo tamanho</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -2156,7 +1906,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2165,7 +1915,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtwominuted.ui" line="+14"/>
         <location line="+56"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished">Teste de dois minutos</translation>
+        <translation>Teste de dois minutos</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -2180,7 +1930,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2189,27 +1939,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gwritesameerased.ui" line="+14"/>
         <location line="+50"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Apagamento com Write Same</translation>
+        <translation>Apagamento com Write Same</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo atual</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA inicial</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de LBA</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2224,34 +1974,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gwritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada inválida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um LBA inicial dentro do intervalo de LBA atual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um intervalo dentro do intervalo de LBA máximo</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettingsW</name>
     <message>
         <location filename="../../gui/src/mainpage/consumermainnotset.cpp" line="+119"/>
-        <location filename="../../gui/src/results/languagesettingsw.cpp" line="+39"/>
+        <location filename="../../gui/src/settings/languagesettingsw.cpp" line="+39"/>
         <source>English</source>
         <translation>português</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/languagesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/languagesettingsw.ui" line="+14"/>
         <source>LanguageSettingsW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2259,244 +2009,145 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ManageLogDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/managelogdialogbase.cpp" line="+129"/>
+        <location filename="../../gui/src/history/managelogdialogbase.cpp" line="+129"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please enter valid path for folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um caminho de pasta válido.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Logs exported successfully. Files created are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs exportados com sucesso. Arquivos criados:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Some of the logs couldn&apos;t be exported. Please check the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível exportar alguns logs. Verifique a pasta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No logs to be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há logs para exportar.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All history for all the Drives on machine cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo o histórico de todas as unidades deste computador foi limpo com sucesso.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar os logs.</translation>
     </message>
 </context>
 <context>
     <name>NotificationDialogBase</name>
     <message>
-        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+36"/>
+        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+37"/>
         <source>This operation cannot be perfomed on boot drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação não pode ser executada na unidade de inicialização</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This operation can be performed on only one drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação só pode ser executada em uma unidade</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This operation is not supported by this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação não é suportada por esta unidade</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported by tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação não é suportada pela ferramenta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Some operation already in progress on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Já há uma operação em andamento na unidade</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação não é suportada</translation>
     </message>
 </context>
 <context>
     <name>NvmeDetailW</name>
     <message>
         <location filename="../../gui/src/details/nvmedetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-22"/>
+        <location line="+32"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Descrição da unidade</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do modelo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do driver</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de lançamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do driver</translation>
     </message>
 </context>
 <context>
@@ -2507,190 +2158,41 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de unidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interface</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>PCIe Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do fornecedor PCIe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do fornecedor do subsistema PCIe</translation>
     </message>
 </context>
 <context>
     <name>NvmeSmartW</name>
     <message>
-        <location filename="../../gui/src/details/nvmesmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/nvmesmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>
-
-QFrame {
-background-color: rgb(255, 255, 255);
-}
-
-QLabel { 
-color: rgb(0, 0, 0);
-border-style: none 
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2699,82 +2201,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancehdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados dos testes</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2782,82 +2249,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+89"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados dos testes</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2870,27 +2302,27 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location line="+134"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Definir LBA máximo</translation>
+        <translation>Definir LBA máximo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Capacidade ajustável</translation>
+        <translation>Capacidade ajustável</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Parar rotação</translation>
+        <translation>Parar rotação</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Atualização de firmware</translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades para executar os testes</translation>
     </message>
 </context>
 <context>
@@ -2898,76 +2330,17 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/details/odetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Drive Details</source>
         <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Status :</source>
         <translation>Status:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2975,46 +2348,7 @@ background-color: rgba( 255, 255, 255, 0% );</source>
         <translation>Livre:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar
-{
-	
-    background-color: rgb(0,0,0, 10%);
-    font: bold 12pt;
-    height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
- }
-
-
-QTabBar::tab:!selected  
-{
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  
-{
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="-3"/>
         <source>Disk</source>
         <translation>Disco</translation>
     </message>
@@ -3029,22 +2363,22 @@ color: rgb(0,0,0);
     <message>
         <location line="+165"/>
         <source>Format</source>
-        <translation type="unfinished">Formatar</translation>
+        <translation>Formatar</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Curto</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades para executar os testes</translation>
     </message>
 </context>
 <context>
@@ -3053,7 +2387,7 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Atualização de firmware</translation>
+        <translation>Atualização de firmware</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -3063,7 +2397,7 @@ color: rgb(0,0,0);
     <message>
         <location line="+120"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3072,7 +2406,11 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -3082,12 +2420,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo de firmware</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +2434,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ofixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Short</source>
-        <translation type="unfinished">Reparar tudo (curto)</translation>
+        <translation>Reparar tudo (curto)</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3106,7 +2444,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: faça backup dos seus dados. A função Reparar tudo repara e substitui blocos defeituosos. Os resultados da recuperação podem variar.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3116,7 +2454,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3125,7 +2463,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oformatd.ui" line="+14"/>
         <location line="+47"/>
         <source>Format</source>
-        <translation type="unfinished">Formatar</translation>
+        <translation>Formatar</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -3135,97 +2473,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+21"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações de proteção (PI)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções SCSI</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar certificação</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar em erro de leitura da lista</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar lista primária (PList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar lista de defeitos adquiridos (GList)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagamento de dados do usuário</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>None</source>
-        <translation type="unfinished">Nenhuma</translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagamento criptográfico</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagamento seguro</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da PI</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA estendido</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer separado</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadados</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções NVMe</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3235,7 +2573,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3244,7 +2582,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ogenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Teste genérico curto</translation>
+        <translation>Teste genérico curto</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -3259,7 +2597,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3267,97 +2605,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="+151"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço usado</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste rápido</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+206"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3365,97 +2663,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+165"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste rápido</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Detalhes da unidade</translation>
+        <translation>Detalhes da unidade</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar de novo</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+212"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3468,22 +2726,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+191"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes rápidos</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Testes estendidos</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar tudo</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades para executar os testes</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +2750,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oinstantsecureerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Apagamento seguro instantâneo</translation>
+        <translation>Apagamento seguro instantâneo</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -3502,7 +2760,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+39"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+114"/>
@@ -3512,12 +2770,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
 </context>
 <context>
@@ -3526,7 +2784,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongfixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Long</source>
-        <translation type="unfinished">Reparar tudo (longo)</translation>
+        <translation>Reparar tudo (longo)</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3536,7 +2794,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: faça backup dos seus dados. A função Reparar tudo repara e substitui blocos defeituosos. Os resultados da recuperação podem variar.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3546,7 +2804,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3555,7 +2813,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olonggenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Teste genérico longo</translation>
+        <translation>Teste genérico longo</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3570,7 +2828,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3579,7 +2837,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Autoteste longo</translation>
+        <translation>Autoteste longo</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3594,80 +2852,80 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/omanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/omanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar logs</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar operação</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tipo de log</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs SMART</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs de eventos</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os logs</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de exportação dos logs</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da pasta de logs</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3680,12 +2938,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished">Unidade selecionada</translation>
+        <translation>Unidade selecionada</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +2952,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ooverwriteerasefulld.ui" line="+14"/>
         <location line="+44"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Sobrescrita simples</translation>
+        <translation>Sobrescrita simples</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -3704,7 +2962,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3714,7 +2972,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3723,7 +2981,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeblockerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: apagamento de blocos</translation>
+        <translation>Sanitize: apagamento de blocos</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3733,7 +2991,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Este apagamento Sanitize continua após desligar e religar a unidade e não pode ser interrompido. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3743,7 +3001,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3752,7 +3010,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizecryptod.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: apagamento criptográfico</translation>
+        <translation>Sanitize: apagamento criptográfico</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3762,7 +3020,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Este apagamento Sanitize continua após desligar e religar a unidade e não pode ser interrompido. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3772,7 +3030,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3781,7 +3039,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeoverwrited.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: sobrescrita</translation>
+        <translation>Sanitize: sobrescrita</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3791,7 +3049,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Este apagamento Sanitize continua após desligar e religar a unidade e não pode ser interrompido. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3801,7 +3059,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3810,7 +3068,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Autoteste curto</translation>
+        <translation>Autoteste curto</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -3825,7 +3083,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3834,12 +3092,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osetmaxlbad.ui" line="+14"/>
         <location line="+44"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Definir LBA máximo</translation>
+        <translation>Definir LBA máximo</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: só é possível executar esta operação se os dados do usuário na unidade ocuparem menos do que o espaço livre necessário para a alteração de capacidade.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3849,17 +3107,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo atual</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar capacidade nativa</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo LBA máximo</translation>
     </message>
     <message>
         <location line="+95"/>
@@ -3869,17 +3127,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/osetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada inválida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um LBA dentro do intervalo de LBA atual</translation>
     </message>
 </context>
 <context>
@@ -3888,7 +3146,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ospindownd.ui" line="+14"/>
         <location line="+44"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Parar rotação</translation>
+        <translation>Parar rotação</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3904,7 +3162,13 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Esta operação coloca a unidade em modo de baixo consumo de energia. Qualquer operação fará a unidade voltar ao modo normal de operação.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;No caso de um disco rígido, os pratos vão parar de girar.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -3914,50 +3178,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/otestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/otestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados dos testes</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation type="unfinished">Disco</translation>
+        <translation>Disco</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished">Status:</translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished">Livre:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre:</translation>
     </message>
 </context>
 <context>
@@ -3966,22 +3215,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otunabled.ui" line="+14"/>
         <location line="+38"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Capacidade ajustável</translation>
+        <translation>Capacidade ajustável</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho atual</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CUIDADO: só é possível executar esta operação se os dados do usuário na unidade ocuparem menos do que o espaço livre necessário para a alteração de capacidade.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar modo para</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3990,12 +3239,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da alteração</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4005,7 +3258,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo tamanho</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -4015,7 +3268,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4024,7 +3277,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otwominuted.ui" line="+14"/>
         <location line="+44"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished">Teste de dois minutos</translation>
+        <translation>Teste de dois minutos</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -4039,7 +3292,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4048,27 +3301,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/owritesameerased.ui" line="+14"/>
         <location line="+38"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Apagamento com Write Same</translation>
+        <translation>Apagamento com Write Same</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta operação apagará todos os dados da unidade selecionada. Tem certeza de que deseja apagar a unidade?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo atual</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA inicial</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de LBA</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -4083,22 +3336,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/owritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada inválida</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um LBA inicial dentro do intervalo de LBA atual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um intervalo dentro do intervalo de LBA máximo</translation>
     </message>
 </context>
 <context>
@@ -4121,7 +3374,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation>Formatar</translation>
+        <translation>Formatação</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4320,92 +3573,92 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+49"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Autoteste curto</translation>
+        <translation>Autoteste curto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Teste genérico curto</translation>
+        <translation>Teste genérico curto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Autoteste longo</translation>
+        <translation>Autoteste longo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Teste genérico longo</translation>
+        <translation>Teste genérico longo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Minute Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste genérico de 2 minutos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Longo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Curto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: apagamento criptográfico</translation>
+        <translation>Sanitize: apagamento criptográfico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Apagamento seguro instantâneo</translation>
+        <translation>Apagamento seguro instantâneo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: apagamento de blocos</translation>
+        <translation>Sanitize: apagamento de blocos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: sobrescrita</translation>
+        <translation>Sanitize: sobrescrita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Sobrescrita simples</translation>
+        <translation>Sobrescrita simples</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Apagamento com Write Same</translation>
+        <translation>Apagamento com Write Same</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as unidades para executar os testes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drive(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>unidade(s) selecionada(s)</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Refresh is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização em andamento</translation>
     </message>
 </context>
 <context>
@@ -4413,418 +3666,327 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/src/services/eventtexts.cpp" line="+12"/>
         <source>Device password Attempt Counter has exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>O contador de tentativas de senha do dispositivo foi excedido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The maximum number of unlock attempt has exhausted. Please check the password you are using. If you are using recovery password to unlock the drive, make sure the drive master password capability bit is set properly to accept the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número máximo de tentativas de desbloqueio se esgotou. Verifique a senha que você está usando. Se estiver usando a senha de recuperação para desbloquear a unidade, verifique se o bit de capacidade da senha mestra da unidade está definido corretamente para aceitar a senha de recuperação.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Device password Attempt Counter has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>O contador de tentativas de senha do dispositivo foi redefinido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password lock has been cleared. The user or recovery password may now be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bloqueio por senha foi removido. A senha de usuário ou a senha de recuperação já pode ser usada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>APM is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM desativado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM ativado.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo adicionado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo removido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device power state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de energia do dispositivo mudou para</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device security state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de segurança do dispositivo mudou para</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current APM Level is</source>
-        <translation type="unfinished"></translation>
+        <translation>O nível de APM atual é</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>O nível de APM mudou para</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspensão</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo ou ocioso</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+46"/>
         <location line="+37"/>
         <source>Unknown</source>
-        <translation type="unfinished">Desconhecido</translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>The power management state changed to Active. The disk was in a power saving mode and now it is consuming the full power.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de gerenciamento de energia mudou para Ativo. O disco estava em modo de economia de energia e agora está consumindo energia total.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Idle. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de gerenciamento de energia mudou para Ocioso. O disco entrou em modo de economia de energia. Qualquer acesso fará a unidade voltar ao estado Ativo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Standby. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de gerenciamento de energia mudou para Espera. O disco entrou em modo de economia de energia. Qualquer acesso fará a unidade voltar ao estado Ativo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The operating system has sent a command to put the disk in a power saving mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema operacional enviou um comando para colocar o disco em modo de economia de energia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operating system has sent a command to bring the disk out of power saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema operacional enviou um comando para tirar o disco do modo de economia de energia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Something has prevent this program from reading the power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo impediu este programa de ler o estado de energia.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SEC1 - security disabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC1 - segurança desativada, não bloqueado, não congelado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC2 - security disabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC2 - segurança desativada, não bloqueado, congelado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC4 - security enabled, locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC4 - segurança ativada, bloqueado, não congelado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC5 - security enabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC5 - segurança ativada, não bloqueado, não congelado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC6 - security enabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC6 - segurança ativada, não bloqueado, congelado</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device security state has changed to SEC1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de segurança do dispositivo mudou para SEC1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de segurança do dispositivo mudou para SEC2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC4.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de segurança do dispositivo mudou para SEC4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC5.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de segurança do dispositivo mudou para SEC5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC6.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de segurança do dispositivo mudou para SEC6.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estado de segurança do dispositivo mudou para Desconhecido.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo mínimo de energia com espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis intermediários de gerenciamento de energia com espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo mínimo de energia sem espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis intermediários de gerenciamento de energia sem espera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho máximo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SMART overall-health assessment test result PASSED, but at least one of the SMART attributes breached the threshold in the past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da avaliação geral de integridade SMART: PASSED, mas pelo menos um dos atributos SMART ultrapassou o limite no passado.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is operating correctly now. Log shows a previous error condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está funcionando corretamente agora. O log mostra uma condição de erro anterior.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health assessment test result FAILED, Disk failure is expected soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da avaliação geral de integridade SMART: FAILED. Uma falha do disco é esperada em breve.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that may cause the disk to fail soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco detectou uma condição de hardware que pode fazê-lo falhar em breve.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMART overall-health assessment test result FAILED as at least one of the SMART attributes breached the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da avaliação geral de integridade SMART: FAILED, pois pelo menos um dos atributos SMART ultrapassou o limite.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that is out of operating range.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco detectou uma condição de hardware fora da faixa de operação.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health status is Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>O status geral de integridade SMART é desconhecido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to read the disk status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o status do disco.</translation>
     </message>
 </context>
 <context>
     <name>SasHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/sashdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-23"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Descrição da unidade</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do modelo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor lógico (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor físico (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo nativo</translation>
     </message>
 </context>
 <context>
@@ -4835,111 +3997,44 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de unidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interface</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades de interface SAS suportadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão SAS suportada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade negociada da interface SAS</translation>
     </message>
 </context>
 <context>
@@ -4950,87 +4045,29 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas ligado</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS suportado</translation>
     </message>
 </context>
 <context>
@@ -5041,297 +4078,127 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança suportada</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança ativada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança bloqueada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelado</translation>
     </message>
 </context>
 <context>
     <name>SasSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/sasssddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Descrição da unidade</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do modelo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor lógico (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor físico (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo nativo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do driver</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de lançamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do driver</translation>
     </message>
 </context>
 <context>
@@ -5342,119 +4209,49 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de unidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interface</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades de interface SAS suportadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão SAS suportada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade negociada da interface SAS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de energia do link SAS</translation>
     </message>
 </context>
 <context>
@@ -5465,124 +4262,54 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de energia</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas ligado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS suportado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do PUIS</translation>
     </message>
 </context>
 <context>
@@ -5593,272 +4320,107 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança suportada</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança ativada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança bloqueada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelado</translation>
     </message>
 </context>
 <context>
     <name>SataHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/satahdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-15"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0,50%);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Descrição da unidade</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do modelo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor lógico (B)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor físico (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo nativo</translation>
     </message>
 </context>
 <context>
@@ -5869,116 +4431,44 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de unidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interface</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades de interface SATA suportadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão ATA suportada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade negociada da interface SATA</translation>
     </message>
 </context>
 <context>
@@ -5989,87 +4479,29 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas ligado</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS suportado</translation>
     </message>
 </context>
 <context>
@@ -6080,184 +4512,41 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança suportada</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança ativada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança bloqueada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelado</translation>
     </message>
 </context>
 <context>
     <name>SataHddSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satahddsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satahddsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255,255,255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6265,199 +4554,93 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <name>SataSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/satassddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Descrição da unidade</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do modelo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor lógico (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do setor físico (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA máximo nativo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do driver</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de lançamento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do driver</translation>
     </message>
 </context>
 <context>
@@ -6468,119 +4651,49 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de unidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de interface</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidades de interface SATA suportadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão ATA suportada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade negociada da interface SATA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de energia do link SATA</translation>
     </message>
 </context>
 <context>
@@ -6591,124 +4704,54 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de energia</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas ligado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>APM suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>PUIS suportado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do PUIS</translation>
     </message>
 </context>
 <context>
@@ -6719,189 +4762,50 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança suportada</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança ativada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>TCG suportado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança bloqueada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelado</translation>
     </message>
 </context>
 <context>
     <name>SataSsdSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satassdsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satassdsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SettingsD</name>
     <message>
-        <location filename="../../gui/src/results/settingsd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/settingsd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -6919,7 +4823,7 @@ QScrollBar:horizontal {
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/settingsd.cpp" line="+33"/>
+        <location filename="../../gui/src/settings/settingsd.cpp" line="+33"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -6936,36 +4840,36 @@ QScrollBar:horizontal {
     <message>
         <location line="+47"/>
         <source>The setting could not be saved. It holds until the program is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a configuração. Ela vale até o programa ser fechado.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Language is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este idioma já está selecionado.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Theme is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tema já está selecionado.</translation>
     </message>
 </context>
 <context>
     <name>TestResultDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/testresultdialogbase.cpp" line="+45"/>
+        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+45"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
     <name>ThemeSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/themesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/themesettingsw.ui" line="+14"/>
         <source>ThemeSettingsW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6986,22 +4890,22 @@ QScrollBar:horizontal {
     <message>
         <location filename="../../gui/src/dialogs/tunabledialogbase.cpp" line="+51"/>
         <source>Performance Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizado para desempenho</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Optimized Mode: Increase your random write performance. Less capacity will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo otimizado para desempenho: aumenta o desempenho de gravação aleatória. Haverá menos capacidade disponível.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Capacity Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizado para capacidade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capacity Optimized Mode: Increase your capacity to store all your data. Your random performance may be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo otimizado para capacidade: aumenta a capacidade para armazenar todos os seus dados. O desempenho aleatório pode ser afetado.</translation>
     </message>
 </context>
 <context>
@@ -7012,74 +4916,74 @@ QScrollBar:horizontal {
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+190"/>
         <source>Tool Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar ferramenta</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>A link to upgrades to this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um link para atualizações desta ferramenta.</translation>
     </message>
     <message>
         <location line="+157"/>
         <source>Create Bootable</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar USB inicializável</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Create Bootable creates a bootable USB drive which runs a Linux version of Drevane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar USB inicializável gera uma unidade USB inicializável que executa uma versão Linux do Drevane.</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Orrindale</source>
-        <translation type="unfinished"></translation>
+        <translation>Orrindale</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>A link to Orrindale software that creates and formats partition, allows cloning data to a new drive and backing up your data. This feature is only available on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um link para o software Orrindale, que cria e formata partições, permite clonar dados para uma nova unidade e fazer backup dos seus dados. Este recurso só está disponível no Windows.</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar logs</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The operation manages the event and SMART attribute history data for audit purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação gerencia o histórico de eventos e de atributos SMART para fins de auditoria.</translation>
     </message>
     <message>
         <location filename="../../gui/src/utility/utilityw.cpp" line="+95"/>
         <source>Development is in progress. This option will be available soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em desenvolvimento. Esta opção estará disponível em breve.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Seems Like latest version of Drevane already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parece que a versão mais recente do Drevane já está instalada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The check for a newer version of Drevane failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao verificar se há uma versão mais recente do Drevane.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão do Drevane está disponível.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja baixá-la?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Operações em andamento. Fechar deixará a unidade em estado intermediário. Deseja continuar mesmo assim?</translation>
     </message>
 </context>
 </TS>

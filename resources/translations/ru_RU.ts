@@ -4,9 +4,9 @@
 <context>
     <name>AboutD</name>
     <message>
-        <location filename="../../gui/src/results/aboutd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/aboutd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -21,17 +21,12 @@
     <message>
         <location line="+20"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>5.0.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+81"/>
         <source>Copyright © Drevane Systems. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© Drevane Systems. Все права защищены.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +54,7 @@
     <message>
         <location line="+76"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняются операции. При закрытии диск останется в промежуточном состоянии. Всё равно продолжить?</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -96,12 +91,12 @@
     <message>
         <location line="+184"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -114,7 +109,7 @@
     </message>
     <message>
         <location line="-60"/>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
@@ -124,7 +119,7 @@
         <translation>Готово</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-154"/>
         <source>Accept license</source>
         <translation>Принять лицензию</translation>
     </message>
@@ -155,18 +150,18 @@
     <message>
         <location line="+140"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DetailDialogBase</name>
     <message>
-        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+120"/>
+        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+74"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -188,7 +183,7 @@
         <location line="+8"/>
         <location line="+22"/>
         <source>SMART</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -210,68 +205,68 @@
 <context>
     <name>DetailWidgetBase</name>
     <message>
-        <location filename="../../gui/src/details/detailfill.cpp" line="+79"/>
+        <location filename="../../gui/src/details/detailfill.cpp" line="+82"/>
         <source>No Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет порога</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed in Past</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в прошлом</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed</source>
-        <translation type="unfinished">Ошибка</translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+58"/>
+        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+59"/>
         <location line="+20"/>
-        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+17"/>
+        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+18"/>
         <source>Unknown</source>
-        <translation type="unfinished">Неизвестно</translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+32"/>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Атрибут</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Наихудшее</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Порог</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw-значение</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/detailwidgetbase.cpp" line="-55"/>
@@ -321,87 +316,87 @@
     <message>
         <location line="+9"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активный</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостой ход</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Сон</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Активный или холостой ход</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарезервировано</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное энергопотребление с переходом в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуточные уровни управления питанием с переходом в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное энергопотребление без перехода в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуточные уровни управления питанием без перехода в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная производительность</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Включено</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished">Отключено</translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not Reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сообщается</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
@@ -409,47 +404,47 @@
     <message>
         <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+51"/>
         <source>IDE</source>
-        <translation type="unfinished"></translation>
+        <translation>IDE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NVME</source>
-        <translation type="unfinished"></translation>
+        <translation>NVME</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MMC</source>
-        <translation type="unfinished"></translation>
+        <translation>MMC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IEEE_1394</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE_1394</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished">Неизвестно</translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -464,17 +459,17 @@
     <message>
         <location line="+23"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Н/Д</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Retest is not supported for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой операции повторный тест не поддерживается.</translation>
     </message>
 </context>
 <context>
@@ -482,42 +477,42 @@
     <message>
         <location filename="../../gui/src/mainwin/drevanemainwindow.cpp" line="+68"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия Drevane.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить её?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Something went wrong, please restart the application to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла ошибка. Перезапустите приложение, чтобы продолжить.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Drevane Test Failed.&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Тест Drevane не пройден.&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To check your Vornake warranty status and eligibility for replacement and/or data recovery, click the following &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;link&lt;/a&gt;.&lt;br&gt;&lt;br&gt;Vornake product warranty status depends on how the product is sold. If your drive is an integrated component in another system such as a personal computer, workstation, or file server, contact the system manufacturer for warranty support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы проверить статус гарантии Vornake и право на замену и/или восстановление данных, перейдите по этой &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;ссылке&lt;/a&gt;.&lt;br&gt;&lt;br&gt;Статус гарантии на продукт Vornake зависит от способа его продажи. Если диск встроен в другую систему, например персональный компьютер, рабочую станцию или файловый сервер, по вопросам гарантии обращайтесь к производителю системы.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Please wait while setup is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, идёт завершение настройки</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняются операции. При закрытии диск останется в промежуточном состоянии. Всё равно продолжить?</translation>
     </message>
 </context>
 <context>
@@ -525,257 +520,257 @@
     <message>
         <location filename="../../app/src/core/drivescan.cpp" line="+92"/>
         <source>Failed LBA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка LBA %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/fix.cpp" line="+149"/>
         <source>DST Status Failed with Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка состояния самотеста (DST): код %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/generic.cpp" line="+18"/>
         <location filename="../../app/src/core/overwriteerasefull.cpp" line="+76"/>
         <source>Failed LBA Block [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок LBA с ошибкой [%1 : %2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed LBA Bloak [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок LBA с ошибкой [%1 : %2]</translation>
     </message>
     <message>
         <location filename="../../app/src/core/selftest.cpp" line="+19"/>
         <source>The self-test routine was aborted by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процедура самотеста прервана хостом.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test routine was interrupted by the host with a hardware or software reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процедура самотеста прервана хостом аппаратным или программным сбросом.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A fatal error or unknown test error occurred while the device was executing its self-test routine and the device was unable to complete the self-test routine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время выполнения самотеста произошла неустранимая или неизвестная ошибка, и устройство не смогло завершить самотест.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having a test element that failed and the test element that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест завершён: один из элементов теста не пройден, какой именно — неизвестно.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having the electrical element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест завершён: не пройден электрический элемент теста.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having the servo and/or seek test element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест завершён: не пройден элемент теста сервосистемы и/или позиционирования.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed having the read element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест завершён: не пройден элемент теста чтения.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having a test element that failed and the device is suspected of having handling damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест завершён: один из элементов теста не пройден; есть подозрение на механическое повреждение устройства при обращении с ним.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The background self-test was aborted by the application client using a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновый самотест прерван клиентом приложения командой SEND DIAGNOSTIC.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test routine was aborted by an application client using a method other than a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процедура самотеста прервана клиентом приложения способом, отличным от команды SEND DIAGNOSTIC.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unknown error occurred while the device server was processing the self-test and the device server was unable to complete the self-test.</source>
-        <translation type="unfinished"></translation>
+        <translation>При выполнении самотеста сервером устройства произошла неизвестная ошибка, и сервер устройства не смог завершить самотест.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed with a failure in a test segment, and the test segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест завершён с ошибкой в одном из сегментов теста, какой именно — неизвестно.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый сегмент самотеста не пройден.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The second segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй сегмент самотеста не пройден.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой сегмент самотеста не пройден.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+58"/>
         <source>Reserved Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарезервированный статус</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Operation was aborted by a Device Self-test command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция прервана командой Device Self-test.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted by a Controller Level Reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция прервана сбросом на уровне контроллера (Controller Level Reset).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted due to a removal of a namespace from the namespace inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция прервана из-за удаления пространства имён из списка пространств имён.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted due to the processing of a Format NVM command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция прервана из-за выполнения команды Format NVM.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error or unknown test error occurred while the controller was executing the device self-test operation and the operation did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время выполнения самотеста устройства контроллером произошла неустранимая или неизвестная ошибка, и операция не была завершена.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation completed with a segment that failed and the segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция завершена: один из сегментов не пройден, какой именно — неизвестно.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation completed with one or more failed segments and the first segment that failed is indicated in the Segment Number field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция завершена: не пройден один или несколько сегментов; первый из них указан в поле Segment Number.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted for unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция прервана по неизвестной причине.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Unknown Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный статус %1</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>DST is not completed after %1 time, expected completion time was %2. DST Abort command sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Самотест (DST) не завершён через %1, ожидаемое время выполнения — %2. Отправлена команда прерывания DST.</translation>
     </message>
 </context>
 <context>
     <name>EventD</name>
     <message>
-        <location filename="../../gui/src/results/eventd.ui" line="+17"/>
+        <location filename="../../gui/src/history/eventd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Events</source>
-        <translation type="unfinished">События</translation>
+        <translation>События</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Важность</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+87"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+87"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Start Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата/время начала</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>End Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата/время окончания</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+20"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+31"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+31"/>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Apply</source>
-        <translation type="unfinished">Применить</translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/eventd.cpp" line="-79"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="-79"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Критическое</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Start Date should be before End Date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата начала должна быть раньше даты окончания.</translation>
     </message>
 </context>
 <context>
     <name>EventSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/eventsettingsw.ui" line="+32"/>
+        <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
         <translation>Частота опроса событий</translation>
     </message>
@@ -836,7 +831,7 @@
         <location line="+31"/>
         <location line="+9"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий</translation>
     </message>
 </context>
 <context>
@@ -844,82 +839,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancehdddiskw.ui" line="+26"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Микропрограмма</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты тестов</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+178"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -927,82 +887,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Микропрограмма</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты тестов</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+205"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+81"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+192"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
 </context>
 <context>
@@ -1015,27 +940,27 @@
     <message>
         <location line="+142"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Задать максимальный LBA</translation>
+        <translation>Задать макс. LBA</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Настраиваемая ёмкость</translation>
+        <translation>Настраиваемая ёмкость</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Остановка вращения</translation>
+        <translation>Остановка вращения</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Обновление микропрограммы</translation>
+        <translation>Обновление микропрограммы</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диски для тестирования</translation>
     </message>
 </context>
 <context>
@@ -1043,76 +968,17 @@
     <message>
         <location filename="../../gui/src/details/gdetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Drive Details</source>
         <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Status :</source>
         <translation>Состояние:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1120,42 +986,7 @@ background-color: rgba( 255, 255, 255, 0% );</source>
         <translation>Свободно:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar{
-background-color: rgb(0,0,0, 10%);
-font: bold  12pt;
-height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
-  }
-
-
-QTabBar::tab:!selected  {
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  {
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="-3"/>
         <source>Disk</source>
         <translation>Диск</translation>
     </message>
@@ -1170,22 +1001,22 @@ color: rgb(0,0,0);
     <message>
         <location line="+166"/>
         <source>Format</source>
-        <translation type="unfinished">Форматирование</translation>
+        <translation>Форматирование</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью</translation>
     </message>
     <message>
         <location line="+226"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диски для тестирования</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1025,7 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Обновление микропрограммы</translation>
+        <translation>Обновление микропрограммы</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1204,7 +1035,7 @@ color: rgb(0,0,0);
     <message>
         <location line="+111"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1213,7 +1044,11 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+88"/>
@@ -1223,12 +1058,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл микропрограммы</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1072,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Short</source>
-        <translation type="unfinished">Исправить всё (быстро)</translation>
+        <translation>Исправить всё (быстро)</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1247,7 +1082,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1257,7 +1092,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1101,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gformatd.ui" line="+14"/>
         <location line="+60"/>
         <source>Format</source>
-        <translation type="unfinished">Форматирование</translation>
+        <translation>Форматирование</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1276,97 +1111,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер сектора</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация о защите (PI)</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры SCSI</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить список растущих дефектов (GList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить первичный список (PList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить сертификацию</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливаться при ошибке чтения списка</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры NVMe</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>None</source>
-        <translation type="unfinished">Нет</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирание данных пользователя</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Криптографическое стирание</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Метаданные</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Размещение PI</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасное стирание</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>В начале</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>В конце</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный LBA</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельный буфер</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1376,7 +1211,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1220,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Короткий общий тест</translation>
+        <translation>Короткий общий тест</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1400,7 +1235,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1408,97 +1243,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+144"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+60"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурс</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+58"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+65"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый тест</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1506,97 +1301,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+160"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурс</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый тест</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1609,22 +1364,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+212"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрые тесты</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные тесты</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить всё</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диски для тестирования</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1388,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ginstantsecureerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Мгновенное безопасное стирание</translation>
+        <translation>Мгновенное безопасное стирание</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1643,12 +1398,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1658,7 +1413,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1422,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Long</source>
-        <translation type="unfinished">Исправить всё (полностью)</translation>
+        <translation>Исправить всё (полностью)</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1677,7 +1432,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1687,7 +1442,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1696,7 +1451,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glonggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Длинный общий тест</translation>
+        <translation>Длинный общий тест</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1711,7 +1466,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1475,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Длинный самотест</translation>
+        <translation>Длинный самотест</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1735,80 +1490,80 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>GManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/gmanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/gmanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление журналами</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите операцию</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журналов</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка журналов</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип журнала</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы SMART</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы событий</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Все журналы</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для экспорта журналов</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к папке журналов</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1576,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished">Выбранный диск</translation>
+        <translation>Выбранный диск</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1835,7 +1590,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/goverwriteerasefulld.ui" line="+14"/>
         <location line="+56"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Простая перезапись</translation>
+        <translation>Простая перезапись</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1845,7 +1600,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1855,7 +1610,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1864,7 +1619,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeblockerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: стирание блоков</translation>
+        <translation>Sanitize: стирание блоков</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1874,7 +1629,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Операция Sanitize продолжится после отключения и включения питания, и её нельзя остановить. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1884,7 +1639,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1648,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizecryptod.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: криптографическое стирание</translation>
+        <translation>Sanitize: криптографическое стирание</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1903,7 +1658,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Операция Sanitize продолжится после отключения и включения питания, и её нельзя остановить. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1913,7 +1668,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1922,7 +1677,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeoverwrited.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: перезапись</translation>
+        <translation>Sanitize: перезапись</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1932,7 +1687,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Операция Sanitize продолжится после отключения и включения питания, и её нельзя остановить. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1942,7 +1697,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +1706,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Короткий самотест</translation>
+        <translation>Короткий самотест</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1966,7 +1721,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -1975,12 +1730,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsetmaxlbad.ui" line="+14"/>
         <location line="+56"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Задать максимальный LBA</translation>
+        <translation>Задать макс. LBA</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Эту операцию можно выполнить, только если объём данных пользователя на диске меньше свободного места, необходимого для изменения ёмкости.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1990,17 +1745,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий макс. LBA</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить исходную ёмкость</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый макс. LBA</translation>
     </message>
     <message>
         <location line="+94"/>
@@ -2010,17 +1765,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gsetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите LBA в пределах текущего диапазона LBA</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +1784,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gspindownd.ui" line="+14"/>
         <location line="+56"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Остановка вращения</translation>
+        <translation>Остановка вращения</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -2045,7 +1800,13 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Эта операция переводит диск в режим пониженного энергопотребления. Любая операция вернёт диск в обычный рабочий режим.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;У жёсткого диска пластины перестанут вращаться.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2055,50 +1816,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>GTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/gtestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/gtestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты тестов</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation type="unfinished">Диск</translation>
+        <translation>Диск</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished">Состояние:</translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished">Свободно:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно:</translation>
     </message>
 </context>
 <context>
@@ -2107,22 +1853,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtunabled.ui" line="+14"/>
         <location line="+50"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Настраиваемая ёмкость</translation>
+        <translation>Настраиваемая ёмкость</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий размер</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Эту операцию можно выполнить, только если объём данных пользователя на диске меньше свободного места, необходимого для изменения ёмкости.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить режим на</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2131,12 +1877,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка изменений</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2146,7 +1896,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый размер</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -2156,7 +1906,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -2165,7 +1915,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtwominuted.ui" line="+14"/>
         <location line="+56"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished">Двухминутный тест</translation>
+        <translation>Двухминутный тест</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -2180,7 +1930,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -2189,27 +1939,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gwritesameerased.ui" line="+14"/>
         <location line="+50"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Стирание командой Write Same</translation>
+        <translation>Стирание командой Write Same</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий макс. LBA</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный LBA</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон LBA</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2224,34 +1974,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gwritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите начальный LBA в пределах текущего диапазона LBA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите диапазон в пределах максимального диапазона LBA</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettingsW</name>
     <message>
         <location filename="../../gui/src/mainpage/consumermainnotset.cpp" line="+119"/>
-        <location filename="../../gui/src/results/languagesettingsw.cpp" line="+39"/>
+        <location filename="../../gui/src/settings/languagesettingsw.cpp" line="+39"/>
         <source>English</source>
         <translation>русский</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/languagesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/languagesettingsw.ui" line="+14"/>
         <source>LanguageSettingsW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2259,244 +2009,145 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ManageLogDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/managelogdialogbase.cpp" line="+129"/>
+        <location filename="../../gui/src/history/managelogdialogbase.cpp" line="+129"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please enter valid path for folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите допустимый путь к папке.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Logs exported successfully. Files created are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы успешно экспортированы. Созданы файлы:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Some of the logs couldn&apos;t be exported. Please check the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать часть журналов. Проверьте папку.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No logs to be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет журналов для экспорта.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All history for all the Drives on machine cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>История всех дисков этого компьютера успешно очищена.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить журналы.</translation>
     </message>
 </context>
 <context>
     <name>NotificationDialogBase</name>
     <message>
-        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+36"/>
+        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+37"/>
         <source>This operation cannot be perfomed on boot drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Эту операцию нельзя выполнить на загрузочном диске</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This operation can be performed on only one drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Эту операцию можно выполнить только на одном диске</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This operation is not supported by this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот диск не поддерживает эту операцию</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported by tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа не поддерживает эту операцию</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Some operation already in progress on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>На диске уже выполняется другая операция</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция не поддерживается</translation>
     </message>
 </context>
 <context>
     <name>NvmeDetailW</name>
     <message>
         <location filename="../../gui/src/details/nvmedetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-22"/>
+        <location line="+32"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Описание диска</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия микропрограммы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное место</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя драйвера</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выпуска</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия драйвера</translation>
     </message>
 </context>
 <context>
@@ -2507,190 +2158,41 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип диска</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейса</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>PCIe Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>PCIe Vendor ID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>PCIe Subsystem Vendor ID</translation>
     </message>
 </context>
 <context>
     <name>NvmeSmartW</name>
     <message>
-        <location filename="../../gui/src/details/nvmesmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/nvmesmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>
-
-QFrame {
-background-color: rgb(255, 255, 255);
-}
-
-QLabel { 
-color: rgb(0, 0, 0);
-border-style: none 
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2699,82 +2201,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancehdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Микропрограмма</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты тестов</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2782,82 +2249,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Микропрограмма</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+89"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты тестов</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -2870,27 +2302,27 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location line="+134"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Задать максимальный LBA</translation>
+        <translation>Задать макс. LBA</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Настраиваемая ёмкость</translation>
+        <translation>Настраиваемая ёмкость</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Остановка вращения</translation>
+        <translation>Остановка вращения</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Обновление микропрограммы</translation>
+        <translation>Обновление микропрограммы</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диски для тестирования</translation>
     </message>
 </context>
 <context>
@@ -2898,76 +2330,17 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/details/odetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Drive Details</source>
         <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Status :</source>
         <translation>Состояние:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2975,46 +2348,7 @@ background-color: rgba( 255, 255, 255, 0% );</source>
         <translation>Свободно:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar
-{
-	
-    background-color: rgb(0,0,0, 10%);
-    font: bold 12pt;
-    height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
- }
-
-
-QTabBar::tab:!selected  
-{
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  
-{
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="-3"/>
         <source>Disk</source>
         <translation>Диск</translation>
     </message>
@@ -3029,22 +2363,22 @@ color: rgb(0,0,0);
     <message>
         <location line="+165"/>
         <source>Format</source>
-        <translation type="unfinished">Форматирование</translation>
+        <translation>Форматирование</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диски для тестирования</translation>
     </message>
 </context>
 <context>
@@ -3053,7 +2387,7 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Обновление микропрограммы</translation>
+        <translation>Обновление микропрограммы</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -3063,7 +2397,7 @@ color: rgb(0,0,0);
     <message>
         <location line="+120"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3072,7 +2406,11 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -3082,12 +2420,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл микропрограммы</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +2434,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ofixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Short</source>
-        <translation type="unfinished">Исправить всё (быстро)</translation>
+        <translation>Исправить всё (быстро)</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3106,7 +2444,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3116,7 +2454,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3125,7 +2463,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oformatd.ui" line="+14"/>
         <location line="+47"/>
         <source>Format</source>
-        <translation type="unfinished">Форматирование</translation>
+        <translation>Форматирование</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -3135,97 +2473,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+21"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация о защите (PI)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер сектора</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры SCSI</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить сертификацию</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливаться при ошибке чтения списка</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить первичный список (PList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить список растущих дефектов (GList)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирание данных пользователя</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>None</source>
-        <translation type="unfinished">Нет</translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Криптографическое стирание</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасное стирание</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Размещение PI</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>В начале</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>В конце</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный LBA</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдельный буфер</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Метаданные</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры NVMe</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3235,7 +2573,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3244,7 +2582,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ogenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Короткий общий тест</translation>
+        <translation>Короткий общий тест</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -3259,7 +2597,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3267,97 +2605,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Диски</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="+151"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурс</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый тест</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+206"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -3365,97 +2663,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+165"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурс</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый тест</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Сведения о диске</translation>
+        <translation>Сведения о диске</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+212"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -3468,22 +2726,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+191"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрые тесты</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенные тесты</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить всё</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диски для тестирования</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +2750,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oinstantsecureerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Мгновенное безопасное стирание</translation>
+        <translation>Мгновенное безопасное стирание</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -3502,7 +2760,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+39"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+114"/>
@@ -3512,12 +2770,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
 </context>
 <context>
@@ -3526,7 +2784,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongfixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Long</source>
-        <translation type="unfinished">Исправить всё (полностью)</translation>
+        <translation>Исправить всё (полностью)</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3536,7 +2794,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3546,7 +2804,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3555,7 +2813,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olonggenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Длинный общий тест</translation>
+        <translation>Длинный общий тест</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3570,7 +2828,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3579,7 +2837,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Длинный самотест</translation>
+        <translation>Длинный самотест</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3594,80 +2852,80 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>OManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/omanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/omanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление журналами</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите операцию</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журналов</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка журналов</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип журнала</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы SMART</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журналы событий</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Все журналы</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для экспорта журналов</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к папке журналов</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3680,12 +2938,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished">Выбранный диск</translation>
+        <translation>Выбранный диск</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +2952,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ooverwriteerasefulld.ui" line="+14"/>
         <location line="+44"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Простая перезапись</translation>
+        <translation>Простая перезапись</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -3704,7 +2962,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3714,7 +2972,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3723,7 +2981,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeblockerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: стирание блоков</translation>
+        <translation>Sanitize: стирание блоков</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3733,7 +2991,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Операция Sanitize продолжится после отключения и включения питания, и её нельзя остановить. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3743,7 +3001,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3752,7 +3010,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizecryptod.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: криптографическое стирание</translation>
+        <translation>Sanitize: криптографическое стирание</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3762,7 +3020,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Операция Sanitize продолжится после отключения и включения питания, и её нельзя остановить. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3772,7 +3030,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3781,7 +3039,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeoverwrited.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: перезапись</translation>
+        <translation>Sanitize: перезапись</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3791,7 +3049,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Операция Sanitize продолжится после отключения и включения питания, и её нельзя остановить. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3801,7 +3059,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3810,7 +3068,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Короткий самотест</translation>
+        <translation>Короткий самотест</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -3825,7 +3083,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -3834,12 +3092,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osetmaxlbad.ui" line="+14"/>
         <location line="+44"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Задать максимальный LBA</translation>
+        <translation>Задать макс. LBA</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Эту операцию можно выполнить, только если объём данных пользователя на диске меньше свободного места, необходимого для изменения ёмкости.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3849,17 +3107,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий макс. LBA</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить исходную ёмкость</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый макс. LBA</translation>
     </message>
     <message>
         <location line="+95"/>
@@ -3869,17 +3127,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/osetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите LBA в пределах текущего диапазона LBA</translation>
     </message>
 </context>
 <context>
@@ -3888,7 +3146,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ospindownd.ui" line="+14"/>
         <location line="+44"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Остановка вращения</translation>
+        <translation>Остановка вращения</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3904,7 +3162,13 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Эта операция переводит диск в режим пониженного энергопотребления. Любая операция вернёт диск в обычный рабочий режим.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;У жёсткого диска пластины перестанут вращаться.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -3914,50 +3178,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
     <name>OTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/otestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/otestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты тестов</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation type="unfinished">Диск</translation>
+        <translation>Диск</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished">Состояние:</translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished">Свободно:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободно:</translation>
     </message>
 </context>
 <context>
@@ -3966,22 +3215,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otunabled.ui" line="+14"/>
         <location line="+38"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Настраиваемая ёмкость</translation>
+        <translation>Настраиваемая ёмкость</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий размер</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ! Эту операцию можно выполнить, только если объём данных пользователя на диске меньше свободного места, необходимого для изменения ёмкости.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить режим на</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3990,12 +3239,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Сводка изменений</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4005,7 +3258,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый размер</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -4015,7 +3268,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -4024,7 +3277,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otwominuted.ui" line="+14"/>
         <location line="+44"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished">Двухминутный тест</translation>
+        <translation>Двухминутный тест</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -4039,7 +3292,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -4048,27 +3301,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/owritesameerased.ui" line="+14"/>
         <location line="+38"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Стирание командой Write Same</translation>
+        <translation>Стирание командой Write Same</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция сотрёт все данные на выбранном диске. Вы действительно хотите стереть диск?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий макс. LBA</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный LBA</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон LBA</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -4083,22 +3336,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/owritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое значение</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите начальный LBA в пределах текущего диапазона LBA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите диапазон в пределах максимального диапазона LBA</translation>
     </message>
 </context>
 <context>
@@ -4151,7 +3404,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Set Max LBA</source>
-        <translation>Задать максимальный LBA</translation>
+        <translation>Задать макс. LBA</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4320,92 +3573,92 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+49"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Короткий самотест</translation>
+        <translation>Короткий самотест</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Короткий общий тест</translation>
+        <translation>Короткий общий тест</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Длинный самотест</translation>
+        <translation>Длинный самотест</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Длинный общий тест</translation>
+        <translation>Длинный общий тест</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Minute Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Двухминутный общий тест</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Полностью</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: криптографическое стирание</translation>
+        <translation>Sanitize: криптографическое стирание</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Мгновенное безопасное стирание</translation>
+        <translation>Мгновенное безопасное стирание</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: стирание блоков</translation>
+        <translation>Sanitize: стирание блоков</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: перезапись</translation>
+        <translation>Sanitize: перезапись</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Простая перезапись</translation>
+        <translation>Простая перезапись</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Стирание командой Write Same</translation>
+        <translation>Стирание командой Write Same</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите диски для тестирования</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drive(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>диск(ов) выбрано</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Refresh is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется обновление</translation>
     </message>
 </context>
 <context>
@@ -4413,418 +3666,327 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/src/services/eventtexts.cpp" line="+12"/>
         <source>Device password Attempt Counter has exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено число попыток ввода пароля устройства.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The maximum number of unlock attempt has exhausted. Please check the password you are using. If you are using recovery password to unlock the drive, make sure the drive master password capability bit is set properly to accept the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Исчерпано максимальное число попыток разблокировки. Проверьте используемый пароль. Если для разблокировки диска используется пароль восстановления, убедитесь, что бит возможностей мастер-пароля диска установлен так, чтобы принимать пароль восстановления.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Device password Attempt Counter has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Счётчик попыток ввода пароля устройства сброшен.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password lock has been cleared. The user or recovery password may now be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блокировка паролем снята. Теперь можно использовать пароль пользователя или пароль восстановления.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>APM is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM отключено.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM включено.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство добавлено</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство удалено</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device power state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим питания устройства изменился на</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device security state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние безопасности устройства изменилось на</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current APM Level is</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий уровень APM:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень APM изменился на</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активный</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Холостой ход</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Сон</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Активный или холостой ход</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+46"/>
         <location line="+37"/>
         <source>Unknown</source>
-        <translation type="unfinished">Неизвестно</translation>
+        <translation>Неизвестно</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>The power management state changed to Active. The disk was in a power saving mode and now it is consuming the full power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим управления питанием изменился на «Активный». Диск был в режиме энергосбережения и теперь потребляет полную мощность.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Idle. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим управления питанием изменился на «Холостой ход». Диск перешёл в режим энергосбережения. Любое обращение вернёт диск в активный режим.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Standby. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим управления питанием изменился на «Ожидание». Диск перешёл в режим энергосбережения. Любое обращение вернёт диск в активный режим.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The operating system has sent a command to put the disk in a power saving mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операционная система отправила команду перевода диска в режим энергосбережения.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operating system has sent a command to bring the disk out of power saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операционная система отправила команду вывода диска из режима энергосбережения.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Something has prevent this program from reading the power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программе что-то помешало прочитать режим питания.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SEC1 - security disabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC1 — безопасность отключена, не заблокировано, не заморожено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC2 - security disabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC2 — безопасность отключена, не заблокировано, заморожено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC4 - security enabled, locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC4 — безопасность включена, заблокировано, не заморожено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC5 - security enabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC5 — безопасность включена, не заблокировано, не заморожено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC6 - security enabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC6 — безопасность включена, не заблокировано, заморожено</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device security state has changed to SEC1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние безопасности устройства изменилось на SEC1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние безопасности устройства изменилось на SEC2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние безопасности устройства изменилось на SEC4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние безопасности устройства изменилось на SEC5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние безопасности устройства изменилось на SEC6.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние безопасности устройства изменилось на «Неизвестно».</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Зарезервировано</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное энергопотребление с переходом в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуточные уровни управления питанием с переходом в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное энергопотребление без перехода в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуточные уровни управления питанием без перехода в ожидание</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальная производительность</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SMART overall-health assessment test result PASSED, but at least one of the SMART attributes breached the threshold in the past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая оценка состояния SMART: PASSED, но как минимум один атрибут SMART в прошлом выходил за пороговое значение.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is operating correctly now. Log shows a previous error condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас диск работает нормально. В журнале есть запись о прошлой ошибке.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health assessment test result FAILED, Disk failure is expected soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая оценка состояния SMART: FAILED. Ожидается скорый отказ диска.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that may cause the disk to fail soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск обнаружил аппаратную неисправность, которая может вскоре привести к его отказу.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMART overall-health assessment test result FAILED as at least one of the SMART attributes breached the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая оценка состояния SMART: FAILED, так как как минимум один атрибут SMART вышел за пороговое значение.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that is out of operating range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск обнаружил аппаратное состояние вне рабочего диапазона.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health status is Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Общее состояние SMART неизвестно.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to read the disk status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать состояние диска.</translation>
     </message>
 </context>
 <context>
     <name>SasHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/sashdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-23"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Описание диска</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия микропрограммы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное место</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Логический размер сектора (Б)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический размер сектора (Б)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный макс. LBA</translation>
     </message>
 </context>
 <context>
@@ -4835,111 +3997,44 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип диска</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейса</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые скорости SAS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемая версия SAS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Согласованная скорость SAS</translation>
     </message>
 </context>
 <context>
@@ -4950,87 +4045,29 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы работы</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможности</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка PUIS</translation>
     </message>
 </context>
 <context>
@@ -5041,297 +4078,127 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка безопасности</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасность включена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировано</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморожено</translation>
     </message>
 </context>
 <context>
     <name>SasSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/sasssddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Описание диска</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия микропрограммы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное место</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Логический размер сектора (Б)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический размер сектора (Б)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный макс. LBA</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя драйвера</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выпуска</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия драйвера</translation>
     </message>
 </context>
 <context>
@@ -5342,119 +4209,49 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип диска</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейса</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые скорости SAS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемая версия SAS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Согласованная скорость SAS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим питания канала SAS</translation>
     </message>
 </context>
 <context>
@@ -5465,124 +4262,54 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим питания</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы работы</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможности</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка PUIS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние PUIS</translation>
     </message>
 </context>
 <context>
@@ -5593,272 +4320,107 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка безопасности</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасность включена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировано</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморожено</translation>
     </message>
 </context>
 <context>
     <name>SataHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/satahdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-15"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0,50%);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Описание диска</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия микропрограммы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное место</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Логический размер сектора (Б)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический размер сектора (Б)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный макс. LBA</translation>
     </message>
 </context>
 <context>
@@ -5869,116 +4431,44 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип диска</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейса</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые скорости SATA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемая версия ATA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Согласованная скорость SATA</translation>
     </message>
 </context>
 <context>
@@ -5989,87 +4479,29 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы работы</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможности</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка PUIS</translation>
     </message>
 </context>
 <context>
@@ -6080,184 +4512,41 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка безопасности</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасность включена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировано</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморожено</translation>
     </message>
 </context>
 <context>
     <name>SataHddSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satahddsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satahddsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255,255,255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6265,199 +4554,93 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <name>SataSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/satassddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Описание диска</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер модели</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Форм-фактор</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия микропрограммы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Занято</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное место</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Логический размер сектора (Б)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Физический размер сектора (Б)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. LBA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный макс. LBA</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя драйвера</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выпуска</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия драйвера</translation>
     </message>
 </context>
 <context>
@@ -6468,119 +4651,49 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип диска</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип интерфейса</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые скорости SATA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемая версия ATA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Согласованная скорость SATA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим питания канала SATA</translation>
     </message>
 </context>
 <context>
@@ -6591,124 +4704,54 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим питания</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы работы</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможности</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка PUIS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние PUIS</translation>
     </message>
 </context>
 <context>
@@ -6719,189 +4762,50 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка безопасности</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Безопасность включена</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировано</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморожено</translation>
     </message>
 </context>
 <context>
     <name>SataSsdSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satassdsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satassdsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SettingsD</name>
     <message>
-        <location filename="../../gui/src/results/settingsd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/settingsd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -6919,7 +4823,7 @@ QScrollBar:horizontal {
         <translation>Применить</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/settingsd.cpp" line="+33"/>
+        <location filename="../../gui/src/settings/settingsd.cpp" line="+33"/>
         <source>Language</source>
         <translation>Язык</translation>
     </message>
@@ -6936,36 +4840,36 @@ QScrollBar:horizontal {
     <message>
         <location line="+47"/>
         <source>The setting could not be saved. It holds until the program is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройку. Она действует до закрытия программы.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Language is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот язык уже выбран.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Theme is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта тема уже выбрана.</translation>
     </message>
 </context>
 <context>
     <name>TestResultDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/testresultdialogbase.cpp" line="+45"/>
+        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+45"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
 </context>
 <context>
     <name>ThemeSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/themesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/themesettingsw.ui" line="+14"/>
         <source>ThemeSettingsW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6986,22 +4890,22 @@ QScrollBar:horizontal {
     <message>
         <location filename="../../gui/src/dialogs/tunabledialogbase.cpp" line="+51"/>
         <source>Performance Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизация производительности</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Optimized Mode: Increase your random write performance. Less capacity will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим оптимизации производительности: повышает скорость случайной записи. Доступная ёмкость уменьшится.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Capacity Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизация ёмкости</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capacity Optimized Mode: Increase your capacity to store all your data. Your random performance may be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим оптимизации ёмкости: увеличивает ёмкость для хранения всех ваших данных. Скорость случайных операций может снизиться.</translation>
     </message>
 </context>
 <context>
@@ -7012,74 +4916,74 @@ QScrollBar:horizontal {
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+190"/>
         <source>Tool Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программы</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>A link to upgrades to this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка на обновления этой программы.</translation>
     </message>
     <message>
         <location line="+157"/>
         <source>Create Bootable</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузочный USB</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Create Bootable creates a bootable USB drive which runs a Linux version of Drevane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция «Загрузочный USB» создаёт загрузочный USB-накопитель с Linux-версией Drevane.</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Orrindale</source>
-        <translation type="unfinished"></translation>
+        <translation>Orrindale</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>A link to Orrindale software that creates and formats partition, allows cloning data to a new drive and backing up your data. This feature is only available on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка на программу Orrindale, которая создаёт и форматирует разделы, клонирует данные на новый диск и создаёт резервные копии данных. Доступно только в Windows.</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Управление журналами</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The operation manages the event and SMART attribute history data for audit purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция управляет историей событий и атрибутов SMART для целей аудита.</translation>
     </message>
     <message>
         <location filename="../../gui/src/utility/utilityw.cpp" line="+95"/>
         <source>Development is in progress. This option will be available soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция в разработке и скоро станет доступна.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Seems Like latest version of Drevane already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Похоже, уже установлена последняя версия Drevane.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The check for a newer version of Drevane failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить наличие новой версии Drevane.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия Drevane.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить её?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняются операции. При закрытии диск останется в промежуточном состоянии. Всё равно продолжить?</translation>
     </message>
 </context>
 </TS>

@@ -4,9 +4,9 @@
 <context>
     <name>AboutD</name>
     <message>
-        <location filename="../../gui/src/results/aboutd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/aboutd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -21,17 +21,12 @@
     <message>
         <location line="+20"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>5.0.0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+81"/>
         <source>Copyright © Drevane Systems. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bản quyền © Drevane Systems. Bảo lưu mọi quyền.</translation>
     </message>
 </context>
 <context>
@@ -59,7 +54,7 @@
     <message>
         <location line="+76"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang có thao tác thực hiện. Nếu đóng, ổ đĩa sẽ ở trạng thái dở dang. Vẫn muốn tiếp tục?</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -96,12 +91,12 @@
     <message>
         <location line="+184"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -114,7 +109,7 @@
     </message>
     <message>
         <location line="-60"/>
-        <location line="+216"/>
+        <location line="+222"/>
         <source>Back</source>
         <translation>Quay lại</translation>
     </message>
@@ -124,7 +119,7 @@
         <translation>Hoàn tất</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-154"/>
         <source>Accept license</source>
         <translation>Chấp nhận giấy phép</translation>
     </message>
@@ -155,18 +150,18 @@
     <message>
         <location line="+140"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>DetailDialogBase</name>
     <message>
-        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+120"/>
+        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+74"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -188,7 +183,7 @@
         <location line="+8"/>
         <location line="+22"/>
         <source>SMART</source>
-        <translation type="unfinished"></translation>
+        <translation>SMART</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -210,68 +205,68 @@
 <context>
     <name>DetailWidgetBase</name>
     <message>
-        <location filename="../../gui/src/details/detailfill.cpp" line="+79"/>
+        <location filename="../../gui/src/details/detailfill.cpp" line="+82"/>
         <source>No Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có ngưỡng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed in Past</source>
-        <translation type="unfinished"></translation>
+        <translation>Từng thất bại</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed</source>
-        <translation type="unfinished">Thất bại</translation>
+        <translation>Thất bại</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+58"/>
+        <location filename="../../gui/src/details/detailwidgetbase.cpp" line="+59"/>
         <location line="+20"/>
-        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+17"/>
+        <location filename="../../gui/src/details/nvmedetailw.cpp" line="+18"/>
         <source>Unknown</source>
-        <translation type="unfinished">Không rõ</translation>
+        <translation>Không rõ</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+32"/>
         <source>Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuộc tính</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn hóa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệ nhất</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngưỡng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Thô</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/detailwidgetbase.cpp" line="-55"/>
@@ -321,87 +316,87 @@
     <message>
         <location line="+9"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhàn rỗi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngủ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động hoặc nhàn rỗi</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự trữ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu thụ điện tối thiểu, có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mức quản lý nguồn trung gian, có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu thụ điện tối thiểu, không có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mức quản lý nguồn trung gian, không có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng tối đa</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished">Tắt</translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not Reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Không báo cáo</translation>
     </message>
     <message>
         <location filename="../../gui/src/details/nvmesmartw.cpp" line="+0"/>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị</translation>
     </message>
 </context>
 <context>
@@ -409,47 +404,47 @@
     <message>
         <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+51"/>
         <source>IDE</source>
-        <translation type="unfinished"></translation>
+        <translation>IDE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>RAID</source>
-        <translation type="unfinished"></translation>
+        <translation>RAID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NVME</source>
-        <translation type="unfinished"></translation>
+        <translation>NVME</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MMC</source>
-        <translation type="unfinished"></translation>
+        <translation>MMC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>SD</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IEEE_1394</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE_1394</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished">Không rõ</translation>
+        <translation>Không rõ</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -464,17 +459,17 @@
     <message>
         <location line="+23"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>N/A</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang chạy</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>Retest is not supported for this operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này không hỗ trợ kiểm tra lại.</translation>
     </message>
 </context>
 <context>
@@ -482,42 +477,42 @@
     <message>
         <location filename="../../gui/src/mainwin/drevanemainwindow.cpp" line="+68"/>
         <source>Drevane</source>
-        <translation type="unfinished"></translation>
+        <translation>Drevane</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản Drevane mới.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn tải xuống không?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Something went wrong, please restart the application to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi, vui lòng khởi động lại ứng dụng để tiếp tục.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Drevane Test Failed.&lt;/font&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;font color=&apos;red&apos;&gt;Kiểm tra Drevane thất bại.&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To check your Vornake warranty status and eligibility for replacement and/or data recovery, click the following &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;link&lt;/a&gt;.&lt;br&gt;&lt;br&gt;Vornake product warranty status depends on how the product is sold. If your drive is an integrated component in another system such as a personal computer, workstation, or file server, contact the system manufacturer for warranty support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để kiểm tra tình trạng bảo hành Vornake và điều kiện được thay thế và/hoặc khôi phục dữ liệu, hãy nhấp vào &lt;a href=&apos;https://www.vornake.com/support/warranty-and-replacements/&apos;&gt;liên kết&lt;/a&gt; này.&lt;br&gt;&lt;br&gt;Tình trạng bảo hành sản phẩm Vornake phụ thuộc vào cách sản phẩm được bán. Nếu ổ đĩa của bạn là linh kiện tích hợp trong một hệ thống khác như máy tính cá nhân, máy trạm hoặc máy chủ tệp, hãy liên hệ nhà sản xuất hệ thống để được hỗ trợ bảo hành.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Please wait while setup is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ trong khi hoàn tất thiết lập</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang có thao tác thực hiện. Nếu đóng, ổ đĩa sẽ ở trạng thái dở dang. Vẫn muốn tiếp tục?</translation>
     </message>
 </context>
 <context>
@@ -525,257 +520,257 @@
     <message>
         <location filename="../../app/src/core/drivescan.cpp" line="+92"/>
         <source>Failed LBA %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA lỗi %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/fix.cpp" line="+149"/>
         <source>DST Status Failed with Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái DST thất bại với lỗi %1</translation>
     </message>
     <message>
         <location filename="../../app/src/core/generic.cpp" line="+18"/>
         <location filename="../../app/src/core/overwriteerasefull.cpp" line="+76"/>
         <source>Failed LBA Block [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối LBA lỗi [%1 : %2]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed LBA Bloak [%1 : %2]</source>
-        <translation type="unfinished"></translation>
+        <translation>Khối LBA lỗi [%1 : %2]</translation>
     </message>
     <message>
         <location filename="../../app/src/core/selftest.cpp" line="+19"/>
         <source>The self-test routine was aborted by the host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy trình tự kiểm tra đã bị máy chủ (host) dừng.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test routine was interrupted by the host with a hardware or software reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy trình tự kiểm tra đã bị máy chủ (host) ngắt bằng lệnh đặt lại phần cứng hoặc phần mềm.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A fatal error or unknown test error occurred while the device was executing its self-test routine and the device was unable to complete the self-test routine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi nghiêm trọng hoặc lỗi kiểm tra không xác định khi thiết bị đang thực hiện quy trình tự kiểm tra và thiết bị không thể hoàn tất quy trình này.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having a test element that failed and the test element that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự kiểm tra đã hoàn tất với một thành phần kiểm tra thất bại và không xác định được thành phần nào.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The self-test completed having the electrical element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự kiểm tra đã hoàn tất với thành phần kiểm tra điện thất bại.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having the servo and/or seek test element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự kiểm tra đã hoàn tất với thành phần kiểm tra servo và/hoặc tìm kiếm (seek) thất bại.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed having the read element of the test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự kiểm tra đã hoàn tất với thành phần kiểm tra đọc thất bại.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The self-test completed having a test element that failed and the device is suspected of having handling damage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự kiểm tra đã hoàn tất với một thành phần kiểm tra thất bại và thiết bị bị nghi ngờ hư hỏng do va chạm khi thao tác.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The background self-test was aborted by the application client using a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự kiểm tra nền đã bị ứng dụng khách dừng bằng lệnh SEND DIAGNOSTIC.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test routine was aborted by an application client using a method other than a SEND DIAGNOSTIC command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy trình tự kiểm tra đã bị ứng dụng khách dừng bằng cách khác với lệnh SEND DIAGNOSTIC.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An unknown error occurred while the device server was processing the self-test and the device server was unable to complete the self-test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi không xác định khi máy chủ thiết bị đang xử lý tự kiểm tra và máy chủ thiết bị không thể hoàn tất tự kiểm tra.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The self-test completed with a failure in a test segment, and the test segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự kiểm tra đã hoàn tất với một phân đoạn kiểm tra thất bại và không xác định được phân đoạn nào.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The first segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn thứ nhất của tự kiểm tra thất bại.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The second segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phân đoạn thứ hai của tự kiểm tra thất bại.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Another segment of the self-test failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một phân đoạn khác của tự kiểm tra thất bại.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+58"/>
         <source>Reserved Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái dự trữ</translation>
     </message>
     <message>
         <location line="-55"/>
         <source>Operation was aborted by a Device Self-test command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác đã bị dừng bởi lệnh Device Self-test.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted by a Controller Level Reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác đã bị dừng do đặt lại ở cấp bộ điều khiển (Controller Level Reset).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation was aborted due to a removal of a namespace from the namespace inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác đã bị dừng do một namespace bị xóa khỏi danh mục namespace.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted due to the processing of a Format NVM command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác đã bị dừng do đang xử lý lệnh Format NVM.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A fatal error or unknown test error occurred while the controller was executing the device self-test operation and the operation did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xảy ra lỗi nghiêm trọng hoặc lỗi kiểm tra không xác định khi bộ điều khiển đang thực hiện tự kiểm tra thiết bị và thao tác không hoàn tất.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Operation completed with a segment that failed and the segment that failed is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác đã hoàn tất với một phân đoạn thất bại và không xác định được phân đoạn nào.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation completed with one or more failed segments and the first segment that failed is indicated in the Segment Number field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác đã hoàn tất với một hoặc nhiều phân đoạn thất bại; phân đoạn thất bại đầu tiên được ghi trong trường Segment Number.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Operation was aborted for unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác đã bị dừng vì lý do không xác định.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Unknown Status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái không xác định %1</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>DST is not completed after %1 time, expected completion time was %2. DST Abort command sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>DST chưa hoàn tất sau %1, thời gian hoàn tất dự kiến là %2. Đã gửi lệnh dừng DST.</translation>
     </message>
 </context>
 <context>
     <name>EventD</name>
     <message>
-        <location filename="../../gui/src/results/eventd.ui" line="+17"/>
+        <location filename="../../gui/src/history/eventd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Events</source>
-        <translation type="unfinished">Sự kiện</translation>
+        <translation>Sự kiện</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Close</source>
-        <translation type="unfinished">Đóng</translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức độ</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+87"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+87"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nguồn</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Start Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày/giờ bắt đầu</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>End Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày/giờ kết thúc</translation>
     </message>
     <message>
         <location line="+22"/>
         <location line="+20"/>
-        <location filename="../../gui/src/results/eventd.cpp" line="+31"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="+31"/>
         <location line="+2"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả</translation>
     </message>
     <message>
         <location line="+88"/>
         <source>Apply</source>
-        <translation type="unfinished">Áp dụng</translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/eventd.cpp" line="-79"/>
+        <location filename="../../gui/src/history/eventd.cpp" line="-79"/>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Nghiêm trọng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mã</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Start Date should be before End Date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày bắt đầu phải trước ngày kết thúc.</translation>
     </message>
 </context>
 <context>
     <name>EventSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/eventsettingsw.ui" line="+32"/>
+        <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
         <translation>Tần suất kiểm tra sự kiện</translation>
     </message>
@@ -836,7 +831,7 @@
         <location line="+31"/>
         <location line="+9"/>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện tại</translation>
     </message>
 </context>
 <context>
@@ -844,82 +839,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancehdddiskw.ui" line="+26"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kiểm tra</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+178"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -927,82 +887,47 @@
     <message>
         <location filename="../../gui/src/tiles/gadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+215"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kiểm tra</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+205"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
-        <location line="+81"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+192"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
 </context>
 <context>
@@ -1015,27 +940,27 @@
     <message>
         <location line="+142"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Đặt LBA tối đa</translation>
+        <translation>Đặt LBA tối đa</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Dung lượng điều chỉnh được</translation>
+        <translation>Dung lượng điều chỉnh được</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Dừng quay</translation>
+        <translation>Dừng quay</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Cập nhật firmware</translation>
+        <translation>Cập nhật firmware</translation>
     </message>
     <message>
         <location line="+210"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ổ đĩa để chạy kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -1043,76 +968,17 @@
     <message>
         <location filename="../../gui/src/details/gdetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Drive Details</source>
         <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Status :</source>
         <translation>Trạng thái:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1120,42 +986,7 @@ background-color: rgba( 255, 255, 255, 0% );</source>
         <translation>Trống:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar{
-background-color: rgb(0,0,0, 10%);
-font: bold  12pt;
-height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
-  }
-
-
-QTabBar::tab:!selected  {
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  {
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="-3"/>
         <source>Disk</source>
         <translation>Ổ đĩa</translation>
     </message>
@@ -1170,22 +1001,22 @@ color: rgb(0,0,0);
     <message>
         <location line="+166"/>
         <source>Format</source>
-        <translation type="unfinished">Định dạng</translation>
+        <translation>Định dạng</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắn</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dài</translation>
     </message>
     <message>
         <location line="+226"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ổ đĩa để chạy kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1025,7 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Cập nhật firmware</translation>
+        <translation>Cập nhật firmware</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1204,7 +1035,7 @@ color: rgb(0,0,0);
     <message>
         <location line="+111"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1213,7 +1044,11 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+88"/>
@@ -1223,12 +1058,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gfirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp firmware</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1072,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Short</source>
-        <translation type="unfinished">Sửa tất cả (ngắn)</translation>
+        <translation>Sửa tất cả (ngắn)</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1247,7 +1082,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Hãy sao lưu dữ liệu. Sửa tất cả sẽ sửa và thay thế các khối hỏng. Kết quả khôi phục có thể khác nhau.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1257,7 +1092,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1101,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gformatd.ui" line="+14"/>
         <location line="+60"/>
         <source>Format</source>
-        <translation type="unfinished">Định dạng</translation>
+        <translation>Định dạng</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1276,97 +1111,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin bảo vệ (PI)</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn SCSI</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ danh sách lỗi phát sinh (GList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt danh sách chính (PList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt chứng nhận</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng khi lỗi đọc danh sách</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn NVMe</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>None</source>
-        <translation type="unfinished">Không có</translation>
+        <translation>Không có</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa dữ liệu người dùng</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mật mã</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu dữ liệu</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí PI</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa an toàn</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuối</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA mở rộng</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ đệm riêng</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1376,7 +1211,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1220,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Kiểm tra chung ngắn</translation>
+        <translation>Kiểm tra chung ngắn</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1400,7 +1235,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1408,97 +1243,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+144"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+60"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuổi thọ</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+38"/>
+        <location line="+58"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location line="+65"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nhanh</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -1506,97 +1301,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ghealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+160"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuổi thọ</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nhanh</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+63"/>
+        <location line="+211"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+129"/>
+        <location line="+219"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -1609,22 +1364,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+212"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nhanh</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra mở rộng</translation>
     </message>
     <message>
         <location line="+112"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa tất cả</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ổ đĩa để chạy kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1388,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ginstantsecureerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Xóa an toàn tức thì</translation>
+        <translation>Xóa an toàn tức thì</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1643,12 +1398,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1658,7 +1413,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1667,7 +1422,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongfixd.ui" line="+14"/>
         <location line="+60"/>
         <source>Fix All Long</source>
-        <translation type="unfinished">Sửa tất cả (dài)</translation>
+        <translation>Sửa tất cả (dài)</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1677,7 +1432,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Hãy sao lưu dữ liệu. Sửa tất cả sẽ sửa và thay thế các khối hỏng. Kết quả khôi phục có thể khác nhau.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1687,7 +1442,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1696,7 +1451,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glonggenericd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Kiểm tra chung dài</translation>
+        <translation>Kiểm tra chung dài</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1711,7 +1466,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1475,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/glongselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Tự kiểm tra dài</translation>
+        <translation>Tự kiểm tra dài</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1735,80 +1490,80 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/gmanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/gmanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý nhật ký</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thao tác</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất nhật ký</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa nhật ký</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn loại nhật ký</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký SMART</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký sự kiện</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả nhật ký</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục xuất nhật ký</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn thư mục nhật ký</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1821,12 +1576,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished">Ổ đĩa đã chọn</translation>
+        <translation>Ổ đĩa đã chọn</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1835,7 +1590,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/goverwriteerasefulld.ui" line="+14"/>
         <location line="+56"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Ghi đè đơn giản</translation>
+        <translation>Ghi đè đơn giản</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1845,7 +1600,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1855,7 +1610,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1864,7 +1619,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeblockerased.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: xóa khối</translation>
+        <translation>Sanitize: xóa khối</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1874,7 +1629,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Thao tác xóa Sanitize này vẫn tiếp tục sau khi tắt và bật lại nguồn và không thể dừng. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1884,7 +1639,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +1648,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizecryptod.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: xóa mật mã</translation>
+        <translation>Sanitize: xóa mật mã</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1903,7 +1658,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Thao tác xóa Sanitize này vẫn tiếp tục sau khi tắt và bật lại nguồn và không thể dừng. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1913,7 +1668,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1922,7 +1677,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsanitizeoverwrited.ui" line="+14"/>
         <location line="+56"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: ghi đè</translation>
+        <translation>Sanitize: ghi đè</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1932,7 +1687,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Thao tác xóa Sanitize này vẫn tiếp tục sau khi tắt và bật lại nguồn và không thể dừng. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -1942,7 +1697,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +1706,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gselftestd.ui" line="+14"/>
         <location line="+56"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Tự kiểm tra ngắn</translation>
+        <translation>Tự kiểm tra ngắn</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1966,7 +1721,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1975,12 +1730,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gsetmaxlbad.ui" line="+14"/>
         <location line="+56"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Đặt LBA tối đa</translation>
+        <translation>Đặt LBA tối đa</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Chỉ có thể thực hiện thao tác này nếu dữ liệu người dùng trên ổ đĩa nhỏ hơn dung lượng trống cần thiết để thay đổi dung lượng.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1990,17 +1745,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa hiện tại</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục dung lượng gốc</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa mới</translation>
     </message>
     <message>
         <location line="+94"/>
@@ -2010,17 +1765,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gsetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị không hợp lệ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập LBA trong phạm vi LBA hiện tại</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +1784,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gspindownd.ui" line="+14"/>
         <location line="+56"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Dừng quay</translation>
+        <translation>Dừng quay</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -2045,7 +1800,13 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Thao tác này đưa ổ đĩa vào chế độ tiết kiệm điện. Bất kỳ thao tác nào cũng sẽ đưa ổ đĩa về chế độ hoạt động bình thường.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Với ổ cứng HDD, các đĩa từ sẽ ngừng quay.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2055,50 +1816,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>GTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/gtestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/gtestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kiểm tra</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation type="unfinished">Ổ đĩa</translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished">Trạng thái:</translation>
+        <translation>Trạng thái:</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished">Trống:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống:</translation>
     </message>
 </context>
 <context>
@@ -2107,22 +1853,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtunabled.ui" line="+14"/>
         <location line="+50"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Dung lượng điều chỉnh được</translation>
+        <translation>Dung lượng điều chỉnh được</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước hiện tại</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Chỉ có thể thực hiện thao tác này nếu dữ liệu người dùng trên ổ đĩa nhỏ hơn dung lượng trống cần thiết để thay đổi dung lượng.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển chế độ sang</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2131,12 +1877,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt thay đổi</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2146,7 +1896,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước mới</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -2156,7 +1906,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2165,7 +1915,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gtwominuted.ui" line="+14"/>
         <location line="+56"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished">Kiểm tra hai phút</translation>
+        <translation>Kiểm tra hai phút</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -2180,7 +1930,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2189,27 +1939,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/gwritesameerased.ui" line="+14"/>
         <location line="+50"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Xóa bằng Write Same</translation>
+        <translation>Xóa bằng Write Same</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa hiện tại</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA bắt đầu</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Phạm vi LBA</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2224,34 +1974,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/gwritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị không hợp lệ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập LBA bắt đầu trong phạm vi LBA hiện tại</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập phạm vi trong phạm vi LBA tối đa</translation>
     </message>
 </context>
 <context>
     <name>LanguageSettingsW</name>
     <message>
         <location filename="../../gui/src/mainpage/consumermainnotset.cpp" line="+119"/>
-        <location filename="../../gui/src/results/languagesettingsw.cpp" line="+39"/>
+        <location filename="../../gui/src/settings/languagesettingsw.cpp" line="+39"/>
         <source>English</source>
         <translation>Tiếng Việt</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/languagesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/languagesettingsw.ui" line="+14"/>
         <source>LanguageSettingsW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2259,244 +2009,145 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ManageLogDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/managelogdialogbase.cpp" line="+129"/>
+        <location filename="../../gui/src/history/managelogdialogbase.cpp" line="+129"/>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở thư mục</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please enter valid path for folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng nhập đường dẫn thư mục hợp lệ.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Logs exported successfully. Files created are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xuất nhật ký thành công. Các tệp đã tạo:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Some of the logs couldn&apos;t be exported. Please check the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xuất một số nhật ký. Vui lòng kiểm tra thư mục.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No logs to be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có nhật ký để xuất.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>All history for all the Drives on machine cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa thành công toàn bộ lịch sử của tất cả ổ đĩa trên máy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa nhật ký.</translation>
     </message>
 </context>
 <context>
     <name>NotificationDialogBase</name>
     <message>
-        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+36"/>
+        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+37"/>
         <source>This operation cannot be perfomed on boot drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể thực hiện thao tác này trên ổ khởi động</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This operation can be performed on only one drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Chỉ có thể thực hiện thao tác này trên một ổ đĩa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This operation is not supported by this drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa này không hỗ trợ thao tác này</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported by tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Công cụ không hỗ trợ thao tác này</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Some operation already in progress on drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang có thao tác khác thực hiện trên ổ đĩa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This operation is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này không được hỗ trợ</translation>
     </message>
 </context>
 <context>
     <name>NvmeDetailW</name>
     <message>
         <location filename="../../gui/src/details/nvmedetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-22"/>
+        <location line="+32"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-20"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Mô tả ổ đĩa</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số model</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước vật lý</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng trống</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên trình điều khiển</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày phát hành</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản trình điều khiển</translation>
     </message>
 </context>
 <context>
@@ -2507,190 +2158,41 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại ổ đĩa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NVMe</source>
-        <translation type="unfinished"></translation>
+        <translation>NVMe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại giao tiếp</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>PCIe Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>PCIe Vendor ID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation type="unfinished"></translation>
+        <translation>PCIe Subsystem Vendor ID</translation>
     </message>
 </context>
 <context>
     <name>NvmeSmartW</name>
     <message>
-        <location filename="../../gui/src/details/nvmesmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/nvmesmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>
-
-QFrame {
-background-color: rgb(255, 255, 255);
-}
-
-QLabel { 
-color: rgb(0, 0, 0);
-border-style: none 
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2699,82 +2201,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancehdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kiểm tra</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -2782,82 +2249,47 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/tiles/oadvancessddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+133"/>
+        <location line="+210"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>SN0000000000</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>FW00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+89"/>
+        <location line="+115"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kiểm tra</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+67"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+166"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location line="+200"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -2870,27 +2302,27 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location line="+134"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Đặt LBA tối đa</translation>
+        <translation>Đặt LBA tối đa</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Dung lượng điều chỉnh được</translation>
+        <translation>Dung lượng điều chỉnh được</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Dừng quay</translation>
+        <translation>Dừng quay</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Cập nhật firmware</translation>
+        <translation>Cập nhật firmware</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ổ đĩa để chạy kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -2898,76 +2330,17 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <message>
         <location filename="../../gui/src/details/odetaild.ui" line="+4"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0,0,0, 10%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>background-color: transparent;
-color: rgb(0, 0, 0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Drive Details</source>
         <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>background-color: rgba(255, 255, 255, 0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(0, 0, 0); border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+4"/>
-        <source>color: rgb(255, 255, 255);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
-        <location line="+2"/>
-        <source>
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
-        <source>color: rgb(255, 255, 255);
-background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Status :</source>
         <translation>Trạng thái:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2975,46 +2348,7 @@ background-color: rgba( 255, 255, 255, 0% );</source>
         <translation>Trống:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>QTabWidget {
-	
-    border: none;
-}
-
-
-QTabBar
-{
-	
-    background-color: rgb(0,0,0, 10%);
-    font: bold 12pt;
-    height: 35px;
-}
-
-
-QTabBar::tab 
-{
-   color: rgb(0, 0, 0, 255);
-   min-width: 130px;
-   height: 35px;
- }
-
-
-QTabBar::tab:!selected  
-{
-background-color: rgb(0,0,0,0%);
-color: rgb(0,0,0);
-}
-
-QTabBar::tab:selected  
-{
-background-color: rgb(255,255,255);
-color: rgb(0,0,0);
-}
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="-3"/>
         <source>Disk</source>
         <translation>Ổ đĩa</translation>
     </message>
@@ -3029,22 +2363,22 @@ color: rgb(0,0,0);
     <message>
         <location line="+165"/>
         <source>Format</source>
-        <translation type="unfinished">Định dạng</translation>
+        <translation>Định dạng</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắn</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dài</translation>
     </message>
     <message>
         <location line="+225"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ổ đĩa để chạy kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -3053,7 +2387,7 @@ color: rgb(0,0,0);
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.ui" line="+14"/>
         <location line="+60"/>
         <source>Firmware Update</source>
-        <translation type="unfinished">Cập nhật firmware</translation>
+        <translation>Cập nhật firmware</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -3063,7 +2397,7 @@ color: rgb(0,0,0);
     <message>
         <location line="+120"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3072,7 +2406,11 @@ color: rgb(0,0,0);
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI Semibold&apos;; font-size:12pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -3082,12 +2420,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/ofirmwaredownloadd.cpp" line="+18"/>
         <source>Select a Firmware File</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp firmware</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +2434,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ofixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Short</source>
-        <translation type="unfinished">Sửa tất cả (ngắn)</translation>
+        <translation>Sửa tất cả (ngắn)</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3106,7 +2444,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Hãy sao lưu dữ liệu. Sửa tất cả sẽ sửa và thay thế các khối hỏng. Kết quả khôi phục có thể khác nhau.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3116,7 +2454,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3125,7 +2463,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oformatd.ui" line="+14"/>
         <location line="+47"/>
         <source>Format</source>
-        <translation type="unfinished">Định dạng</translation>
+        <translation>Định dạng</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -3135,97 +2473,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+21"/>
         <source>Protection Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin bảo vệ (PI)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>SCSI Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn SCSI</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Disable Certification</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt chứng nhận</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Stop On List Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng khi lỗi đọc danh sách</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Disable Primary List</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt danh sách chính (PList)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Discard Grown Defect List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ danh sách lỗi phát sinh (GList)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa dữ liệu người dùng</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>None</source>
-        <translation type="unfinished">Không có</translation>
+        <translation>Không có</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa mật mã</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Secure Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa an toàn</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>PI Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Vị trí PI</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Đầu</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuối</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Extended LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA mở rộng</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Separate Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ đệm riêng</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Siêu dữ liệu</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>NVMe Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn NVMe</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3235,7 +2573,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3244,7 +2582,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ogenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Kiểm tra chung ngắn</translation>
+        <translation>Kiểm tra chung ngắn</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -3259,7 +2597,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3267,97 +2605,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthhdddiskw.ui" line="+20"/>
         <source>Disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+80"/>
+        <location line="+151"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuổi thọ</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>942 TB/Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nhanh</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
     <message>
-        <location line="+90"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+206"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -3365,97 +2663,57 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/tiles/ohealthssddiskw.ui" line="+26"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
-        <location line="+60"/>
-        <source>Disk 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+165"/>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>100.43GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+52"/>
+        <location line="+72"/>
         <source>Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuổi thọ</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>89%</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+50"/>
+        <location line="+70"/>
         <source>TBW</source>
-        <translation type="unfinished"></translation>
+        <translation>TBW</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>490.65 GiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+54"/>
+        <location line="+77"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Quick Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nhanh</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Drive Details</source>
-        <translation type="unfinished">Chi tiết ổ đĩa</translation>
+        <translation>Chi tiết ổ đĩa</translation>
     </message>
     <message>
-        <location line="+100"/>
-        <source>Short Generic Test Finished</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+48"/>
-        <source>Pass 1 minute ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+51"/>
+        <location line="+199"/>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Retest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa kết quả</translation>
     </message>
     <message>
-        <location line="+96"/>
-        <source>Short Generic Test Running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+116"/>
+        <location line="+212"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -3468,22 +2726,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+191"/>
         <source>Quick Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nhanh</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Extended Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra mở rộng</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Fix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa tất cả</translation>
     </message>
     <message>
         <location line="+205"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ổ đĩa để chạy kiểm tra</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +2750,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oinstantsecureerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Xóa an toàn tức thì</translation>
+        <translation>Xóa an toàn tức thì</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -3502,7 +2760,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+39"/>
         <source>PSID</source>
-        <translation type="unfinished"></translation>
+        <translation>PSID</translation>
     </message>
     <message>
         <location line="+114"/>
@@ -3512,12 +2770,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
 </context>
 <context>
@@ -3526,7 +2784,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongfixd.ui" line="+14"/>
         <location line="+58"/>
         <source>Fix All Long</source>
-        <translation type="unfinished">Sửa tất cả (dài)</translation>
+        <translation>Sửa tất cả (dài)</translation>
     </message>
     <message>
         <location line="+77"/>
@@ -3536,7 +2794,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Hãy sao lưu dữ liệu. Sửa tất cả sẽ sửa và thay thế các khối hỏng. Kết quả khôi phục có thể khác nhau.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3546,7 +2804,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3555,7 +2813,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olonggenericd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Kiểm tra chung dài</translation>
+        <translation>Kiểm tra chung dài</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3570,7 +2828,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3579,7 +2837,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/olongselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Tự kiểm tra dài</translation>
+        <translation>Tự kiểm tra dài</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3594,80 +2852,80 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OManageLogD</name>
     <message>
-        <location filename="../../gui/src/results/omanagelogd.ui" line="+17"/>
+        <location filename="../../gui/src/history/omanagelogd.ui" line="+17"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý nhật ký</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn thao tác</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất nhật ký</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Clear Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa nhật ký</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn loại nhật ký</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>SMART Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký SMART</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký sự kiện</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>All Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tất cả nhật ký</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục xuất nhật ký</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Log Directory Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường dẫn thư mục nhật ký</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Duyệt</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3680,12 +2938,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation type="unfinished">Ổ đĩa đã chọn</translation>
+        <translation>Ổ đĩa đã chọn</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3694,7 +2952,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ooverwriteerasefulld.ui" line="+14"/>
         <location line="+44"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Ghi đè đơn giản</translation>
+        <translation>Ghi đè đơn giản</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -3704,7 +2962,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3714,7 +2972,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3723,7 +2981,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeblockerased.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: xóa khối</translation>
+        <translation>Sanitize: xóa khối</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3733,7 +2991,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Thao tác xóa Sanitize này vẫn tiếp tục sau khi tắt và bật lại nguồn và không thể dừng. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3743,7 +3001,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3752,7 +3010,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizecryptod.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: xóa mật mã</translation>
+        <translation>Sanitize: xóa mật mã</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3762,7 +3020,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Thao tác xóa Sanitize này vẫn tiếp tục sau khi tắt và bật lại nguồn và không thể dừng. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3772,7 +3030,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3781,7 +3039,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osanitizeoverwrited.ui" line="+14"/>
         <location line="+44"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: ghi đè</translation>
+        <translation>Sanitize: ghi đè</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3791,7 +3049,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+19"/>
         <source>This operation will erase all data on the selected drive. This sanitize erase operation is persistent across a power cycle and cannot be stopped. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Thao tác xóa Sanitize này vẫn tiếp tục sau khi tắt và bật lại nguồn và không thể dừng. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -3801,7 +3059,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3810,7 +3068,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/oselftestd.ui" line="+14"/>
         <location line="+44"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Tự kiểm tra ngắn</translation>
+        <translation>Tự kiểm tra ngắn</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -3825,7 +3083,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3834,12 +3092,12 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/osetmaxlbad.ui" line="+14"/>
         <location line="+44"/>
         <source>Set Max LBA</source>
-        <translation type="unfinished">Đặt LBA tối đa</translation>
+        <translation>Đặt LBA tối đa</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Chỉ có thể thực hiện thao tác này nếu dữ liệu người dùng trên ổ đĩa nhỏ hơn dung lượng trống cần thiết để thay đổi dung lượng.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3849,17 +3107,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa hiện tại</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Restore Native capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục dung lượng gốc</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>New Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa mới</translation>
     </message>
     <message>
         <location line="+95"/>
@@ -3869,17 +3127,17 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/osetmaxlbad.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị không hợp lệ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập LBA trong phạm vi LBA hiện tại</translation>
     </message>
 </context>
 <context>
@@ -3888,7 +3146,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/ospindownd.ui" line="+14"/>
         <location line="+44"/>
         <source>Spin Down</source>
-        <translation type="unfinished">Dừng quay</translation>
+        <translation>Dừng quay</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -3904,7 +3162,13 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;This operation puts the drive in low power mode. Any operation will bring the drive back to normal operating mode.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;In the case of a HardDrive the platters will spindown.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Thao tác này đưa ổ đĩa vào chế độ tiết kiệm điện. Bất kỳ thao tác nào cũng sẽ đưa ổ đĩa về chế độ hoạt động bình thường.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:12pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Với ổ cứng HDD, các đĩa từ sẽ ngừng quay.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -3914,50 +3178,35 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>OTestResultD</name>
     <message>
-        <location filename="../../gui/src/results/otestresultd.ui" line="+23"/>
+        <location filename="../../gui/src/history/otestresultd.ui" line="+23"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Test Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả kiểm tra</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation type="unfinished">Ổ đĩa</translation>
+        <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Disk Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+67"/>
         <source>Status :</source>
-        <translation type="unfinished">Trạng thái:</translation>
+        <translation>Trạng thái:</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Free :</source>
-        <translation type="unfinished">Trống:</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>804 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Trống:</translation>
     </message>
 </context>
 <context>
@@ -3966,22 +3215,22 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otunabled.ui" line="+14"/>
         <location line="+38"/>
         <source>Tunable Capacity</source>
-        <translation type="unfinished">Dung lượng điều chỉnh được</translation>
+        <translation>Dung lượng điều chỉnh được</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước hiện tại</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>CAUTION You can perform this operation only if the user data on the drive is less than the free space needed for the capacity change.</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO: Chỉ có thể thực hiện thao tác này nếu dữ liệu người dùng trên ổ đĩa nhỏ hơn dung lượng trống cần thiết để thay đổi dung lượng.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Change mode to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển chế độ sang</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -3990,12 +3239,16 @@ p, li { white-space: pre-wrap; }
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Change Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt thay đổi</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4005,7 +3258,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>New Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước mới</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -4015,7 +3268,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4024,7 +3277,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/otwominuted.ui" line="+14"/>
         <location line="+44"/>
         <source>Two Minute Test</source>
-        <translation type="unfinished">Kiểm tra hai phút</translation>
+        <translation>Kiểm tra hai phút</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -4039,7 +3292,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4048,27 +3301,27 @@ p, li { white-space: pre-wrap; }
         <location filename="../../gui/src/dialogs/owritesameerased.ui" line="+14"/>
         <location line="+38"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Xóa bằng Write Same</translation>
+        <translation>Xóa bằng Write Same</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>This operation will erase all data on the selected drive. Are you sure you want to erase the drive?</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này sẽ xóa toàn bộ dữ liệu trên ổ đĩa đã chọn. Bạn có chắc muốn xóa ổ đĩa không?</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Current Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa hiện tại</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Starting LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA bắt đầu</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Phạm vi LBA</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -4083,22 +3336,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+64"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../../gui/src/dialogs/owritesameerased.cpp" line="+17"/>
         <source>Invalid Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị không hợp lệ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enter Start LBA within Current LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập LBA bắt đầu trong phạm vi LBA hiện tại</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter Range within Max LBA Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập phạm vi trong phạm vi LBA tối đa</translation>
     </message>
 </context>
 <context>
@@ -4231,7 +3484,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Operation aborted as tool has been closed</source>
-        <translation>Thao tác bị hủy vì công cụ đã đóng</translation>
+        <translation>Thao tác bị dừng vì công cụ đã đóng</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4256,7 +3509,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>DST aborted</source>
-        <translation>Tự kiểm tra bị hủy</translation>
+        <translation>Tự kiểm tra bị dừng</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4320,92 +3573,92 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+49"/>
         <source>Short Self Test</source>
-        <translation type="unfinished">Tự kiểm tra ngắn</translation>
+        <translation>Tự kiểm tra ngắn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short Generic Test</source>
-        <translation type="unfinished">Kiểm tra chung ngắn</translation>
+        <translation>Kiểm tra chung ngắn</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Long Self Test</source>
-        <translation type="unfinished">Tự kiểm tra dài</translation>
+        <translation>Tự kiểm tra dài</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long Generic Test</source>
-        <translation type="unfinished">Kiểm tra chung dài</translation>
+        <translation>Kiểm tra chung dài</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2 Minute Generic Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra chung 2 phút</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dài</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngắn</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Crypto Erase</source>
-        <translation type="unfinished">Sanitize: xóa mật mã</translation>
+        <translation>Sanitize: xóa mật mã</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Instant Secure Erase</source>
-        <translation type="unfinished">Xóa an toàn tức thì</translation>
+        <translation>Xóa an toàn tức thì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sanitize Block Erase</source>
-        <translation type="unfinished">Sanitize: xóa khối</translation>
+        <translation>Sanitize: xóa khối</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sanitize Overwrite</source>
-        <translation type="unfinished">Sanitize: ghi đè</translation>
+        <translation>Sanitize: ghi đè</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simple Overwrite</source>
-        <translation type="unfinished">Ghi đè đơn giản</translation>
+        <translation>Ghi đè đơn giản</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Write Same Erase</source>
-        <translation type="unfinished">Xóa bằng Write Same</translation>
+        <translation>Xóa bằng Write Same</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>SSD</source>
-        <translation type="unfinished"></translation>
+        <translation>SSD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>HDD</source>
-        <translation type="unfinished"></translation>
+        <translation>HDD</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Select drives to run tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn ổ đĩa để chạy kiểm tra</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drive(s) selected</source>
-        <translation type="unfinished"></translation>
+        <translation>ổ đĩa đã chọn</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Refresh is in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang làm mới</translation>
     </message>
 </context>
 <context>
@@ -4413,418 +3666,327 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../../app/src/services/eventtexts.cpp" line="+12"/>
         <source>Device password Attempt Counter has exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã vượt quá bộ đếm số lần nhập mật khẩu thiết bị.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The maximum number of unlock attempt has exhausted. Please check the password you are using. If you are using recovery password to unlock the drive, make sure the drive master password capability bit is set properly to accept the recovery password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã hết số lần mở khóa tối đa. Vui lòng kiểm tra mật khẩu đang dùng. Nếu bạn dùng mật khẩu khôi phục để mở khóa ổ đĩa, hãy đảm bảo bit khả năng mật khẩu chủ (master password) của ổ đĩa được đặt đúng để chấp nhận mật khẩu khôi phục.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Device password Attempt Counter has been reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đặt lại bộ đếm số lần nhập mật khẩu thiết bị.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The password lock has been cleared. The user or recovery password may now be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã gỡ khóa mật khẩu. Giờ có thể dùng mật khẩu người dùng hoặc mật khẩu khôi phục.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>APM is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM đã tắt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>APM đã bật.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thêm thiết bị</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tháo thiết bị</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device power state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái nguồn của thiết bị đã đổi sang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device security state has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái bảo mật của thiết bị đã đổi sang</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>from</source>
-        <translation type="unfinished"></translation>
+        <translation>từ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current APM Level is</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức APM hiện tại là</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level has changed to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức APM đã đổi sang</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhàn rỗi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngủ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Active Or Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động hoặc nhàn rỗi</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+46"/>
         <location line="+37"/>
         <source>Unknown</source>
-        <translation type="unfinished">Không rõ</translation>
+        <translation>Không rõ</translation>
     </message>
     <message>
         <location line="-74"/>
         <source>The power management state changed to Active. The disk was in a power saving mode and now it is consuming the full power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái quản lý nguồn đã đổi sang Hoạt động. Ổ đĩa đã ở chế độ tiết kiệm điện và giờ đang tiêu thụ toàn bộ điện năng.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Idle. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái quản lý nguồn đã đổi sang Nhàn rỗi. Ổ đĩa đã vào chế độ tiết kiệm điện. Bất kỳ truy cập nào cũng sẽ đưa ổ đĩa về trạng thái Hoạt động.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The power management state changed to Standby. The disk has entered a power saving mode. Any access will bring the drive back to the Active state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái quản lý nguồn đã đổi sang Chờ. Ổ đĩa đã vào chế độ tiết kiệm điện. Bất kỳ truy cập nào cũng sẽ đưa ổ đĩa về trạng thái Hoạt động.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The operating system has sent a command to put the disk in a power saving mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ điều hành đã gửi lệnh đưa ổ đĩa vào chế độ tiết kiệm điện.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The operating system has sent a command to bring the disk out of power saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ điều hành đã gửi lệnh đưa ổ đĩa ra khỏi chế độ tiết kiệm điện.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Something has prevent this program from reading the power state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có sự cố khiến chương trình này không thể đọc trạng thái nguồn.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SEC1 - security disabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC1 - bảo mật tắt, không bị khóa, không đóng băng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC2 - security disabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC2 - bảo mật tắt, không bị khóa, đóng băng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC4 - security enabled, locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC4 - bảo mật bật, bị khóa, không đóng băng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC5 - security enabled, not locked, not frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC5 - bảo mật bật, không bị khóa, không đóng băng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SEC6 - security enabled, not locked, frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>SEC6 - bảo mật bật, không bị khóa, đóng băng</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device security state has changed to SEC1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái bảo mật của thiết bị đã đổi sang SEC1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái bảo mật của thiết bị đã đổi sang SEC2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái bảo mật của thiết bị đã đổi sang SEC4.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái bảo mật của thiết bị đã đổi sang SEC5.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to SEC6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái bảo mật của thiết bị đã đổi sang SEC6.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device security state has changed to Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái bảo mật của thiết bị đã đổi sang Không rõ.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Dự trữ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu thụ điện tối thiểu, có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels with Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mức quản lý nguồn trung gian, có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum power consumption without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiêu thụ điện tối thiểu, không có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intermediate power management levels without Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Các mức quản lý nguồn trung gian, không có chế độ chờ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu năng tối đa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SMART overall-health assessment test result PASSED, but at least one of the SMART attributes breached the threshold in the past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả đánh giá tình trạng tổng thể SMART: PASSED, nhưng ít nhất một thuộc tính SMART đã từng vượt ngưỡng.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is operating correctly now. Log shows a previous error condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa hiện hoạt động bình thường. Nhật ký cho thấy có lỗi trước đây.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health assessment test result FAILED, Disk failure is expected soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả đánh giá tình trạng tổng thể SMART: FAILED, ổ đĩa dự kiến sắp hỏng.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that may cause the disk to fail soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa đã phát hiện tình trạng phần cứng có thể khiến ổ sớm bị hỏng.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMART overall-health assessment test result FAILED as at least one of the SMART attributes breached the threshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kết quả đánh giá tình trạng tổng thể SMART: FAILED vì ít nhất một thuộc tính SMART đã vượt ngưỡng.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk has detected a hardware condition that is out of operating range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ổ đĩa đã phát hiện tình trạng phần cứng nằm ngoài phạm vi hoạt động.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SMART overall-health status is Unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tình trạng tổng thể SMART không rõ.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to read the disk status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc trạng thái ổ đĩa.</translation>
     </message>
 </context>
 <context>
     <name>SasHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/sashdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-23"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-21"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Mô tả ổ đĩa</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số model</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước vật lý</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng trống</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector logic (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector vật lý (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa gốc</translation>
     </message>
 </context>
 <context>
@@ -4835,111 +3997,44 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại ổ đĩa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SAS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại giao tiếp</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SAS hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản SAS hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SAS đã thỏa thuận</translation>
     </message>
 </context>
 <context>
@@ -4950,87 +4045,29 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Số giờ hoạt động</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ PUIS</translation>
     </message>
 </context>
 <context>
@@ -5041,297 +4078,127 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ bảo mật</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng băng</translation>
     </message>
 </context>
 <context>
     <name>SasSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/sasssddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Mô tả ổ đĩa</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số model</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước vật lý</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng trống</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector logic (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector vật lý (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa gốc</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên trình điều khiển</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày phát hành</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản trình điều khiển</translation>
     </message>
 </context>
 <context>
@@ -5342,119 +4209,49 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại ổ đĩa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SCSI</source>
-        <translation type="unfinished"></translation>
+        <translation>SCSI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại giao tiếp</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SAS hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản SAS hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SAS Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SAS đã thỏa thuận</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SAS Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái nguồn liên kết SAS</translation>
     </message>
 </context>
 <context>
@@ -5465,124 +4262,54 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái nguồn</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Số giờ hoạt động</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ PUIS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái PUIS</translation>
     </message>
 </context>
 <context>
@@ -5593,272 +4320,107 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ bảo mật</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng băng</translation>
     </message>
 </context>
 <context>
     <name>SataHddDetailW</name>
     <message>
         <location filename="../../gui/src/details/satahdddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-15"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0, 0, 0,50%);
-background-color: transparent;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Mô tả ổ đĩa</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số model</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước vật lý</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng trống</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector logic (B)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector vật lý (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa gốc</translation>
     </message>
 </context>
 <context>
@@ -5869,116 +4431,44 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+4"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại ổ đĩa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại giao tiếp</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SATA hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản ATA hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SATA đã thỏa thuận</translation>
     </message>
 </context>
 <context>
@@ -5989,87 +4479,29 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-1"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Số giờ hoạt động</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ PUIS</translation>
     </message>
 </context>
 <context>
@@ -6080,184 +4512,41 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ bảo mật</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng băng</translation>
     </message>
 </context>
 <context>
     <name>SataHddSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satahddsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satahddsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255,255,255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}
-
-QHeaderView::section {
-border: none; font: 75 10pt &quot;Segoe UI&quot;
-}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6265,199 +4554,93 @@ border: none; font: 75 10pt &quot;Segoe UI&quot;
     <name>SataSsdDetailW</name>
     <message>
         <location filename="../../gui/src/details/satassddetailw.ui" line="+4"/>
-        <source>background-color: rgba( 255, 255, 255, 0% );</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-30"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-28"/>
-        <source>Drive Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
+        <source>Drive Description</source>
+        <translation>Mô tả ổ đĩa</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="+2"/>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Model Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số model</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Form Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước vật lý</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>WWN</source>
-        <translation type="unfinished"></translation>
+        <translation>WWN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Used Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dùng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Free Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Dung lượng trống</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector logic (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Physical Sector Size (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kích thước sector vật lý (B)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Native Max LBA</source>
-        <translation type="unfinished"></translation>
+        <translation>LBA tối đa gốc</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>background-color: rgb(0, 0, 0,10%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Driver Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên trình điều khiển</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Release Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày phát hành</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Driver Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản trình điều khiển</translation>
     </message>
 </context>
 <context>
@@ -6468,119 +4651,49 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0);
-background-color: rgb(0, 0, 0,0%);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-13"/>
+        <location line="+31"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+1"/>
         <source>Drive Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại ổ đĩa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SATA</source>
-        <translation type="unfinished"></translation>
+        <translation>SATA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại giao tiếp</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-9"/>
         <source>NCQ</source>
-        <translation type="unfinished"></translation>
+        <translation>NCQ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Interface Speeds Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SATA hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ATA Version Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản ATA hỗ trợ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Negotiated SATA Interface Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ giao tiếp SATA đã thỏa thuận</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SATA Link Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái nguồn liên kết SATA</translation>
     </message>
 </context>
 <context>
@@ -6591,124 +4704,54 @@ background-color: rgb(0, 0, 0,0%);</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-7"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái nguồn</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Power On Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Số giờ hoạt động</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ PUIS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>APM Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mức APM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PUIS State</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái PUIS</translation>
     </message>
 </context>
 <context>
@@ -6719,189 +4762,50 @@ subcontrol-origin: margin;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>QScrollBar:vertical
-{
-border: 1px solid #999999;
-background:white;
-width:10px;    
-margin: 0px 0px 0px 0px;
-}
-QScrollBar::handle:vertical 
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-border: 0px solid red;
-border-radius: 3px;
-min-height: 0px;
-}
-QScrollBar::add-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0px;
-subcontrol-position: bottom;
-subcontrol-origin: margin;
-}
-QScrollBar::sub-line:vertical
-{
-background: qlineargradient(x1:0, y1:0, x2:1, y2:0,
-stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-height: 0 px;
-subcontrol-position: top;
-subcontrol-origin: margin;
-}</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0);</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi tiết</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>color: rgb(0,0,0,50%);
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ bảo mật</translation>
     </message>
     <message>
-        <location line="+0"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-3"/>
         <source>Security Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã bật bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>TCG Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Hỗ trợ TCG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Security Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã khóa bảo mật</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng băng</translation>
     </message>
 </context>
 <context>
     <name>SataSsdSmartW</name>
     <message>
-        <location filename="../../gui/src/details/satassdsmartw.ui" line="+4"/>
-        <source>background-color: rgb(0, 0, 0);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../gui/src/details/satassdsmartw.ui" line="+5"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>background-color: rgb(255, 255, 255);
-border: none;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>QTableWidget
-{
-background-color: rgb(255, 255, 255);
-border-color: rgb(220, 220, 220);
-gridline-color: rgb(220, 220, 220);
-color: rgb(0, 0, 0);
-}
-
-QScrollBar:vertical {              
-	        border: 1px solid #999999;
-		    background:white;
-		    width:10px;    
-		    margin: 0px 0px 0px 0px;    }
-
-    QScrollBar::handle:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-	    border: 0px solid red;
-		border-radius: 2px;
-        min-height: 0px;
-    }
-
- QScrollBar::add-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0px;
-        subcontrol-position: bottom;
-        subcontrol-origin: margin;
-    }
-
- QScrollBar::sub-line:vertical {
-        background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop: 0 rgb(0, 0, 0,15%), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15%));
-        height: 0 px;
-        subcontrol-position: top;
-        subcontrol-origin: margin;
-    }
-
-QScrollBar:horizontal {
-		    border: 1px solid #999999;
-		    background: white;
-		    height: 10px;    
-		    margin: 0px 0px 0px 0px;
-		}
-		QScrollBar::handle:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ), stop:1 rgb(0, 0, 0,15% ));
-		border: 0px solid red;
-		border-radius: 2px;
-		    min-width: 5px;
-		}
-		QScrollBar::add-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0 rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0px;
-		    subcontrol-position: right;
-		    subcontrol-origin: margin;
-		}
-		QScrollBar::sub-line:horizontal {
-		    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop: 0  rgb(0, 0, 0,15% ), stop: 0.5 rgb(0, 0, 0,15% ),  stop:1 rgb(0, 0, 0,15% ));
-		    width: 0 px;
-		    subcontrol-position: left;
-		    subcontrol-origin: margin;
-		}</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SettingsD</name>
     <message>
-        <location filename="../../gui/src/results/settingsd.ui" line="+17"/>
+        <location filename="../../gui/src/settings/settingsd.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -6919,7 +4823,7 @@ QScrollBar:horizontal {
         <translation>Áp dụng</translation>
     </message>
     <message>
-        <location filename="../../gui/src/results/settingsd.cpp" line="+33"/>
+        <location filename="../../gui/src/settings/settingsd.cpp" line="+33"/>
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
     </message>
@@ -6936,36 +4840,36 @@ QScrollBar:horizontal {
     <message>
         <location line="+47"/>
         <source>The setting could not be saved. It holds until the program is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu cài đặt. Cài đặt chỉ có hiệu lực đến khi đóng chương trình.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Language is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ này đã được chọn.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Theme is already selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện này đã được chọn.</translation>
     </message>
 </context>
 <context>
     <name>TestResultDialogBase</name>
     <message>
-        <location filename="../../gui/src/results/testresultdialogbase.cpp" line="+45"/>
+        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+45"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian</translation>
     </message>
 </context>
 <context>
     <name>ThemeSettingsW</name>
     <message>
-        <location filename="../../gui/src/results/themesettingsw.ui" line="+14"/>
+        <location filename="../../gui/src/settings/themesettingsw.ui" line="+14"/>
         <source>ThemeSettingsW</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6986,22 +4890,22 @@ QScrollBar:horizontal {
     <message>
         <location filename="../../gui/src/dialogs/tunabledialogbase.cpp" line="+51"/>
         <source>Performance Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu hiệu năng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Performance Optimized Mode: Increase your random write performance. Less capacity will be available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ tối ưu hiệu năng: tăng hiệu năng ghi ngẫu nhiên. Dung lượng khả dụng sẽ giảm.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Capacity Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối ưu dung lượng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Capacity Optimized Mode: Increase your capacity to store all your data. Your random performance may be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ tối ưu dung lượng: tăng dung lượng để lưu toàn bộ dữ liệu. Hiệu năng ngẫu nhiên có thể bị ảnh hưởng.</translation>
     </message>
 </context>
 <context>
@@ -7012,74 +4916,74 @@ QScrollBar:horizontal {
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+190"/>
         <source>Tool Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật công cụ</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>A link to upgrades to this tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết đến bản nâng cấp của công cụ này.</translation>
     </message>
     <message>
         <location line="+157"/>
         <source>Create Bootable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo USB khởi động</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Create Bootable creates a bootable USB drive which runs a Linux version of Drevane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo USB khởi động sẽ tạo một ổ USB khởi động được chạy phiên bản Linux của Drevane.</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Orrindale</source>
-        <translation type="unfinished"></translation>
+        <translation>Orrindale</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>A link to Orrindale software that creates and formats partition, allows cloning data to a new drive and backing up your data. This feature is only available on Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên kết đến phần mềm Orrindale dùng để tạo và định dạng phân vùng, sao chép (clone) dữ liệu sang ổ đĩa mới và sao lưu dữ liệu. Tính năng này chỉ có trên Windows.</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Manage Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản lý nhật ký</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>The operation manages the event and SMART attribute history data for audit purposes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thao tác này quản lý dữ liệu lịch sử sự kiện và thuộc tính SMART phục vụ kiểm toán.</translation>
     </message>
     <message>
         <location filename="../../gui/src/utility/utilityw.cpp" line="+95"/>
         <source>Development is in progress. This option will be available soon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính năng đang được phát triển và sẽ sớm ra mắt.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Seems Like latest version of Drevane already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Có vẻ phiên bản Drevane mới nhất đã được cài đặt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The check for a newer version of Drevane failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không kiểm tra được phiên bản Drevane mới hơn.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>A new version of Drevane is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản Drevane mới.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to download it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn tải xuống không?</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang có thao tác thực hiện. Nếu đóng, ổ đĩa sẽ ở trạng thái dở dang. Vẫn muốn tiếp tục?</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,5 @@
 #include "consumermain.h"
 
-#include "settings/aboutd.h"
-#include "datamodel.h"
-#include "drevtracer.h"
 #include "history/eventd.h"
 #include "mainpagestyles.h"
 #include "pages/gadvancedw.h"
@@ -12,15 +9,18 @@
 #include "pages/oerasew.h"
 #include "pages/ohealthw.h"
 #include "pages/pagetabs.h"
-#include "utility/utilityw.h"
+#include "settings/aboutd.h"
 #include "settings/settingsd.h"
+#include "shared/closequestion.h"
+#include "utility/utilityw.h"
+
+#include "drevtracer.h"
 #include "translator.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QDesktopServices>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QShowEvent>
 #include <QUrl>
@@ -163,14 +163,9 @@ void ConsumerMain::mainPageButtonClicked(int id)
 
 void ConsumerMain::closeMainWindow()
 {
-    if (DataModel::isAnyOperationRunning())
     {
         DeferredDeleteHold::Scope hold(deletionHold_);
-        const QMessageBox::StandardButton answer = QMessageBox::warning(
-            this, QStringLiteral("Drevane"),
-            tr("Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        if (!may_Close_With_Operations_Running(this, staticMetaObject))
         {
             return;
         }

@@ -1,15 +1,13 @@
 #include "consumermainnotset.h"
 
+#include "shared/languagelist.h"
+
 #include "drevtracer.h"
 #include "translator.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QMessageBox>
-#include <QRadioButton>
-#include <QTranslator>
 
 namespace
 {
@@ -39,11 +37,7 @@ enum WizardPage
     LICENSE_PAGE = 2,
 };
 
-const char TRANSLATIONS_FOLDER[] = ":/translations";
 const char LICENSE_FOLDER[] = ":/license/";
-const int LANGUAGE_COLUMN_WIDTH = 80;
-const int LANGUAGE_ROW_HEIGHT = 20;
-const int INITIAL_LANGUAGE_ROWS = 20;
 
 bool theme_Switching_Disabled()
 {
@@ -65,14 +59,10 @@ ConsumerMainNotSet::ConsumerMainNotSet(QWidget* parent)
     themeButtons_->addButton(OthemePB, ORANGE_PREVIEW);
     connect(themeButtons_.data(), SIGNAL(buttonClicked(int)), this, SLOT(themeSelected(int)));
 
-    languageListTW->setColumnWidth(0, LANGUAGE_COLUMN_WIDTH);
-    languageListTW->setRowCount(INITIAL_LANGUAGE_ROWS);
-    languageListTW->setMinimumHeight(INITIAL_LANGUAGE_ROWS * LANGUAGE_ROW_HEIGHT);
-
     languageButtons_ = QSharedPointer<QButtonGroup>(new QButtonGroup(this));
     languageButtons_->setExclusive(true);
     connect(languageButtons_.data(), SIGNAL(buttonClicked(int)), this, SLOT(languageSelectedSlot(int)));
-    fillLanguageRows();
+    fill_Language_List(languageListTW, languageButtons_.data(), QString::fromStdString(language_));
 
     submitPB->setEnabled(false);
     // Accepting needs the licence text on screen first; populatedTranslatedLicense() allows it.
@@ -103,50 +93,12 @@ ConsumerMainNotSet::~ConsumerMainNotSet()
     navigationButtons_.reset();
 }
 
-void ConsumerMainNotSet::fillLanguageRows()
-{
-    QDir folder(QString::fromLatin1(TRANSLATIONS_FOLDER));
-    const QStringList files =
-        folder.entryList(QStringList() << QStringLiteral("*.qm"), QDir::Files, QDir::Name | QDir::IgnoreCase);
-    const QString chosen = QString::fromStdString(language_);
-    for (int row = 0; row < files.size(); ++row)
-    {
-        const QString locale = files.at(row).left(files.at(row).lastIndexOf(QLatin1Char('.')));
-        QTranslator catalogue;
-        QString label;
-        if (catalogue.load(locale, folder.path()))
-        {
-            label = catalogue.translate("LanguageSettingsW", "English");
-        }
-
-        QWidget* container = new QWidget();
-        QHBoxLayout* layout = new QHBoxLayout(container);
-        layout->setAlignment(Qt::AlignLeft);
-        layout->setContentsMargins(5, 0, 0, 0);
-        QRadioButton* button = new QRadioButton(label, container);
-        button->setWhatsThis(locale);
-        button->setChecked(locale == chosen);
-        languageButtons_->addButton(button, row);
-        layout->addWidget(button);
-        languageListTW->setCellWidget(row, 0, container);
-    }
-    languageListTW->setRowCount(files.size());
-    languageListTW->setMinimumHeight(LANGUAGE_ROW_HEIGHT * files.size());
-    // 80 pixels clip most language names in the fonts at hand; the column grows to the widest row.
-    int widest = LANGUAGE_COLUMN_WIDTH;
-    for (int row = 0; row < files.size(); ++row)
-    {
-        widest = qMax(widest, languageListTW->cellWidget(row, 0)->sizeHint().width());
-    }
-    languageListTW->setColumnWidth(0, qMin(widest, languageListTW->width()));
-}
-
 void ConsumerMainNotSet::languageSelectedSlot(int id)
 {
-    QAbstractButton* button = languageButtons_->button(id);
-    if (button != nullptr)
+    const QString locale = language_List_Locale(languageButtons_.data(), id);
+    if (!locale.isEmpty())
     {
-        language_ = button->whatsThis().toStdString();
+        language_ = locale.toStdString();
     }
 }
 

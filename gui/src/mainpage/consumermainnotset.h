@@ -32,7 +32,6 @@ class ConsumerMainNotSet : public QWidget, private Ui::ConsumerMainNotSet
     void acceptLicenseSlot(int state);
 
   private:
-    void fillLanguageRows();
     void submit();
 
     std::string language_;

@@ -2,7 +2,8 @@
 // offer, the warranty notice and the teardown.
 #include "drevanemainwindow.h"
 
-#include "shared/desktoplink.h"
+#include "shared/closequestion.h"
+#include "shared/releaseoffer.h"
 #include "themedpage.h"
 
 #include "appcore.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QIcon>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -174,23 +174,7 @@ void DrevaneMainWindow::checkForUpdateFinishedSlot(int32_t returnValue, std::str
         TRACE_OBJECT::PRINT(WARN, "%s", downloadUrlorErrorDescription.c_str());
         return;
     }
-    const QUrl url(QString::fromStdString(downloadUrlorErrorDescription), QUrl::StrictMode);
-    if (!DesktopLink::isWebAddress(url))
-    {
-        TRACE_OBJECT::PRINT(WARN, "Download address refused: %s", downloadUrlorErrorDescription.c_str());
-        return;
-    }
-    QMessageBox box;
-    box.setText(tr("A new version of Drevane is available."));
-    box.setInformativeText(tr("Do you want to download it?"));
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    QDesktopServices::openUrl(url);
-    if (!confirmCloseWhileBusy())
-        return;
-    QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
+    offer_Release_Download(this, staticMetaObject, downloadUrlorErrorDescription, ReleaseAddressCheck::BEFORE_OFFER);
 }
 
 void DrevaneMainWindow::driveDiscoveryCompleteSlot(eReturnValues returnValue)
@@ -288,22 +272,11 @@ void DrevaneMainWindow::showEvent(QShowEvent* event)
         model->discoverDrives();
 }
 
-bool DrevaneMainWindow::confirmCloseWhileBusy()
-{
-    if (!DataModel::isAnyOperationRunning())
-        return true;
-    const QMessageBox::StandardButton answer = QMessageBox::warning(
-        this, QString::fromLatin1(BOX_TITLE),
-        tr("Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes;
-}
-
 void DrevaneMainWindow::closeEvent(QCloseEvent* event)
 {
     // The pages and the release offer ask before they call close(); a close from outside the
     // program (the window manager, the session) asks here.
-    if (event->spontaneous() && !confirmCloseWhileBusy())
+    if (event->spontaneous() && !may_Close_With_Operations_Running(this, staticMetaObject))
     {
         event->ignore();
         return;

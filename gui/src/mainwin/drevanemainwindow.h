@@ -63,9 +63,6 @@ class DrevaneMainWindow : public QMainWindow, private Ui::DrevaneMainWindow
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // Asks whether to close while operations run; true when none runs or the user said Yes.
-    bool confirmCloseWhileBusy();
-
     // Cleared when the page goes (closed pages delete themselves).
     QPointer<QWidget> pageWidget;
     ThemeType themeType = THEME_NOTSET;

@@ -1,11 +1,11 @@
 #include "utilityw.h"
 
-#include "shared/desktoplink.h"
 #include "history/gmanagelogd.h"
 #include "history/omanagelogd.h"
+#include "shared/desktoplink.h"
+#include "shared/releaseoffer.h"
 
 #include "checkforupdate.h"
-#include "datamodel.h"
 #include "drevtracer.h"
 #include "utils/threadjoin.h"
 
@@ -117,7 +117,7 @@ void UtilityW::checkForUpdateFinishedSlot(int32_t returnValue, std::string downl
     updateCheckRunning_ = false;
     if (returnValue == 0)
     {
-        offerDownload(downloadUrlorErrorDescription);
+        offer_Release_Download(this, staticMetaObject, downloadUrlorErrorDescription, ReleaseAddressCheck::ON_OPENING);
         return;
     }
     QMessageBox box;
@@ -133,42 +133,4 @@ void UtilityW::checkForUpdateFinishedSlot(int32_t returnValue, std::string downl
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-}
-
-void UtilityW::offerDownload(const std::string& downloadUrl)
-{
-    QMessageBox box;
-    box.setText(tr("A new version of Drevane is available."));
-    box.setInformativeText(tr("Do you want to download it?"));
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    const QPointer<UtilityW> page(this);
-    const int answer = box.exec();
-    if (page.isNull() || answer != QMessageBox::Yes)
-    {
-        return;
-    }
-    if (!DesktopLink::openWebAddress(QString::fromStdString(downloadUrl)))
-    {
-        return; // nothing was opened, so the user has nothing to install: the program stays
-    }
-    if (!mayCloseWithOperationsRunning() || page.isNull())
-    {
-        return;
-    }
-    // After this slot has returned, as the main window does after its own check.
-    QMetaObject::invokeMethod(window(), "close", Qt::QueuedConnection);
-}
-
-bool UtilityW::mayCloseWithOperationsRunning()
-{
-    if (!DataModel::isAnyOperationRunning())
-    {
-        return true;
-    }
-    const QMessageBox::StandardButton answer = QMessageBox::warning(
-        this, QStringLiteral("Drevane"),
-        tr("Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes;
 }

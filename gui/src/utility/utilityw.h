@@ -31,9 +31,6 @@ class UtilityW : public QWidget, private Ui::UtilityW
     void startUpdateCheck();
     void showBootableNotice();
     void openManageLogs();
-    void offerDownload(const std::string& downloadUrl);
-    // The main page's question before the program closes under running operations; true to close.
-    bool mayCloseWithOperationsRunning();
 
     ThemeType theme_;
     bool updateCheckRunning_;

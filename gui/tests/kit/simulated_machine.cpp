@@ -13,6 +13,7 @@ const char* const SIM_SATA_SSD = "/dev/sg1";
 const char* const SIM_SAS_DISK = "/dev/sg2";
 const char* const SIM_NVME_SSD = "/dev/nvme0n1";
 const char* const SIM_BOOT_DISK = "/dev/sg3";
+const char* const SIM_HARLUNE_SSD = "/dev/sg4";
 
 namespace
 {
@@ -56,6 +57,12 @@ SimulatedMachine::~SimulatedMachine()
 {
     if (coreStarted_)
         stop_Core();
+}
+
+void SimulatedMachine::addHarluneDrive()
+{
+    sata_[SIM_HARLUNE_SSD] =
+        &add_Ata_Drive(sim_.machine(), "sg4", "sde", 4, sata_Drive("DREVSIM Harlune 2000", "SIMHAR0005", true)).ata;
 }
 
 bool SimulatedMachine::discover()

@@ -18,6 +18,7 @@ extern const char* const SIM_SATA_SSD;  // SATA SSD behind libata
 extern const char* const SIM_SAS_DISK;  // SAS HDD
 extern const char* const SIM_NVME_SSD;  // NVMe namespace
 extern const char* const SIM_BOOT_DISK; // SATA HDD whose first partition is mounted as "/"
+extern const char* const SIM_HARLUNE_SSD; // SATA SSD of the Harlune family, only after addHarluneDrive()
 
 class SimulatedMachine
 {
@@ -36,6 +37,9 @@ class SimulatedMachine
     // The drive behind one of the SATA nodes (SIM_SATA_HDD, SIM_SATA_SSD, SIM_BOOT_DISK): its medium
     // and its faults.
     SimAtaDevice& sataDrive(const std::string& node) { return *sata_.at(node); }
+
+    // A sixth drive, of the Harlune family, which lets the orange theme stay; before the core starts.
+    void addHarluneDrive();
 
     // One discovery (and a rescan it queued) to its end; false after a minute of real time.
     bool discover();
