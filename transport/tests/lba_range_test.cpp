@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -199,5 +200,27 @@ TEST_F(LbaRangeTest, TwoThreadsOnTwoDrivesEachGetTheirOwnDrivesData)
     {
         EXPECT_EQ(0, reader.failed);
         EXPECT_EQ(0, reader.wrong);
+    }
+}
+
+TEST_F(LbaRangeTest, CallShorterThanTwoCommandsGoesOutOneCommandAtATime)
+{
+    const struct
+    {
+        uint64_t blocks;
+        bool sideBySide;
+    } cases[] = {{CHUNK + 1, false}, {2 * CHUNK - 1, false}, {2 * CHUNK, true}, {3 * CHUNK + 5, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.blocks) + " blocks");
+        // The first command answers only once the second is in the drive beside it; sent one at a
+        // time, the second comes after the first answered, so the first waits out the hold limit.
+        SimCommandQueue queue(first->command_Lock(), std::chrono::milliseconds(100));
+        queue.answer_After(0, CHUNK);
+        bool same = false;
+        ASSERT_EQ(SUCCESS, read_Range(0, c.blocks, &same));
+        EXPECT_TRUE(same);
+        EXPECT_EQ(c.sideBySide ? 2u : 1u, queue.most_Inside());
+        EXPECT_EQ(c.sideBySide ? 0u : 1u, queue.holds_Timed_Out());
     }
 }

@@ -249,6 +249,13 @@ eReturnValues lba_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_
     plan.chunkBlocks = static_cast<uint32_t>(
         std::max<uint64_t>(1, std::min<uint64_t>(chunkBytes / blockSize, UINT32_MAX / blockSize)));
     plan.depth = lba_Pass_Depth(device, plan.chunkBlocks * blockSize);
+    // Handing a command to a worker and taking its outcome back costs about as much as a short
+    // command itself; a call of one command and a tail (a 1-MiB call where the limit is just below
+    // 1 MiB) gains nothing from it, so its commands go out on the caller's thread.
+    if (dataSize < 2 * static_cast<uint64_t>(plan.chunkBlocks) * blockSize)
+    {
+        plan.depth = 1;
+    }
     const lbaPassSend send = [lba, ptrData, blockSize, write](tDevice* drive, uint64_t at, uint32_t count, uint8_t*) {
         uint8_t* data = ptrData + (at - lba) * blockSize;
         return write ? write_LBA(drive, at, false, data, count * blockSize)
