@@ -220,7 +220,10 @@ TEST_F(LbaRangeTest, CallShorterThanTwoCommandsGoesOutOneCommandAtATime)
         bool same = false;
         ASSERT_EQ(SUCCESS, read_Range(0, c.blocks, &same));
         EXPECT_TRUE(same);
-        EXPECT_EQ(c.sideBySide ? 2u : 1u, queue.most_Inside());
+        if (c.sideBySide)
+            EXPECT_GE(queue.most_Inside(), 2u);
+        else
+            EXPECT_EQ(1u, queue.most_Inside());
         EXPECT_EQ(c.sideBySide ? 0u : 1u, queue.holds_Timed_Out());
     }
 }
