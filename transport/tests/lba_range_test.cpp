@@ -13,6 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "captured_output.h"
 #include "lba_io.h"
 #include "lba_pass.h"
@@ -226,4 +230,34 @@ TEST_F(LbaRangeTest, CallShorterThanTwoCommandsGoesOutOneCommandAtATime)
             EXPECT_EQ(1u, queue.most_Inside());
         EXPECT_EQ(c.sideBySide ? 0u : 1u, queue.holds_Timed_Out());
     }
+}
+
+TEST_F(LbaRangeTest, ChildOfForkExitsWithoutThePassesWorkers)
+{
+    bool same = false;
+    ASSERT_EQ(SUCCESS, read_Range(0, BLOCKS, &same)); // workers are parked now
+    ASSERT_GT(lba_Workers_Started(), 1u);
+    const pid_t child = fork();
+    ASSERT_NE(-1, child);
+    if (child == 0)
+    {
+        // exit() runs the library's clean-up, which must not wait for the parent's threads.
+        exit(lba_Workers_Started() == 0 ? 0 : 3);
+    }
+    int status = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < 600 && ended == 0; ++waited)
+    {
+        ended = waitpid(child, &status, WNOHANG);
+        if (ended == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (ended == 0)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the child hung in exit()";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "3: the child still counted the parent's workers";
 }

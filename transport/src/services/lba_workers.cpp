@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -37,10 +38,20 @@ void work(lbaWorker& worker)
     }
 }
 
+class WorkerSet;
+WorkerSet& worker_Set();
+
 class WorkerSet
 {
   public:
-    WorkerSet() = default;
+    // A child of fork() has none of the workers' threads: it forgets them, so that its exit()
+    // neither joins threads that are not there nor waits on locks their threads held. The set's
+    // own lock is held across the fork, so the child never finds it taken for good.
+    WorkerSet()
+    {
+        pthread_atfork([]() { worker_Set().mutex_.lock(); }, []() { worker_Set().mutex_.unlock(); },
+                       []() { worker_Set().forget_In_Child(); });
+    }
     WorkerSet(const WorkerSet&) = delete;
     WorkerSet& operator=(const WorkerSet&) = delete;
 
@@ -113,6 +124,21 @@ class WorkerSet
     }
 
   private:
+    // The workers are kept, never destroyed (their thread objects are joinable without a thread),
+    // where a leak checker still sees them.
+    void forget_In_Child()
+    {
+        static auto* const orphans = new std::vector<std::unique_ptr<lbaWorker>>();
+        for (auto& worker : all_)
+        {
+            orphans->push_back(std::move(worker));
+        }
+        all_.clear();
+        parked_.clear();
+        started_ = 0;
+        mutex_.unlock();
+    }
+
     std::mutex mutex_;
     std::vector<std::unique_ptr<lbaWorker>> all_;
     std::vector<lbaWorker*> parked_;

@@ -7,7 +7,8 @@
 // has a record of its own that a pass fills with a copy of the caller's record for each chunk.
 //
 // The set starts lazily (at the first pass that needs a worker) and keeps every worker it started,
-// parked on its own condition variable; at process exit it wakes and joins them all.
+// parked on its own condition variable; at process exit it wakes and joins them all. A child of
+// fork() starts with none (the parent's threads are not in it).
 #include <cstddef>
 
 #include "common_public.h"
