@@ -168,15 +168,17 @@ def _least(rounds, key):
 
 def _print_range_call_speeds(out):
     """The region read in read_LBA_Range calls of 1 MiB, as a program reading in dd's requests calls
-    it, against dd bs=1M and against read_LBA one command at a time at the limit; with what a call
-    pays besides its commands, measured in the same guest."""
+    it (at the library's choice of depth, and at fixed depths on its workers), against dd bs=1M and
+    against read_LBA one command at a time at the limit; with what a call pays besides its
+    commands, measured in the same guest."""
     lines = []
     for node, rounds in sorted(_results(out).items()):
         first = rounds[0]
         if "speed.range_1m_read.bytes" not in first:
             continue
         calls = _best(rounds, "speed.range_1m_read")
-        one_at_a_time = _best(rounds, "speed.range_1m_one_read")
+        deep = _best(rounds, "speed.range_1m_deep_read")
+        two = _best(rounds, "speed.range_1m_two_read")
         reference = _best(rounds, "speed.dd.read")
         single = _best(rounds, "speed.read")
         per_call = None
@@ -188,14 +190,16 @@ def _print_range_call_speeds(out):
         costs = [_least(rounds, "speed.cost." + name) for name in ("thread_us", "copy_us", "handoff_us")]
         lines.append(
             "BENCHMARK range 1MiB %s (%s, chunk %s, %s a call): %s MB/s, %s ms a call, ratio to dd %s, to the loop %s; "
-            "dd bs=1M %s MB/s; read_LBA loop %s MB/s (ratio to dd %s); the same calls at depth 1 %s MB/s (ratio to dd %s); "
+            "dd bs=1M %s MB/s; read_LBA loop %s MB/s (ratio to dd %s); on the workers at depth %s %s MB/s (ratio to dd %s), "
+            "at depth 2 %s MB/s (ratio to dd %s); "
             "thread start+join %s us, record copy (%s bytes) %s us, hand-off %s us" % (
                 node, first.get("speed.driver", "?"), first.get("speed.chunk", "?"),
                 first.get("speed.range_1m_read.chunks_per_call", "?"), _cell(calls, "%.0f"),
                 _cell(per_call, "%.2f"), _ratio(calls, reference), _ratio(calls, single), _cell(reference, "%.0f"),
-                _cell(single, "%.0f"), _ratio(single, reference), _cell(one_at_a_time, "%.0f"),
-                _ratio(one_at_a_time, reference), _cell(costs[0], "%.0f"), first.get("speed.cost.record_bytes", "?"),
-                _cell(costs[1], "%.1f"), _cell(costs[2], "%.0f")))
+                _cell(single, "%.0f"), _ratio(single, reference), first.get("speed.range_1m_deep_read.depth", "?"),
+                _cell(deep, "%.0f"), _ratio(deep, reference), _cell(two, "%.0f"), _ratio(two, reference),
+                _cell(costs[0], "%.0f"), first.get("speed.cost.record_bytes", "?"), _cell(costs[1], "%.1f"),
+                _cell(costs[2], "%.0f")))
     if not lines:
         print("speed: no drive timed in range calls of 1 MiB")
         return

@@ -49,11 +49,12 @@ eReturnValues run_LBA_Pass_To_First_Failure(tDevice* device, const lbaPassPlan& 
 
 // Reads or writes dataSize bytes (whole blocks) at lba in commands at the transfer limit, as many
 // outstanding as lba_Pass_Depth says, straight into or from the caller's buffer (page-aligned, so
-// the block node maps it). A range shorter than two commands at the limit goes out one command at
-// a time on the caller's thread. The first failing command in LBA order ends the range: its code
-// is returned and the record holds its state; BAD_PARAMETER for a null record or buffer or less
-// than one block. The outstanding commands run on workers the library keeps for the whole process
-// (parked between calls), each with its own copy of the record.
+// the block node maps it). A range that fits in the commands lba_Pass_Depth keeps outstanding (a
+// window of about 1 MiB) goes out one command at a time on the caller's thread, unless a depth is
+// fixed. The first failing command in LBA order ends the range: its code is returned and the
+// record holds its state; BAD_PARAMETER for a null record or buffer or less than one block. The
+// outstanding commands run on workers the library keeps for the whole process (parked between
+// calls), each with its own copy of the record.
 eReturnValues read_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize);
 eReturnValues write_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize);
 

@@ -34,6 +34,9 @@ constexpr uint32_t CHUNK = 32; // blocks of one command: the 16 KiB limit set be
 constexpr uint64_t CHUNKS = 20;
 constexpr uint64_t BLOCKS = CHUNKS * CHUNK;
 constexpr uint64_t BYTES = BLOCKS * BLOCK;
+// What a range call keeps outstanding at this limit (8 commands); a call that fits in it is sent
+// one command at a time.
+constexpr uint64_t WINDOW = LBA_PASS_MAX_DEPTH * CHUNK;
 
 uint8_t pattern_Byte(uint64_t index, uint8_t seed)
 {
@@ -95,11 +98,10 @@ TEST_F(LbaRangeTest, ConsecutiveCallsReuseTheParkedWorkersAndReturnTheirOwnBlock
     SimCommandQueue queue(*first);
     for (uint64_t call = 0; call < 60; ++call)
     {
-        // Calls of one command up to five and a bit, anywhere on the drive.
-        const uint64_t blocks = 1 + (call * 29) % (5 * CHUNK + 7);
+        // Calls of a window and a block up to a window and a half, anywhere on the drive.
+        const uint64_t blocks = WINDOW + 1 + (call * 29) % (WINDOW / 2);
         const uint64_t lba = (call * 97) % (BLOCKS - blocks + 1);
-        if (blocks > 2 * CHUNK)
-            queue.answer_After(lba, lba + CHUNK); // the call's first answer after its second
+        queue.answer_After(lba, lba + CHUNK); // the call's first answer after its second
         SCOPED_TRACE("call " + std::to_string(call) + ": " + std::to_string(blocks) + " blocks at " + std::to_string(lba));
         ASSERT_EQ(SUCCESS, read_Range(lba, blocks, &same));
         ASSERT_TRUE(same);
@@ -186,7 +188,7 @@ TEST_F(LbaRangeTest, TwoThreadsOnTwoDrivesEachGetTheirOwnDrivesData)
         alignedBuffer buffer = lba_Data_Buffer(reader.device, 1, BYTES);
         for (uint64_t call = 0; call < 40 && buffer; ++call)
         {
-            const uint64_t blocks = CHUNK * (2 + call % 4) + call % 3;
+            const uint64_t blocks = WINDOW + CHUNK * (call % 4) + 1 + call % 3;
             const uint64_t lba = (call * 53) % (BLOCKS - blocks + 1);
             std::memset(buffer.get(), 0, BYTES);
             if (read_LBA_Range(reader.device, lba, buffer.get(), blocks * BLOCK) != SUCCESS)
@@ -207,13 +209,13 @@ TEST_F(LbaRangeTest, TwoThreadsOnTwoDrivesEachGetTheirOwnDrivesData)
     }
 }
 
-TEST_F(LbaRangeTest, CallShorterThanTwoCommandsGoesOutOneCommandAtATime)
+TEST_F(LbaRangeTest, CallThatFitsInOneWindowGoesOutOneCommandAtATime)
 {
     const struct
     {
         uint64_t blocks;
         bool sideBySide;
-    } cases[] = {{CHUNK + 1, false}, {2 * CHUNK - 1, false}, {2 * CHUNK, true}, {3 * CHUNK + 5, true}};
+    } cases[] = {{CHUNK + 1, false}, {WINDOW, false}, {WINDOW + 1, true}, {WINDOW + 3 * CHUNK + 5, true}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.blocks) + " blocks");

@@ -249,10 +249,11 @@ eReturnValues lba_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_
     plan.chunkBlocks = static_cast<uint32_t>(
         std::max<uint64_t>(1, std::min<uint64_t>(chunkBytes / blockSize, UINT32_MAX / blockSize)));
     plan.depth = lba_Pass_Depth(device, plan.chunkBlocks * blockSize);
-    // Handing a command to a worker and taking its outcome back costs about as much as a short
-    // command itself; a call of one command and a tail (a 1-MiB call where the limit is just below
-    // 1 MiB) gains nothing from it, so its commands go out on the caller's thread.
-    if (dataSize < 2 * static_cast<uint64_t>(plan.chunkBlocks) * blockSize)
+    // Workers pay off only past the first window of outstanding commands: a call that fits in one
+    // (a 1-MiB call, where the pass keeps 1 MiB outstanding) fills the window and drains it at
+    // once, and handing each command over and back costs about as much as a short command. Its
+    // commands go out on the caller's thread. A fixed depth (tests, benchmarks) is taken as it is.
+    if (depthOverride.load() == 0 && dataSize <= static_cast<uint64_t>(plan.depth) * plan.chunkBlocks * blockSize)
     {
         plan.depth = 1;
     }

@@ -193,9 +193,15 @@ int run_Speed_Test(const char* node, uint64_t totalMiB)
             timed_Range_Calls(device, "range_1m_read", whole, MIB, region, total);
             printf("speed.range_1m_read.same_data=%d\n",
                    std::memcmp(written.data(), whole.data(), region) == 0 ? 1 : 0);
-            // The same calls with every call's commands sent one at a time on the caller's thread.
-            set_LBA_Pass_Depth_Override(1);
-            timed_Range_Calls(device, "range_1m_one_read", whole, MIB, region, total);
+            // The same calls with their commands on the library's workers, as many outstanding as
+            // a long pass keeps, and with two: one command in the drive while the next is made ready.
+            const uint32_t rangeChunk = get_Max_Transfer_Bytes(&device);
+            const uint32_t deep = lba_Pass_Depth(&device, rangeChunk == 0 ? static_cast<uint32_t>(MIB) : rangeChunk);
+            set_LBA_Pass_Depth_Override(deep);
+            timed_Range_Calls(device, "range_1m_deep_read", whole, MIB, region, total);
+            printf("speed.range_1m_deep_read.depth=%u\n", deep);
+            set_LBA_Pass_Depth_Override(2);
+            timed_Range_Calls(device, "range_1m_two_read", whole, MIB, region, total);
             set_LBA_Pass_Depth_Override(0);
         }
         if (device.osInfo.blockNodeForData)
