@@ -62,6 +62,8 @@ REPORT_PROGRAM='$report'
 SCSI_DEBUG_ARGS='dev_size_mb=16 sector_size=4096'
 EXPECT_SG=7
 EXPECT_NVME=1
+SPEED_MIB='${SPEED_MIB:-}'
+SPEED_ROUNDS='${SPEED_ROUNDS:-}'
 EOF
 [[ -n $gui_programs ]] && cp "$gui_programs" "$work/out/gui_programs.txt"
 # Where the guest finds its kernel's modules (the health check reloads scsi_debug).
@@ -137,7 +139,8 @@ if [[ -s $work/out/init_error ]]; then
 fi
 
 # The window with the real drives stays beside the build's other screenshots.
-screenshots=$(sed -n 's/^SCREENSHOTS=//p' "$work/out/gui_programs.txt" 2>/dev/null)
+# (no list without the windowed program: then no screenshot either)
+screenshots=$(sed -n 's/^SCREENSHOTS=//p' "$work/out/gui_programs.txt" 2>/dev/null || true)
 if [[ -n $screenshots && -s $work/out/gui/window.png ]]; then
   mkdir -p "$screenshots"
   shot_name=guest_$(sed -n 's/^mode=//p' "$work/out/gui/result.txt")_window.png

@@ -79,6 +79,10 @@ speed_check() {
   # SPEED_MIB each way, SPEED_ROUNDS times with the library and dd taking turns (the host prints
   # the best round of each: other work on the host slows single rounds). 64 MiB twice keeps the
   # whole guest run within its time under emulation (TCG).
+  # The host's SPEED_MIB and SPEED_ROUNDS reach the guest through the run's parameters.
+  local SPEED_MIB SPEED_ROUNDS
+  SPEED_MIB=$(sed -n "s/^SPEED_MIB='\([0-9]*\)'$/\1/p" "$out/params" 2>/dev/null)
+  SPEED_ROUNDS=$(sed -n "s/^SPEED_ROUNDS='\([0-9]*\)'$/\1/p" "$out/params" 2>/dev/null)
   local mib=${SPEED_MIB:-64} rounds=${SPEED_ROUNDS:-2}
   mkdir -p "$out/speed"
   declare -A timed=()

@@ -58,6 +58,14 @@ def check_limits(check, out, nodes):
             if key in result:
                 check.expect(node, key, result[key].startswith("SUCCESS"), result[key], "SUCCESS",
                              "timed %s at the limit" % direction)
+        for key, how in (("speed.pass_read", "the region in one read_LBA_Range"),
+                         ("speed.range_1m_read", "the region in read_LBA_Range calls of 1 MiB")):
+            if key + ".result" in result:
+                check.expect(node, key + ".result", result[key + ".result"].startswith("SUCCESS"),
+                             result[key + ".result"], "SUCCESS", how)
+            if key + ".same_data" in result:
+                check.expect(node, key + ".same_data", result[key + ".same_data"] == "1", result[key + ".same_data"],
+                             "1 (the pattern the range write wrote)", how)
 
 
 def _rate(result, prefix):
@@ -138,5 +146,64 @@ def _print_pass_speeds(out):
         return
     print("speed through the library's pass (the region in one call, commands at the chunk size, depth of them outstanding),")
     print("the best round of each, against dd with direct I/O bs=1M on the same disk:")
+    for line in lines:
+        print(line)
+    _print_range_call_speeds(out)
+
+
+def _ratio(value, reference):
+    return _cell(value / reference if value and reference else None, "%.2f")
+
+
+def _least(rounds, key):
+    """The smallest figure of the rounds (the one least slowed by other work on the host)."""
+    values = []
+    for result in rounds:
+        try:
+            values.append(float(result[key]))
+        except (KeyError, ValueError):
+            pass
+    return min(values) if values else None
+
+
+def _print_range_call_speeds(out):
+    """The region read in read_LBA_Range calls of 1 MiB, as a program reading in dd's requests calls
+    it (at the library's choice of depth, and at fixed depths on its workers), against dd bs=1M and
+    against read_LBA one command at a time at the limit; with what a call pays besides its
+    commands, measured in the same guest."""
+    lines = []
+    for node, rounds in sorted(_results(out).items()):
+        first = rounds[0]
+        if "speed.range_1m_read.bytes" not in first:
+            continue
+        calls = _best(rounds, "speed.range_1m_read")
+        deep = _best(rounds, "speed.range_1m_deep_read")
+        two = _best(rounds, "speed.range_1m_two_read")
+        reference = _best(rounds, "speed.dd.read")
+        single = _best(rounds, "speed.read")
+        per_call = None
+        try:
+            per_call = min(float(r["speed.range_1m_read.seconds"]) / float(r["speed.range_1m_read.calls"]) * 1e3
+                           for r in rounds if "speed.range_1m_read.calls" in r)
+        except (ValueError, ZeroDivisionError):
+            pass
+        costs = [_least(rounds, "speed.cost." + name) for name in ("thread_us", "copy_us", "handoff_us")]
+        lines.append(
+            "BENCHMARK range 1MiB %s (%s, chunk %s, %s a call): %s MB/s, %s ms a call, ratio to dd %s, to the loop %s; "
+            "dd bs=1M %s MB/s; read_LBA loop %s MB/s (ratio to dd %s); on the workers at depth %s %s MB/s (ratio to dd %s), "
+            "at depth 2 %s MB/s (ratio to dd %s); "
+            "thread start+join %s us, record copy (%s bytes) %s us, hand-off %s us" % (
+                node, first.get("speed.driver", "?"), first.get("speed.chunk", "?"),
+                first.get("speed.range_1m_read.chunks_per_call", "?"), _cell(calls, "%.0f"),
+                _cell(per_call, "%.2f"), _ratio(calls, reference), _ratio(calls, single), _cell(reference, "%.0f"),
+                _cell(single, "%.0f"), _ratio(single, reference), first.get("speed.range_1m_deep_read.depth", "?"),
+                _cell(deep, "%.0f"), _ratio(deep, reference), _cell(two, "%.0f"), _ratio(two, reference),
+                _cell(costs[0], "%.0f"), first.get("speed.cost.record_bytes", "?"), _cell(costs[1], "%.1f"),
+                _cell(costs[2], "%.0f")))
+    if not lines:
+        print("speed: no drive timed in range calls of 1 MiB")
+        return
+    print("the region read in read_LBA_Range calls of 1 MiB (dd's request size), the best round of each, against dd")
+    print("with direct I/O bs=1M and against read_LBA one command at a time at the limit, on the same disk:")
     for line in lines:
         print(line)

@@ -2,9 +2,11 @@
 // A pass over a range of LBAs (a read test, an overwrite) with several commands outstanding on one
 // drive. A command to the drive blocks its thread until the drive answers, so each outstanding
 // command has a thread of its own with its own copy of the device record (its command context)
-// and its own page-aligned buffer; the caller's thread only hands out chunks and takes their
-// outcomes, one by one in LBA order, whatever order the drive answers them in. At depth 1 the
-// chunks are sent on the caller's thread with the caller's record, one after the other.
+// and its own page-aligned buffer. The threads are the library's own workers, started once and
+// parked between passes (no pass pays for starting them again); the caller's thread only hands
+// out chunks and takes their outcomes, one by one in LBA order, whatever order the drive answers
+// them in. At depth 1 the chunks are sent on the caller's thread with the caller's record, one
+// after the other.
 //
 // What the caller sees is what a pass at depth 1 gives: take() runs on the caller's thread for
 // every chunk in LBA order, and before each call the caller's record holds that chunk's
@@ -47,9 +49,12 @@ eReturnValues run_LBA_Pass_To_First_Failure(tDevice* device, const lbaPassPlan& 
 
 // Reads or writes dataSize bytes (whole blocks) at lba in commands at the transfer limit, as many
 // outstanding as lba_Pass_Depth says, straight into or from the caller's buffer (page-aligned, so
-// the block node maps it). The first failing command in LBA order ends the range: its code is
-// returned and the record holds its state; BAD_PARAMETER for a null record or buffer or less than
-// one block.
+// the block node maps it). A range that fits in the commands lba_Pass_Depth keeps outstanding (a
+// window of about 1 MiB) goes out one command at a time on the caller's thread, unless a depth is
+// fixed. The first failing command in LBA order ends the range: its code is returned and the
+// record holds its state; BAD_PARAMETER for a null record or buffer or less than one block. The
+// outstanding commands run on workers the library keeps for the whole process (parked between
+// calls), each with its own copy of the record.
 eReturnValues read_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize);
 eReturnValues write_LBA_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_t dataSize);
 

@@ -2,6 +2,7 @@
 
 #include "aligned_buffer.h"
 #include "lba_io.h"
+#include "services/lba_workers.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,8 +10,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace
@@ -57,8 +56,10 @@ void copy_Learnt_Forms(const tDevice& from, tDevice& to)
     }
 }
 
-// One outstanding command: its worker thread, record and buffer.
-struct Slot
+class Pass;
+
+// One outstanding command: the worker borrowed for it (with the worker's record) and its buffer.
+struct Slot final : lbaWorkerJob
 {
     enum class State
     {
@@ -66,14 +67,17 @@ struct Slot
         posted,
         done,
     };
-    std::unique_ptr<tDevice> record = std::make_unique<tDevice>();
+    explicit Slot(Pass& owner) : pass(owner) {}
+    void run() override;
+
+    Pass& pass;
+    lbaWorker* worker = nullptr;
+    tDevice* record = nullptr; // the worker's own
     alignedBuffer buffer;
     uint64_t lba = 0;
     uint32_t count = 0;
     eReturnValues result = SUCCESS;
     State state = State::idle;
-    std::condition_variable posted; // the worker waits here for its next chunk
-    std::thread worker;
 };
 
 class Pass
@@ -86,13 +90,13 @@ class Pass
     Pass(const Pass&) = delete;
     Pass& operator=(const Pass&) = delete;
 
-    // As many slots as buffers and threads could be had, up to the plan's depth.
-    size_t start()
+    // As many slots as buffers and workers could be had, up to `depth`.
+    size_t start(uint64_t depth)
     {
-        slots_.reserve(plan_.depth);
-        for (uint32_t made = 0; made < plan_.depth; ++made)
+        slots_.reserve(depth);
+        for (uint64_t made = 0; made < depth; ++made)
         {
-            auto slot = std::make_unique<Slot>();
+            auto slot = std::make_unique<Slot>(*this);
             if (plan_.bufferBytes != 0)
             {
                 slot->buffer = lba_Data_Buffer(device_, 1, plan_.bufferBytes);
@@ -101,16 +105,14 @@ class Pass
                     break;
                 }
             }
-            Slot* raw = slot.get();
-            try
-            {
-                slot->worker = std::thread([this, raw]() { work(*raw); });
-            }
-            catch (const std::system_error&)
-            {
-                break;
-            }
             slots_.push_back(std::move(slot));
+        }
+        std::vector<lbaWorker*> workers(slots_.size());
+        slots_.resize(lba_Workers_Borrow(workers.size(), workers.data()));
+        for (size_t index = 0; index < slots_.size(); ++index)
+        {
+            slots_[index]->worker = workers[index];
+            slots_[index]->record = lba_Worker_Record(workers[index]);
         }
         return slots_.size();
     }
@@ -142,27 +144,36 @@ class Pass
         }
     }
 
-    // Lets every command already sent come back, then ends the workers.
+    // Lets every command already sent come back (a chunk handed out but not yet started stays
+    // unsent), then gives the workers back.
     void finish()
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ending_ = true;
-        }
+        std::vector<lbaWorker*> workers;
+        workers.reserve(slots_.size());
+        std::unique_lock<std::mutex> lock(mutex_);
         for (auto& slot : slots_)
         {
-            slot->posted.notify_one();
-        }
-        for (auto& slot : slots_)
-        {
-            if (slot->worker.joinable())
+            if (slot->state == Slot::State::posted)
             {
-                slot->worker.join();
+                lock.unlock();
+                const bool withdrawn = lba_Worker_Withdraw(slot->worker, slot.get());
+                lock.lock();
+                if (!withdrawn)
+                {
+                    done_.wait(lock, [&slot]() { return slot->state == Slot::State::done; });
+                }
             }
+            slot->state = Slot::State::idle;
+            workers.push_back(slot->worker);
         }
+        lock.unlock();
+        lba_Workers_Give_Back(workers.data(), workers.size());
+        slots_.clear();
     }
 
   private:
+    friend struct Slot;
+
     void post(Slot& slot, uint64_t chunk)
     {
         const uint64_t offset = chunk * plan_.chunkBlocks;
@@ -174,26 +185,7 @@ class Pass
             std::lock_guard<std::mutex> lock(mutex_);
             slot.state = Slot::State::posted;
         }
-        slot.posted.notify_one();
-    }
-
-    void work(Slot& slot)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        while (true)
-        {
-            slot.posted.wait(lock, [this, &slot]() { return ending_ || slot.state == Slot::State::posted; });
-            if (ending_)
-            {
-                return; // a chunk handed out but not yet sent stays unsent
-            }
-            lock.unlock();
-            const eReturnValues result = send_(slot.record.get(), slot.lba, slot.count, slot.buffer.get());
-            lock.lock();
-            slot.result = result;
-            slot.state = Slot::State::done;
-            done_.notify_one(); // only the caller's thread waits for a chunk to be done
-        }
+        lba_Worker_Post(slot.worker, &slot);
     }
 
     tDevice* device_;
@@ -202,8 +194,18 @@ class Pass
     std::vector<std::unique_ptr<Slot>> slots_;
     std::mutex mutex_;
     std::condition_variable done_;
-    bool ending_ = false;
 };
+
+// On the worker's thread. Once the chunk is marked done under the pass's lock the pass may end and
+// free the slot, so nothing here touches either after that.
+void Slot::run()
+{
+    const eReturnValues sent = pass.send_(record, lba, count, buffer.get());
+    std::lock_guard<std::mutex> lock(pass.mutex_);
+    result = sent;
+    state = State::done;
+    pass.done_.notify_one(); // only the caller's thread waits for a chunk to be done
+}
 
 eReturnValues run_One_At_A_Time(tDevice* device, const lbaPassPlan& plan, const lbaPassSend& send,
                                 const lbaPassTake& take)
@@ -247,6 +249,14 @@ eReturnValues lba_Range(tDevice* device, uint64_t lba, uint8_t* ptrData, uint64_
     plan.chunkBlocks = static_cast<uint32_t>(
         std::max<uint64_t>(1, std::min<uint64_t>(chunkBytes / blockSize, UINT32_MAX / blockSize)));
     plan.depth = lba_Pass_Depth(device, plan.chunkBlocks * blockSize);
+    // Workers pay off only past the first window of outstanding commands: a call that fits in one
+    // (a 1-MiB call, where the pass keeps 1 MiB outstanding) fills the window and drains it at
+    // once, and handing each command over and back costs about as much as a short command. Its
+    // commands go out on the caller's thread. A fixed depth (tests, benchmarks) is taken as it is.
+    if (depthOverride.load() == 0 && dataSize <= static_cast<uint64_t>(plan.depth) * plan.chunkBlocks * blockSize)
+    {
+        plan.depth = 1;
+    }
     const lbaPassSend send = [lba, ptrData, blockSize, write](tDevice* drive, uint64_t at, uint32_t count, uint8_t*) {
         uint8_t* data = ptrData + (at - lba) * blockSize;
         return write ? write_LBA(drive, at, false, data, count * blockSize)
@@ -274,10 +284,12 @@ eReturnValues run_LBA_Pass(tDevice* device, const lbaPassPlan& plan, const lbaPa
     {
         return BAD_PARAMETER;
     }
-    if (plan.depth > 1 && plan.blockCount > plan.chunkBlocks)
+    // No more workers than the pass has chunks.
+    const uint64_t chunks = (plan.blockCount + plan.chunkBlocks - 1) / plan.chunkBlocks;
+    if (plan.depth > 1 && chunks > 1)
     {
         Pass pass(device, plan, send);
-        const size_t slots = pass.start();
+        const size_t slots = pass.start(std::min<uint64_t>(plan.depth, chunks));
         if (slots > 1)
         {
             pass.run(take);

@@ -48,4 +48,7 @@ int run_Sntl_Test(const char* node, const std::string& dumpFolder);
 // The transfer-limit check and the timed sequential write and read of `totalMiB` MiB (0: the check
 // only) at the record's limit (see drive_report_speed.cpp). DESTROYS the data of the drive.
 int run_Speed_Test(const char* node, uint64_t totalMiB);
+// What a range call pays besides its commands (thread start and join, a record copy, a hand-off to
+// a parked thread), as speed.cost.* lines (drive_report_speed_costs.cpp).
+void print_Call_Costs(const tDevice& device);
 

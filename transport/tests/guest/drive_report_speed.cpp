@@ -2,10 +2,12 @@
 // (a read and a write of exactly that size succeed, one block more is refused before it is sent),
 // and sequential reads and writes at that size are timed so the check script can set them against
 // dd with direct I/O on the same disk. DESTROYS the data of the scratch drive.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "drive_report.h"
@@ -45,37 +47,42 @@ uint32_t chunk_Bytes(const tDevice& device)
     return static_cast<uint32_t>(blocks * blockSize);
 }
 
-// Moves `total` bytes in chunks from LBA 0 on, starting over at the end of the region (the same
-// region dd goes over). Prints the result and the speed under the key prefix.
-void timed_Pass(tDevice& device, const char* key, bool write, AlignedBuffer& buffer, uint32_t chunk, uint64_t region,
-                uint64_t total)
+// Moves `total` bytes in pieces of `piece` bytes from the start of the region on, starting over at
+// its end (the same region dd goes over): step(offset, length) moves one piece. Prints the result
+// and the time under the key prefix; returns the number of pieces.
+uint64_t timed_Walk(const char* key, uint64_t piece, uint64_t region, uint64_t total,
+                    const std::function<eReturnValues(uint64_t offset, uint64_t length)>& step)
 {
-    const uint32_t blockSize = device.driveInfo.logicalBlockSize;
     eReturnValues result = SUCCESS;
     uint64_t moved = 0;
     uint64_t offset = 0;
+    uint64_t pieces = 0;
     const double start = now_Seconds();
     while (moved < total && result == SUCCESS)
     {
-        uint64_t length = chunk;
-        if (length > region - offset)
-        {
-            length = region - offset;
-        }
-        if (length > total - moved)
-        {
-            length = total - moved;
-        }
-        const uint64_t lba = offset / blockSize;
-        result = write ? write_LBA(&device, lba, false, buffer.data(), static_cast<uint32_t>(length))
-                       : read_LBA(&device, lba, false, buffer.data(), static_cast<uint32_t>(length));
+        const uint64_t length = std::min({piece, region - offset, total - moved});
+        result = step(offset, length);
         moved += length;
         offset = (offset + length) % region;
+        ++pieces;
     }
     const double seconds = now_Seconds() - start;
     printf("speed.%s.result=%s\n", key, return_Name(result).c_str());
     printf("speed.%s.bytes=%llu\nspeed.%s.seconds=%.6f\n", key, static_cast<unsigned long long>(moved), key, seconds);
     printf("speed.%s.mbps=%.1f\n", key, seconds > 0 ? static_cast<double>(moved) / seconds / 1e6 : 0.0);
+    return pieces;
+}
+
+// read_LBA or write_LBA at the chunk size, one command at a time.
+void timed_Pass(tDevice& device, const char* key, bool write, AlignedBuffer& buffer, uint32_t chunk, uint64_t region,
+                uint64_t total)
+{
+    const uint32_t blockSize = device.driveInfo.logicalBlockSize;
+    timed_Walk(key, chunk, region, total, [&](uint64_t offset, uint64_t length) {
+        const uint64_t lba = offset / blockSize;
+        return write ? write_LBA(&device, lba, false, buffer.data(), static_cast<uint32_t>(length))
+                     : read_LBA(&device, lba, false, buffer.data(), static_cast<uint32_t>(length));
+    });
 }
 // The same region moved through the library's pass, the whole region in one call: it goes out in
 // commands at the limit, several outstanding (lba_pass.h).
@@ -96,6 +103,22 @@ void timed_Range_Pass(tDevice& device, const char* key, bool write, AlignedBuffe
     printf("speed.%s.result=%s\n", key, return_Name(result).c_str());
     printf("speed.%s.bytes=%llu\nspeed.%s.seconds=%.6f\n", key, static_cast<unsigned long long>(moved), key, seconds);
     printf("speed.%s.depth=%u\n", key, lba_Pass_Depth(&device, chunk_Bytes(device)));
+}
+
+// The region read in range calls of `call` bytes each, as a program that reads a disk in requests
+// of dd's size calls them. Each call pays what a range call costs besides its commands; the region
+// in one call (above) hides that.
+void timed_Range_Calls(tDevice& device, const char* key, AlignedBuffer& buffer, uint64_t call, uint64_t region,
+                       uint64_t total)
+{
+    const uint32_t blockSize = device.driveInfo.logicalBlockSize;
+    const uint64_t calls = timed_Walk(key, call, region, total, [&](uint64_t offset, uint64_t length) {
+        return read_LBA_Range(&device, offset / blockSize, buffer.data() + offset, length);
+    });
+    printf("speed.%s.calls=%llu\n", key, static_cast<unsigned long long>(calls));
+    const uint64_t limit = get_Max_Transfer_Bytes(&device);
+    printf("speed.%s.chunks_per_call=%llu\n", key,
+           static_cast<unsigned long long>(limit == 0 ? 1 : (call + limit - 1) / limit));
 }
 } // namespace
 
@@ -153,10 +176,33 @@ int run_Speed_Test(const char* node, uint64_t totalMiB)
         timed_Pass(device, "write", true, buffer, chunk, region, total);
         timed_Pass(device, "read", false, buffer, chunk, region, total);
         AlignedBuffer whole(region);
-        if (whole.valid())
+        AlignedBuffer written(region);
+        if (whole.valid() && written.valid())
         {
+            // Every block different, so a chunk read into the wrong place shows.
+            for (uint64_t index = 0; index < region; ++index)
+            {
+                written.data()[index] = static_cast<uint8_t>(index / blockSize * 7 + index % 251);
+            }
+            std::memcpy(whole.data(), written.data(), region);
             timed_Range_Pass(device, "pass_write", true, whole, region, total);
+            std::memset(whole.data(), 0, region);
             timed_Range_Pass(device, "pass_read", false, whole, region, total);
+            printf("speed.pass_read.same_data=%d\n", std::memcmp(written.data(), whole.data(), region) == 0 ? 1 : 0);
+            std::memset(whole.data(), 0, region);
+            timed_Range_Calls(device, "range_1m_read", whole, MIB, region, total);
+            printf("speed.range_1m_read.same_data=%d\n",
+                   std::memcmp(written.data(), whole.data(), region) == 0 ? 1 : 0);
+            // The same calls with their commands on the library's workers, as many outstanding as
+            // a long pass keeps, and with two: one command in the drive while the next is made ready.
+            const uint32_t rangeChunk = get_Max_Transfer_Bytes(&device);
+            const uint32_t deep = lba_Pass_Depth(&device, rangeChunk == 0 ? static_cast<uint32_t>(MIB) : rangeChunk);
+            set_LBA_Pass_Depth_Override(deep);
+            timed_Range_Calls(device, "range_1m_deep_read", whole, MIB, region, total);
+            printf("speed.range_1m_deep_read.depth=%u\n", deep);
+            set_LBA_Pass_Depth_Override(2);
+            timed_Range_Calls(device, "range_1m_two_read", whole, MIB, region, total);
+            set_LBA_Pass_Depth_Override(0);
         }
         if (device.osInfo.blockNodeForData)
         {
@@ -166,6 +212,7 @@ int run_Speed_Test(const char* node, uint64_t totalMiB)
             device.osInfo.blockNodeForData = true;
         }
     }
+    print_Call_Costs(device);
     printf("speed.block_route_after=%d\n", device.osInfo.blockNodeForData ? 1 : 0);
     close_Device(&device);
     fflush(stdout);
