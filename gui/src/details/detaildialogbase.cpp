@@ -23,8 +23,9 @@
 #include "satassdsecurityw.h"
 #include "satassdsmartw.h"
 #include "shared/drivepictures.h"
-#include "shared/recordtext.h"
 #include "sizetext.h"
+
+#include "drivenaming.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -62,8 +63,9 @@ void DetailDialogBase::setUIElements(QLabel* diskNumber, QLabel* model, QLabel* 
 
     drivePicture_->setPixmap(QPixmap(detail_Icon(drive_Picture_File(deviceInfo_))));
     freeSpace_->setText(size_Text(free_Space_Bytes(deviceInfo_.capacityBytes, deviceInfo_.usedBytes)));
-    model_->setText(record_Text(deviceInfo_.modelNumber));
-    diskNumber_->setText(QString::number(deviceInfo_.osDriveNumber));
+    const DriveName name = drive_Name(deviceInfo_);
+    model_->setText(name.model);
+    diskNumber_->setText(name.number);
     healthIcon_->setPixmap(QPixmap(detail_Icon(health_Icon_File(deviceInfo_.smartData.overallStatus))));
 
     // Each page class is made only for its own drive type and medium: an HDD form has no labels

@@ -1,5 +1,6 @@
 #include "testresultdialogbase.h"
 
+#include "drivenaming.h"
 #include "shared/drivepictures.h"
 #include "shared/recordtext.h"
 #include "registerevent.h"
@@ -50,8 +51,9 @@ void TestResultDialogBase::setUIElements(QLabel* driveNumber, QLabel* driveName,
     pictureL_->setPixmap(QPixmap(QLatin1String(PICTURE_FOLDER) + drive_Picture_File(drive_)));
     // Negative when the file systems report more than the drive holds; shown as it is, unscaled.
     freeSpaceL_->setText(size_Text(static_cast<double>(drive_.capacityBytes) - static_cast<double>(drive_.usedBytes)));
-    driveNameL_->setText(record_Text(drive_.modelNumber));
-    driveNumberL_->setText(QString::number(drive_.osDriveNumber));
+    const DriveName name = drive_Name(drive_);
+    driveNameL_->setText(name.model);
+    driveNumberL_->setText(name.number);
     statusL_->setPixmap(QPixmap(QLatin1String(PICTURE_FOLDER) + health_Icon_File(drive_.smartData.overallStatus)));
 }
 

@@ -1,0 +1,43 @@
+#include "drivenaming.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+namespace
+{
+QString model_Of(const DeviceInformation& information)
+{
+    return QString::fromUtf8(information.modelNumber,
+                             static_cast<int>(strnlen(information.modelNumber, sizeof(information.modelNumber))));
+}
+
+bool names_Namespace(const DeviceInformation& information)
+{
+    return information.namespaceId != 0 && information.controllerNamespaces > 1;
+}
+} // namespace
+
+// The tile's own words ("Disk", "RAID Disk") keep the tile's translation context; the texts
+// made here are in "DriveNaming".
+DriveName drive_Name(const DeviceInformation& information)
+{
+    DriveName name;
+    const QString number = QString::number(information.osDriveNumber);
+    name.model = model_Of(information);
+    if (names_Namespace(information))
+        name.model = QCoreApplication::translate("DriveNaming", "%1 (namespace %2)")
+                         .arg(name.model, QString::number(information.namespaceId));
+    if (information.raidAttached)
+    {
+        name.numbered = QStringLiteral("%1 %2").arg(QCoreApplication::translate("DiskWidgetBase", "RAID Disk"), number);
+        name.number = QCoreApplication::translate("DriveNaming", "%1 (RAID)").arg(number);
+        name.listed = QCoreApplication::translate("DriveNaming", "RAID Disk %1 - %2").arg(number, name.model);
+    }
+    else
+    {
+        name.numbered = QStringLiteral("%1 %2").arg(QCoreApplication::translate("DiskWidgetBase", "Disk"), number);
+        name.number = number;
+        name.listed = QCoreApplication::translate("DriveNaming", "Disk %1 - %2").arg(number, name.model);
+    }
+    return name;
+}
