@@ -11,10 +11,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 fail_prefix="NAMES GUEST TEST FAILED"
 source "$here/guest_run_args.sh"
-python=$(command -v python3 || true)
-[[ -n $python ]] || fail "python3 is missing (run scripts/install_deps.sh test)"
 [[ -n $gui_programs && -f $gui_programs ]] || fail "the windowed program's tool list '$gui_programs' is missing"
-for tool in nvme smartctl Xvfb xdotool import identify dbus-daemon; do
+for tool in python3 nvme smartctl Xvfb xdotool import identify dbus-daemon; do
   command -v "$tool" >/dev/null || fail "'$tool' is missing (run scripts/install_deps.sh test)"
 done
 
@@ -48,4 +46,4 @@ guest_boot 1024 1200 \
   -drive "$(img ns2)" -device "nvme-ns,drive=ns2,bus=nvme0,nsid=2"
 keep_guest_screenshot _names
 
-"$python" "$here/compare_names.py" "$work/out"
+python3 "$here/compare_names.py" "$work/out"

@@ -5,7 +5,6 @@
 #include "pages/nestedflow.h"
 #include "pages/operationrequest.h"
 #include "shared/drivepictures.h"
-#include "shared/recordtext.h"
 #include "sizetext.h"
 
 #include "drevtracer.h"
