@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace
 {
 const char DETAIL_ICON_FOLDER[] = ":/images/images/detaildialogicon/";
@@ -66,6 +68,12 @@ void DetailDialogBase::setUIElements(QLabel* diskNumber, QLabel* model, QLabel* 
     const DriveName name = drive_Name(deviceInfo_);
     model_->setText(name.model);
     diskNumber_->setText(name.number);
+    // The form has room for one digit: a longer number ("12", "0 (RAID)") widens its frame.
+    if (name.number.size() > 1)
+    {
+        QWidget* frame = diskNumber_->parentWidget();
+        frame->setFixedWidth(std::max(frame->minimumWidth(), frame->sizeHint().width()));
+    }
     healthIcon_->setPixmap(QPixmap(detail_Icon(health_Icon_File(deviceInfo_.smartData.overallStatus))));
 
     // Each page class is made only for its own drive type and medium: an HDD form has no labels

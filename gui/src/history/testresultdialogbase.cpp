@@ -54,6 +54,14 @@ void TestResultDialogBase::setUIElements(QLabel* driveNumber, QLabel* driveName,
     const DriveName name = drive_Name(drive_);
     driveNameL_->setText(name.model);
     driveNumberL_->setText(name.number);
+    // The form has room for one digit: a longer number ("12", "0 (RAID)") widens it and its frame.
+    const int numberWidth = driveNumberL_->fontMetrics().horizontalAdvance(name.number);
+    if (name.number.size() > 1 && numberWidth > driveNumberL_->width())
+    {
+        driveNumberL_->resize(numberWidth, driveNumberL_->height());
+        QWidget* frame = driveNumberL_->parentWidget();
+        frame->setFixedWidth(std::max(frame->minimumWidth(), driveNumberL_->geometry().right() + 1));
+    }
     statusL_->setPixmap(QPixmap(QLatin1String(PICTURE_FOLDER) + health_Icon_File(drive_.smartData.overallStatus)));
 }
 
