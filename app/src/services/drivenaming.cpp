@@ -1,14 +1,14 @@
 #include "drivenaming.h"
 
+#include "utils/recordbytes.h"
+
 #include <QCoreApplication>
-#include <cstring>
 
 namespace
 {
 QString model_Of(const DeviceInformation& information)
 {
-    return QString::fromUtf8(information.modelNumber,
-                             static_cast<int>(strnlen(information.modelNumber, sizeof(information.modelNumber))));
+    return QString::fromUtf8(information.modelNumber, static_cast<int>(text_Field_Length(information.modelNumber)));
 }
 
 bool names_Namespace(const DeviceInformation& information)
