@@ -84,6 +84,10 @@ struct DeviceInformation
     uint64_t capacityBytes;
     uint8_t interfaceType; // eHostInterface
     bool raidAttached;
+    // A native NVMe drive's namespace and how many active namespaces its controller has (0 when
+    // not known); they tell the namespaces of one controller apart where the drive is named.
+    uint32_t namespaceId;
+    uint32_t controllerNamespaces;
     double lifeRemaining; // percent of endurance left
     bool lifeRemainingValid;
     bool isSSD;

@@ -78,7 +78,8 @@ class UIModel : public QObject
     static bool isCancellableOperation(const std::string& driveName, OperationCode code);
 
     // Operation support rules. 0: every selected drive may run the operation (their display
-    // texts appended to accepted); 1: refused holds the refused drives with their failure codes.
+    // texts appended to accepted); 1: refused holds the refused drives (by OS name, as the
+    // models key them) with their failure codes.
     static int getOperationSupport(OperationCode code, std::vector<std::string>& accepted,
                                    std::map<std::string, int>& refused);
     // With exactly one drive selected: every code it may run, ascending; else nothing.

@@ -136,7 +136,7 @@ class SupportRulesTest : public QObject
             else
             {
                 QVERIFY2(result == 1 && accepted.empty(), where.constData());
-                QCOMPARE(refused, (std::map<std::string, int>{{"Disk 0 - DrevSim", verdicts[code]}}));
+                QCOMPARE(refused, (std::map<std::string, int>{{SG0, verdicts[code]}}));
             }
         }
         std::vector<OperationCode> offered;
@@ -165,7 +165,7 @@ class SupportRulesTest : public QObject
         UIModelScope::start(SG1, OP_SHORT_GENERIC_TEST);
         UIModelScope::start(SG2, OP_TWO_MINUTE_TEST);
         QCOMPARE(refusals_For(OP_FORMAT),
-                 (std::map<std::string, int>{{"Disk 1 - DrevSim", 42}, {"Disk 2 - DrevSim", 42}}));
+                 (std::map<std::string, int>{{SG1, 42}, {SG2, 42}}));
         QVERIFY(dir.trace().contains("Operation Short Generic Test already running on Drive /dev/sg1"));
     }
 
@@ -177,10 +177,10 @@ class SupportRulesTest : public QObject
                             {SG2, drive_Of_Kind(TEST_DRIVE_SCSI, 0, false, 2)}});
         for (const char* drive : {SG2, SG1, SG0})
             UIModel::setSelectedDrive(drive, true);
-        QCOMPARE(refusals_For(OP_FORMAT), (std::map<std::string, int>{{"Disk 0 - DrevSim", 39}}));
+        QCOMPARE(refusals_For(OP_FORMAT), (std::map<std::string, int>{{SG0, 39}}));
         QVERIFY(dir.trace().contains("Multiple Drives Selected for single drive operation"));
         // A multi-drive code goes on to the boot step.
-        QCOMPARE(refusals_For(OP_SIMPLE_OVERWRITE), (std::map<std::string, int>{{"Disk 0 - DrevSim", 37}}));
+        QCOMPARE(refusals_For(OP_SIMPLE_OVERWRITE), (std::map<std::string, int>{{SG0, 37}}));
     }
 
     void bootStepThenCapabilities()
@@ -191,12 +191,12 @@ class SupportRulesTest : public QObject
                             {SG2, drive_Of_Kind(TEST_DRIVE_ATA, 0, true, 2)}});
         for (const char* drive : {SG0, SG1, SG2})
             UIModel::setSelectedDrive(drive, true);
-        QCOMPARE(refusals_For(OP_SANITIZE_CRYPTO_ERASE), (std::map<std::string, int>{{"Disk 1 - DrevSim", 37}}));
+        QCOMPARE(refusals_For(OP_SANITIZE_CRYPTO_ERASE), (std::map<std::string, int>{{SG1, 37}}));
         QVERIFY(dir.trace().contains("Boot Drive /dev/sg1 Selected"));
         // Without a boot drive among the selected ones, every drive lacking the capability is listed.
         UIModel::setSelectedDrive(SG1, false);
         UIModel::setSelectedDrive(SG2, false);
-        QCOMPARE(refusals_For(OP_SANITIZE_CRYPTO_ERASE), (std::map<std::string, int>{{"Disk 0 - DrevSim", 40}}));
+        QCOMPARE(refusals_For(OP_SANITIZE_CRYPTO_ERASE), (std::map<std::string, int>{{SG0, 40}}));
     }
 
     void capabilityStepListsEveryFailingDrive()
@@ -207,7 +207,7 @@ class SupportRulesTest : public QObject
                             {SG2, drive_Of_Kind(TEST_DRIVE_ATA, CAP_SELF_TEST, false, 2, "A")}});
         for (const char* drive : {SG0, SG1, SG2})
             UIModel::setSelectedDrive(drive, true);
-        QCOMPARE(refusals_For(OP_LONG_SELF_TEST), (std::map<std::string, int>{{"Disk 0 - N", 40}}));
+        QCOMPARE(refusals_For(OP_LONG_SELF_TEST), (std::map<std::string, int>{{SG0, 40}}));
         // Format is single-drive: one drive at a time for its three traces.
         const char* const traces[] = {
             "Format not supported for this NVMe drive, as NVM Format feature is not supported",
@@ -231,23 +231,24 @@ class SupportRulesTest : public QObject
         UIModel::setSelectedDrive(SG2, true);
         UIModel::setSelectedDrive(SG0, true);
         std::vector<std::string> accepted = {"earlier"};
-        std::map<std::string, int> refused = {{"Disk 3 - First", 99}};
+        std::map<std::string, int> refused = {{SG0, 99}};
         QCOMPARE(UIModel::getOperationSupport(OP_SPIN_DOWN, accepted, refused), 0);
         QCOMPARE(accepted, (std::vector<std::string>{"earlier", "Disk 3 - First", "Disk 12 - Second"}));
         QCOMPARE(refused.size(), size_t(1));
-        // A refusal leaves the vector alone and keeps the caller's entry for the same text.
+        // A refusal leaves the vector alone and keeps the caller's entry for the same drive.
         QCOMPARE(UIModel::getOperationSupport(OP_SHORT_SELF_TEST, accepted, refused), 1);
         QCOMPARE(accepted.size(), size_t(3));
-        QCOMPARE(refused, (std::map<std::string, int>{{"Disk 3 - First", 99}, {"Disk 12 - Second", 40}}));
+        QCOMPARE(refused, (std::map<std::string, int>{{SG0, 99}, {SG2, 40}}));
     }
 
-    void sameDisplayTextGivesOneRefusal()
+    // Refusals are keyed by the drive, so drives that read alike are all listed.
+    void sameDisplayTextKeepsEveryRefusal()
     {
         UIModelScope scope(
             {{SG0, drive_Of_Kind(TEST_DRIVE_ATA, 0, false, 4)}, {SG1, drive_Of_Kind(TEST_DRIVE_ATA, 0, false, 4)}});
         UIModel::setSelectedDrive(SG0, true);
         UIModel::setSelectedDrive(SG1, true);
-        QCOMPARE(refusals_For(OP_SANITIZE_BLOCK_ERASE), (std::map<std::string, int>{{"Disk 4 - DrevSim", 40}}));
+        QCOMPARE(refusals_For(OP_SANITIZE_BLOCK_ERASE), (std::map<std::string, int>{{SG0, 40}, {SG1, 40}}));
     }
 
     void offeredOperationsNeedExactlyOneDrive()

@@ -343,6 +343,17 @@ void DetailsPagesTest::headerShowsRecord()
         QString number, model, free;
     };
     // Used bytes come from the file systems and may exceed an unreported capacity of 0.
+    const auto raid_Member = [] {
+        DeviceInformation info = rich_Record(2, false);
+        info.raidAttached = true;
+        return info;
+    };
+    const auto second_Namespace = [] {
+        DeviceInformation info = rich_Record(4, true);
+        info.namespaceId = 2;
+        info.controllerNamespaces = 2;
+        return info;
+    };
     const auto overfull = [](uint32_t driveType) {
         DeviceInformation info = rich_Record(driveType, driveType != 1);
         info.capacityBytes = 0;
@@ -355,6 +366,8 @@ void DetailsPagesTest::headerShowsRecord()
         {"SATA used above capacity", overfull(1), "7", "DREV MODEL 1", "0.00 B"},
         {"SAS used above capacity", overfull(2), "7", "DREV MODEL 1", "0.00 B"},
         {"NVMe used above capacity", overfull(4), "7", "DREV MODEL 1", "0.00 B"},
+        {"RAID member", raid_Member(), "7 (RAID)", "DREV MODEL 1", "2.00 TB"},
+        {"second of two namespaces", second_Namespace(), "7", "DREV MODEL 1 (namespace 2)", "2.00 TB"},
     };
     for (const Case& c : cases)
         for (bool green : {true, false})
@@ -364,6 +377,9 @@ void DetailsPagesTest::headerShowsRecord()
             {
                 dialog->show();
                 QCOMPARE(value_Labels(page_Titled(dialog.get(), "Detail")).value("freeSpaceVAL"), c.free);
+                // The number is shown whole.
+                const QLabel* number = dialog->findChild<QLabel*>(QStringLiteral("diskNUM"));
+                QVERIFY2(number->width() >= number->fontMetrics().horizontalAdvance(number->text()), c.name);
             }
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNUM"))->text(), c.number);
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNameVAL"))->text(), c.model);

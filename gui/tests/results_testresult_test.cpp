@@ -133,6 +133,7 @@ class ResultsTestResultTest : public QObject
     void listsTheDrivesOperationsAmongTheNewest();
     void bandShowsPictureHealthAndFreeSpace_data();
     void bandShowsPictureHealthAndFreeSpace();
+    void aLongNumberShowsWhole();
     void orangeKeepsItsPlacesGreenStretches();
     void closesDeletesAndLeavesTheLogAlone();
 };
@@ -286,6 +287,27 @@ void ResultsTestResultTest::bandShowsPictureHealthAndFreeSpace()
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNUM"))->text(), QStringLiteral("17"));
         QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("diskNameVAL"))->text(), QString::fromUtf8("DREVSIM \xc3\x9c"
                                                                                                       "BER"));
+    }
+}
+
+// The band names a RAID member (or a drive numbered past 9) whole, its model after it.
+void ResultsTestResultTest::aLongNumberShowsWhole()
+{
+    GuiWorkDir work;
+    DeviceInformation drive = drive_Record("SIMHDD0001", "DREVSIM SATA HDD");
+    drive.raidAttached = true;
+    drive.osDriveNumber = 12;
+    for (bool orange : {false, true})
+    {
+        std::unique_ptr<TestResultDialogBase> dialog(make_Dialog(orange, drive));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* number = dialog->findChild<QLabel*>(QStringLiteral("diskNUM"));
+        auto* model = dialog->findChild<QLabel*>(QStringLiteral("diskNameVAL"));
+        QCOMPARE(number->text(), QStringLiteral("12 (RAID)"));
+        QVERIFY(number->width() >= number->fontMetrics().horizontalAdvance(number->text()));
+        QVERIFY(number->geometry().right() < number->parentWidget()->width());
+        QVERIFY(number->mapTo(dialog.get(), QPoint(number->width(), 0)).x() <= model->mapTo(dialog.get(), QPoint()).x());
     }
 }
 

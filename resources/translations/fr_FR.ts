@@ -473,6 +473,25 @@
     </message>
 </context>
 <context>
+    <name>DriveNaming</name>
+    <message>
+        <source>%1 (namespace %2)</source>
+        <translation>%1 (espace de noms %2)</translation>
+    </message>
+    <message>
+        <source>%1 (RAID)</source>
+        <translation>%1 (RAID)</translation>
+    </message>
+    <message>
+        <source>Disk %1 - %2</source>
+        <translation>Disque %1 - %2</translation>
+    </message>
+    <message>
+        <source>RAID Disk %1 - %2</source>
+        <translation>Disque RAID %1 - %2</translation>
+    </message>
+</context>
+<context>
     <name>DrevaneMainWindow</name>
     <message>
         <location filename="../../gui/src/mainwin/drevanemainwindow.cpp" line="+68"/>

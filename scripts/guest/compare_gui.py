@@ -1,9 +1,11 @@
 """The windowed program in the guest (guest_check_gui.sh): what its tiles show against drive_report's
-listing of the same moment, the Quick Test clicked on the SATA disk's tile against smartctl's
+listing of the same moment (a namespace of a controller with several naming its namespace as sysfs
+numbers it, and no two tiles alike), the Quick Test clicked on the SATA disk's tile against smartctl's
 self-test log, and the screenshot of its window. Without the program (not built), the stand-in
 window proves the display chain: shown, clicked, changed, grabbed."""
 import json
 import os
+import re
 
 import gui_tree
 
@@ -41,14 +43,31 @@ def compare_screenshot(check, result, nodes):
                  "at least %d" % MIN_SCREENSHOT_COLOURS, "identify %k of window.png")
 
 
-def compare_tiles(check, gui, result, read_text):
+def shown_namespaces(ref, read_text, key_values):
+    """The namespace identifier sysfs gives each NVMe namespace whose controller has several, by
+    node: the ones whose tiles must name their namespace."""
+    namespaces = {}
+    for name in sorted(os.listdir(ref)) if os.path.isdir(ref) else []:
+        match = re.match(r"^(nvme\d+)n\d+\.sys$", name)
+        if match:
+            info = key_values(read_text(os.path.join(ref, name)))
+            namespaces.setdefault(match.group(1), {})[info.get("node")] = info.get("nsid")
+    return {node: nsid for nodes in namespaces.values() if len(nodes) > 1 for node, nsid in nodes.items()}
+
+
+def compare_tiles(check, gui, result, read_text, key_values):
     start = gui_tree.read_tree(os.path.join(gui, "tree_start.txt"))
     drives = parse_report(read_text(os.path.join(gui, "report.txt")))
+    namespaces = shown_namespaces(os.path.join(os.path.dirname(gui), "ref"), read_text, key_values)
     check.same("gui", "tiles shown", gui_tree.tile_count(start), len(drives), "drive_report list", "int")
+    # Every tile as the user reads it: its labels, in order. No two drives may look the same.
+    seen = {}
     for node in sorted(drives):
         drive = drives[node]
-        line = gui_tree.model_line(drive)
+        line = gui_tree.model_line(drive, namespaces.get(node))
         tile = gui_tree.tile_of(start, line)
+        if tile is not None:
+            seen.setdefault(tuple(gui_tree.tile_labels(tile)), []).append(node)
         check.expect(node, "tile model line", tile is not None, line if tile else "no tile", line,
                      "drive_report model and interface")
         if tile is None:
@@ -61,6 +80,12 @@ def compare_tiles(check, gui, result, read_text):
         labels = gui_tree.tile_labels(tile)
         check.expect(node, "tile capacity (free)", free in labels, " | ".join(labels), free,
                      "drive_report max_lba and logical_block_size")
+    alike = [" ".join(nodes) for nodes in seen.values() if len(nodes) > 1]
+    check.expect("gui", "tiles read apart", not alike, "; ".join(alike) or "every tile its own",
+                 "no two tiles with the same labels", "the tiles' labels in the tree")
+    if namespaces:
+        check.note("gui", "namespaces named on their tiles: %s" % ", ".join(
+            "%s %s" % item for item in sorted(namespaces.items())))
 
 
 def compare_self_test(check, gui, result, read_text):
@@ -106,7 +131,7 @@ def compare_gui(check, out, read_text, key_values):
                      result.get("a11y_start"), (read_text(os.path.join(gui, "a11y_start.txt")) or "").strip()),
                  "0", "gui_a11y_probe --start (at-spi2-core)")
     if result.get("mode") == "drevane":
-        compare_tiles(check, gui, result, read_text)
+        compare_tiles(check, gui, result, read_text, key_values)
         compare_self_test(check, gui, result, read_text)
     else:
         check.note("gui", "drevane is not built: the guest ran the stand-in window, the tiles are not checked")

@@ -110,6 +110,24 @@ class Checker:
         self.notes.append((drive, text))
 
 
+def print_results(check):
+    """Prints every comparison, drive by drive, and the notes; returns the number of mismatches."""
+    failed = 0
+    current = None
+    for drive, field, ok, library, reference, source in check.results:
+        if drive != current:
+            print("== %s" % drive)
+            current = drive
+        if ok:
+            print("  ok    %-28s %s" % (field, library))
+        else:
+            failed += 1
+            print("  FAIL  %-28s library=%r reference=%r (%s)" % (field, library, reference, source))
+    for drive, text in check.notes:
+        print("note: %s: %s" % (drive, text))
+    return failed
+
+
 def normalise(value, kind):
     if kind == "int":
         try:
@@ -477,19 +495,7 @@ def main():
     compare_gui(check, out, read_text, key_values)
     speed_report.check_limits(check, out, sorted(set(ref_drives) & set(lib_drives)))
 
-    failed = 0
-    current = None
-    for drive, field, ok, library, reference, source in check.results:
-        if drive != current:
-            print("== %s" % drive)
-            current = drive
-        if ok:
-            print("  ok    %-28s %s" % (field, library))
-        else:
-            failed += 1
-            print("  FAIL  %-28s library=%r reference=%r (%s)" % (field, library, reference, source))
-    for drive, text in check.notes:
-        print("note: %s: %s" % (drive, text))
+    failed = print_results(check)
     speed_report.print_speeds(out)
     print("guest test: %d comparisons, %d mismatches" % (len(check.results), failed))
     return 1 if failed else 0

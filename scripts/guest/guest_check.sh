@@ -15,8 +15,6 @@ mkdir -p "$ref" "$out/raw" "$out/data"
 # Every tool gets a time limit so one stuck command cannot hold the guest until the hard time-out.
 source "$(dirname "$0")/guest_run_lib.sh"
 
-sysval() { cat "$1" 2>/dev/null | head -n 1; }
-
 run "$ref/lsscsi.txt" lsscsi -g
 
 for sgdir in /sys/class/scsi_generic/sg*; do
@@ -65,15 +63,7 @@ done
 for nsdir in /sys/block/nvme*n*; do
   [[ -e $nsdir ]] || continue
   ns=${nsdir##*/}
-  {
-    echo "node=/dev/$ns"
-    echo "block=/dev/$ns"
-    echo "driver=nvme"
-    echo "nsid=$(sysval "$nsdir/nsid")"
-    echo "logical_block_size=$(sysval "$nsdir/queue/logical_block_size")"
-    echo "physical_block_size=$(sysval "$nsdir/queue/physical_block_size")"
-    echo "size_512=$(sysval "$nsdir/size")"
-  } >"$ref/$ns.sys"
+  namespace_sys "$nsdir" >"$ref/$ns.sys"
   run "$ref/$ns.id_ns.json" nvme id-ns "/dev/$ns" -o json
   run "$ref/$ns.id_ns.bin" nvme id-ns "/dev/$ns" -b
   run "$ref/$ns.smartctl.json" smartctl -i -j "/dev/$ns"
@@ -82,18 +72,6 @@ for nsdir in /sys/block/nvme*n*; do
 done
 
 run "$out/report.txt" "$report" list "$out/raw"
-
-# The block node of a listed node: an sg node's sd twin; an NVMe namespace is one itself.
-block_of() {
-  local node=$1
-  if [[ $node == /dev/sg* ]]; then
-    local block
-    block=$(ls "/sys/class/scsi_generic/${node#/dev/}/device/block" 2>/dev/null | head -n 1)
-    [[ -n $block ]] && echo "/dev/$block"
-  else
-    echo "$node"
-  fi
-}
 
 # Every listed drive opened by its node and through links: one outside /dev to the node itself,
 # and one under /dev/disk/by-id to its block node, relative as udev writes it (no udev runs here).

@@ -8,6 +8,7 @@
 #   SCSI_DEBUG_ARGS parameters of scsi_debug
 #   EXPECT_SG       SCSI generic nodes to wait for
 #   EXPECT_NVME     NVMe controllers to wait for
+#   EXPECT_NVME_NS  NVMe namespaces to wait for (optional; one per controller without it)
 /bin/busybox --install -s /bin
 export PATH=/bin:/sbin
 
@@ -50,7 +51,7 @@ modprobe scsi_debug $SCSI_DEBUG_ARGS || say "modprobe scsi_debug failed" | tee -
 count() { ls "$1" 2>/dev/null | wc -l; }
 waited=0
 while [ "$(count /sys/class/scsi_generic)" -lt "$EXPECT_SG" ] || [ "$(count /sys/class/nvme)" -lt "$EXPECT_NVME" ] ||
-  [ "$(ls /dev/nvme*n* 2>/dev/null | wc -l)" -lt "$EXPECT_NVME" ]; do
+  [ "$(ls /dev/nvme*n* 2>/dev/null | wc -l)" -lt "${EXPECT_NVME_NS:-$EXPECT_NVME}" ]; do
   if [ "$waited" -ge 90 ]; then
     say "drives missing after ${waited}s: $(count /sys/class/scsi_generic) sg, $(count /sys/class/nvme) nvme" |
       tee -a /out/init_error

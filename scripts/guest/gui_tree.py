@@ -132,9 +132,13 @@ def size_text(byte_count):
     return "%.2f %s" % (value, UNITS[unit])
 
 
-def model_line(drive):
-    """The tile's model line of a drive_report section (no boot drive in the guest)."""
-    return "%s - %s" % (drive.get("model", ""), INTERFACE_WORDS.get(drive.get("interface", ""), "Unknown"))
+def model_line(drive, namespace=None):
+    """The tile's model line of a drive_report section (no boot drive in the guest); a namespace of
+    a controller with several names its namespace identifier after the model."""
+    model = drive.get("model", "")
+    if namespace is not None:
+        model = "%s (namespace %s)" % (model, namespace)
+    return "%s - %s" % (model, INTERFACE_WORDS.get(drive.get("interface", ""), "Unknown"))
 
 
 def capacity_bytes(drive):

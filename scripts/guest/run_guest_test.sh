@@ -69,15 +69,7 @@ EOF
 # Where the guest finds its kernel's modules (the health check reloads scsi_debug).
 readlink -f "$cache/vmlinuz" >"$work/out/guest_kernel"
 
-qemu_args=(
-  -machine pc -accel tcg -cpu max -smp 2 -m 1024
-  -nodefaults -nographic -no-reboot -monitor none -serial "file:$work/console.log"
-  -kernel "$cache/vmlinuz" -initrd "$cache/initramfs.cpio.gz"
-  -append "console=ttyS0 panic=-1 loglevel=4 rdinit=/init"
-  -fsdev "local,id=hostroot,path=/,security_model=none,readonly=on,multidevs=remap"
-  -device "virtio-9p-pci,fsdev=hostroot,mount_tag=hostroot"
-  -fsdev "local,id=out,path=$work/out,security_model=none,multidevs=remap"
-  -device "virtio-9p-pci,fsdev=out,mount_tag=out"
+drive_args=(
   # SATA through libata (the kernel's SAT layer); 512-byte logical, 4096-byte physical blocks
   -device ahci,id=ahci0
   -drive "$(img sata)"
@@ -108,43 +100,8 @@ qemu_args=(
   -drive "$(img usb)"
   -device "usb-storage,bus=xhci0.0,drive=usb,serial=DRVUSB00001"
 )
-
-guest_timeout=${DREVANE_GUEST_TIMEOUT:-2400}
-echo "booting the guest (at most ${guest_timeout}s)"
-start=$(date +%s)
-set +e
-timeout -k 10 "$guest_timeout" "$qemu" "${qemu_args[@]}" </dev/null >"$work/qemu.log" 2>&1
-qemu_status=$?
-set -e
-echo "guest ran $(($(date +%s) - start))s (QEMU exit status $qemu_status)"
-rm -rf "$work/images"
-
-show_console() {
-  echo "---- last lines of $work/console.log ----" >&2
-  tail -n 40 "$work/console.log" >&2 || true
-  echo "---- $work/qemu.log ----" >&2
-  cat "$work/qemu.log" >&2 || true
-}
-if ((qemu_status == 124 || qemu_status == 137)); then
-  show_console
-  fail "the guest did not finish within ${guest_timeout}s"
-fi
-if [[ ! -f $work/out/status ]]; then
-  show_console
-  fail "the guest left no status (QEMU exit status $qemu_status)"
-fi
-if [[ -s $work/out/init_error ]]; then
-  echo "guest init reported:" >&2
-  cat "$work/out/init_error" >&2
-fi
-
+guest_boot 1024 2400 "${drive_args[@]}"
 # The window with the real drives stays beside the build's other screenshots.
-# (no list without the windowed program: then no screenshot either)
-screenshots=$(sed -n 's/^SCREENSHOTS=//p' "$work/out/gui_programs.txt" 2>/dev/null || true)
-if [[ -n $screenshots && -s $work/out/gui/window.png ]]; then
-  mkdir -p "$screenshots"
-  shot_name=guest_$(sed -n 's/^mode=//p' "$work/out/gui/result.txt")_window.png
-  cp "$work/out/gui/window.png" "$screenshots/$shot_name" && echo "screenshot: $screenshots/$shot_name"
-fi
+keep_guest_screenshot
 
 "$python" "$here/compare_reports.py" "$work/out"

@@ -4,10 +4,9 @@
 #include "uimodel.h"
 
 #include "drevtracer.h"
+#include "drivenaming.h"
 #include "utils/operationinformation.h"
 
-#include <QString>
-#include <cstring>
 
 namespace
 {
@@ -38,9 +37,7 @@ constexpr uint32_t DRIVE_TYPE_NVME = 4;
 
 std::string display_Text(const DeviceInformation& information)
 {
-    const QString model = QString::fromUtf8(
-        information.modelNumber, static_cast<int>(strnlen(information.modelNumber, sizeof(information.modelNumber))));
-    return QStringLiteral("Disk %1 - %2").arg(information.osDriveNumber).arg(model).toStdString();
+    return drive_Name(information).listed.toStdString();
 }
 
 int format_Refusal(const DeviceInformation& information)
@@ -130,13 +127,20 @@ int UIModel::operationSupportLocked(OperationCode code, std::vector<std::string>
                 INFO, "Operation %s already running on Drive %s",
                 OperationInformation::getOperationName(record.currentOperation, false).toStdString().c_str(),
                 entry.first.c_str());
-            refusals.emplace(display_Text(record.deviceInformation), FAILURE_ALREADY_IN_PROGRESS);
+            refusals.emplace(entry.first, FAILURE_ALREADY_IN_PROGRESS);
         }
     }
     if (refusals.empty() && rule.singleDriveOnly && selectCountLocked() >= 2)
     {
         TRACE_OBJECT::PRINT(INFO, "Multiple Drives Selected for single drive operation");
-        refusals.emplace(display_Text(firstSelectedLocked()->deviceInformation), FAILURE_MULTIPLE_DRIVES);
+        for (const auto& entry : driveMap_)
+        {
+            if (entry.second->selected)
+            {
+                refusals.emplace(entry.first, FAILURE_MULTIPLE_DRIVES);
+                break;
+            }
+        }
     }
     if (refusals.empty() && rule.refusedOnBootDrive)
     {
@@ -145,7 +149,7 @@ int UIModel::operationSupportLocked(OperationCode code, std::vector<std::string>
             if (entry.second->selected && in_Use(entry.second->deviceInformation))
             {
                 TRACE_OBJECT::PRINT(INFO, "Boot Drive %s Selected", entry.first.c_str());
-                refusals.emplace(display_Text(entry.second->deviceInformation), FAILURE_BOOT_DRIVE);
+                refusals.emplace(entry.first, FAILURE_BOOT_DRIVE);
                 break;
             }
         }
@@ -158,12 +162,13 @@ int UIModel::operationSupportLocked(OperationCode code, std::vector<std::string>
                 continue;
             const int refusal = capability_Refusal(code, entry.second->deviceInformation);
             if (refusal != 0)
-                refusals.emplace(display_Text(entry.second->deviceInformation), refusal);
+                refusals.emplace(entry.first, refusal);
         }
     }
     if (!refusals.empty())
     {
-        // The caller's earlier entries win over ours for the same text.
+        // Keyed by the drive's OS name, so that drives of the same text are all listed; the
+        // caller's earlier entries win over ours for the same drive.
         refused.insert(refusals.begin(), refusals.end());
         return 1;
     }

@@ -9,11 +9,15 @@
 #include "services/deviceinformation_fill.h"
 
 #include "aligned_buffer.h"
+#include "bit_manip.h"
 #include "drive_info.h"
 #include "dst.h"
 #include "maker_family.h"
+#include "nvme_identify.h"
 
 #include <cstdio>
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -88,6 +92,19 @@ uint32_t product_Family(const tDevice* device)
     }
 }
 
+// NVMe 1.0 controllers have no active namespace list; their NN is the number of namespaces.
+constexpr size_t NVME_CTRL_NUMBER_OF_NAMESPACES = 516;
+
+uint32_t controller_Namespaces(tDevice* device)
+{
+    std::unique_ptr<uint32_t[]> ids(new (std::nothrow) uint32_t[NVME_ACTIVE_NAMESPACE_LIST_ENTRIES]);
+    uint32_t count = 0;
+    if (ids && nvme_Get_Active_Namespace_List(device, ids.get(), &count) == SUCCESS)
+        return count;
+    const uint8_t* nn = &device->driveInfo.identifyData.nvmeControllerIdentify[NVME_CTRL_NUMBER_OF_NAMESPACES];
+    return get_Le32(nn);
+}
+
 bool shows_Nvme_Usage(uint32_t family)
 {
     return family == PRODUCT_FAMILY_VANTREL || family == PRODUCT_FAMILY_HARLUNE ||
@@ -115,6 +132,11 @@ void DeviceInformation::refreshDeviceDetails(tDevice* device, const char* path, 
 
     raidAttached =
         drive.interfaceType == RAID_INTERFACE && (device->issueIo != nullptr || device->issueNvmeIo != nullptr);
+    if (drive.driveType == NVME_DRIVE && drive.interfaceType == NVME_INTERFACE)
+    {
+        namespaceId = drive.namespaceId;
+        controllerNamespaces = controller_Namespaces(device);
+    }
 
     // A USB adapter that answers ATA identify with only its drive's strings may hide an NVMe drive.
     const bool ataRecord = drive.driveType == ATA_DRIVE ||

@@ -23,13 +23,16 @@
 #include "satassdsecurityw.h"
 #include "satassdsmartw.h"
 #include "shared/drivepictures.h"
-#include "shared/recordtext.h"
 #include "sizetext.h"
+
+#include "drivenaming.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -62,8 +65,15 @@ void DetailDialogBase::setUIElements(QLabel* diskNumber, QLabel* model, QLabel* 
 
     drivePicture_->setPixmap(QPixmap(detail_Icon(drive_Picture_File(deviceInfo_))));
     freeSpace_->setText(size_Text(free_Space_Bytes(deviceInfo_.capacityBytes, deviceInfo_.usedBytes)));
-    model_->setText(record_Text(deviceInfo_.modelNumber));
-    diskNumber_->setText(QString::number(deviceInfo_.osDriveNumber));
+    const DriveName name = drive_Name(deviceInfo_);
+    model_->setText(name.model);
+    diskNumber_->setText(name.number);
+    // The form has room for one digit: a longer number ("12", "0 (RAID)") widens its frame.
+    if (name.number.size() > 1)
+    {
+        QWidget* frame = diskNumber_->parentWidget();
+        frame->setFixedWidth(std::max(frame->minimumWidth(), frame->sizeHint().width()));
+    }
     healthIcon_->setPixmap(QPixmap(detail_Icon(health_Icon_File(deviceInfo_.smartData.overallStatus))));
 
     // Each page class is made only for its own drive type and medium: an HDD form has no labels

@@ -2,18 +2,11 @@
 
 #include "operationdialogbase.h"
 
+#include "drivenaming.h"
+#include "uimodel.h"
+
 #include <QListWidget>
 #include <QPushButton>
-
-namespace
-{
-// The GUI's own failure codes that come with a reason of their own.
-constexpr int FAILURE_BOOT_DRIVE = 37;
-constexpr int FAILURE_ONE_DRIVE_ONLY = 39;
-constexpr int FAILURE_NOT_SUPPORTED_BY_DRIVE = 40;
-constexpr int FAILURE_NOT_SUPPORTED_BY_TOOL = 41;
-constexpr int FAILURE_OPERATION_IN_PROGRESS = 42;
-} // namespace
 
 NotificationDialogBase::NotificationDialogBase(QWidget* parent) : QDialog(parent) {}
 
@@ -36,16 +29,16 @@ QString NotificationDialogBase::refusal_Row(const QString& drive, int failureCod
     case FAILURE_BOOT_DRIVE:
         reason = tr("This operation cannot be perfomed on boot drive");
         break;
-    case FAILURE_ONE_DRIVE_ONLY:
+    case FAILURE_MULTIPLE_DRIVES:
         // Reported once for the whole selection, so the drive is left out.
         return QStringLiteral("%2").arg(tr("This operation can be performed on only one drive"));
     case FAILURE_NOT_SUPPORTED_BY_DRIVE:
         reason = tr("This operation is not supported by this drive");
         break;
-    case FAILURE_NOT_SUPPORTED_BY_TOOL:
+    case FAILURE_TOOL_CANNOT_PROCESS:
         reason = tr("This operation is not supported by tool");
         break;
-    case FAILURE_OPERATION_IN_PROGRESS:
+    case FAILURE_ALREADY_IN_PROGRESS:
         reason = tr("Some operation already in progress on drive");
         break;
     default:
@@ -59,6 +52,10 @@ void NotificationDialogBase::setDriveList(std::map<std::string, int>& refusals)
 {
     for (const auto& [drive, code] : refusals)
     {
-        append_Drive_Row(driveList_, refusal_Row(QString::fromStdString(drive), code));
+        // A drive gone since the check is named by its key.
+        UIModelInformation record;
+        const QString text = UIModel::getDriveRecordCopy(drive, record) ? drive_Name(record.deviceInformation).listed
+                                                                        : QString::fromStdString(drive);
+        append_Drive_Row(driveList_, refusal_Row(text, code));
     }
 }

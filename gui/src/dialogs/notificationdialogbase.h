@@ -16,7 +16,8 @@ class NotificationDialogBase : public QDialog
     explicit NotificationDialogBase(QWidget* parent = nullptr);
     ~NotificationDialogBase() override;
 
-    // One row per refused drive, in the map's (drive text) order.
+    // One row per refused drive, in the map's order: the drives are keyed by their OS names and
+    // shown by their texts (a key the GUI model does not know is shown as it is).
     void setDriveList(std::map<std::string, int>& refusals);
 
     // The row the notice shows for one refused drive.

@@ -1,5 +1,6 @@
 #include "testresultdialogbase.h"
 
+#include "drivenaming.h"
 #include "shared/drivepictures.h"
 #include "shared/recordtext.h"
 #include "registerevent.h"
@@ -50,8 +51,17 @@ void TestResultDialogBase::setUIElements(QLabel* driveNumber, QLabel* driveName,
     pictureL_->setPixmap(QPixmap(QLatin1String(PICTURE_FOLDER) + drive_Picture_File(drive_)));
     // Negative when the file systems report more than the drive holds; shown as it is, unscaled.
     freeSpaceL_->setText(size_Text(static_cast<double>(drive_.capacityBytes) - static_cast<double>(drive_.usedBytes)));
-    driveNameL_->setText(record_Text(drive_.modelNumber));
-    driveNumberL_->setText(QString::number(drive_.osDriveNumber));
+    const DriveName name = drive_Name(drive_);
+    driveNameL_->setText(name.model);
+    driveNumberL_->setText(name.number);
+    // The form has room for one digit: a longer number ("12", "0 (RAID)") widens it and its frame.
+    const int numberWidth = driveNumberL_->fontMetrics().horizontalAdvance(name.number);
+    if (name.number.size() > 1 && numberWidth > driveNumberL_->width())
+    {
+        driveNumberL_->resize(numberWidth, driveNumberL_->height());
+        QWidget* frame = driveNumberL_->parentWidget();
+        frame->setFixedWidth(std::max(frame->minimumWidth(), driveNumberL_->geometry().right() + 1));
+    }
     statusL_->setPixmap(QPixmap(QLatin1String(PICTURE_FOLDER) + health_Icon_File(drive_.smartData.overallStatus)));
 }
 

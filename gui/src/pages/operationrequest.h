@@ -39,7 +39,7 @@ void forSelection(OperationCode code, ThemeType theme, QWidget* parent, Operatio
 // waits for a drive.
 void retest(const std::string& driveName, OperationCode code, ThemeType theme, QWidget* parent);
 
-// The notice listing refused drives (drive text to refusal code) with their reasons.
+// The notice listing refused drives (OS drive name to refusal code) with their texts and reasons.
 void showRefusals(std::map<std::string, int>& refused, ThemeType theme, QWidget* parent);
 
 // The confirmation or parameter dialog of `code` for the accepted drives, its records prepared

@@ -4,10 +4,10 @@
 #include "tilestyles.h"
 
 #include "shared/drivepictures.h"
-#include "shared/recordtext.h"
 #include "sizetext.h"
 
 #include "drevtracer.h"
+#include "drivenaming.h"
 #include "opmanager.h"
 #include "utils/operationinformation.h"
 
@@ -156,11 +156,10 @@ void DiskWidgetBase::refreshInformation()
 void DiskWidgetBase::fillIdentity(const UIModelInformation& record)
 {
     const DeviceInformation& drive = record.deviceInformation;
-    diskNumberL_->setText(QStringLiteral("%1 %2")
-                              .arg(drive.raidAttached ? tr("RAID Disk") : tr("Disk"))
-                              .arg(static_cast<qulonglong>(drive.osDriveNumber)));
+    const DriveName name = drive_Name(drive);
+    diskNumberL_->setText(name.numbered);
 
-    const QString model = record_Text(drive.modelNumber);
+    const QString& model = name.model;
     const QString interfaceWord = tr(interface_Word(drive.interfaceType));
     if (drive.bootDriveState == BOOT_DRIVE_MOUNTED)
     {

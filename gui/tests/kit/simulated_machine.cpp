@@ -32,7 +32,7 @@ SimAtaDriveConfig sata_Drive(const char* model, const char* serial, bool ssd)
     return config;
 }
 
-void build_Drives(SimMachine& sim, std::map<std::string, SimAtaDevice*>& sata)
+void build_Drives(SimMachine& sim, std::map<std::string, SimAtaDevice*>& sata, const SimNvmeControllerConfig& nvme)
 {
     sata[SIM_SATA_HDD] = &add_Ata_Drive(sim, "sg0", "sda", 0, sata_Drive("DREVSIM SATA HDD", "SIMHDD0001", false)).ata;
     sata[SIM_SATA_SSD] = &add_Ata_Drive(sim, "sg1", "sdb", 1, sata_Drive("DREVSIM SATA SSD", "SIMSSD0002", true)).ata;
@@ -42,13 +42,14 @@ void build_Drives(SimMachine& sim, std::map<std::string, SimAtaDevice*>& sata)
     sata[SIM_BOOT_DISK] = &add_Ata_Drive(sim, "sg3", "sdd", 3, sata_Drive("DREVSIM BOOT HDD", "SIMBOOT0004", false)).ata;
     sim.add_Partition("sdd", 1);
     sim.add_Mount("/dev/sdd1", "/");
-    sim.add_Nvme_Controller(sim_Nvme_Controller_Config());
+    sim.add_Nvme_Controller(nvme);
 }
 } // namespace
 
-SimulatedMachine::SimulatedMachine(ThemeType theme, bool startCore) : work_(theme), coreStarted_(startCore)
+SimulatedMachine::SimulatedMachine(ThemeType theme, bool startCore, const SimNvmeControllerConfig& nvme)
+    : work_(theme), coreStarted_(startCore)
 {
-    build_Drives(sim_.machine(), sata_);
+    build_Drives(sim_.machine(), sata_, nvme);
     if (coreStarted_)
         start_Core();
 }

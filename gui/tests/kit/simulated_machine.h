@@ -24,7 +24,9 @@ class SimulatedMachine
 {
   public:
     // Without `startCore` the test brings the core up itself (as the program's start-up does).
-    explicit SimulatedMachine(ThemeType theme = THEME_GREEN, bool startCore = true);
+    // `nvme` is the NVMe controller nvme0 (one namespace by default).
+    explicit SimulatedMachine(ThemeType theme = THEME_GREEN, bool startCore = true,
+                              const SimNvmeControllerConfig& nvme = sim_Nvme_Controller_Config());
     ~SimulatedMachine();
     SimulatedMachine(const SimulatedMachine&) = delete;
     SimulatedMachine& operator=(const SimulatedMachine&) = delete;

@@ -175,3 +175,34 @@ eReturnValues fill_In_NVMe_Device_Info(tDevice* device)
     check_Rotational_Media(device);
     return result;
 }
+
+eReturnValues nvme_Get_Active_Namespace_List(tDevice* device, uint32_t* ids, uint32_t* count)
+{
+    if (device == nullptr || ids == nullptr || count == nullptr)
+    {
+        return BAD_PARAMETER;
+    }
+    *count = 0;
+    uint8_t* list = static_cast<uint8_t*>(
+        safe_calloc_aligned(NVME_IDENTIFY_DATA_LENGTH, sizeof(uint8_t), device->osInfo.minimumAlignment));
+    if (list == nullptr)
+    {
+        return MEMORY_FAILURE;
+    }
+    const eReturnValues result = nvme_Identify(device, list, 0, NVME_IDENTIFY_CNS_ACTIVE_NAMESPACE_LIST);
+    if (result == SUCCESS)
+    {
+        // The list ends at its first zero entry.
+        for (uint32_t entry = 0; entry < NVME_ACTIVE_NAMESPACE_LIST_ENTRIES; ++entry)
+        {
+            const uint32_t nsid = get_Le32(&list[4 * entry]);
+            if (nsid == 0)
+            {
+                break;
+            }
+            ids[(*count)++] = nsid;
+        }
+    }
+    safe_Free_aligned(&list);
+    return result;
+}

@@ -4,6 +4,7 @@
 #include "bit_manip.h"
 #include "memory_safety.h"
 #include "nvme_cmds.h"
+#include "nvme_identify.h"
 #include "nvme_names.h"
 #include "scsi_helper.h"
 #include "scsi_names.h"
@@ -20,36 +21,24 @@ constexpr uint8_t SELECT_ADMINISTRATIVE_SUBSIDIARIES = 0x11;
 constexpr uint8_t SELECT_SUBSIDIARIES = 0x12;
 constexpr uint32_t LUN_LIST_HEADER_BYTES = 8;
 constexpr uint32_t LUN_ENTRY_BYTES = 8;
-constexpr uint32_t MOST_NAMESPACES = NVME_IDENTIFY_DATA_LENGTH / 4;
+constexpr uint32_t MOST_NAMESPACES = NVME_ACTIVE_NAMESPACE_LIST_ENTRIES;
 constexpr uint32_t ADMINISTRATIVE_NAMESPACE = 1;
 
 // Namespace ids of the active namespace list into `list` (zeroed, header included); returns the
 // number of entries, or -1 when the list could not be read.
 int active_Namespaces(tDevice* device, uint8_t* list)
 {
-    uint8_t* identify = static_cast<uint8_t*>(
-        safe_calloc_aligned(NVME_IDENTIFY_DATA_LENGTH, sizeof(uint8_t), device->osInfo.minimumAlignment));
-    if (identify == nullptr)
+    uint32_t ids[NVME_ACTIVE_NAMESPACE_LIST_ENTRIES] = {};
+    uint32_t count = 0;
+    if (nvme_Get_Active_Namespace_List(device, ids, &count) != SUCCESS)
     {
         return -1;
     }
-    int count = -1;
-    if (nvme_Identify(device, identify, 0, NVME_IDENTIFY_CNS_ACTIVE_NAMESPACE_LIST) == SUCCESS)
+    for (uint32_t i = 0; i < count; ++i)
     {
-        count = 0;
-        for (uint32_t i = 0; i < MOST_NAMESPACES; ++i)
-        {
-            const uint32_t nsid = get_Le32(&identify[4 * i]);
-            if (nsid == 0)
-            {
-                break;
-            }
-            put_Be32(&list[LUN_LIST_HEADER_BYTES + static_cast<size_t>(count) * LUN_ENTRY_BYTES + 4], nsid);
-            ++count;
-        }
+        put_Be32(&list[LUN_LIST_HEADER_BYTES + static_cast<size_t>(i) * LUN_ENTRY_BYTES + 4], ids[i]);
     }
-    safe_Free_aligned(&identify);
-    return count;
+    return static_cast<int>(count);
 }
 } // namespace
 
