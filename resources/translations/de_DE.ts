@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Ausgewählt</translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -261,7 +261,7 @@
     <message>
         <location line="+0"/>
         <source>Threshold</source>
-        <translation>Schwellenwert</translation>
+        <translation>Grenzwert</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -744,7 +744,7 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Ebene</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -772,12 +772,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Abfrageintervall für Ereignisse</translation>
+        <translation>Ereignis-Abfrageintervall</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Abfrageintervall für SMART</translation>
+        <translation>SMART-Abfrageintervall</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -988,7 +988,7 @@
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1030,7 @@
     <message>
         <location line="+62"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -1077,12 +1077,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1106,7 +1106,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1225,7 +1225,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -1393,7 +1393,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1427,12 +1427,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1456,7 +1456,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+62"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -1480,7 +1480,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -1508,7 +1508,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Protokolle exportieren</translation>
+        <translation>Protokollexport</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1576,7 +1576,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -1595,7 +1595,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1624,7 +1624,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1653,7 +1653,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1682,7 +1682,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1711,7 +1711,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -1740,7 +1740,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1789,7 +1789,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1834,7 +1834,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -1891,7 +1891,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1920,7 +1920,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -1964,7 +1964,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+39"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2350,7 +2350,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
 </context>
 <context>
@@ -2392,7 +2392,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+120"/>
@@ -2439,12 +2439,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+77"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2468,7 +2468,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+80"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2587,7 +2587,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+73"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -2755,7 +2755,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+72"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2789,12 +2789,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+77"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2818,7 +2818,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -2842,7 +2842,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -2870,7 +2870,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Protokolle exportieren</translation>
+        <translation>Protokollexport</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2938,7 +2938,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -2957,7 +2957,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+68"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2986,7 +2986,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3015,7 +3015,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3044,7 +3044,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3073,7 +3073,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+73"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -3102,7 +3102,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -3151,7 +3151,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3196,7 +3196,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -3253,7 +3253,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -3282,7 +3282,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -3326,7 +3326,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+98"/>
@@ -4877,7 +4877,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Ausgewählt</translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <location line="+50"/>

@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Sélectionné</translation>
+        <translation>Choisi</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -744,7 +744,7 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Niveau</translation>
+        <translation>Niv.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -772,12 +772,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Fréquence d&apos;interrogation des événements</translation>
+        <translation>Interrogation d&apos;événements</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Fréquence d&apos;interrogation SMART</translation>
+        <translation>Interrogation SMART</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -1111,7 +1111,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Taille de secteur</translation>
+        <translation>Taille sect.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1156,7 +1156,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation>Effacement des données utilisateur</translation>
+        <translation>Effacement données utilisateur</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1508,7 +1508,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Exporter les journaux</translation>
+        <translation>Exporter journaux</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1518,7 +1518,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation>Sélectionner le type de journal</translation>
+        <translation>Type de journal</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1528,7 +1528,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation>Journaux d&apos;événements</translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1834,7 +1834,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation>Disque</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -2180,12 +2180,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+2"/>
         <source>PCIe Vendor Id</source>
-        <translation>ID fournisseur PCIe</translation>
+        <translation>ID fourn. PCIe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation>ID fournisseur du sous-système PCIe</translation>
+        <translation>ID fourn. sous-système PCIe</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +2478,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Taille de secteur</translation>
+        <translation>Taille sect.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2508,7 +2508,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation>Effacement des données utilisateur</translation>
+        <translation>Effacement données utilisateur</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2870,7 +2870,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Exporter les journaux</translation>
+        <translation>Exporter journaux</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2880,7 +2880,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation>Sélectionner le type de journal</translation>
+        <translation>Type de journal</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2890,7 +2890,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation>Journaux d&apos;événements</translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3196,7 +3196,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation>Disque</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -4877,7 +4877,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Sélectionné</translation>
+        <translation>Choisi</translation>
     </message>
     <message>
         <location line="+50"/>

@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Selezionato</translation>
+        <translation>Scelto</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -744,12 +744,12 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Livello</translation>
+        <translation>Liv.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation>Codice</translation>
+        <translation>Cod.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -772,12 +772,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Frequenza di controllo degli eventi</translation>
+        <translation>Controllo degli eventi</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Frequenza di controllo SMART</translation>
+        <translation>Controllo SMART</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -1111,7 +1111,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Dimensione settore</translation>
+        <translation>Dim. settore</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2175,7 +2175,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2478,7 +2478,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Dimensione settore</translation>
+        <translation>Dim. settore</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -4014,7 +4014,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4226,7 +4226,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4448,7 +4448,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4668,7 +4668,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4877,7 +4877,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Selezionato</translation>
+        <translation>Scelto</translation>
     </message>
     <message>
         <location line="+50"/>

@@ -744,12 +744,12 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>レベル</translation>
+        <translation>区分</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation>コード</translation>
+        <translation>番号</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -988,7 +988,7 @@
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1111,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>セクター サイズ</translation>
+        <translation>セクタサイズ</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1538,7 +1538,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>ログのエクスポート先フォルダー</translation>
+        <translation>ログのエクスポート先</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1834,7 +1834,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -2175,7 +2175,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2350,7 +2350,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -2478,7 +2478,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>セクター サイズ</translation>
+        <translation>セクタサイズ</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2900,7 +2900,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>ログのエクスポート先フォルダー</translation>
+        <translation>ログのエクスポート先</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3196,7 +3196,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -4014,7 +4014,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4226,7 +4226,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4448,7 +4448,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4668,7 +4668,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Выбрано</translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -167,7 +167,7 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>Detail</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -744,7 +744,7 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Уровень</translation>
+        <translation>Ур.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1082,7 +1082,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1111,7 +1111,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Размер сектора</translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1156,12 +1156,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation>Стирание данных пользователя</translation>
+        <translation>Стирание польз. данных</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation>Криптографическое стирание</translation>
+        <translation>Криптограф. стирание</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1432,7 +1432,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1538,7 +1538,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>Папка для экспорта журналов</translation>
+        <translation>Папка для экспорта</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2087,7 +2087,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+32"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2160,7 +2160,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2444,7 +2444,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2478,7 +2478,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Размер сектора</translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2508,7 +2508,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation>Стирание данных пользователя</translation>
+        <translation>Стирание польз. данных</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2518,7 +2518,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation>Криптографическое стирание</translation>
+        <translation>Криптограф. стирание</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2794,7 +2794,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2900,7 +2900,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>Папка для экспорта журналов</translation>
+        <translation>Папка для экспорта</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3926,7 +3926,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3999,7 +3999,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4047,7 +4047,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4080,7 +4080,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4118,7 +4118,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4211,7 +4211,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4264,7 +4264,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4322,7 +4322,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4360,7 +4360,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4433,7 +4433,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4481,7 +4481,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4514,7 +4514,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4560,7 +4560,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4653,7 +4653,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4706,7 +4706,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4764,7 +4764,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4877,7 +4877,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Выбрано</translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <location line="+50"/>

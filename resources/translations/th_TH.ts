@@ -167,7 +167,7 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>Detail</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -1082,7 +1082,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1432,7 +1432,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2087,7 +2087,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+32"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2160,7 +2160,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2444,7 +2444,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2794,7 +2794,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3926,7 +3926,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3999,7 +3999,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4047,7 +4047,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4080,7 +4080,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4118,7 +4118,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4211,7 +4211,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4264,7 +4264,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4322,7 +4322,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4360,7 +4360,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4433,7 +4433,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4481,7 +4481,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4514,7 +4514,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4560,7 +4560,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4653,7 +4653,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4706,7 +4706,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4764,7 +4764,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>

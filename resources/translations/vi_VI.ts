@@ -1111,7 +1111,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Kích thước sector</translation>
+        <translation>Cỡ sector</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2478,7 +2478,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Kích thước sector</translation>
+        <translation>Cỡ sector</translation>
     </message>
     <message>
         <location line="+59"/>

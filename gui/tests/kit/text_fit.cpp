@@ -170,7 +170,13 @@ class FitCheck
         QString name = path_Of(widget, window_);
         if (!suffix.isEmpty())
             name += QLatin1Char('/') + suffix;
-        problems_.append(TextFit{name, text, problem, overflow});
+        const QFont& font = widget->font();
+        problems_.append(TextFit{name, text,
+                                 problem + QStringLiteral(" [%1 %2pt %3]")
+                                               .arg(font.family())
+                                               .arg(font.pointSizeF())
+                                               .arg(font.weight()),
+                                 overflow});
     }
 
     void checkWidget(QWidget* widget, const PageChoice& pages)
@@ -470,8 +476,9 @@ class FitCheck
                 const DrawnText& b = drawn_[j];
                 if (related(a, b) || !show_Together(a.pages, b.pages))
                     continue;
+                // Advance boxes may share a pixel of side bearing without the glyphs touching.
                 const QRect both = a.area.intersected(b.area);
-                if (both.isEmpty())
+                if (both.width() <= 1 || both.height() <= 1)
                     continue;
                 problems_.append(TextFit{a.path, QString(),
                        QStringLiteral("text overlaps that of %1 (%2x%3 px)")
