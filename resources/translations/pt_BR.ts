@@ -464,7 +464,7 @@
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation>Em execução</translation>
+        <translation>em execução</translation>
     </message>
     <message>
         <location line="+114"/>

@@ -464,7 +464,7 @@
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation>Выполняется</translation>
+        <translation>выполняется</translation>
     </message>
     <message>
         <location line="+114"/>

@@ -464,7 +464,7 @@
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation>Đang chạy</translation>
+        <translation>đang chạy</translation>
     </message>
     <message>
         <location line="+114"/>
