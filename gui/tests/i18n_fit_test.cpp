@@ -63,6 +63,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -85,7 +87,7 @@ const Skipped DRIVE_DATA[] = {
 // another language fails only when its text needs more than the English one.
 struct KnownException
 {
-    const char* form;   // "*" for every form
+    const char* form;   // a trailing "*" stands for every variant ("EventD*": green and orange)
     const char* widget; // the end of the widget's path
     const char* reason;
 };
@@ -103,7 +105,6 @@ const char* matching(const Table& table, const QString& form, const QString& wid
             continue;
         if constexpr (std::is_same_v<std::decay_t<decltype(row)>, KnownException>)
         {
-            // "Name*" stands for every variant of a form ("EventD green", "EventD orange").
             const QString pattern = QString::fromLatin1(row.form);
             if (pattern.endsWith(QLatin1Char('*')) ? !form.startsWith(pattern.chopped(1)) : form != pattern)
                 continue;
@@ -113,11 +114,21 @@ const char* matching(const Table& table, const QString& form, const QString& wid
     return nullptr;
 }
 
-// What a form is built with: the windows to check, each shown at its own size.
+// What a form is built with: the windows to check, each shown at its own size, and the states a
+// window is checked in (a tile redrawn for each operation).
 struct Form
 {
+    using Build = std::function<std::vector<QWidget*>()>;
+    using Enter = std::function<void(QWidget*, int)>; // puts the window into a state
+    Form(QString formName, Build builder, int stateCount = 1, Enter enterState = Enter())
+        : name(std::move(formName)), build(std::move(builder)), states(stateCount), enter(std::move(enterState))
+    {
+    }
+
     QString name;
-    std::function<std::vector<QWidget*>()> build;
+    Build build;
+    int states;
+    Enter enter;
 };
 
 std::vector<std::string> two_Drives()
@@ -162,29 +173,35 @@ struct Requests
     _tTunableParam tunable{};
 };
 
-// A tile of the class for every operation code, running it and showing it as the last result,
-// the status words taking turns.
-std::vector<QWidget*> tiles_In_Every_State(TileClass tileClass)
+// One tile of the class, redrawn for every operation code running while the code half the list
+// away is the last result, the status words taking turns. The long self-test comes first: it can be
+// cancelled, and the tile hides Cancel for good once an operation cannot.
+const int TILE_STATES = OP_NONE;
+
+void enter_Tile_State(UIModelInformation& record, int state)
 {
-    std::vector<QWidget*> tiles;
-    const std::string drive = is_Ssd_Tile(tileClass) ? SIM_SATA_SSD : SIM_SATA_HDD;
-    const QSharedPointer<UIModelInformation> model = model_Record(drive);
-    for (int code = 0; code < OP_NONE; ++code)
-    {
-        auto record = QSharedPointer<UIModelInformation>::create(*model);
-        record->currentOperation = static_cast<OperationCode>(code);
-        record->currentStatus = OP_STATUS_STARTED;
-        record->progress = 40;
-        record->lastOperation = static_cast<OperationCode>(code);
-        record->lastStatus = code % OP_STATUS_DRIVE_FAILED + 1;
-        tiles.push_back(make_Tile(tileClass, drive, record));
-    }
-    // And idle, with no history.
-    auto idle = QSharedPointer<UIModelInformation>::create(*model);
-    idle->currentOperation = OP_NONE;
-    idle->lastOperation = OP_NONE;
-    tiles.push_back(make_Tile(tileClass, drive, idle));
-    return tiles;
+    const int running = (state + OP_LONG_SELF_TEST) % OP_NONE;
+    record.currentOperation = static_cast<OperationCode>(running);
+    record.currentStatus = OP_STATUS_STARTED;
+    record.progress = 40;
+    record.lastOperation = static_cast<OperationCode>((running + OP_NONE / 2) % OP_NONE);
+    record.lastStatus = state % OP_STATUS_DRIVE_FAILED + 1;
+}
+
+Form tile_Form(TileClass tileClass)
+{
+    auto record = std::make_shared<QSharedPointer<UIModelInformation>>();
+    auto build = [tileClass, record] {
+        const std::string drive = is_Ssd_Tile(tileClass) ? SIM_SATA_SSD : SIM_SATA_HDD;
+        *record = QSharedPointer<UIModelInformation>::create(*model_Record(drive));
+        enter_Tile_State(**record, 0);
+        return std::vector<QWidget*>{make_Tile(tileClass, drive, *record)};
+    };
+    auto enter = [record](QWidget* window, int state) {
+        enter_Tile_State(**record, state);
+        static_cast<DiskWidgetBase*>(window)->updateOperationInformationPanel();
+    };
+    return Form(QString::fromLatin1(tile_Class_Name(tileClass)), build, TILE_STATES, enter);
 }
 
 // The stand-in main window showing the page of the theme (the wizard for "not set").
@@ -283,8 +300,7 @@ std::vector<Form> all_Forms(Requests& r)
     forms.push_back({QStringLiteral("ODetailD SATA SSD"),
                      [] { return std::vector<QWidget*>{new ODetailD(sample_Device(SampleDrive::SataSsd), nullptr)}; }});
     for (TileClass tileClass : all_Tile_Classes())
-        forms.push_back({QString::fromLatin1(tile_Class_Name(tileClass)),
-                         [tileClass] { return tiles_In_Every_State(tileClass); }});
+        forms.push_back(tile_Form(tileClass));
     return forms;
 }
 
@@ -296,13 +312,18 @@ QHash<QString, TextFit> fits_Of(const Form& form)
     {
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
-        for (const TextFit& fit : texts_Not_Fitting(window))
+        for (int state = 0; state < form.states; ++state)
         {
-            if (matching(DRIVE_DATA, form.name, fit.widget) != nullptr)
-                continue;
-            const auto known = problems.constFind(fit.widget);
-            if (known == problems.cend() || known->overflow < fit.overflow)
-                problems.insert(fit.widget, fit);
+            if (form.enter)
+                form.enter(window, state);
+            for (const TextFit& fit : texts_Not_Fitting(window))
+            {
+                if (matching(DRIVE_DATA, form.name, fit.widget) != nullptr)
+                    continue;
+                const auto known = problems.constFind(fit.widget);
+                if (known == problems.cend() || known->overflow < fit.overflow)
+                    problems.insert(fit.widget, fit);
+            }
         }
         delete window;
     }
