@@ -58,6 +58,11 @@
 #include "settings/settingsd.h"
 
 #include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cstring>
@@ -352,6 +357,7 @@ class I18nFitTest : public QObject
   private slots:
     void initTestCase();
     void cleanupTestCase();
+    void checkFindsEveryKindOfCut();
     void textsFitTheirForms_data();
     void textsFitTheirForms();
     void thaiWrapsAtWordBreaks();
@@ -450,6 +456,53 @@ void I18nFitTest::textsFitTheirForms()
                                                 .arg(locale, built.name)
                                                 .arg(problems.size())
                                                 .arg(problems.join(QStringLiteral("\n  ")))));
+}
+
+// A window with one cut text of every kind the check knows, and one of each that fits: the check
+// names exactly the cut ones.
+void I18nFitTest::checkFindsEveryKindOfCut()
+{
+    QWidget window;
+    window.resize(600, 400);
+    const QString longText = QStringLiteral("A text far too long for its place");
+    auto place = [&window](QWidget* widget, const char* name, const QRect& geometry) {
+        widget->setParent(&window);
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(geometry);
+    };
+    place(new QLabel(longText), "cutLabel", QRect(0, 0, 60, 20));
+    place(new QLabel(QStringLiteral("Fits")), "roomyLabel", QRect(0, 30, 200, 20));
+    auto* wrapped = new QLabel(longText + QLatin1Char(' ') + longText);
+    wrapped->setWordWrap(true);
+    place(wrapped, "shortWrapped", QRect(0, 60, 120, 20));
+    auto* word = new QLabel(QStringLiteral("Überschreibungsvorgang"));
+    word->setWordWrap(true);
+    place(word, "wideWord", QRect(0, 90, 60, 200));
+    place(new QPushButton(longText), "narrowButton", QRect(250, 0, 60, 30));
+    place(new QPushButton(QStringLiteral("OK")), "roomyButton", QRect(250, 40, 200, 30));
+    place(new QLabel(QStringLiteral("<b>") + longText + QStringLiteral("</b>")), "cutRich", QRect(250, 80, 60, 20));
+    auto* tabs = new QTabWidget;
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab{width: 40px;}"));
+    tabs->addTab(new QWidget, longText);
+    place(tabs, "tabs", QRect(250, 120, 300, 80));
+    auto* table = new QTableWidget(1, 2);
+    table->setHorizontalHeaderLabels({longText, QStringLiteral("A")});
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->resizeSection(0, 40);
+    table->horizontalHeader()->resizeSection(1, 40);
+    place(table, "table", QRect(250, 210, 300, 80));
+    place(new QLabel(QStringLiteral("Left words")), "leftLabel", QRect(0, 300, 150, 20));
+    place(new QLabel(QStringLiteral("Right")), "rightLabel", QRect(40, 300, 150, 20));
+    window.show();
+
+    QStringList found;
+    for (const TextFit& fit : texts_Not_Fitting(&window))
+        found << fit.widget;
+    found.removeDuplicates();
+    found.sort();
+    const QStringList expected = {"cutLabel", "cutRich", "leftLabel", "narrowButton", "shortWrapped",
+                                  "table/QHeaderView/section 0", "tabs/QTabBar/tab 0", "wideWord"};
+    QCOMPARE(found, expected);
 }
 
 // Thai has no spaces between words: a word-wrapped Thai text must break between words (libthai),
