@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Ausgewählt</translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -261,7 +261,7 @@
     <message>
         <location line="+0"/>
         <source>Threshold</source>
-        <translation>Schwellenwert</translation>
+        <translation>Grenzwert</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -763,7 +763,7 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Ebene</translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -791,12 +791,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Abfrageintervall für Ereignisse</translation>
+        <translation>Ereignis-Abfrageintervall</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Abfrageintervall für SMART</translation>
+        <translation>SMART-Abfrageintervall</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -1007,7 +1007,7 @@
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1049,7 @@
     <message>
         <location line="+62"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -1096,12 +1096,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1125,7 +1125,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1244,7 +1244,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -1412,7 +1412,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1446,12 +1446,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1475,7 +1475,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+62"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -1499,7 +1499,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -1527,7 +1527,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Protokolle exportieren</translation>
+        <translation>Protokollexport</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1595,7 +1595,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+89"/>
@@ -1614,7 +1614,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1643,7 +1643,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1672,7 +1672,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1701,7 +1701,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1730,7 +1730,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -1759,7 +1759,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -1808,7 +1808,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1853,7 +1853,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -1910,7 +1910,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1939,7 +1939,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+61"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -1983,7 +1983,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+39"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2369,7 +2369,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
 </context>
 <context>
@@ -2411,7 +2411,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+56"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+120"/>
@@ -2458,12 +2458,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+77"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2487,7 +2487,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+80"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2606,7 +2606,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+73"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -2774,7 +2774,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+72"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2808,12 +2808,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+77"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse der Wiederherstellung können unterschiedlich ausfallen.</translation>
+        <translation>ACHTUNG: Sichern Sie Ihre Daten. „Alles reparieren“ repariert und ersetzt fehlerhafte Blöcke. Die Ergebnisse können abweichen.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2837,7 +2837,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -2861,7 +2861,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -2889,7 +2889,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Protokolle exportieren</translation>
+        <translation>Protokollexport</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2957,7 +2957,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+97"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -2976,7 +2976,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+68"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3005,7 +3005,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3034,7 +3034,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3063,7 +3063,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -3092,7 +3092,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+73"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -3121,7 +3121,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+56"/>
@@ -3170,7 +3170,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3215,7 +3215,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation>Laufwerk</translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -3272,7 +3272,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -3301,7 +3301,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+74"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+105"/>
@@ -3345,7 +3345,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+27"/>
         <source>Selected Drive</source>
-        <translation>Ausgewähltes Laufwerk</translation>
+        <translation>Gewähltes Laufwerk</translation>
     </message>
     <message>
         <location line="+98"/>
@@ -4896,7 +4896,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Ausgewählt</translation>
+        <translation>Gewählt</translation>
     </message>
     <message>
         <location line="+50"/>

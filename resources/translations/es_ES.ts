@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Seleccionado</translation>
+        <translation>Elegido</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -768,7 +768,7 @@
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation>Código</translation>
+        <translation>Cód.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -791,12 +791,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Frecuencia de sondeo de eventos</translation>
+        <translation>Sondeo de eventos</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Frecuencia de sondeo SMART</translation>
+        <translation>Sondeo SMART</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -1101,7 +1101,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados de la recuperación pueden variar.</translation>
+        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados pueden variar.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Tamaño de sector</translation>
+        <translation>Tam. sector</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1451,7 +1451,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados de la recuperación pueden variar.</translation>
+        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados pueden variar.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1537,7 +1537,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation>Seleccionar tipo de registro</translation>
+        <translation>Tipo de registro</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1547,7 +1547,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation>Registros de eventos</translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2199,12 +2199,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+2"/>
         <source>PCIe Vendor Id</source>
-        <translation>ID de proveedor PCIe</translation>
+        <translation>ID prov. PCIe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation>ID de proveedor del subsistema PCIe</translation>
+        <translation>ID prov. subsistema PCIe</translation>
     </message>
 </context>
 <context>
@@ -2463,7 +2463,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados de la recuperación pueden variar.</translation>
+        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados pueden variar.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2497,7 +2497,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Tamaño de sector</translation>
+        <translation>Tam. sector</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2813,7 +2813,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados de la recuperación pueden variar.</translation>
+        <translation>PRECAUCIÓN: haga una copia de seguridad de sus datos. «Reparar todo» repara y sustituye los bloques defectuosos. Los resultados pueden variar.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2899,7 +2899,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation>Seleccionar tipo de registro</translation>
+        <translation>Tipo de registro</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2909,7 +2909,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation>Registros de eventos</translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4896,7 +4896,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Seleccionado</translation>
+        <translation>Elegido</translation>
     </message>
     <message>
         <location line="+50"/>

@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Sélectionné</translation>
+        <translation>Choisi</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -763,7 +763,7 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Niveau</translation>
+        <translation>Niv.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -791,12 +791,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Fréquence d&apos;interrogation des événements</translation>
+        <translation>Interrogation d&apos;événements</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Fréquence d&apos;interrogation SMART</translation>
+        <translation>Interrogation SMART</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Taille de secteur</translation>
+        <translation>Taille sect.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1175,7 +1175,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation>Effacement des données utilisateur</translation>
+        <translation>Effacement données utilisateur</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1527,7 +1527,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Exporter les journaux</translation>
+        <translation>Exporter journaux</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1537,7 +1537,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation>Sélectionner le type de journal</translation>
+        <translation>Type de journal</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1547,7 +1547,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation>Journaux d&apos;événements</translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1853,7 +1853,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation>Disque</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -2199,12 +2199,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+2"/>
         <source>PCIe Vendor Id</source>
-        <translation>ID fournisseur PCIe</translation>
+        <translation>ID fourn. PCIe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation>ID fournisseur du sous-système PCIe</translation>
+        <translation>ID fourn. sous-système PCIe</translation>
     </message>
 </context>
 <context>
@@ -2497,7 +2497,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Taille de secteur</translation>
+        <translation>Taille sect.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2527,7 +2527,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation>Effacement des données utilisateur</translation>
+        <translation>Effacement données utilisateur</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2889,7 +2889,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Export Logs</source>
-        <translation>Exporter les journaux</translation>
+        <translation>Exporter journaux</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2899,7 +2899,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Select Log Type</source>
-        <translation>Sélectionner le type de journal</translation>
+        <translation>Type de journal</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2909,7 +2909,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+22"/>
         <source>Event Logs</source>
-        <translation>Journaux d&apos;événements</translation>
+        <translation>Événements</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3215,7 +3215,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation>Disque</translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -4896,7 +4896,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Sélectionné</translation>
+        <translation>Choisi</translation>
     </message>
     <message>
         <location line="+50"/>

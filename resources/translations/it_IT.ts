@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Selezionato</translation>
+        <translation>Scelto</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -763,12 +763,12 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Livello</translation>
+        <translation>Liv.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation>Codice</translation>
+        <translation>Cod.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -791,12 +791,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Frequenza di controllo degli eventi</translation>
+        <translation>Controllo degli eventi</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Frequenza di controllo SMART</translation>
+        <translation>Controllo SMART</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Dimensione settore</translation>
+        <translation>Dim. settore</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2194,7 +2194,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2497,7 +2497,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Dimensione settore</translation>
+        <translation>Dim. settore</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -4033,7 +4033,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4245,7 +4245,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4467,7 +4467,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4687,7 +4687,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>Tipo di interfaccia</translation>
+        <translation>Tipo interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4896,7 +4896,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Selezionato</translation>
+        <translation>Scelto</translation>
     </message>
     <message>
         <location line="+50"/>

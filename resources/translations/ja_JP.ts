@@ -763,12 +763,12 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>レベル</translation>
+        <translation>区分</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation>コード</translation>
+        <translation>番号</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1007,7 +1007,7 @@
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>セクター サイズ</translation>
+        <translation>セクタサイズ</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1557,7 +1557,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>ログのエクスポート先フォルダー</translation>
+        <translation>ログのエクスポート先</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1853,7 +1853,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+131"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -2194,7 +2194,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2369,7 +2369,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="-3"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
 </context>
 <context>
@@ -2497,7 +2497,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>セクター サイズ</translation>
+        <translation>セクタサイズ</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2919,7 +2919,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>ログのエクスポート先フォルダー</translation>
+        <translation>ログのエクスポート先</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3215,7 +3215,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+137"/>
         <source>Disk</source>
-        <translation>ディスク</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <location line="+67"/>
@@ -4033,7 +4033,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4245,7 +4245,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4467,7 +4467,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4687,7 +4687,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+1"/>
         <source>Interface Type</source>
-        <translation>インターフェイスの種類</translation>
+        <translation>インターフェイス</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Selecionado</translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -464,7 +464,7 @@
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation>Em execução</translation>
+        <translation>em execução</translation>
     </message>
     <message>
         <location line="+114"/>
@@ -768,7 +768,7 @@
     <message>
         <location line="+0"/>
         <source>Code</source>
-        <translation>Código</translation>
+        <translation>Cód.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -791,12 +791,12 @@
     <message>
         <location filename="../../gui/src/settings/eventsettingsw.ui" line="+32"/>
         <source>Event Polling Frequency</source>
-        <translation>Frequência de verificação de eventos</translation>
+        <translation>Verificação de eventos</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>SMART Polling Frequency</source>
-        <translation>Frequência de verificação SMART</translation>
+        <translation>Verificação SMART</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Tamanho do setor</translation>
+        <translation>Tam. setor</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1557,7 +1557,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>Pasta de exportação dos logs</translation>
+        <translation>Pasta de exportação</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2199,12 +2199,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+2"/>
         <source>PCIe Vendor Id</source>
-        <translation>ID do fornecedor PCIe</translation>
+        <translation>ID forn. PCIe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PCIe Sub System Vendor Id</source>
-        <translation>ID do fornecedor do subsistema PCIe</translation>
+        <translation>ID forn. subsistema PCIe</translation>
     </message>
 </context>
 <context>
@@ -2497,7 +2497,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Tamanho do setor</translation>
+        <translation>Tam. setor</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2919,7 +2919,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>Pasta de exportação dos logs</translation>
+        <translation>Pasta de exportação</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -4896,7 +4896,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Selecionado</translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <location line="+50"/>

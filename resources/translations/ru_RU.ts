@@ -132,7 +132,7 @@
         <location line="+425"/>
         <location line="+13"/>
         <source>Selected</source>
-        <translation>Выбрано</translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <location line="-73"/>
@@ -167,7 +167,7 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>Detail</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -464,7 +464,7 @@
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation>Выполняется</translation>
+        <translation>выполняется</translation>
     </message>
     <message>
         <location line="+114"/>
@@ -763,7 +763,7 @@
     <message>
         <location line="+44"/>
         <source>Level</source>
-        <translation>Уровень</translation>
+        <translation>Ур.</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1101,7 +1101,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Размер сектора</translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1175,12 +1175,12 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+12"/>
         <source>User Data Erase</source>
-        <translation>Стирание данных пользователя</translation>
+        <translation>Стирание польз. данных</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation>Криптографическое стирание</translation>
+        <translation>Криптограф. стирание</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1451,7 +1451,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1557,7 +1557,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>Папка для экспорта журналов</translation>
+        <translation>Папка для экспорта</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -2106,7 +2106,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+32"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2179,7 +2179,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2463,7 +2463,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2497,7 +2497,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Размер сектора</translation>
+        <translation>Сектор</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2527,7 +2527,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+33"/>
         <source>User Data Erase</source>
-        <translation>Стирание данных пользователя</translation>
+        <translation>Стирание польз. данных</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2537,7 +2537,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+12"/>
         <source>Crypto Erase</source>
-        <translation>Криптографическое стирание</translation>
+        <translation>Криптограф. стирание</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2813,7 +2813,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ВНИМАНИЕ! Создайте резервную копию данных. Функция «Исправить всё» исправляет и переназначает сбойные блоки. Результаты восстановления могут различаться.</translation>
+        <translation>ВНИМАНИЕ! Создайте резервную копию данных. «Исправить всё» исправляет и переназначает сбойные блоки. Результаты могут различаться.</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2919,7 +2919,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>Export Log Directory</source>
-        <translation>Папка для экспорта журналов</translation>
+        <translation>Папка для экспорта</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3945,7 +3945,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4018,7 +4018,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4066,7 +4066,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4099,7 +4099,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4137,7 +4137,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4230,7 +4230,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4283,7 +4283,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4341,7 +4341,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4379,7 +4379,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4452,7 +4452,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4500,7 +4500,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4533,7 +4533,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4579,7 +4579,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4672,7 +4672,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4725,7 +4725,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4783,7 +4783,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>Сведения</translation>
+        <translation>Детали</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4896,7 +4896,7 @@ p, li { white-space: pre-wrap; }
         <location line="+17"/>
         <location line="+41"/>
         <source>Selected</source>
-        <translation>Выбрано</translation>
+        <translation>Выбор</translation>
     </message>
     <message>
         <location line="+50"/>

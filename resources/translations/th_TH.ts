@@ -167,7 +167,7 @@
         <location line="+7"/>
         <location line="+7"/>
         <source>Detail</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -1101,7 +1101,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -1451,7 +1451,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+43"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2106,7 +2106,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+32"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2179,7 +2179,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2463,7 +2463,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -2813,7 +2813,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+24"/>
         <source>CAUTION Back up your data. Fixall repairs and replaces bad blocks. Recovery results can vary.</source>
-        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ฟังก์ชันซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลการกู้คืนอาจแตกต่างกัน</translation>
+        <translation>ข้อควรระวัง: สำรองข้อมูลของคุณ ซ่อมทั้งหมดจะซ่อมและแทนที่บล็อกเสีย ผลลัพธ์อาจแตกต่างกัน</translation>
     </message>
     <message>
         <location line="+108"/>
@@ -3945,7 +3945,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4018,7 +4018,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4066,7 +4066,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4099,7 +4099,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4137,7 +4137,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4230,7 +4230,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4283,7 +4283,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4341,7 +4341,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4379,7 +4379,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4452,7 +4452,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4500,7 +4500,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4533,7 +4533,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4579,7 +4579,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4672,7 +4672,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+31"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4725,7 +4725,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4783,7 +4783,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+30"/>
         <source>Details</source>
-        <translation>รายละเอียด</translation>
+        <translation>ข้อมูล</translation>
     </message>
     <message>
         <location line="+1"/>

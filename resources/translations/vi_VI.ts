@@ -464,7 +464,7 @@
     <message>
         <location line="+18"/>
         <source>Running</source>
-        <translation>Đang chạy</translation>
+        <translation>đang chạy</translation>
     </message>
     <message>
         <location line="+114"/>
@@ -1130,7 +1130,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+38"/>
         <source>Sector Size</source>
-        <translation>Kích thước sector</translation>
+        <translation>Cỡ sector</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2497,7 +2497,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location line="+18"/>
         <source>Sector Size</source>
-        <translation>Kích thước sector</translation>
+        <translation>Cỡ sector</translation>
     </message>
     <message>
         <location line="+59"/>
