@@ -32,7 +32,7 @@
 <context>
     <name>ConsumerMain</name>
     <message>
-        <location filename="../../gui/src/mainpage/consumermain.cpp" line="+99"/>
+        <location filename="../../gui/src/mainpage/consumermain.cpp" line="+92"/>
         <source>Health</source>
         <translation>สุขภาพ</translation>
     </message>
@@ -52,12 +52,12 @@
         <translation>เครื่องมือ</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location filename="../../gui/src/shared/closequestion.cpp" line="+14"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
         <translation>มีการดำเนินการที่กำลังทำงานอยู่ หากปิดโปรแกรม ไดรฟ์จะค้างอยู่ในสถานะไม่สมบูรณ์ ยังต้องการดำเนินการต่อหรือไม่</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../gui/src/mainpage/consumermain.cpp" line="+86"/>
         <location line="+23"/>
         <source>Events</source>
         <translation>เหตุการณ์</translation>
@@ -161,7 +161,7 @@
 <context>
     <name>DetailDialogBase</name>
     <message>
-        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+74"/>
+        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+84"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -402,7 +402,7 @@
 <context>
     <name>DiskWidgetBase</name>
     <message>
-        <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+51"/>
+        <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+50"/>
         <source>IDE</source>
         <translation>IDE</translation>
     </message>
@@ -447,17 +447,17 @@
         <translation>ไม่ทราบ</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../../app/src/services/drivenaming.cpp" line="+41"/>
         <source>Disk</source>
         <translation>ดิสก์</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
         <source>RAID Disk</source>
         <translation>ดิสก์ RAID</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+116"/>
         <source>N/A</source>
         <translation>ไม่มีข้อมูล</translation>
     </message>
@@ -467,28 +467,9 @@
         <translation>กำลังทำงาน</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+139"/>
         <source>Retest is not supported for this operation.</source>
         <translation>การดำเนินการนี้ไม่รองรับการทดสอบซ้ำ</translation>
-    </message>
-</context>
-<context>
-    <name>DriveNaming</name>
-    <message>
-        <source>%1 (namespace %2)</source>
-        <translation>%1 (เนมสเปซ %2)</translation>
-    </message>
-    <message>
-        <source>%1 (RAID)</source>
-        <translation>%1 (RAID)</translation>
-    </message>
-    <message>
-        <source>Disk %1 - %2</source>
-        <translation>ดิสก์ %1 - %2</translation>
-    </message>
-    <message>
-        <source>RAID Disk %1 - %2</source>
-        <translation>ดิสก์ RAID %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -499,17 +480,17 @@
         <translation>Drevane</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../../gui/src/shared/releaseoffer.cpp" line="+18"/>
         <source>A new version of Drevane is available.</source>
         <translation>มี Drevane เวอร์ชันใหม่แล้ว</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Do you want to download it?</source>
         <translation>ต้องการดาวน์โหลดหรือไม่</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../../gui/src/mainwin/drevanemainwindow.cpp" line="+118"/>
         <source>Something went wrong, please restart the application to continue.</source>
         <translation>เกิดข้อผิดพลาด โปรดรีสตาร์ทแอปพลิเคชันเพื่อดำเนินการต่อ</translation>
     </message>
@@ -529,9 +510,36 @@
         <translation>โปรดรอสักครู่ระหว่างการตั้งค่าให้เสร็จสมบูรณ์</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../gui/src/shared/closequestion.cpp" line="+4"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
         <translation>มีการดำเนินการที่กำลังทำงานอยู่ หากปิดโปรแกรม ไดรฟ์จะค้างอยู่ในสถานะไม่สมบูรณ์ ยังต้องการดำเนินการต่อหรือไม่</translation>
+    </message>
+</context>
+<context>
+    <name>DriveNaming</name>
+    <message>
+        <location filename="../../app/src/services/drivenaming.cpp" line="-4"/>
+        <source>%1 (namespace %2)</source>
+        <extracomment>A drive&apos;s model, then the identifier of the NVMe namespace it is.</extracomment>
+        <translation>%1 (เนมสเปซ %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 (RAID)</source>
+        <extracomment>After a header&apos;s &quot;Disk&quot;: the number of a drive behind a RAID controller.</extracomment>
+        <translation>%1 (RAID)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Disk %1 - %2</source>
+        <extracomment>A row of the operation dialogs: the drive&apos;s number, then its model.</extracomment>
+        <translation>ดิสก์ %1 - %2</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>RAID Disk %1 - %2</source>
+        <extracomment>A row of the operation dialogs: the number of a drive behind a RAID controller, then its model.</extracomment>
+        <translation>ดิสก์ RAID %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -2014,8 +2022,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>LanguageSettingsW</name>
     <message>
-        <location filename="../../gui/src/mainpage/consumermainnotset.cpp" line="+119"/>
-        <location filename="../../gui/src/settings/languagesettingsw.cpp" line="+39"/>
+        <location filename="../../gui/src/shared/languagelist.cpp" line="+26"/>
         <source>English</source>
         <translation>ภาษาไทย</translation>
     </message>
@@ -2066,7 +2073,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>NotificationDialogBase</name>
     <message>
-        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+37"/>
+        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+30"/>
         <source>This operation cannot be perfomed on boot drive</source>
         <translation>ไม่สามารถทำการดำเนินการนี้กับไดรฟ์สำหรับบูตได้</translation>
     </message>
@@ -3590,7 +3597,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>OperationWidgetBase</name>
     <message>
-        <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+49"/>
+        <location filename="../../gui/src/pages/pagebuttons.cpp" line="+7"/>
         <source>Short Self Test</source>
         <translation>ทดสอบตัวเองแบบสั้น</translation>
     </message>
@@ -3600,7 +3607,7 @@ p, li { white-space: pre-wrap; }
         <translation>ทดสอบทั่วไปแบบสั้น</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Long Self Test</source>
         <translation>ทดสอบตัวเองแบบยาว</translation>
     </message>
@@ -3640,7 +3647,7 @@ p, li { white-space: pre-wrap; }
         <translation>Sanitize: ลบบล็อก</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Sanitize Overwrite</source>
         <translation>Sanitize: เขียนทับ</translation>
     </message>
@@ -3655,7 +3662,7 @@ p, li { white-space: pre-wrap; }
         <translation>ลบด้วย Write Same</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+137"/>
         <source>SSD</source>
         <translation>SSD</translation>
     </message>
@@ -3665,7 +3672,7 @@ p, li { white-space: pre-wrap; }
         <translation>HDD</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+202"/>
         <source>Select drives to run tests</source>
         <translation>เลือกไดรฟ์เพื่อทำการทดสอบ</translation>
     </message>
@@ -3675,9 +3682,27 @@ p, li { white-space: pre-wrap; }
         <translation>ไดรฟ์ที่เลือก</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Refresh is in progress</source>
         <translation>กำลังรีเฟรช</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../../app/src/services/standardbuttontexts.cpp" line="+9"/>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>ใช่(&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>ไม่ใช่(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -4875,7 +4900,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>TestResultDialogBase</name>
     <message>
-        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+45"/>
+        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+46"/>
         <source>Description</source>
         <translation>คำอธิบาย</translation>
     </message>
@@ -4990,17 +5015,17 @@ p, li { white-space: pre-wrap; }
         <translation>ตรวจสอบ Drevane เวอร์ชันใหม่กว่าไม่สำเร็จ</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../gui/src/shared/releaseoffer.cpp" line="-3"/>
         <source>A new version of Drevane is available.</source>
         <translation>มี Drevane เวอร์ชันใหม่แล้ว</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Do you want to download it?</source>
         <translation>ต้องการดาวน์โหลดหรือไม่</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../../gui/src/shared/closequestion.cpp" line="+4"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
         <translation>มีการดำเนินการที่กำลังทำงานอยู่ หากปิดโปรแกรม ไดรฟ์จะค้างอยู่ในสถานะไม่สมบูรณ์ ยังต้องการดำเนินการต่อหรือไม่</translation>
     </message>

@@ -32,7 +32,7 @@
 <context>
     <name>ConsumerMain</name>
     <message>
-        <location filename="../../gui/src/mainpage/consumermain.cpp" line="+99"/>
+        <location filename="../../gui/src/mainpage/consumermain.cpp" line="+92"/>
         <source>Health</source>
         <translation>健康</translation>
     </message>
@@ -52,12 +52,12 @@
         <translation>公用程式</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location filename="../../gui/src/shared/closequestion.cpp" line="+14"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
         <translation>有作業正在進行中。現在關閉會使磁碟機處於不完整的狀態。仍要繼續嗎？</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../../gui/src/mainpage/consumermain.cpp" line="+86"/>
         <location line="+23"/>
         <source>Events</source>
         <translation>事件</translation>
@@ -161,7 +161,7 @@
 <context>
     <name>DetailDialogBase</name>
     <message>
-        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+74"/>
+        <location filename="../../gui/src/details/detaildialogbase.cpp" line="+84"/>
         <location line="+8"/>
         <location line="+8"/>
         <location line="+7"/>
@@ -402,7 +402,7 @@
 <context>
     <name>DiskWidgetBase</name>
     <message>
-        <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+51"/>
+        <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+50"/>
         <source>IDE</source>
         <translation>IDE</translation>
     </message>
@@ -447,17 +447,17 @@
         <translation>未知</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../../app/src/services/drivenaming.cpp" line="+41"/>
         <source>Disk</source>
         <translation>磁碟</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-8"/>
         <source>RAID Disk</source>
         <translation>RAID 磁碟</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../../gui/src/tiles/diskwidgetbase.cpp" line="+116"/>
         <source>N/A</source>
         <translation>N/A</translation>
     </message>
@@ -467,28 +467,9 @@
         <translation>執行中</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+139"/>
         <source>Retest is not supported for this operation.</source>
         <translation>此作業不支援重新測試。</translation>
-    </message>
-</context>
-<context>
-    <name>DriveNaming</name>
-    <message>
-        <source>%1 (namespace %2)</source>
-        <translation>%1 (命名空間 %2)</translation>
-    </message>
-    <message>
-        <source>%1 (RAID)</source>
-        <translation>%1 (RAID)</translation>
-    </message>
-    <message>
-        <source>Disk %1 - %2</source>
-        <translation>磁碟 %1 - %2</translation>
-    </message>
-    <message>
-        <source>RAID Disk %1 - %2</source>
-        <translation>RAID 磁碟 %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -499,17 +480,17 @@
         <translation>Drevane</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location filename="../../gui/src/shared/releaseoffer.cpp" line="+18"/>
         <source>A new version of Drevane is available.</source>
         <translation>Drevane 有新版本可用。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Do you want to download it?</source>
         <translation>要下載嗎？</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../../gui/src/mainwin/drevanemainwindow.cpp" line="+118"/>
         <source>Something went wrong, please restart the application to continue.</source>
         <translation>發生問題，請重新啟動應用程式以繼續。</translation>
     </message>
@@ -529,9 +510,36 @@
         <translation>請稍候，正在完成設定</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../../gui/src/shared/closequestion.cpp" line="+4"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
         <translation>有作業正在進行中。現在關閉會使磁碟機處於不完整的狀態。仍要繼續嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>DriveNaming</name>
+    <message>
+        <location filename="../../app/src/services/drivenaming.cpp" line="-4"/>
+        <source>%1 (namespace %2)</source>
+        <extracomment>A drive&apos;s model, then the identifier of the NVMe namespace it is.</extracomment>
+        <translation>%1 (命名空間 %2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 (RAID)</source>
+        <extracomment>After a header&apos;s &quot;Disk&quot;: the number of a drive behind a RAID controller.</extracomment>
+        <translation>%1 (RAID)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Disk %1 - %2</source>
+        <extracomment>A row of the operation dialogs: the drive&apos;s number, then its model.</extracomment>
+        <translation>磁碟 %1 - %2</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>RAID Disk %1 - %2</source>
+        <extracomment>A row of the operation dialogs: the number of a drive behind a RAID controller, then its model.</extracomment>
+        <translation>RAID 磁碟 %1 - %2</translation>
     </message>
 </context>
 <context>
@@ -2014,8 +2022,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>LanguageSettingsW</name>
     <message>
-        <location filename="../../gui/src/mainpage/consumermainnotset.cpp" line="+119"/>
-        <location filename="../../gui/src/settings/languagesettingsw.cpp" line="+39"/>
+        <location filename="../../gui/src/shared/languagelist.cpp" line="+26"/>
         <source>English</source>
         <translation>繁體中文</translation>
     </message>
@@ -2066,7 +2073,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>NotificationDialogBase</name>
     <message>
-        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+37"/>
+        <location filename="../../gui/src/dialogs/notificationdialogbase.cpp" line="+30"/>
         <source>This operation cannot be perfomed on boot drive</source>
         <translation>無法在開機磁碟機上執行此作業</translation>
     </message>
@@ -3590,7 +3597,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>OperationWidgetBase</name>
     <message>
-        <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+49"/>
+        <location filename="../../gui/src/pages/pagebuttons.cpp" line="+7"/>
         <source>Short Self Test</source>
         <translation>短時間自我測試</translation>
     </message>
@@ -3600,7 +3607,7 @@ p, li { white-space: pre-wrap; }
         <translation>短時間一般測試</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Long Self Test</source>
         <translation>長時間自我測試</translation>
     </message>
@@ -3640,7 +3647,7 @@ p, li { white-space: pre-wrap; }
         <translation>Sanitize 區塊抹除</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Sanitize Overwrite</source>
         <translation>Sanitize 覆寫</translation>
     </message>
@@ -3655,7 +3662,7 @@ p, li { white-space: pre-wrap; }
         <translation>Write Same 抹除</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location filename="../../gui/src/pages/operationwidgetbase.cpp" line="+137"/>
         <source>SSD</source>
         <translation>SSD</translation>
     </message>
@@ -3665,7 +3672,7 @@ p, li { white-space: pre-wrap; }
         <translation>HDD</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+202"/>
         <source>Select drives to run tests</source>
         <translation>選取要執行測試的磁碟機</translation>
     </message>
@@ -3675,9 +3682,27 @@ p, li { white-space: pre-wrap; }
         <translation>部磁碟機已選取</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>Refresh is in progress</source>
         <translation>正在重新整理</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <location filename="../../app/src/services/standardbuttontexts.cpp" line="+9"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -4875,7 +4900,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>TestResultDialogBase</name>
     <message>
-        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+45"/>
+        <location filename="../../gui/src/history/testresultdialogbase.cpp" line="+46"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
@@ -4990,17 +5015,17 @@ p, li { white-space: pre-wrap; }
         <translation>檢查 Drevane 新版本失敗。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../../gui/src/shared/releaseoffer.cpp" line="-3"/>
         <source>A new version of Drevane is available.</source>
         <translation>Drevane 有新版本可用。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Do you want to download it?</source>
         <translation>要下載嗎？</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../../gui/src/shared/closequestion.cpp" line="+4"/>
         <source>Operation(s) In Progress. Closing will leave drive in Intermittent State. Still want to continue?</source>
         <translation>有作業正在進行中。現在關閉會使磁碟機處於不完整的狀態。仍要繼續嗎？</translation>
     </message>
