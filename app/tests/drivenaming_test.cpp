@@ -18,13 +18,16 @@
 #include <map>
 #include <set>
 
+#include <string>
+
 Q_DECLARE_METATYPE(DeviceInformation)
 
 namespace
 {
 DeviceInformation nvme_Namespace(uint32_t controller, uint32_t nsid, uint32_t namespaces)
 {
-    DeviceInformation information = make_Device_Information(TEST_DRIVE_NVME, controller, "QEMU NVMe Ctrl", "");
+    const std::string path = "/dev/nvme" + std::to_string(controller) + "n" + std::to_string(nsid);
+    DeviceInformation information = make_Device_Information(TEST_DRIVE_NVME, controller, "QEMU NVMe Ctrl", path.c_str());
     information.namespaceId = nsid;
     information.controllerNamespaces = namespaces;
     return information;
@@ -118,20 +121,25 @@ class DriveNamingTest : public QObject
 
         QTest::newRow("NVMe, one namespace")
             << nvme_Namespace(0, 1, 1)
-            << QStringList{"Disk 0", "0", "QEMU NVMe Ctrl", "Disk 0 - QEMU NVMe Ctrl"};
+            << QStringList{"NVMe Disk 0", "0 (NVMe)", "QEMU NVMe Ctrl", "NVMe Disk 0 - QEMU NVMe Ctrl"};
         QTest::newRow("NVMe, namespace count not known")
             << nvme_Namespace(0, 1, 0)
-            << QStringList{"Disk 0", "0", "QEMU NVMe Ctrl", "Disk 0 - QEMU NVMe Ctrl"};
+            << QStringList{"NVMe Disk 0", "0 (NVMe)", "QEMU NVMe Ctrl", "NVMe Disk 0 - QEMU NVMe Ctrl"};
         QTest::newRow("NVMe, first of two namespaces")
             << nvme_Namespace(0, 1, 2)
-            << QStringList{"Disk 0", "0", "QEMU NVMe Ctrl (namespace 1)", "Disk 0 - QEMU NVMe Ctrl (namespace 1)"};
+            << QStringList{"NVMe Disk 0", "0 (NVMe)", "QEMU NVMe Ctrl (namespace 1)",
+                              "NVMe Disk 0 - QEMU NVMe Ctrl (namespace 1)"};
         QTest::newRow("NVMe, second of two namespaces")
             << nvme_Namespace(0, 2, 2)
-            << QStringList{"Disk 0", "0", "QEMU NVMe Ctrl (namespace 2)", "Disk 0 - QEMU NVMe Ctrl (namespace 2)"};
+            << QStringList{"NVMe Disk 0", "0 (NVMe)", "QEMU NVMe Ctrl (namespace 2)",
+                              "NVMe Disk 0 - QEMU NVMe Ctrl (namespace 2)"};
         QTest::newRow("SATA on sg0") << make_Device_Information(TEST_DRIVE_ATA, 0, "QEMU HARDDISK", "/dev/sg0")
                                      << QStringList{"Disk 0", "0", "QEMU HARDDISK", "Disk 0 - QEMU HARDDISK"};
         QTest::newRow("SAS on sg3") << make_Device_Information(TEST_DRIVE_SCSI, 3, "QEMU HARDDISK", "/dev/sg3")
                                     << QStringList{"Disk 3", "3", "QEMU HARDDISK", "Disk 3 - QEMU HARDDISK"};
+        // One model on sg0 (behind a USB bridge) and on nvme0: the NVMe mark tells them apart.
+        QTest::newRow("NVMe model on sg0") << make_Device_Information(TEST_DRIVE_NVME, 0, "QEMU NVMe Ctrl", "/dev/sg0")
+                                           << QStringList{"Disk 0", "0", "QEMU NVMe Ctrl", "Disk 0 - QEMU NVMe Ctrl"};
         // The same model as the SATA disk on sg0: only the RAID mark tells them apart.
         QTest::newRow("RAID member 0") << raid_Member(0, "QEMU HARDDISK")
                                        << QStringList{"RAID Disk 0", "0 (RAID)", "QEMU HARDDISK",
@@ -170,8 +178,8 @@ class DriveNamingTest : public QObject
         QCOMPARE(headers.size(), first.size());
 
         const QString model = first.at("/dev/nvme1n1")[2];
-        QCOMPARE(first.at("/dev/nvme0n1")[3], QStringLiteral("Disk 0 - %1 (namespace 1)").arg(model));
-        QCOMPARE(first.at("/dev/nvme0n2")[3], QStringLiteral("Disk 0 - %1 (namespace 2)").arg(model));
+        QCOMPARE(first.at("/dev/nvme0n1")[3], QStringLiteral("NVMe Disk 0 - %1 (namespace 1)").arg(model));
+        QCOMPARE(first.at("/dev/nvme0n2")[3], QStringLiteral("NVMe Disk 0 - %1 (namespace 2)").arg(model));
         QVERIFY(!model.contains(QLatin1String("namespace")));
         QCOMPARE(first.at("/dev/sg0")[0], QStringLiteral("Disk 0"));
         QCOMPARE(first.at("/dev/sg1")[0], QStringLiteral("Disk 1"));

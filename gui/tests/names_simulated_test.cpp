@@ -124,7 +124,7 @@ void NamesSimulatedTest::pages()
     DeviceInformation nvme{};
     UIModel::getDeviceInformation(FIRST_NAMESPACE, nvme);
     const QString model = QString::fromLatin1(nvme.modelNumber);
-    QCOMPARE(label_Text(tile_Of(host, FIRST_NAMESPACE), "diskNumberVAL"), QStringLiteral("Disk 0"));
+    QCOMPARE(label_Text(tile_Of(host, FIRST_NAMESPACE), "diskNumberVAL"), QStringLiteral("NVMe Disk 0"));
     QCOMPARE(label_Text(tile_Of(host, SECOND_NAMESPACE), "nameDiskL"),
              QStringLiteral("%1 (namespace 2) - NVME").arg(model));
     QCOMPARE(label_Text(tile_Of(host, SIM_SATA_HDD), "diskNumberVAL"), QStringLiteral("Disk 0"));
@@ -136,8 +136,8 @@ void NamesSimulatedTest::pages()
     DeviceInformation sata{};
     UIModel::getDeviceInformation(SIM_SATA_HDD, sata);
     // In the order of the OS names.
-    const QStringList expected = {QStringLiteral("Disk 0 - %1 (namespace 1)").arg(model),
-                                  QStringLiteral("Disk 0 - %1 (namespace 2)").arg(model),
+    const QStringList expected = {QStringLiteral("NVMe Disk 0 - %1 (namespace 1)").arg(model),
+                                  QStringLiteral("NVMe Disk 0 - %1 (namespace 2)").arg(model),
                                   QStringLiteral("Disk 0 - %1").arg(QString::fromLatin1(sata.modelNumber))};
     // One request of the page that takes several drives.
     const PageKind page = static_cast<PageKind>(kind);
@@ -167,9 +167,9 @@ void NamesSimulatedTest::aRefusalOfBothNamespacesListsBoth()
     UIModel::getDeviceInformation(FIRST_NAMESPACE, nvme);
     const QString model = QString::fromLatin1(nvme.modelNumber);
     QCOMPARE(rows, (QStringList{NotificationDialogBase::refusal_Row(
-                                    QStringLiteral("Disk 0 - %1 (namespace 1)").arg(model), FAILURE_NOT_SUPPORTED_BY_DRIVE),
+                                    QStringLiteral("NVMe Disk 0 - %1 (namespace 1)").arg(model), FAILURE_NOT_SUPPORTED_BY_DRIVE),
                                 NotificationDialogBase::refusal_Row(
-                                    QStringLiteral("Disk 0 - %1 (namespace 2)").arg(model), FAILURE_NOT_SUPPORTED_BY_DRIVE)}));
+                                    QStringLiteral("NVMe Disk 0 - %1 (namespace 2)").arg(model), FAILURE_NOT_SUPPORTED_BY_DRIVE)}));
 }
 
 void NamesSimulatedTest::aRaidMemberAndTheDiskOnSg0ReadApart()

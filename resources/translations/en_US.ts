@@ -447,9 +447,14 @@
         <translation>Unknown</translation>
     </message>
     <message>
-        <location filename="../../app/src/services/drivenaming.cpp" line="+33"/>
+        <location filename="../../app/src/services/drivenaming.cpp" line="+43"/>
         <source>RAID Disk</source>
         <translation>RAID Disk</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>NVMe Disk</source>
+        <translation>NVMe Disk</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -518,7 +523,7 @@
 <context>
     <name>DriveNaming</name>
     <message>
-        <location filename="../../app/src/services/drivenaming.cpp" line="-12"/>
+        <location filename="../../app/src/services/drivenaming.cpp" line="-20"/>
         <source>%1 (namespace %2)</source>
         <extracomment>A drive&apos;s model, then the identifier of the NVMe namespace it is.</extracomment>
         <translation>%1 (namespace %2)</translation>
@@ -530,13 +535,25 @@
         <translation>%1 (RAID)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>%1 (NVMe)</source>
+        <extracomment>After a header&apos;s &quot;Disk&quot;: the number of an NVMe controller&apos;s drive.</extracomment>
+        <translation>%1 (NVMe)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NVMe Disk %1 - %2</source>
+        <extracomment>A row of the operation dialogs: the number of an NVMe controller&apos;s drive, then its model.</extracomment>
+        <translation>NVMe Disk %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Disk %1 - %2</source>
         <extracomment>A row of the operation dialogs: the drive&apos;s number, then its model.</extracomment>
         <translation>Disk %1 - %2</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-15"/>
         <source>RAID Disk %1 - %2</source>
         <extracomment>A row of the operation dialogs: the number of a drive behind a RAID controller, then its model.</extracomment>
         <translation>RAID Disk %1 - %2</translation>

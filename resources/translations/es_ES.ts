@@ -447,12 +447,17 @@
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location filename="../../app/src/services/drivenaming.cpp" line="+41"/>
+        <location filename="../../app/src/services/drivenaming.cpp" line="+51"/>
+        <source>NVMe Disk</source>
+        <translation>NVMe</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Disk</source>
         <translation>Disco</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-16"/>
         <source>RAID Disk</source>
         <translation>Disco RAID</translation>
     </message>
@@ -530,13 +535,25 @@
         <translation>%1 (RAID)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
+        <source>%1 (NVMe)</source>
+        <extracomment>After a header&apos;s &quot;Disk&quot;: the number of an NVMe controller&apos;s drive.</extracomment>
+        <translation>%1 (NVMe)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NVMe Disk %1 - %2</source>
+        <extracomment>A row of the operation dialogs: the number of an NVMe controller&apos;s drive, then its model.</extracomment>
+        <translation>Disco NVMe %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Disk %1 - %2</source>
         <extracomment>A row of the operation dialogs: the drive&apos;s number, then its model.</extracomment>
         <translation>Disco %1 - %2</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-15"/>
         <source>RAID Disk %1 - %2</source>
         <extracomment>A row of the operation dialogs: the number of a drive behind a RAID controller, then its model.</extracomment>
         <translation>Disco RAID %1 - %2</translation>

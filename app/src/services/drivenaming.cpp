@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace
 {
 QString model_Of(const DeviceInformation& information)
@@ -15,9 +17,17 @@ bool names_Namespace(const DeviceInformation& information)
 {
     return information.namespaceId != 0 && information.controllerNamespaces > 1;
 }
+
+// The number of an NVMe node counts the NVMe controllers, that of every other node the SCSI generic
+// nodes: both start at 0, so an NVMe node's number is named as such (a drive of one model may sit on
+// /dev/sg0 behind a USB bridge and on /dev/nvme0 as well).
+bool numbered_As_Nvme(const DeviceInformation& information)
+{
+    return std::strncmp(information.drivePath, "/dev/nvme", 9) == 0;
+}
 } // namespace
 
-// The tile's own words ("Disk", "RAID Disk") keep the tile's translation context; the texts
+// The tile's own words ("Disk", "NVMe Disk", "RAID Disk") keep the tile's translation context; the texts
 // made here are in "DriveNaming".
 DriveName drive_Name(const DeviceInformation& information)
 {
@@ -35,6 +45,14 @@ DriveName drive_Name(const DeviceInformation& information)
         name.number = QCoreApplication::translate("DriveNaming", "%1 (RAID)").arg(number);
         //: A row of the operation dialogs: the number of a drive behind a RAID controller, then its model.
         name.listed = QCoreApplication::translate("DriveNaming", "RAID Disk %1 - %2").arg(number, name.model);
+    }
+    else if (numbered_As_Nvme(information))
+    {
+        name.numbered = QStringLiteral("%1 %2").arg(QCoreApplication::translate("DiskWidgetBase", "NVMe Disk"), number);
+        //: After a header's "Disk": the number of an NVMe controller's drive.
+        name.number = QCoreApplication::translate("DriveNaming", "%1 (NVMe)").arg(number);
+        //: A row of the operation dialogs: the number of an NVMe controller's drive, then its model.
+        name.listed = QCoreApplication::translate("DriveNaming", "NVMe Disk %1 - %2").arg(number, name.model);
     }
     else
     {
