@@ -207,7 +207,9 @@ void PagesStatusTest::changesOfOnePassAreTakenTogether()
         QVERIFY(before.at(a.first)->isVisible());
         QCOMPARE(before.at(a.first)->parentWidget()->objectName(), QStringLiteral("hddF"));
         QCoreApplication::processEvents();
-        // One new tile per changed drive, none for the drive's intermediate state.
+        // A slow build may leave part of the burst to the next passes: the page's tiles are read once it is
+        // done. One new tile per changed drive, none for the drive's intermediate state.
+        host.page()->tiles();
         QCOMPARE(NestedFlow::pendingCount() - pendingBefore, 2);
         QCOMPARE(host.page()->tiles().at(a.first)->getHeight(), DiskWidgetBase::HISTORY_HEIGHT);
         QCOMPARE(host.page()->tiles().at(b.first)->getHeight(), DiskWidgetBase::RUNNING_HEIGHT);
