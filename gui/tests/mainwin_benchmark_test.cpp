@@ -24,6 +24,14 @@
 namespace
 {
 constexpr int ROUNDS = 3;
+
+// The rounds a figure is the median of; a sanitizer build, whose figures say nothing of speed, runs one.
+int rounds_To_Run()
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("DREVANE_BENCHMARK_ROUNDS", &ok);
+    return ok && asked > 0 ? asked : ROUNDS;
+}
 constexpr int KIT_DRIVES = 5;
 // After the change shows: the deferred deletions and any status that follows fall inside.
 constexpr int SETTLE_MS = 400;
@@ -241,7 +249,8 @@ void MainwinBenchmarkTest::startUpAndGuiThreadStalls()
 {
     QFETCH(int, drives);
     std::vector<RoundFigures> rounds;
-    for (int round = 0; round < ROUNDS; ++round)
+    const int roundCount = rounds_To_Run();
+    for (int round = 0; round < roundCount; ++round)
         rounds.push_back(run_Round(drives));
     QVERIFY(std::all_of(rounds.begin(), rounds.end(), [](const RoundFigures& r) { return r.firstPaintMs >= 0; }));
     const auto figure = [&rounds](double RoundFigures::*field) {
@@ -257,7 +266,7 @@ void MainwinBenchmarkTest::startUpAndGuiThreadStalls()
                        "drive at once %9 ms; GUI thread CPU over 30 s of polling on the virtual clock, idle: %10 ms\n")
             .arg(drives)
             .arg(rounds.front().tiles)
-            .arg(ROUNDS)
+            .arg(roundCount)
             .arg(figure(&RoundFigures::firstPaintMs))
             .arg(figure(&RoundFigures::startStallMs))
             .arg(figure(&RoundFigures::endStallMs))
