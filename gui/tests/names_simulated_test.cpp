@@ -18,17 +18,6 @@ namespace
 {
 const char* const FIRST_NAMESPACE = "/dev/nvme0n1";
 const char* const SECOND_NAMESPACE = "/dev/nvme0n2";
-constexpr uint64_t NAMESPACE_BLOCKS = 2097152;
-constexpr uint16_t OACS_DEVICE_SELF_TEST = 0x0010;
-
-// nvme0 with two namespaces of one size, without device self-test.
-SimNvmeControllerConfig two_Namespaces()
-{
-    SimNvmeControllerConfig config = sim_Nvme_Controller_Config();
-    config.namespaces = {sim_Nvme_Namespace_Config(1, NAMESPACE_BLOCKS), sim_Nvme_Namespace_Config(2, NAMESPACE_BLOCKS)};
-    config.oacs = static_cast<uint16_t>(config.oacs & ~OACS_DEVICE_SELF_TEST);
-    return config;
-}
 
 DiskWidgetBase* tile_Of(PageHost& host, const std::string& drive)
 {
@@ -108,7 +97,7 @@ void NamesSimulatedTest::pages_data()
 void NamesSimulatedTest::pages()
 {
     QFETCH(int, kind);
-    SimulatedMachine machine(THEME_GREEN, true, two_Namespaces());
+    SimulatedMachine machine(THEME_GREEN, true, sim_Two_Namespace_Controller());
     QVERIFY(machine.discover());
     PageHost host(static_cast<PageKind>(kind), THEME_GREEN);
     const std::vector<std::string> drives = {SIM_SATA_HDD, FIRST_NAMESPACE, SECOND_NAMESPACE};
@@ -154,7 +143,7 @@ void NamesSimulatedTest::pages()
 
 void NamesSimulatedTest::aRefusalOfBothNamespacesListsBoth()
 {
-    SimulatedMachine machine(THEME_ORANGE, true, two_Namespaces());
+    SimulatedMachine machine(THEME_ORANGE, true, sim_Two_Namespace_Controller());
     QVERIFY(machine.discover());
     PageHost host(PageKind::Health, THEME_ORANGE);
     click_Tile(host, FIRST_NAMESPACE);

@@ -15,6 +15,16 @@ const char* const SIM_NVME_SSD = "/dev/nvme0n1";
 const char* const SIM_BOOT_DISK = "/dev/sg3";
 const char* const SIM_HARLUNE_SSD = "/dev/sg4";
 
+SimNvmeControllerConfig sim_Two_Namespace_Controller()
+{
+    constexpr uint64_t NAMESPACE_BLOCKS = 2097152;
+    constexpr uint16_t OACS_DEVICE_SELF_TEST = 0x0010;
+    SimNvmeControllerConfig config = sim_Nvme_Controller_Config();
+    config.namespaces = {sim_Nvme_Namespace_Config(1, NAMESPACE_BLOCKS), sim_Nvme_Namespace_Config(2, NAMESPACE_BLOCKS)};
+    config.oacs = static_cast<uint16_t>(config.oacs & ~OACS_DEVICE_SELF_TEST);
+    return config;
+}
+
 namespace
 {
 // Only bounds a hang: the work itself takes no time on the virtual clock.

@@ -20,6 +20,9 @@ extern const char* const SIM_NVME_SSD;  // NVMe namespace
 extern const char* const SIM_BOOT_DISK; // SATA HDD whose first partition is mounted as "/"
 extern const char* const SIM_HARLUNE_SSD; // SATA SSD of the Harlune family, only after addHarluneDrive()
 
+// nvme0 with two namespaces (1 and 2) of one size, one model, serial and firmware, without device self-test.
+SimNvmeControllerConfig sim_Two_Namespace_Controller();
+
 class SimulatedMachine
 {
   public:
