@@ -234,13 +234,20 @@ TEST_F(LogPulls, FileNamesStayInTheFolder)
     SimScsiDiskConfig config = health_Sas_Config();
     config.serial = "../../x/..";
     open_Scsi(config);
-    const std::vector<std::string> before = files_In(folder() + "/..");
-    EXPECT_EQ(SUCCESS, pull_Generic_Log(&device, 0x0D, 0, 1, folder().c_str(), 0, 0));
-    std::string name;
-    EXPECT_EQ(16u, only_File(&name).size());
+    // The log folder sits in a parent of this test's own: other tests running beside it share
+    // the base folder, so only a private parent shows whether a file escaped upwards.
+    const TempDir parent(0700, secure_Test_Base());
+    ASSERT_TRUE(parent.valid());
+    const std::string logs = parent.make_Dir("logs", 0700);
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(SUCCESS, pull_Generic_Log(&device, 0x0D, 0, 1, logs.c_str(), 0, 0));
+    const std::vector<std::string> names = files_In(logs);
+    ASSERT_EQ(1u, names.size());
+    const std::string& name = names[0];
+    EXPECT_EQ(16u, file_Bytes(logs + "/" + name).size());
     EXPECT_EQ(std::string::npos, name.find('/'));
     EXPECT_EQ(std::string::npos, name.find("..")) << name;
-    EXPECT_EQ(before, files_In(folder() + "/.."));
+    EXPECT_EQ(std::vector<std::string>{"logs"}, files_In(parent.path()));
 }
 
 TEST_F(LogPulls, GenericErrorHistory)
