@@ -298,7 +298,7 @@ void UtilityPageTest::oneCheckAtATime()
 {
     GuiWorkDir work;
     server_->setSilent(true);
-    ToolUpdateWorker::setReplyTimeout(1500);
+    ToolUpdateWorker::setReplyTimeout(3000); // the third click and the count below come well before it
     const int before = server_->requests().size();
     Host host(THEME_GREEN);
     QVector<Box> boxes;
@@ -523,17 +523,20 @@ void UtilityPageTest::destroyedWhileCheckingShowsNothing()
 {
     GuiWorkDir work;
     server_->setSilent(true);
-    ToolUpdateWorker::setReplyTimeout(600);
+    // Long enough that the check still waits when the page goes, also on a loaded machine; and
+    // the driver is there before the click, so a box shown too early fails the test instead of
+    // waiting for an answer nobody gives.
+    ToolUpdateWorker::setReplyTimeout(3000);
     const int before = server_->requests().size();
+    ModalDriver driver(500);
     Host host(THEME_GREEN);
     host.click("updatePB");
     QTRY_COMPARE(server_->requests().size(), before + 1);
     QPointer<CheckForUpdate> check = host.page->findChild<CheckForUpdate*>();
     QVERIFY(check && check->isRunning());
-    ModalDriver driver(500);
     delete host.page.data();
     QVERIFY(check.isNull());
-    settle(1500); // past the time-out the check would have had
+    settle(3500); // past the time-out the check would have had
     CHECK_MODALS(driver);
     QVERIFY(driver.seen().isEmpty());
     QVERIFY(work.trace().contains("Need to terminate the checkforupdate thread"));
