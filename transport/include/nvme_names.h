@@ -114,6 +114,7 @@ constexpr size_t NVME_IDC_LPA = 261;
 constexpr size_t NVME_IDC_NPSS = 263;
 constexpr size_t NVME_IDC_FWUG = 319;
 constexpr size_t NVME_IDC_SANICAP = 328;
+constexpr size_t NVME_IDC_NN = 516; // number of namespaces
 constexpr size_t NVME_IDC_ONCS = 520;
 constexpr size_t NVME_IDC_VWC = 525;
 

@@ -7,7 +7,6 @@
 #include "drivenaming.h"
 #include "utils/operationinformation.h"
 
-
 namespace
 {
 struct OperationSupportEntry

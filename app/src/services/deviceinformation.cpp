@@ -14,6 +14,7 @@
 #include "dst.h"
 #include "maker_family.h"
 #include "nvme_identify.h"
+#include "nvme_names.h"
 
 #include <cstdio>
 #include <memory>
@@ -92,17 +93,14 @@ uint32_t product_Family(const tDevice* device)
     }
 }
 
-// NVMe 1.0 controllers have no active namespace list; their NN is the number of namespaces.
-constexpr size_t NVME_CTRL_NUMBER_OF_NAMESPACES = 516;
-
 uint32_t controller_Namespaces(tDevice* device)
 {
     std::unique_ptr<uint32_t[]> ids(new (std::nothrow) uint32_t[NVME_ACTIVE_NAMESPACE_LIST_ENTRIES]);
     uint32_t count = 0;
     if (ids && nvme_Get_Active_Namespace_List(device, ids.get(), &count) == SUCCESS)
         return count;
-    const uint8_t* nn = &device->driveInfo.identifyData.nvmeControllerIdentify[NVME_CTRL_NUMBER_OF_NAMESPACES];
-    return get_Le32(nn);
+    // NVMe 1.0 controllers have no active namespace list; their NN is the number of namespaces.
+    return get_Le32(&device->driveInfo.identifyData.nvmeControllerIdentify[NVME_IDC_NN]);
 }
 
 bool shows_Nvme_Usage(uint32_t family)

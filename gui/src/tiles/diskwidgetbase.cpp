@@ -149,7 +149,7 @@ void DiskWidgetBase::refreshInformation()
         fillHealthFigures(record.deviceInformation);
     }
     shownSelected_ = record.selected;
-    setFrameBackground(record.selected ? TILE_SELECTED_STYLE : (hovered_ ? TILE_HOVER_STYLE : TILE_NORMAL_STYLE));
+    showFrameLook();
     updateOperationInformationPanel();
 }
 
@@ -247,6 +247,11 @@ void DiskWidgetBase::setFrameBackground(const char* style)
     tileF_->setStyleSheet(QString::fromLatin1(style));
 }
 
+void DiskWidgetBase::showFrameLook()
+{
+    setFrameBackground(shownSelected_ ? TILE_SELECTED_STYLE : (hovered_ ? TILE_HOVER_STYLE : TILE_NORMAL_STYLE));
+}
+
 void DiskWidgetBase::showSelected(bool selected)
 {
     shownSelected_ = selected;
@@ -259,14 +264,13 @@ void DiskWidgetBase::showSelection()
     if (selected == shownSelected_)
         return;
     shownSelected_ = selected;
-    setFrameBackground(selected ? TILE_SELECTED_STYLE : (hovered_ ? TILE_HOVER_STYLE : TILE_NORMAL_STYLE));
+    showFrameLook();
 }
 
 void DiskWidgetBase::setHovered(bool hovered)
 {
     hovered_ = hovered;
-    if (!shownSelected_)
-        setFrameBackground(hovered ? TILE_HOVER_STYLE : TILE_NORMAL_STYLE);
+    showFrameLook();
 }
 
 void DiskWidgetBase::operationButtonClickedSlot(int buttonIndex)

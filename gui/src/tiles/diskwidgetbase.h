@@ -117,6 +117,9 @@ class DiskWidgetBase : public QWidget
     void fillHealthFigures(const DeviceInformation& drive);
     // Sets the frame's sheet only when it changes: a new sheet repolishes every label in the frame.
     void setFrameBackground(const char* style);
+    // The selected look, else the hover look while the pointer is on the tile, else the plain one.
+    void showFrameLook();
+    // Selected or plain at once, whatever the pointer (a click that deselects turns it black).
     void showSelected(bool selected);
     void startQuickTest();
     void retest();
