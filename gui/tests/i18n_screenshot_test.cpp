@@ -16,6 +16,8 @@
 #include "history/eventd.h"
 #include "settings/settingsd.h"
 
+#include "drivenaming.h"
+
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -135,7 +137,9 @@ void I18nScreenshotTest::windows()
         CHECK_SCREENSHOT(polling, GREEN_BUTTON);
     }
     {
-        std::vector<std::string> drives{"Disk 0 - DREVSIM SATA HDD", "Disk 3 - DREVSIM NVME SSD"};
+        // The rows as the support check names the drives, in the language shown.
+        std::vector<std::string> drives{drive_Name(model_Record(SIM_SATA_HDD)->deviceInformation).listed.toStdString(),
+                                        drive_Name(model_Record(SIM_NVME_SSD)->deviceInformation).listed.toStdString()};
         std::unique_ptr<GSanitizeOverwriteD> dialog(new GSanitizeOverwriteD(nullptr));
         dialog->setDriveList(drives);
         const Screenshot shot = take_Screenshot(dialog.get(), prefix + QStringLiteral("sanitize_overwrite"));
